@@ -1,0 +1,22 @@
+# Compiler settings shared by every target of the project.
+find_program(CCACHE_PROGRAM ccache)
+if(CCACHE_PROGRAM)
+  set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE_PROGRAM})
+endif()
+
+if(NOT CMAKE_BUILD_TYPE AND NOT CMAKE_CONFIGURATION_TYPES)
+  set(CMAKE_BUILD_TYPE RelWithDebInfo CACHE STRING "Build type" FORCE)
+endif()
+
+add_library(zkt_project_options INTERFACE)
+target_compile_options(zkt_project_options INTERFACE
+  -Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers)
+target_compile_definitions(zkt_project_options INTERFACE
+  ZKT_VERSION="${PROJECT_VERSION}")
+
+if(ZKT_SANITIZE)
+  set(zkt_sanitizers -fsanitize=address,undefined -fno-sanitize-recover=undefined
+      -fno-omit-frame-pointer)
+  target_compile_options(zkt_project_options INTERFACE ${zkt_sanitizers})
+  target_link_options(zkt_project_options INTERFACE ${zkt_sanitizers})
+endif()

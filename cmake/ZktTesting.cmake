@@ -1,0 +1,36 @@
+# zkt_add_test(NAME SOURCES files… LIBS libs…)
+#   One GoogleTest executable, registered with CTest as one test.
+# zkt_add_fuzz_target(NAME SOURCE file LIBS libs… CORPUS dir)
+#   A LLVMFuzzerTestOneInput target. Every build replays its seed corpus as an
+#   ordinary test; with ZKT_FUZZ (clang) a libFuzzer binary NAME_fuzzer is built too.
+if(ZKT_TESTS)
+  enable_testing()
+  find_package(GTest REQUIRED)
+endif()
+
+function(zkt_add_test name)
+  if(NOT ZKT_TESTS)
+    return()
+  endif()
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} zkt_testing GTest::gtest GTest::gmock)
+  add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
+  set_tests_properties(${name} PROPERTIES
+    ENVIRONMENT "ZKT_SOURCE_DIR=${PROJECT_SOURCE_DIR};ASAN_OPTIONS=detect_leaks=1")
+endfunction()
+
+function(zkt_add_fuzz_target name)
+  cmake_parse_arguments(ARG "" "SOURCE;CORPUS" "LIBS" ${ARGN})
+  if(ZKT_TESTS)
+    add_executable(${name}_replay ${ARG_SOURCE})
+    target_link_libraries(${name}_replay PRIVATE ${ARG_LIBS} zkt_fuzz_replay)
+    add_test(NAME ${name}_replay COMMAND ${name}_replay ${ARG_CORPUS})
+  endif()
+  if(ZKT_FUZZ)
+    add_executable(${name}_fuzzer ${ARG_SOURCE})
+    target_compile_options(${name}_fuzzer PRIVATE -fsanitize=fuzzer)
+    target_link_options(${name}_fuzzer PRIVATE -fsanitize=fuzzer)
+    target_link_libraries(${name}_fuzzer PRIVATE ${ARG_LIBS})
+  endif()
+endfunction()

@@ -1,0 +1,158 @@
+#include "platform/base/component.h"
+
+#include <algorithm>
+
+#include "platform/base/exceptions.h"
+
+namespace vcl {
+
+VCL_IMPLEMENT_CLASS(TComponent, TPersistent)
+
+bool IsValidIdent(StringView ident) {
+  if (ident.empty()) return false;
+  auto alpha = [](char16_t c) { return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || c == u'_'; };
+  if (!alpha(ident[0])) return false;
+  return std::all_of(ident.begin() + 1, ident.end(),
+                     [&](char16_t c) { return alpha(c) || (c >= u'0' && c <= u'9'); });
+}
+
+TComponent::TComponent(TComponent* owner) {
+  if (owner != nullptr) owner->InsertComponent(this);
+}
+
+TComponent::~TComponent() {
+  Destroying();
+  while (!free_notifies_.empty()) {
+    TComponent* other = free_notifies_.back();
+    free_notifies_.pop_back();
+    other->DropFreeNotifier(this);
+    other->Notification(this, opRemove);
+  }
+  DestroyComponents();
+  if (owner_ != nullptr) owner_->RemoveComponent(this);
+}
+
+TComponent* TComponent::Components(int index) const {
+  if (index < 0 || index >= ComponentCount()) {
+    throw EListError(u"List index out of bounds (" + IntToStr(index) + u")");
+  }
+  return components_[static_cast<size_t>(index)];
+}
+
+int TComponent::ComponentIndex() const {
+  if (owner_ == nullptr) return -1;
+  const auto& siblings = owner_->components_;
+  const auto it = std::find(siblings.begin(), siblings.end(), this);
+  return it == siblings.end() ? -1 : static_cast<int>(it - siblings.begin());
+}
+
+TComponent* TComponent::FindComponent(StringView name) const {
+  if (name.empty()) return nullptr;
+  for (TComponent* c : components_) {
+    if (SameText(c->name_, name)) return c;
+  }
+  return nullptr;
+}
+
+void TComponent::ValidateRename(TComponent* component, StringView current, StringView next) const {
+  if (component != nullptr && !SameText(current, next) && FindComponent(next) != nullptr) {
+    throw EComponentError(u"A component named " + String(next) + u" already exists");
+  }
+}
+
+void TComponent::SetName(const String& name) {
+  if (name == name_) return;
+  if (!name.empty() && !IsValidIdent(name)) {
+    throw EComponentError(u"'" + name + u"' is not a valid component name");
+  }
+  if (owner_ != nullptr) owner_->ValidateRename(this, name_, name);
+  name_ = name;
+}
+
+void TComponent::InsertComponent(TComponent* component) {
+  if (component == nullptr) return;
+  if (!component->name_.empty()) ValidateRename(component, u"", component->name_);
+  if (component->owner_ != nullptr) component->owner_->RemoveComponent(component);
+  Insert(component);
+  Notification(component, opInsert);
+}
+
+void TComponent::RemoveComponent(TComponent* component) {
+  if (component == nullptr || component->owner_ != this) return;
+  Notification(component, opRemove);
+  Remove(component);
+}
+
+void TComponent::Insert(TComponent* component) {
+  components_.push_back(component);
+  component->owner_ = this;
+}
+
+void TComponent::Remove(TComponent* component) {
+  std::erase(components_, component);
+  component->owner_ = nullptr;
+}
+
+void TComponent::DestroyComponents() {
+  while (!components_.empty()) {
+    TComponent* last = components_.back();
+    Remove(last);
+    Notification(last, opRemove);
+    delete last;
+  }
+}
+
+void TComponent::Destroying() {
+  if (state_.Contains(csDestroying)) return;
+  state_ << csDestroying;
+  for (TComponent* c : components_) c->Destroying();
+}
+
+void TComponent::Notification(TComponent* component, TOperation operation) {
+  if (operation == opRemove && component != nullptr) RemoveFreeNotification(component);
+  // A handler may free components; walk a copy and skip those already gone.
+  const std::vector<TComponent*> owned = components_;
+  for (TComponent* c : owned) {
+    if (c != component && std::find(components_.begin(), components_.end(), c) != components_.end()) {
+      c->Notification(component, operation);
+    }
+  }
+}
+
+void TComponent::FreeNotification(TComponent* component) {
+  if (component == nullptr || component == this) return;
+  if (owner_ == nullptr || component->owner_ != owner_) {
+    AddFreeNotifier(component);
+    component->AddFreeNotifier(this);
+  }
+  state_ << csFreeNotification;
+}
+
+void TComponent::RemoveFreeNotification(TComponent* component) {
+  if (component == nullptr) return;
+  DropFreeNotifier(component);
+  component->DropFreeNotifier(this);
+}
+
+void TComponent::AddFreeNotifier(TComponent* component) {
+  if (std::find(free_notifies_.begin(), free_notifies_.end(), component) == free_notifies_.end()) {
+    free_notifies_.push_back(component);
+  }
+}
+
+void TComponent::DropFreeNotifier(TComponent* component) { std::erase(free_notifies_, component); }
+
+void TComponent::SetDesigning(bool designing) {
+  if (designing) {
+    state_ << csDesigning;
+  } else {
+    state_ >> csDesigning;
+  }
+  for (TComponent* c : components_) c->SetDesigning(designing);
+}
+
+void TComponent::BeginLoading() { state_ << csLoading << csReading; }
+
+void TComponent::Loaded() { state_ >> csLoading >> csReading; }
+
+}  // namespace vcl

@@ -1,0 +1,99 @@
+#pragma once
+// Components: named objects that own other components and hear when referenced ones go away.
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/base/object.h"
+#include "platform/base/set.h"
+
+namespace vcl {
+
+enum TComponentStateMember {
+  csLoading,
+  csReading,
+  csWriting,
+  csDestroying,
+  csDesigning,
+  csAncestor,
+  csUpdating,
+  csFixups,
+  csFreeNotification,
+  csInline,
+  csDesignInstance,
+};
+using TComponentState = Set<TComponentStateMember>;
+
+enum TComponentStyleMember { csInheritable, csCheckPropAvail, csSubComponent, csTransient };
+using TComponentStyle = Set<TComponentStyleMember>;
+
+enum TOperation { opInsert, opRemove };
+
+// An owner frees the components it owns, last created first. A component that keeps a
+// plain reference to another calls FreeNotification on it and clears the reference in
+// Notification(…, opRemove). Classes whose Notification must still run as their own
+// class while owned components go away call DestroyComponents() in their destructor.
+class TComponent : public TPersistent {
+  VCL_DECLARE_CLASS(TComponent)
+
+  explicit TComponent(TComponent* owner);
+  ~TComponent() override;
+
+  TComponent* Owner() const { return owner_; }
+  TPersistent* GetOwner() const override { return owner_; }
+
+  const String& Name() const { return name_; }
+  // Raises EComponentError for an invalid identifier or a name a sibling already has.
+  virtual void SetName(const String& name);
+
+  int ComponentCount() const { return static_cast<int>(components_.size()); }
+  TComponent* Components(int index) const;
+  int ComponentIndex() const;
+  // Case-insensitive search among the owned components.
+  TComponent* FindComponent(StringView name) const;
+  void InsertComponent(TComponent* component);
+  void RemoveComponent(TComponent* component);
+  void DestroyComponents();
+
+  void FreeNotification(TComponent* component);
+  void RemoveFreeNotification(TComponent* component);
+
+  TComponentState ComponentState() const { return state_; }
+  TComponentStyle ComponentStyle() const { return style_; }
+  void SetDesigning(bool designing);
+
+  intptr_t Tag() const { return tag_; }
+  void SetTag(intptr_t tag) { tag_ = tag; }
+
+  // Marks the start and the end of reading this component from a stream.
+  void BeginLoading();
+  virtual void Loaded();
+
+ protected:
+  // Hears of components inserted into or removed from this one's ownership and of
+  // free-notified components going away; passes the news on to the owned components.
+  virtual void Notification(TComponent* component, TOperation operation);
+  // Sets csDestroying here and in every owned component.
+  void Destroying();
+  void SetComponentState(TComponentState state) { state_ = state; }
+  void SetComponentStyle(TComponentStyle style) { style_ = style; }
+  virtual void ValidateRename(TComponent* component, StringView current, StringView next) const;
+
+ private:
+  void Insert(TComponent* component);
+  void Remove(TComponent* component);
+  void AddFreeNotifier(TComponent* component);
+  void DropFreeNotifier(TComponent* component);
+
+  TComponent* owner_ = nullptr;
+  String name_;
+  std::vector<TComponent*> components_;
+  std::vector<TComponent*> free_notifies_;
+  TComponentState state_;
+  TComponentStyle style_{csInheritable};
+  intptr_t tag_ = 0;
+};
+
+bool IsValidIdent(StringView ident);
+
+}  // namespace vcl

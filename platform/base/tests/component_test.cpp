@@ -1,0 +1,123 @@
+#include "platform/base/component.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/base/exceptions.h"
+
+namespace vcl {
+namespace {
+
+// Records its own destruction and clears its reference when the referenced one goes.
+class Probe : public TComponent {
+ public:
+  Probe(TComponent* owner, std::vector<std::string>* log, std::string label)
+      : TComponent(owner), log_(log), label_(std::move(label)) {}
+  ~Probe() override {
+    DestroyComponents();
+    log_->push_back("free " + label_);
+  }
+
+  void SetPartner(TComponent* partner) {
+    if (partner_ != nullptr) partner_->RemoveFreeNotification(this);
+    partner_ = partner;
+    if (partner_ != nullptr) partner_->FreeNotification(this);
+  }
+  TComponent* Partner() const { return partner_; }
+
+ protected:
+  void Notification(TComponent* component, TOperation operation) override {
+    TComponent::Notification(component, operation);
+    if (operation == opRemove && component == partner_) partner_ = nullptr;
+  }
+
+ private:
+  std::vector<std::string>* log_;
+  std::string label_;
+  TComponent* partner_ = nullptr;
+};
+
+TEST(Component, OwnerFreesItsComponentsLastCreatedFirst) {
+  std::vector<std::string> log;
+  auto* owner = new Probe(nullptr, &log, "owner");
+  new Probe(owner, &log, "a");
+  auto* b = new Probe(owner, &log, "b");
+  new Probe(b, &log, "b1");
+  EXPECT_EQ(owner->ComponentCount(), 2);
+  delete owner;
+  EXPECT_EQ(log, (std::vector<std::string>{"free b1", "free b", "free a", "free owner"}));
+}
+
+TEST(Component, FreedComponentLeavesNoDanglingReference) {
+  std::vector<std::string> log;
+  TComponent form(nullptr);
+  TComponent other_module(nullptr);
+  auto* holder = new Probe(&form, &log, "holder");
+  auto* sibling = new Probe(&form, &log, "sibling");
+  auto* foreign = new Probe(&other_module, &log, "foreign");
+
+  holder->SetPartner(sibling);
+  delete sibling;
+  EXPECT_EQ(holder->Partner(), nullptr);
+
+  holder->SetPartner(foreign);
+  delete foreign;
+  EXPECT_EQ(holder->Partner(), nullptr);
+}
+
+TEST(Component, HolderFreedFirstIsForgottenByTheReferencedComponent) {
+  std::vector<std::string> log;
+  TComponent module(nullptr);
+  auto* target = new Probe(&module, &log, "target");
+  {
+    Probe holder(nullptr, &log, "holder");
+    holder.SetPartner(target);
+  }
+  delete target;  // must not notify the holder that is already gone (ASan checks)
+  SUCCEED();
+}
+
+TEST(Component, NamesAreValidIdentifiersUniqueAmongSiblings) {
+  TComponent owner(nullptr);
+  auto* a = new TComponent(&owner);
+  auto* b = new TComponent(&owner);
+  a->SetName(u"Button1");
+  EXPECT_THROW(b->SetName(u"button1"), EComponentError);
+  EXPECT_THROW(b->SetName(u"1Button"), EComponentError);
+  b->SetName(u"Button2");
+  EXPECT_EQ(owner.FindComponent(u"BUTTON2"), b);
+  EXPECT_EQ(owner.FindComponent(u"missing"), nullptr);
+  a->SetName(u"BUTTON1");  // a new spelling of its own name is allowed
+  EXPECT_EQ(b->ComponentIndex(), 1);
+}
+
+TEST(Component, OwnerHearsInsertAndRemove) {
+  struct Listener : TComponent {
+    using TComponent::TComponent;
+    std::vector<TOperation> seen;
+    void Notification(TComponent* c, TOperation op) override {
+      TComponent::Notification(c, op);
+      seen.push_back(op);
+    }
+  };
+  Listener owner(nullptr);
+  auto* child = new TComponent(&owner);
+  delete child;
+  EXPECT_EQ(owner.seen, (std::vector<TOperation>{opInsert, opRemove}));
+  EXPECT_EQ(owner.ComponentCount(), 0);
+}
+
+TEST(Persistent, AssignFromAForeignClassRaises) {
+  TPersistent a;
+  TComponent b(nullptr);
+  EXPECT_THROW(a.Assign(&b), EConvertError);
+  EXPECT_THROW(a.Assign(nullptr), EConvertError);
+  EXPECT_TRUE(b.Is<TPersistent>());
+  EXPECT_FALSE(a.Is<TComponent>());
+  EXPECT_EQ(b.ClassName(), u"TComponent");
+}
+
+}  // namespace
+}  // namespace vcl
