@@ -1,0 +1,51 @@
+#pragma once
+// Measuring and rendering text with a TFont. Faces come from fontconfig and FreeType, except the
+// built-in box test font.
+//
+// The box test font ("ZKT Box Test") makes layout exact. With a cell height H (the font's Height
+// when positive, its negated Height when negative, never less than 2):
+//   advance of every character     = W = max(2, H / 2), integer division; a tab advances W too
+//   Ascent = H - H / 4, Descent = H / 4, InternalLeading = 0, ExternalLeading = 0
+//   AveCharWidth = MaxCharWidth = W
+//   glyph of every character but space = a 1-pixel frame around the W x H cell; space draws nothing
+// Bold, italic and rotation do not change it; underline and strike-out are drawn as for any font.
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/base/geometry.h"
+#include "platform/base/ustring.h"
+#include "platform/graphics/font.h"
+
+namespace vcl {
+
+struct TTextMetric {
+  int Height, Ascent, Descent, InternalLeading, ExternalLeading, AveCharWidth, MaxCharWidth;
+  bool Outline;
+};
+
+// Receives rendered coverage, one horizontal run of device pixels at a time (alpha 0..255;
+// 0/255 only when anti-aliasing is off). The canvas clips and composites.
+class GlyphSink {
+ public:
+  virtual ~GlyphSink() = default;
+  virtual void Coverage(int x, int y, int count, const uint8_t* alpha) = 0;
+};
+
+struct TextRenderOptions {
+  int ExtraSpacing = 0;
+  const int* Advances = nullptr;  // per character, as ExtTextOut's dx
+};
+
+// All functions are safe to call from the UI thread only; they share one process-wide glyph cache.
+const TTextMetric& GetTextMetrics(const TFont& font);
+int TextWidth(const TFont& font, StringView text, int extraSpacing = 0);
+TSize TextExtent(const TFont& font, StringView text, int extraSpacing = 0);  // cy = metric Height
+// Right edge of each character, for fitting a width (cumulative extents).
+std::vector<int> CumulativeExtents(const TFont& font, StringView text, int extraSpacing = 0);
+// Draws text whose reference point (top-left of the character cell, before rotation) is (x, y);
+// rotated by font.Orientation() about that point; underline and strike-out included.
+void RenderText(const TFont& font, StringView text, int x, int y, const TextRenderOptions& options,
+                GlyphSink& sink);
+
+}  // namespace vcl
