@@ -23,8 +23,12 @@ inline int MulDiv(int number, int numerator, int denominator) {
 }
 
 // Rounds halves to the even neighbour (banker's rounding).
-inline int64_t RoundHalfEven(double value) { return static_cast<int64_t>(std::nearbyint(value)); }
+inline int64_t RoundHalfEven(double value) {
+  return static_cast<int64_t>(std::nearbyint(value));
+}
 
-inline int64_t Trunc(double value) { return static_cast<int64_t>(std::trunc(value)); }
+inline int64_t Trunc(double value) {
+  return static_cast<int64_t>(std::trunc(value));
+}
 
 }  // namespace vcl

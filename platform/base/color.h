@@ -11,15 +11,27 @@ using TColor = int32_t;
 constexpr TColor RGB(int r, int g, int b) {
   return static_cast<TColor>((r & 0xFF) | ((g & 0xFF) << 8) | ((b & 0xFF) << 16));
 }
-constexpr int GetRValue(TColor c) { return c & 0xFF; }
-constexpr int GetGValue(TColor c) { return (c >> 8) & 0xFF; }
-constexpr int GetBValue(TColor c) { return (c >> 16) & 0xFF; }
-constexpr bool IsSystemColor(TColor c) { return (static_cast<uint32_t>(c) >> 24) == 0xFF; }
+constexpr int GetRValue(TColor c) {
+  return c & 0xFF;
+}
+constexpr int GetGValue(TColor c) {
+  return (c >> 8) & 0xFF;
+}
+constexpr int GetBValue(TColor c) {
+  return (c >> 16) & 0xFF;
+}
+constexpr bool IsSystemColor(TColor c) {
+  return (static_cast<uint32_t>(c) >> 24) == 0xFF;
+}
 // Index into the system colour table (COLOR_BTNFACE …) for a system colour.
-constexpr int SystemColorIndex(TColor c) { return c & 0xFF; }
+constexpr int SystemColorIndex(TColor c) {
+  return c & 0xFF;
+}
 
 constexpr TColor kSystemColorBase = static_cast<TColor>(0xFF000000u);
-constexpr TColor SystemColor(int index) { return kSystemColorBase | index; }
+constexpr TColor SystemColor(int index) {
+  return kSystemColorBase | index;
+}
 
 constexpr TColor clNone = 0x1FFFFFFF;
 constexpr TColor clDefault = 0x20000000;

@@ -10,7 +10,9 @@ VCL_IMPLEMENT_CLASS(TComponent, TPersistent)
 
 bool IsValidIdent(StringView ident) {
   if (ident.empty()) return false;
-  auto alpha = [](char16_t c) { return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || c == u'_'; };
+  auto alpha = [](char16_t c) {
+    return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || c == u'_';
+  };
   if (!alpha(ident[0])) return false;
   return std::all_of(ident.begin() + 1, ident.end(),
                      [&](char16_t c) { return alpha(c) || (c >= u'0' && c <= u'9'); });
@@ -113,7 +115,8 @@ void TComponent::Notification(TComponent* component, TOperation operation) {
   // A handler may free components; walk a copy and skip those already gone.
   const std::vector<TComponent*> owned = components_;
   for (TComponent* c : owned) {
-    if (c != component && std::find(components_.begin(), components_.end(), c) != components_.end()) {
+    if (c != component &&
+        std::find(components_.begin(), components_.end(), c) != components_.end()) {
       c->Notification(component, operation);
     }
   }
@@ -140,7 +143,9 @@ void TComponent::AddFreeNotifier(TComponent* component) {
   }
 }
 
-void TComponent::DropFreeNotifier(TComponent* component) { std::erase(free_notifies_, component); }
+void TComponent::DropFreeNotifier(TComponent* component) {
+  std::erase(free_notifies_, component);
+}
 
 void TComponent::SetDesigning(bool designing) {
   if (designing) {
@@ -151,8 +156,12 @@ void TComponent::SetDesigning(bool designing) {
   for (TComponent* c : components_) c->SetDesigning(designing);
 }
 
-void TComponent::BeginLoading() { state_ << csLoading << csReading; }
+void TComponent::BeginLoading() {
+  state_ << csLoading << csReading;
+}
 
-void TComponent::Loaded() { state_ >> csLoading >> csReading; }
+void TComponent::Loaded() {
+  state_ >> csLoading >> csReading;
+}
 
 }  // namespace vcl

@@ -32,11 +32,15 @@ struct TRect {
   friend bool operator==(const TRect&, const TRect&) = default;
 };
 
-inline TRect Rect(int left, int top, int right, int bottom) { return {left, top, right, bottom}; }
+inline TRect Rect(int left, int top, int right, int bottom) {
+  return {left, top, right, bottom};
+}
 inline TRect Bounds(int left, int top, int width, int height) {
   return {left, top, left + width, top + height};
 }
-inline TPoint Point(int x, int y) { return {x, y}; }
+inline TPoint Point(int x, int y) {
+  return {x, y};
+}
 
 // Moves every side inward by dx and dy (outward for negative values).
 inline TRect InflateRect(TRect r, int dx, int dy) {
@@ -58,6 +62,8 @@ inline TRect UnionRect(const TRect& a, const TRect& b) {
   return {std::min(a.Left, b.Left), std::min(a.Top, b.Top), std::max(a.Right, b.Right),
           std::max(a.Bottom, b.Bottom)};
 }
-inline bool PtInRect(const TRect& r, TPoint p) { return r.Contains(p); }
+inline bool PtInRect(const TRect& r, TPoint p) {
+  return r.Contains(p);
+}
 
 }  // namespace vcl

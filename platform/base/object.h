@@ -28,15 +28,17 @@ class TClassInfo {
 
 // Declares the class information of a class; the matching VCL_IMPLEMENT_CLASS goes in
 // its source file. Leaves the class body in public access.
-#define VCL_DECLARE_CLASS(Class)                                                     \
- public:                                                                             \
-  static const ::vcl::TClassInfo& StaticClassInfo();                                 \
-  const ::vcl::TClassInfo& ClassInfo() const override { return StaticClassInfo(); }
+#define VCL_DECLARE_CLASS(Class)                        \
+ public:                                                \
+  static const ::vcl::TClassInfo& StaticClassInfo();    \
+  const ::vcl::TClassInfo& ClassInfo() const override { \
+    return StaticClassInfo();                           \
+  }
 
-#define VCL_IMPLEMENT_CLASS(Class, Parent)                                                   \
-  const ::vcl::TClassInfo& Class::StaticClassInfo() {                                       \
+#define VCL_IMPLEMENT_CLASS(Class, Parent)                                                         \
+  const ::vcl::TClassInfo& Class::StaticClassInfo() {                                              \
     static const ::vcl::TClassInfo info(::vcl::AsciiToString(#Class), &Parent::StaticClassInfo()); \
-    return info;                                                                            \
+    return info;                                                                                   \
   }
 
 class TObject {

@@ -51,7 +51,9 @@ char16_t FoldLower(char16_t c) {
   return c;
 }
 
-bool IsSpace(char16_t c) { return c <= u' '; }
+bool IsSpace(char16_t c) {
+  return c <= u' ';
+}
 
 }  // namespace
 
@@ -114,9 +116,13 @@ std::string StringToUtf8(StringView text) {
   return out;
 }
 
-String AsciiToString(std::string_view ascii) { return String(ascii.begin(), ascii.end()); }
+String AsciiToString(std::string_view ascii) {
+  return String(ascii.begin(), ascii.end());
+}
 
-String IntToStr(int64_t value) { return AsciiToString(std::to_string(value)); }
+String IntToStr(int64_t value) {
+  return AsciiToString(std::to_string(value));
+}
 
 String IntToHex(uint64_t value, int digits) {
   char buffer[32];
@@ -214,7 +220,9 @@ String TrimRight(StringView text) {
   return String(text.substr(0, last));
 }
 
-String Trim(StringView text) { return TrimLeft(TrimRight(text)); }
+String Trim(StringView text) {
+  return TrimLeft(TrimRight(text));
+}
 
 int CompareText(StringView a, StringView b) {
   const size_t n = std::min(a.size(), b.size());
@@ -235,7 +243,9 @@ int CompareStr(StringView a, StringView b) {
   return result == 0 ? 0 : (result < 0 ? -1 : 1);
 }
 
-String StringOfChar(char16_t c, size_t count) { return String(count, c); }
+String StringOfChar(char16_t c, size_t count) {
+  return String(count, c);
+}
 
 String StringReplaceAll(StringView text, StringView from, StringView to) {
   if (from.empty()) return String(text);
