@@ -8,7 +8,8 @@
 //   Ascent = H - H / 4, Descent = H / 4, InternalLeading = 0, ExternalLeading = 0
 //   AveCharWidth = MaxCharWidth = W
 //   glyph of every character but space = a 1-pixel frame around the W x H cell; space draws nothing
-// Bold, italic and rotation do not change it; underline and strike-out are drawn as for any font.
+// Bold and italic do not change it; rotation turns it about the reference point like any font.
+// Underline: the row Ascent + 1 (at most Height - 1); strike-out: the row Ascent / 2.
 
 #include <cstdint>
 #include <vector>
@@ -34,7 +35,8 @@ class GlyphSink {
 
 struct TextRenderOptions {
   int ExtraSpacing = 0;
-  const int* Advances = nullptr;  // per character, as ExtTextOut's dx
+  // Per UTF-16 unit, as ExtTextOut's dx; when given, ExtraSpacing is not added.
+  const int* Advances = nullptr;
 };
 
 // All functions are safe to call from the UI thread only; they share one process-wide glyph cache.

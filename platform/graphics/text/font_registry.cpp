@@ -1,0 +1,82 @@
+#include "platform/graphics/text/font_registry.h"
+
+#include "platform/base/exceptions.h"
+#include "platform/graphics/text/box_test_font.h"
+#include "platform/graphics/text/font_substitution.h"
+#include "platform/graphics/text/freetype_font.h"
+
+namespace vcl::text {
+
+namespace {
+
+constexpr size_t kMaxGlyphSets = 48;
+constexpr size_t kMaxGlyphsPerSet = 4096;
+// A zero height asks for the default character height.
+constexpr int kDefaultFontHeight = -11;
+
+}  // namespace
+
+GlyphSet::GlyphSet(ScaledFont& font, int tenthsOfDegree, bool antialiased)
+    : font_(font), rotation_(tenthsOfDegree), antialiased_(antialiased) {}
+
+const GlyphBitmap& GlyphSet::Glyph(char32_t ch) {
+  if (auto it = glyphs_.find(ch); it != glyphs_.end()) return it->second;
+  if (glyphs_.size() >= kMaxGlyphsPerSet) glyphs_.clear();
+  return glyphs_.emplace(ch, font_.Render(ch, rotation_, antialiased_)).first->second;
+}
+
+FontRegistry& FontRegistry::Instance() {
+  static FontRegistry registry;
+  return registry;
+}
+
+// Touching the library first makes it outlive this registry and every face in it.
+FontRegistry::FontRegistry() {
+  FreeTypeLibrary();
+}
+
+FT_Face FontRegistry::FaceFor(const std::string& file, int index) {
+  auto key = std::make_pair(file, index);
+  if (auto it = faces_.find(key); it != faces_.end()) return it->second.get();
+  FT_Face face = nullptr;
+  if (FT_New_Face(FreeTypeLibrary(), file.c_str(), index, &face) != 0) {
+    throw EOutOfResources(u"The font file \"" + Utf8ToString(file) + u"\" cannot be opened");
+  }
+  FacePtr owned(face);
+  FT_Select_Charmap(face, FT_ENCODING_UNICODE);
+  return faces_.emplace(std::move(key), std::move(owned)).first->second.get();
+}
+
+ScaledFont& FontRegistry::FontFor(const TFont& font) {
+  const int height = font.Height() != 0 ? font.Height() : kDefaultFontHeight;
+  const bool bold = font.Style().Contains(fsBold);
+  const bool italic = font.Style().Contains(fsItalic);
+  FontKey key{UpperCase(font.Name()), height, bold, italic};
+  if (auto it = fonts_.find(key); it != fonts_.end()) return *it->second;
+
+  std::unique_ptr<ScaledFont> scaled;
+  if (SameText(font.Name(), kBoxTestFontName)) {
+    scaled = std::make_unique<BoxTestFont>(height);
+  } else {
+    const FaceLocation location = LocateFace(font.Name(), bold, italic);
+    scaled = std::make_unique<FreeTypeFont>(
+        FaceFor(location.File, location.Index), height,
+        Synthesis{bold && !location.Bold, italic && !location.Italic});
+  }
+  return *fonts_.emplace(std::move(key), std::move(scaled)).first->second;
+}
+
+GlyphSet& FontRegistry::GlyphsFor(ScaledFont& font, int tenthsOfDegree, bool antialiased) {
+  const GlyphSetKey key{&font, tenthsOfDegree, antialiased};
+  for (auto it = glyphSets_.begin(); it != glyphSets_.end(); ++it) {
+    if (it->Key == key) {
+      glyphSets_.splice(glyphSets_.begin(), glyphSets_, it);
+      return *it->Glyphs;
+    }
+  }
+  if (glyphSets_.size() >= kMaxGlyphSets) glyphSets_.pop_back();
+  glyphSets_.push_front({key, std::make_unique<GlyphSet>(font, tenthsOfDegree, antialiased)});
+  return *glyphSets_.front().Glyphs;
+}
+
+}  // namespace vcl::text

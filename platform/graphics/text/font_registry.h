@@ -1,0 +1,56 @@
+#pragma once
+// The process-wide store of opened faces, scaled fonts and rendered glyphs (UI thread only).
+
+#include <list>
+#include <map>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <unordered_map>
+
+#include "platform/graphics/font.h"
+#include "platform/graphics/text/freetype_library.h"
+#include "platform/graphics/text/scaled_font.h"
+
+namespace vcl::text {
+
+// Rendered glyphs of one scaled font at one angle and quality.
+class GlyphSet {
+ public:
+  GlyphSet(ScaledFont& font, int tenthsOfDegree, bool antialiased);
+  const GlyphBitmap& Glyph(char32_t ch);
+
+ private:
+  ScaledFont& font_;
+  Rotation rotation_;
+  bool antialiased_;
+  std::unordered_map<char32_t, GlyphBitmap> glyphs_;
+};
+
+class FontRegistry {
+ public:
+  static FontRegistry& Instance();
+
+  // The scaled font for the font's name, height, bold and italic; kept for the process lifetime.
+  ScaledFont& FontFor(const TFont& font);
+  // Valid until the next call: older glyph sets are dropped beyond a fixed number.
+  GlyphSet& GlyphsFor(ScaledFont& font, int tenthsOfDegree, bool antialiased);
+
+ private:
+  FontRegistry();
+  FT_Face FaceFor(const std::string& file, int index);
+
+  using FontKey = std::tuple<String, int, bool, bool>;
+  using GlyphSetKey = std::tuple<const ScaledFont*, int, bool>;
+  struct CachedGlyphSet {
+    GlyphSetKey Key;
+    std::unique_ptr<GlyphSet> Glyphs;
+  };
+
+  // Destroyed bottom-up: glyph sets before the fonts they draw, fonts before their faces.
+  std::map<std::pair<std::string, int>, FacePtr> faces_;
+  std::map<FontKey, std::unique_ptr<ScaledFont>> fonts_;
+  std::list<CachedGlyphSet> glyphSets_;  // most recently used first
+};
+
+}  // namespace vcl::text

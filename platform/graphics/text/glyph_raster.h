@@ -1,0 +1,59 @@
+#pragma once
+// Turns outlines into coverage bitmaps and hands bitmaps to a GlyphSink.
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_OUTLINE_H
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/graphics/text/text_engine.h"
+
+namespace vcl::text {
+
+// Coverage of one glyph or line. (Left, Top) is the bitmap's top-left relative to the origin the
+// outline was drawn about, in device pixels with y growing downwards.
+struct GlyphBitmap {
+  int Left = 0, Top = 0, Width = 0, Height = 0;
+  std::vector<uint8_t> Alpha;  // Width * Height, row by row from the top
+};
+
+// A counter-clockwise rotation by tenths of a degree, exact at the quarter turns.
+class Rotation {
+ public:
+  explicit Rotation(int tenthsOfDegree);
+  int Tenths() const { return tenths_; }
+  bool IsIdentity() const { return tenths_ == 0; }
+  // Device offset (y down) of the text-space vector (u along the baseline, v down from it).
+  void Apply(double u, double v, double& dx, double& dy) const;
+  const FT_Matrix& Matrix() const { return matrix_; }
+
+ private:
+  int tenths_;
+  double cos_, sin_;
+  FT_Matrix matrix_;
+};
+
+// Rasterises the outline (26.6 pixels, y up), rotated about its origin. Modifies the outline.
+GlyphBitmap RasterizeOutline(FT_Outline& outline, const Rotation& rotation, bool antialiased);
+
+// An outline made of axis-aligned rectangles in 26.6 pixels, y up; overlapping or nested
+// rectangles cancel out pairwise (even-odd fill).
+class RectOutline {
+ public:
+  void Add(FT_Pos left, FT_Pos bottom, FT_Pos right, FT_Pos top);
+  FT_Outline& Outline();
+
+ private:
+  std::vector<FT_Vector> points_;
+  std::vector<char> tags_;
+  std::vector<short> contourEnds_;
+  FT_Outline outline_{};
+};
+
+// Sends the bitmap, placed with its origin at (x, y), to the sink row by row, skipping the
+// empty ends of each row.
+void EmitBitmap(const GlyphBitmap& bitmap, int x, int y, GlyphSink& sink);
+
+}  // namespace vcl::text
