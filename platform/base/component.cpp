@@ -8,6 +8,13 @@ namespace vcl {
 
 VCL_IMPLEMENT_CLASS(TComponent, TPersistent)
 
+TComponent* detail::OwnerAsComponent(TObject* owner) {
+  if (owner == nullptr) return nullptr;
+  auto* component = dynamic_cast<TComponent*>(owner);
+  if (component == nullptr) throw EInvalidCast(u"The owner of a component must be a component");
+  return component;
+}
+
 bool IsValidIdent(StringView ident) {
   if (ident.empty()) return false;
   auto alpha = [](char16_t c) {

@@ -11,6 +11,11 @@ bool TClassInfo::InheritsFrom(const TClassInfo& ancestor) const {
   return false;
 }
 
+TObject* TClassInfo::Create(TObject* owner) const {
+  if (creator_ == nullptr) throw EClassNotFound(u"Class " + name_ + u" cannot be created by name");
+  return creator_(owner);
+}
+
 const TClassInfo& TObject::StaticClassInfo() {
   static const TClassInfo info(u"TObject", nullptr);
   return info;

@@ -2,6 +2,7 @@
 // The root of every class of the platform and the pack, with run-time class information.
 
 #include <functional>
+#include <type_traits>
 
 #include "platform/base/ustring.h"
 
@@ -9,22 +10,62 @@ namespace vcl {
 
 class TObject;
 class TFiler;
+class TComponent;
+class TCollection;
 
-// Static description of a class: its name and its parent. One instance per class.
+// Static description of a class: its name, its parent and, for classes that can be made by
+// name, how to make one. One instance per class.
 class TClassInfo {
  public:
-  TClassInfo(String name, const TClassInfo* parent) : name_(std::move(name)), parent_(parent) {}
+  // Makes an instance for owner (a component's owner, a collection item's collection).
+  using Creator = TObject* (*)(TObject* owner);
+
+  TClassInfo(String name, const TClassInfo* parent, Creator creator = nullptr)
+      : name_(std::move(name)), parent_(parent), creator_(creator) {}
   TClassInfo(const TClassInfo&) = delete;
   TClassInfo& operator=(const TClassInfo&) = delete;
 
   const String& Name() const { return name_; }
   const TClassInfo* Parent() const { return parent_; }
   bool InheritsFrom(const TClassInfo& ancestor) const;
+  bool CanCreate() const { return creator_ != nullptr; }
+  // Raises EClassNotFound when the class cannot be made by name (abstract, or no constructor
+  // taking an owner component, a collection or nothing).
+  TObject* Create(TObject* owner) const;
 
  private:
   String name_;
   const TClassInfo* parent_;
+  Creator creator_;
 };
+
+namespace detail {
+// Defined with the component and collection classes; raise EInvalidCast for a wrong owner.
+TComponent* OwnerAsComponent(TObject* owner);
+TCollection* OwnerAsCollection(TObject* owner);
+
+// A class is made by name through its constructor taking an owner component, else one taking
+// a collection, else its default constructor. (A constructor taking any pointer, such as one
+// taking a bool, does not count as taking an owner.)
+template <typename Class, typename Owner>
+constexpr bool kOwnedBy =
+    std::is_constructible_v<Class, Owner*> && !std::is_constructible_v<Class, void*>;
+
+template <typename Class>
+constexpr TClassInfo::Creator CreatorOf() {
+  if constexpr (std::is_abstract_v<Class>) {
+    return nullptr;
+  } else if constexpr (kOwnedBy<Class, TComponent>) {
+    return [](TObject* owner) -> TObject* { return new Class(OwnerAsComponent(owner)); };
+  } else if constexpr (kOwnedBy<Class, TCollection>) {
+    return [](TObject* owner) -> TObject* { return new Class(OwnerAsCollection(owner)); };
+  } else if constexpr (std::is_default_constructible_v<Class>) {
+    return [](TObject*) -> TObject* { return new Class(); };
+  } else {
+    return nullptr;
+  }
+}
+}  // namespace detail
 
 // Declares the class information of a class; the matching VCL_IMPLEMENT_CLASS goes in
 // its source file. Leaves the class body in public access.
@@ -35,10 +76,11 @@ class TClassInfo {
     return StaticClassInfo();                           \
   }
 
-#define VCL_IMPLEMENT_CLASS(Class, Parent)                                                         \
-  const ::vcl::TClassInfo& Class::StaticClassInfo() {                                              \
-    static const ::vcl::TClassInfo info(::vcl::AsciiToString(#Class), &Parent::StaticClassInfo()); \
-    return info;                                                                                   \
+#define VCL_IMPLEMENT_CLASS(Class, Parent)                                                        \
+  const ::vcl::TClassInfo& Class::StaticClassInfo() {                                             \
+    static const ::vcl::TClassInfo info(::vcl::AsciiToString(#Class), &Parent::StaticClassInfo(), \
+                                        ::vcl::detail::CreatorOf<Class>());                       \
+    return info;                                                                                  \
   }
 
 class TObject {
