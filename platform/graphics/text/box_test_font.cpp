@@ -39,7 +39,7 @@ GlyphBitmap BoxTestFont::Render(char32_t ch, const Rotation& rotation, bool anti
   const FT_Pos bottom = -metrics_.Descent * kOne;
   RectOutline frame;
   frame.Add(left, bottom, right, top);
-  frame.Add(left + kOne, bottom + kOne, right - kOne, top - kOne);
+  frame.AddHole(left + kOne, bottom + kOne, right - kOne, top - kOne);
   return RasterizeOutline(frame.Outline(), rotation, antialiased);
 }
 

@@ -1,6 +1,29 @@
 #pragma once
 // Lays out text in a rectangle by the classic DrawText format flags. Pure: measures with the text
 // engine, draws nothing; the canvas renders the runs.
+//
+// Rules where the flags leave room:
+// - Lines break at CR LF, CR and LF unless DT_SINGLELINE; an empty text has no line (height 0)
+//   and a line break at the very end starts no further line.
+// - DT_WORDBREAK wraps at spaces and tabs, dropping the spaces at the break; a word wider than the
+//   rectangle overflows it, or is split between characters with DT_EDITCONTROL.
+// - DT_VCENTER and DT_BOTTOM act with DT_SINGLELINE only; then Height is the distance from the
+//   rectangle's top to the bottom of the line, else the height of all lines.
+// - Centring puts (width - line width) / 2, rounded toward zero, on the left.
+// - Prefixes: "&&" shows "&", a single '&' is removed and the character after the first one is
+//   underlined; DT_HIDEPREFIX removes without underlining; DT_PREFIXONLY leaves every run's Text
+//   empty and keeps the underline.
+// - DT_EXPANDTABS moves to the next multiple of 8 (or the DT_TABSTOP byte) average character
+//   widths from the line's start; each stretch between tabs is its own run.
+// - DT_END_ELLIPSIS and DT_PATH_ELLIPSIS shorten a line that ends a paragraph and does not fit;
+//   DT_WORD_ELLIPSIS shortens any line that does not fit. Path ellipsis keeps the part from the
+//   last
+//   '\' or '/'. With DT_EDITCONTROL, lines that would show only partly at the bottom are left out
+//   (the first line always shows) and with DT_END_ELLIPSIS the last shown line ends in "...".
+// - DT_CALCRECT: Bounds keeps Left and Top; Right = Left + the widest line; Bottom = Top + the
+//   height of all lines; no ellipsis and no line is left out.
+// - DT_RTLREADING orders each line as read right to left (see rtl_order.h); alignment is unchanged.
+// - DT_NOCLIP is the canvas's business; DT_INTERNAL and DT_NOFULLWIDTHCHARBREAK change nothing.
 
 #include <vector>
 
@@ -47,6 +70,9 @@ struct DrawTextLayout {
   std::vector<DrawTextRun> Runs;
   TRect Bounds;  // the rectangle DT_CALCRECT writes back
   int Height;    // what DrawText returns
+  // With DT_MODIFYSTRING and an end or path ellipsis that shortened the text: the text with the
+  // removed characters replaced by "..."; otherwise empty.
+  String ModifiedText;
 };
 
 DrawTextLayout LayoutDrawText(const TFont& font, StringView text, const TRect& rect,

@@ -98,8 +98,15 @@ GlyphBitmap RasterizeOutline(FT_Outline& outline, const Rotation& rotation, bool
 }
 
 void RectOutline::Add(FT_Pos left, FT_Pos bottom, FT_Pos right, FT_Pos top) {
-  for (const FT_Vector& corner : {FT_Vector{left, bottom}, FT_Vector{left, top},
-                                  FT_Vector{right, top}, FT_Vector{right, bottom}}) {
+  AddContour({{left, bottom}, {left, top}, {right, top}, {right, bottom}});
+}
+
+void RectOutline::AddHole(FT_Pos left, FT_Pos bottom, FT_Pos right, FT_Pos top) {
+  AddContour({{left, bottom}, {right, bottom}, {right, top}, {left, top}});
+}
+
+void RectOutline::AddContour(std::initializer_list<FT_Vector> corners) {
+  for (const FT_Vector& corner : corners) {
     points_.push_back(corner);
     tags_.push_back(FT_CURVE_TAG_ON);
   }
@@ -112,7 +119,7 @@ FT_Outline& RectOutline::Outline() {
   outline_.points = points_.data();
   outline_.tags = tags_.data();
   outline_.contours = contourEnds_.data();
-  outline_.flags = FT_OUTLINE_EVEN_ODD_FILL;
+  outline_.flags = FT_OUTLINE_NONE;
   return outline_;
 }
 

@@ -6,6 +6,7 @@
 #include FT_OUTLINE_H
 
 #include <cstdint>
+#include <initializer_list>
 #include <vector>
 
 #include "platform/graphics/text/text_engine.h"
@@ -38,17 +39,19 @@ class Rotation {
 // Rasterises the outline (26.6 pixels, y up), rotated about its origin. Modifies the outline.
 GlyphBitmap RasterizeOutline(FT_Outline& outline, const Rotation& rotation, bool antialiased);
 
-// An outline made of axis-aligned rectangles in 26.6 pixels, y up; overlapping or nested
-// rectangles cancel out pairwise (even-odd fill).
+// An outline made of axis-aligned rectangles in 26.6 pixels, y up.
 class RectOutline {
  public:
   void Add(FT_Pos left, FT_Pos bottom, FT_Pos right, FT_Pos top);
+  // A rectangle cut out of one added before.
+  void AddHole(FT_Pos left, FT_Pos bottom, FT_Pos right, FT_Pos top);
   FT_Outline& Outline();
 
  private:
   std::vector<FT_Vector> points_;
   std::vector<char> tags_;
   std::vector<short> contourEnds_;
+  void AddContour(std::initializer_list<FT_Vector> corners);
   FT_Outline outline_{};
 };
 

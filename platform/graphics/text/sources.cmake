@@ -9,17 +9,22 @@ target_sources(zkt_platform_graphics PRIVATE
   ${zkt_text_dir}/../font.cpp
   ${zkt_text_dir}/box_test_font.cpp
   ${zkt_text_dir}/draw_text.cpp
+  ${zkt_text_dir}/ellipsis.cpp
   ${zkt_text_dir}/font_registry.cpp
   ${zkt_text_dir}/font_substitution.cpp
   ${zkt_text_dir}/freetype_font.cpp
   ${zkt_text_dir}/freetype_library.cpp
   ${zkt_text_dir}/glyph_raster.cpp
+  ${zkt_text_dir}/line_breaking.cpp
+  ${zkt_text_dir}/prefix_text.cpp
+  ${zkt_text_dir}/rtl_order.cpp
   ${zkt_text_dir}/text_engine.cpp
 )
 target_link_libraries(zkt_platform_graphics PRIVATE Freetype::Freetype PkgConfig::ZKT_FONTCONFIG)
 
 zkt_add_test(test_platform_text
   SOURCES
+    ${zkt_text_dir}/tests/draw_text_test.cpp
     ${zkt_text_dir}/tests/font_test.cpp
     ${zkt_text_dir}/tests/text_engine_test.cpp
     ${zkt_text_dir}/tests/coverage_image.cpp
