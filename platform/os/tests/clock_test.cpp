@@ -1,0 +1,56 @@
+#include "platform/os/clock.h"
+
+#include <gtest/gtest.h>
+
+namespace vcl {
+namespace {
+
+TEST(TickArithmetic, StaysRightAcrossTheWrap) {
+  struct Case {
+    uint32_t now, deadline;
+    bool reached;
+    int32_t difference;
+  };
+  const Case cases[] = {
+      {100, 50, true, 50},          {50, 100, false, -50},
+      {5, 0xFFFFFFF0u, true, 21},  // the deadline was set just before the wrap
+      {0xFFFFFFF0u, 5, false, -21}, {7, 7, true, 0},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(TickReached(c.now, c.deadline), c.reached) << c.now << " vs " << c.deadline;
+    EXPECT_EQ(TickDifference(c.now, c.deadline), c.difference);
+    EXPECT_EQ(TickBefore(c.now, c.deadline), c.difference < 0);
+  }
+  EXPECT_EQ(TicksSince(3, 0xFFFFFFFEu), 5u);
+}
+
+TEST(VirtualClock, MovesOnlyWhenAdvanced) {
+  VirtualClock clock(0xFFFFFFFFu - 9, 1'000'000);
+  ScopedClock installed(clock);
+  EXPECT_EQ(GetTickCount(), 0xFFFFFFF6u);
+  EXPECT_EQ(GetTickCount(), 0xFFFFFFF6u);
+  const int64_t counterBefore = QueryPerformanceCounter();
+  clock.Advance(15);
+  EXPECT_EQ(GetTickCount(), 5u);
+  EXPECT_EQ(Clock().NowMicroseconds(), 1'015'000);
+  EXPECT_EQ(QueryPerformanceCounter() - counterBefore, 15 * QueryPerformanceFrequency() / 1000);
+  clock.SetNowMicroseconds(42);
+  EXPECT_EQ(Clock().NowMicroseconds(), 42);
+  EXPECT_EQ(GetTickCount(), 5u);
+}
+
+TEST(ProcessClock, ScopedSwapRestoresTheRealClock) {
+  IClock* const before = &Clock();
+  {
+    VirtualClock clock;
+    ScopedClock installed(clock);
+    EXPECT_EQ(&Clock(), &clock);
+  }
+  EXPECT_EQ(&Clock(), before);
+  const int64_t first = QueryPerformanceCounter();
+  EXPECT_LE(first, QueryPerformanceCounter());
+  EXPECT_GT(Clock().NowMicroseconds(), int64_t{1'600'000'000} * 1'000'000);
+}
+
+}  // namespace
+}  // namespace vcl
