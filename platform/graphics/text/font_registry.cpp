@@ -1,8 +1,9 @@
 #include "platform/graphics/text/font_registry.h"
 
+#include <cmath>
+
 #include "platform/base/exceptions.h"
 #include "platform/graphics/text/box_test_font.h"
-#include "platform/graphics/text/font_substitution.h"
 #include "platform/graphics/text/freetype_font.h"
 
 namespace vcl::text {
@@ -13,6 +14,8 @@ constexpr size_t kMaxGlyphSets = 48;
 constexpr size_t kMaxGlyphsPerSet = 4096;
 // A zero height asks for the default character height.
 constexpr int kDefaultFontHeight = -11;
+// Draws the characters a face lacks; its coverage of symbols and scripts is wide.
+constexpr char16_t kFallbackFamily[] = u"DejaVu Sans";
 
 }  // namespace
 
@@ -54,16 +57,32 @@ ScaledFont& FontRegistry::FontFor(const TFont& font) {
   FontKey key{UpperCase(font.Name()), height, bold, italic};
   if (auto it = fonts_.find(key); it != fonts_.end()) return *it->second;
 
-  std::unique_ptr<ScaledFont> scaled;
-  if (SameText(font.Name(), kBoxTestFontName)) {
-    scaled = std::make_unique<BoxTestFont>(height);
-  } else {
-    const FaceLocation location = LocateFace(font.Name(), bold, italic);
-    scaled = std::make_unique<FreeTypeFont>(
-        FaceFor(location.File, location.Index), height,
-        Synthesis{bold && !location.Bold, italic && !location.Italic});
-  }
+  std::unique_ptr<ScaledFont> scaled =
+      SameText(font.Name(), kBoxTestFontName)
+          ? std::make_unique<BoxTestFont>(height)
+          : CreateFreeTypeFont(std::get<0>(key), height, bold, italic);
   return *fonts_.emplace(std::move(key), std::move(scaled)).first->second;
+}
+
+const FaceLocation& FontRegistry::LocationFor(const String& family, bool bold, bool italic) {
+  auto key = std::make_tuple(family, bold, italic);
+  if (auto it = locations_.find(key); it != locations_.end()) return it->second;
+  return locations_.emplace(std::move(key), LocateFace(family, bold, italic)).first->second;
+}
+
+std::unique_ptr<ScaledFont> FontRegistry::CreateFreeTypeFont(const String& family, int height,
+                                                             bool bold, bool italic) {
+  const FaceLocation& location = LocationFor(family, bold, italic);
+  auto font =
+      std::make_unique<FreeTypeFont>(FaceFor(location.File, location.Index), height,
+                                     Synthesis{bold && !location.Bold, italic && !location.Italic});
+  const FaceLocation& fallback = LocationFor(kFallbackFamily, bold, italic);
+  if (fallback.File != location.File || fallback.Index != location.Index) {
+    font->SetFallback(std::make_unique<FreeTypeFont>(
+        FaceFor(fallback.File, fallback.Index), -static_cast<int>(std::lround(font->EmPixels())),
+        Synthesis{bold && !fallback.Bold, italic && !fallback.Italic}));
+  }
+  return font;
 }
 
 GlyphSet& FontRegistry::GlyphsFor(ScaledFont& font, int tenthsOfDegree, bool antialiased) {

@@ -9,6 +9,7 @@
 #include <unordered_map>
 
 #include "platform/graphics/font.h"
+#include "platform/graphics/text/font_substitution.h"
 #include "platform/graphics/text/freetype_library.h"
 #include "platform/graphics/text/scaled_font.h"
 
@@ -39,6 +40,9 @@ class FontRegistry {
  private:
   FontRegistry();
   FT_Face FaceFor(const std::string& file, int index);
+  const FaceLocation& LocationFor(const String& family, bool bold, bool italic);
+  std::unique_ptr<ScaledFont> CreateFreeTypeFont(const String& family, int height, bool bold,
+                                                 bool italic);
 
   using FontKey = std::tuple<String, int, bool, bool>;
   using GlyphSetKey = std::tuple<const ScaledFont*, int, bool>;
@@ -48,6 +52,7 @@ class FontRegistry {
   };
 
   // Destroyed bottom-up: glyph sets before the fonts they draw, fonts before their faces.
+  std::map<std::tuple<String, bool, bool>, FaceLocation> locations_;
   std::map<std::pair<std::string, int>, FacePtr> faces_;
   std::map<FontKey, std::unique_ptr<ScaledFont>> fonts_;
   std::list<CachedGlyphSet> glyphSets_;  // most recently used first

@@ -101,8 +101,14 @@ bool FreeTypeFont::HasGlyph(char32_t ch) const {
   return FT_Get_Char_Index(face_, ch) != 0;
 }
 
+FreeTypeFont* FreeTypeFont::FallbackFor(char32_t ch) const {
+  if (fallback_ && !HasGlyph(ch) && fallback_->HasGlyph(ch)) return fallback_.get();
+  return nullptr;
+}
+
 int FreeTypeFont::Advance(char32_t ch) {
   if (auto it = advances_.find(ch); it != advances_.end()) return it->second;
+  if (FreeTypeFont* fallback = FallbackFor(ch)) return advances_[ch] = fallback->Advance(ch);
   FT_Fixed designAdvance = 0;
   FT_Get_Advance(face_, FT_Get_Char_Index(face_, ch), FT_LOAD_NO_SCALE, &designAdvance);
   const int advance = Pixels(static_cast<double>(designAdvance)) + boldExtraAdvance_;
@@ -111,6 +117,7 @@ int FreeTypeFont::Advance(char32_t ch) {
 }
 
 GlyphBitmap FreeTypeFont::Render(char32_t ch, const Rotation& rotation, bool antialiased) {
+  if (FreeTypeFont* fallback = FallbackFor(ch)) return fallback->Render(ch, rotation, antialiased);
   FT_Activate_Size(size_);
   const FT_Int32 target = antialiased ? FT_LOAD_TARGET_LIGHT : FT_LOAD_TARGET_MONO;
   if (FT_Load_Glyph(face_, FT_Get_Char_Index(face_, ch), FT_LOAD_NO_BITMAP | target) != 0)

@@ -1,6 +1,7 @@
 #pragma once
 // A FreeType face at one pixel size, with bold and italic synthesised where the face lacks them.
 
+#include <memory>
 #include <unordered_map>
 
 #include "platform/graphics/text/freetype_library.h"
@@ -28,9 +29,13 @@ class FreeTypeFont final : public ScaledFont {
   GlyphBitmap Render(char32_t ch, const Rotation& rotation, bool antialiased) override;
   // Whether the face has a glyph of its own for the character.
   bool HasGlyph(char32_t ch) const;
+  double EmPixels() const { return emPixels_; }
+  // The font that draws the characters this face lacks, at the same em size.
+  void SetFallback(std::unique_ptr<FreeTypeFont> fallback) { fallback_ = std::move(fallback); }
 
  private:
   int Pixels(double fontUnits) const;
+  FreeTypeFont* FallbackFor(char32_t ch) const;
   void ComputeMetrics(int fontHeight);
 
   FT_Face face_;
@@ -43,6 +48,7 @@ class FreeTypeFont final : public ScaledFont {
   TTextMetric metrics_{};
   LineBand underline_, strikeOut_;
   std::unordered_map<char32_t, int> advances_;
+  std::unique_ptr<FreeTypeFont> fallback_;
 };
 
 }  // namespace vcl::text

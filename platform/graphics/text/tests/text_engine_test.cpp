@@ -268,6 +268,20 @@ TEST(FreeTypeTextTest, GlyphCacheKeepsAnglesAndQualitiesApart) {
   EXPECT_FALSE(hard.InkBounds().Width() == 0);
 }
 
+TEST(FreeTypeTextTest, CharactersTheFaceLacksComeFromTheFallbackFace) {
+  // The Arial-like face has no check mark; the fallback face draws it at the same em size.
+  const MakeFont arial(u"Arial", -20);
+  const MakeFont fallback(u"DejaVu Sans", -20);
+  EXPECT_EQ(TextWidth(arial, u"\u2713"), TextWidth(fallback, u"\u2713"));
+  // The same shape, standing on the primary face's baseline.
+  const TRect mark = Render(arial, u"\u2713", 30, 30, 2, 2).InkBounds();
+  const TRect expected = Render(fallback, u"\u2713", 30, 30, 2, 2).InkBounds();
+  EXPECT_EQ(mark.Width(), expected.Width());
+  EXPECT_EQ(mark.Height(), expected.Height());
+  EXPECT_EQ(mark.Bottom - GetTextMetrics(arial).Ascent,
+            expected.Bottom - GetTextMetrics(fallback).Ascent);
+}
+
 TEST(FreeTypeTextTest, UnderlineSitsBelowTheBaselineAndStrikeOutAboveIt) {
   const MakeFont font(u"Arial", -20, {fsUnderline});
   const TTextMetric& m = GetTextMetrics(font);
