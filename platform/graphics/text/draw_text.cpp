@@ -24,18 +24,18 @@ constexpr unsigned kTabStopBits = 0xFF00;
 
 // The format with its tab-stop byte taken out.
 struct Format {
-  explicit Format(unsigned format) : bits(format) {
+  explicit Format(unsigned format) : Bits(format) {
     if (Has(DT_TABSTOP)) {
-      tabChars = static_cast<int>((format & kTabStopBits) >> 8);
-      if (tabChars == 0) tabChars = kDefaultTabChars;
-      bits &= ~kTabStopBits;
+      TabChars = static_cast<int>((format & kTabStopBits) >> 8);
+      if (TabChars == 0) TabChars = kDefaultTabChars;
+      Bits &= ~kTabStopBits;
     }
   }
-  bool Has(unsigned flag) const { return (bits & flag) != 0; }
+  bool Has(unsigned flag) const { return (Bits & flag) != 0; }
   bool AnyEllipsis() const { return Has(DT_END_ELLIPSIS | DT_PATH_ELLIPSIS | DT_WORD_ELLIPSIS); }
 
-  unsigned bits;
-  int tabChars = kDefaultTabChars;
+  unsigned Bits;
+  int TabChars = kDefaultTabChars;
 };
 
 std::vector<int> AdvancesOf(const TFont& font, StringView text) {
@@ -116,104 +116,130 @@ String ModifiedText(StringView original, const text::PrefixedText& source,
   return modified;
 }
 
+// Lays out one text in one rectangle; each step reads the shared measurements.
+class Layouter {
+ public:
+  Layouter(const TFont& font, StringView text, const TRect& rect, unsigned format)
+      : format_(format),
+        rect_(rect),
+        source_(format_.Has(DT_NOPREFIX) ? text::KeepPrefixes(text) : text::StripPrefixes(text)),
+        metrics_(GetTextMetrics(font)),
+        lineHeight_(std::max(
+            1, metrics_.Height + (format_.Has(DT_EXTERNALLEADING) ? metrics_.ExternalLeading : 0))),
+        tabWidth_(format_.Has(DT_EXPANDTABS) ? format_.TabChars * metrics_.AveCharWidth : 0),
+        measure_(source_.Text, AdvancesOf(font, source_.Text), tabWidth_),
+        dots_(kDots, AdvancesOf(font, kDots), 0) {
+    if (format_.Has(DT_HIDEPREFIX)) source_.Underlined = -1;
+  }
+
+  DrawTextLayout Run(StringView original) {
+    const bool singleLine = format_.Has(DT_SINGLELINE);
+    const bool wordBreak = format_.Has(DT_WORDBREAK);
+    const std::vector<LineSpan> lines = text::BreakLines(
+        measure_, {singleLine, wordBreak, wordBreak && format_.Has(DT_EDITCONTROL), rect_.Width()});
+    const size_t shownCount = ShownLineCount(lines.size());
+    const bool textContinuesBelow = shownCount < lines.size();
+
+    DrawTextLayout layout{{}, {}, 0};
+    std::vector<std::optional<Ellipsis>> ellipses;
+    int widest = 0;
+    int lastBottom = rect_.Top;
+    for (size_t k = 0; k < lines.size(); ++k) {
+      const bool shown = k < shownCount;
+      const bool continues = textContinuesBelow && k + 1 == shownCount;
+      const std::optional<Ellipsis> ellipsis =
+          shown ? ChooseEllipsis(lines[k], continues) : std::nullopt;
+      const ShownLine line = Show(lines[k], ellipsis);
+      const int width = SpanMeasure(line.Text, line.Advances, tabWidth_).Width(0, line.Text.size());
+      widest = std::max(widest, width);
+      if (!shown) continue;
+      ellipses.push_back(ellipsis);
+      const TPoint at = LinePosition(k, width);
+      lastBottom = at.Y + lineHeight_;
+      PlaceRuns(line, tabWidth_, at.X, at.Y, format_.Has(DT_PREFIXONLY), layout.Runs);
+    }
+
+    const int textHeight = static_cast<int>(lines.size()) * lineHeight_;
+    layout.Height = textHeight;
+    if (singleLine && !format_.Has(DT_CALCRECT) && !lines.empty() &&
+        format_.Has(DT_VCENTER | DT_BOTTOM)) {
+      layout.Height = lastBottom - rect_.Top;
+    }
+    layout.Bounds = {rect_.Left, rect_.Top, rect_.Left + widest, rect_.Top + textHeight};
+    const bool shortened =
+        std::any_of(ellipses.begin(), ellipses.end(), [](const auto& e) { return e.has_value(); });
+    if (shortened && format_.Has(DT_MODIFYSTRING) &&
+        format_.Has(DT_END_ELLIPSIS | DT_PATH_ELLIPSIS)) {
+      layout.ModifiedText = ModifiedText(original, source_, ellipses, textContinuesBelow);
+    }
+    return layout;
+  }
+
+ private:
+  // An edit control shows no partly visible line at the bottom, but always its first line.
+  size_t ShownLineCount(size_t lineCount) const {
+    if (!format_.Has(DT_EDITCONTROL) || format_.Has(DT_SINGLELINE) || format_.Has(DT_CALCRECT)) {
+      return lineCount;
+    }
+    return std::min(lineCount, static_cast<size_t>(std::max(1, rect_.Height() / lineHeight_)));
+  }
+
+  std::optional<Ellipsis> ChooseEllipsis(const LineSpan& line, bool textContinuesBelow) const {
+    if (format_.Has(DT_CALCRECT) || !format_.AnyEllipsis()) return std::nullopt;
+    const int maxWidth = rect_.Width();
+    const bool applies = format_.Has(DT_WORD_ELLIPSIS) || line.EndsParagraph || textContinuesBelow;
+    const bool tooWide = measure_.Width(line.Start, line.End) > maxWidth;
+    const bool marksMore = textContinuesBelow && format_.Has(DT_END_ELLIPSIS);
+    if (!applies || !(tooWide || marksMore)) return std::nullopt;
+    const int dotsWidth = dots_.Width(0, dots_.Text().size());
+    return format_.Has(DT_PATH_ELLIPSIS) && !textContinuesBelow
+               ? text::PathEllipsis(measure_, line, dotsWidth, maxWidth)
+               : text::EndEllipsis(measure_, line, dotsWidth, maxWidth);
+  }
+
+  ShownLine Show(const LineSpan& line, const std::optional<Ellipsis>& ellipsis) const {
+    ShownLine shown;
+    if (!ellipsis) {
+      shown.Append(measure_, line.Start, line.End, source_.Underlined);
+    } else {
+      shown.Append(measure_, line.Start, ellipsis->HeadEnd, source_.Underlined);
+      shown.Append(dots_, 0, dots_.Text().size(), -1);
+      shown.Append(measure_, ellipsis->TailStart, line.End, source_.Underlined);
+    }
+    return format_.Has(DT_RTLREADING) ? ReadRightToLeft(shown) : shown;
+  }
+
+  TPoint LinePosition(size_t index, int width) const {
+    int x = rect_.Left;
+    if (format_.Has(DT_CENTER)) {
+      x += (rect_.Width() - width) / 2;
+    } else if (format_.Has(DT_RIGHT)) {
+      x = rect_.Right - width;
+    }
+    int y = rect_.Top + static_cast<int>(index) * lineHeight_;
+    if (format_.Has(DT_SINGLELINE) && format_.Has(DT_VCENTER)) {
+      y = rect_.Top + (rect_.Height() - lineHeight_) / 2;
+    } else if (format_.Has(DT_SINGLELINE) && format_.Has(DT_BOTTOM)) {
+      y = rect_.Bottom - lineHeight_;
+    }
+    return {x, y};
+  }
+
+  const Format format_;
+  const TRect rect_;
+  text::PrefixedText source_;
+  const TTextMetric& metrics_;
+  const int lineHeight_;
+  const int tabWidth_;
+  const SpanMeasure measure_;
+  const SpanMeasure dots_;
+};
+
 }  // namespace
 
 DrawTextLayout LayoutDrawText(const TFont& font, StringView text, const TRect& rect,
                               unsigned format) {
-  const Format f(format);
-  const bool calcRect = f.Has(DT_CALCRECT);
-  const bool singleLine = f.Has(DT_SINGLELINE);
-  text::PrefixedText source =
-      f.Has(DT_NOPREFIX) ? text::KeepPrefixes(text) : text::StripPrefixes(text);
-  if (f.Has(DT_HIDEPREFIX)) source.Underlined = -1;
-
-  const TTextMetric& metrics = GetTextMetrics(font);
-  const int lineHeight =
-      std::max(1, metrics.Height + (f.Has(DT_EXTERNALLEADING) ? metrics.ExternalLeading : 0));
-  const int tabWidth = f.Has(DT_EXPANDTABS) ? f.tabChars * metrics.AveCharWidth : 0;
-  const SpanMeasure measure(source.Text, AdvancesOf(font, source.Text), tabWidth);
-  const int maxWidth = rect.Width();
-  const std::vector<LineSpan> lines = text::BreakLines(
-      measure,
-      {singleLine, f.Has(DT_WORDBREAK), f.Has(DT_EDITCONTROL) && f.Has(DT_WORDBREAK), maxWidth});
-
-  // An edit control shows no partly visible line at the bottom, but always its first line.
-  size_t shownCount = lines.size();
-  if (f.Has(DT_EDITCONTROL) && !singleLine && !calcRect) {
-    shownCount = std::min(shownCount, static_cast<size_t>(std::max(1, rect.Height() / lineHeight)));
-  }
-  const bool textContinuesBelow = shownCount < lines.size();
-
-  const SpanMeasure dots(kDots, AdvancesOf(font, kDots), 0);
-  const int dotsWidth = dots.Width(0, dots.Text().size());
-
-  DrawTextLayout layout{{}, {}, 0};
-  std::vector<std::optional<Ellipsis>> ellipses;
-  int widest = 0;
-  int lastBottom = rect.Top;
-  for (size_t k = 0; k < lines.size(); ++k) {
-    const LineSpan& line = lines[k];
-    const bool lastShown = k + 1 == shownCount;
-    std::optional<Ellipsis> ellipsis;
-    if (!calcRect && f.AnyEllipsis() && k < shownCount) {
-      const bool continues = lastShown && textContinuesBelow;
-      const bool applies = f.Has(DT_WORD_ELLIPSIS) || line.EndsParagraph || continues;
-      const bool tooWide = measure.Width(line.Start, line.End) > maxWidth;
-      if (applies && (tooWide || (continues && f.Has(DT_END_ELLIPSIS)))) {
-        ellipsis = f.Has(DT_PATH_ELLIPSIS) && !continues
-                       ? text::PathEllipsis(measure, line, dotsWidth, maxWidth)
-                       : text::EndEllipsis(measure, line, dotsWidth, maxWidth);
-      }
-    }
-
-    ShownLine shown;
-    if (ellipsis) {
-      shown.Append(measure, line.Start, ellipsis->HeadEnd, source.Underlined);
-      shown.Append(dots, 0, dots.Text().size(), -1);
-      const int tailOffset = static_cast<int>(shown.Text.size());
-      ShownLine tail;
-      tail.Append(measure, ellipsis->TailStart, line.End, source.Underlined);
-      if (tail.Underlined >= 0) shown.Underlined = tailOffset + tail.Underlined;
-      shown.Text += tail.Text;
-      shown.Advances.insert(shown.Advances.end(), tail.Advances.begin(), tail.Advances.end());
-    } else {
-      shown.Append(measure, line.Start, line.End, source.Underlined);
-    }
-    if (f.Has(DT_RTLREADING)) shown = ReadRightToLeft(shown);
-
-    const int width = SpanMeasure(shown.Text, shown.Advances, tabWidth).Width(0, shown.Text.size());
-    widest = std::max(widest, width);
-    if (k < shownCount) {
-      ellipses.push_back(ellipsis);
-      int x = rect.Left;
-      if (f.Has(DT_CENTER)) {
-        x += (maxWidth - width) / 2;
-      } else if (f.Has(DT_RIGHT)) {
-        x = rect.Right - width;
-      }
-      int y = rect.Top + static_cast<int>(k) * lineHeight;
-      if (singleLine && f.Has(DT_VCENTER)) {
-        y = rect.Top + (rect.Height() - lineHeight) / 2;
-      } else if (singleLine && f.Has(DT_BOTTOM)) {
-        y = rect.Bottom - lineHeight;
-      }
-      lastBottom = y + lineHeight;
-      PlaceRuns(shown, tabWidth, x, y, f.Has(DT_PREFIXONLY), layout.Runs);
-    }
-  }
-
-  const int textHeight = static_cast<int>(lines.size()) * lineHeight;
-  layout.Height = textHeight;
-  if (singleLine && !calcRect && !lines.empty() && f.Has(DT_VCENTER | DT_BOTTOM)) {
-    layout.Height = lastBottom - rect.Top;
-  }
-  layout.Bounds = {rect.Left, rect.Top, rect.Left + widest, rect.Top + textHeight};
-  const bool shortened =
-      std::any_of(ellipses.begin(), ellipses.end(), [](const auto& e) { return e.has_value(); });
-  if (shortened && f.Has(DT_MODIFYSTRING) && f.Has(DT_END_ELLIPSIS | DT_PATH_ELLIPSIS)) {
-    layout.ModifiedText = ModifiedText(text, source, ellipses, textContinuesBelow);
-  }
-  return layout;
+  return Layouter(font, text, rect, format).Run(text);
 }
 
 }  // namespace vcl
