@@ -1,7 +1,10 @@
 // Renders sample lines of text into a PNG for looking at: text_sample OUTPUT.png
+#include <cstdint>
 #include <cstdio>
+#include <vector>
 
 #include "platform/graphics/font.h"
+#include "platform/graphics/text/draw_text.h"
 #include "platform/graphics/text/tests/coverage_image.h"
 #include "platform/graphics/text/text_engine.h"
 
@@ -47,6 +50,23 @@ int main(int argc, char** argv) {
     font.SetOrientation(s.Orientation);
     font.SetQuality(s.Quality);
     RenderText(font, s.Text, s.X, s.Y, {}, image);
+  }
+  TFont label;
+  label.SetName(u"Tahoma");
+  label.SetHeight(-13);
+  const TRect box{8, 180, 208, 212};
+  const DrawTextLayout layout =
+      LayoutDrawText(label,
+                     u"&Wrapped label text that runs on past the bottom of its box, so its last "
+                     u"shown line ends in dots",
+                     box, DT_WORDBREAK | DT_EDITCONTROL | DT_END_ELLIPSIS | DT_CENTER);
+  const int ascent = GetTextMetrics(label).Ascent;
+  for (const DrawTextRun& run : layout.Runs) {
+    RenderText(label, run.Text, run.X, run.Y, {}, image);
+    const std::vector<uint8_t> line(static_cast<size_t>(run.UnderlineRight - run.UnderlineLeft),
+                                    255);
+    if (!line.empty())
+      image.Coverage(run.UnderlineLeft, run.Y + ascent, static_cast<int>(line.size()), line.data());
   }
   image.WritePng(argv[1]);
   return 0;
