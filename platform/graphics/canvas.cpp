@@ -1,0 +1,201 @@
+#include "platform/graphics/canvas.h"
+
+#include "platform/graphics/bitmap.h"
+#include "platform/graphics/canvas_painter.h"
+#include "platform/graphics/canvas_path.h"
+#include "platform/graphics/system_colors.h"
+
+namespace vcl {
+
+VCL_IMPLEMENT_CLASS(TCanvas, TPersistent)
+
+struct TCanvas::State {
+  std::unique_ptr<TPen> pen;
+  std::unique_ptr<TBrush> brush;
+  std::unique_ptr<TFont> font;
+  TCopyMode copyMode;
+  TPoint penPos;
+  TFillMode fillMode;
+  TBackgroundMode bkMode;
+  TColor bkColor;
+  TPoint brushOrigin;
+  unsigned textAlign;
+  int charExtra;
+  TPoint origin;
+  std::optional<TRegion> clip;
+};
+
+TCanvas::TCanvas(TBitmap& target)
+    : target_(target),
+      pen_(std::make_unique<TPen>()),
+      brush_(std::make_unique<TBrush>()),
+      font_(std::make_unique<TFont>()) {
+  brush_->OnChange = [this](TObject*) { ResetBackgroundFromBrush(); };
+}
+
+TCanvas::~TCanvas() = default;
+
+void TCanvas::Changing() {
+  if (OnChanging) OnChanging(this);
+}
+
+void TCanvas::Changed() {
+  if (OnChange) OnChange(this);
+}
+
+void TCanvas::ResetBackgroundFromBrush() {
+  if (brush_->Style() == bsSolid) {
+    bkMode_ = bmOpaque;
+    bkColor_ = brush_->Color();
+  } else {
+    bkMode_ = bmTransparent;
+  }
+}
+
+// --- Clipping ---
+
+void TCanvas::SetDeviceClipRegion(const TRegion& deviceRegion) {
+  deviceClip_ = deviceRegion;
+  clipDirty_ = true;
+}
+
+void TCanvas::ClearDeviceClipRegion() {
+  deviceClip_.reset();
+  clipDirty_ = true;
+}
+
+void TCanvas::SelectClipRegion(const TRegion* region) {
+  if (region)
+    clip_ = *region;
+  else
+    clip_.reset();
+  clipDirty_ = true;
+}
+
+void TCanvas::CombineClipRegion(const TRegion& region, TRegionCombineMode mode) {
+  const TRegion current =
+      clip_
+          ? *clip_
+          : TRegion(OffsetRect({0, 0, target_.Width(), target_.Height()}, -origin_.X, -origin_.Y));
+  clip_ = TRegion::Combine(current, region, mode);
+  clipDirty_ = true;
+}
+
+void TCanvas::IntersectClipRect(const TRect& rect) {
+  CombineClipRegion(TRegion(rect), RGN_AND);
+}
+
+void TCanvas::ExcludeClipRect(const TRect& rect) {
+  CombineClipRegion(TRegion(rect), RGN_DIFF);
+}
+
+const TRegion& TCanvas::EffectiveClip() const {
+  const TSize size{target_.Width(), target_.Height()};
+  if (!clipDirty_ && size == clipForSize_) return effectiveClip_;
+  TRegion clip({0, 0, size.cx, size.cy});
+  if (deviceClip_) clip = TRegion::Combine(clip, *deviceClip_, RGN_AND);
+  if (clip_) clip = TRegion::Combine(clip, clip_->Offsetted(origin_.X, origin_.Y), RGN_AND);
+  effectiveClip_ = std::move(clip);
+  clipForSize_ = size;
+  clipDirty_ = false;
+  return effectiveClip_;
+}
+
+TRect TCanvas::ClipRect() const {
+  return OffsetRect(EffectiveClip().Bounds(), -origin_.X, -origin_.Y);
+}
+
+bool TCanvas::RectVisible(const TRect& rect) const {
+  return EffectiveClip().RectInRegion(OffsetRect(rect, origin_.X, origin_.Y));
+}
+
+// --- Saved states ---
+
+int TCanvas::SaveState() {
+  State state{std::make_unique<TPen>(),
+              std::make_unique<TBrush>(),
+              std::make_unique<TFont>(),
+              copyMode_,
+              penPos_,
+              fillMode_,
+              bkMode_,
+              bkColor_,
+              brushOrigin_,
+              textAlign_,
+              charExtra_,
+              origin_,
+              clip_};
+  state.pen->Assign(pen_.get());
+  state.brush->Assign(brush_.get());
+  state.font->Assign(font_.get());
+  saved_.push_back(std::move(state));
+  return static_cast<int>(saved_.size());
+}
+
+bool TCanvas::RestoreState(int depth) {
+  const int count = static_cast<int>(saved_.size());
+  const int index = depth < 0 ? count + depth : depth - 1;
+  if (index < 0 || index >= count) return false;
+  State& state = saved_[static_cast<size_t>(index)];
+  pen_->Assign(state.pen.get());
+  brush_->Assign(state.brush.get());
+  font_->Assign(state.font.get());
+  copyMode_ = state.copyMode;
+  penPos_ = state.penPos;
+  fillMode_ = state.fillMode;
+  bkMode_ = state.bkMode;
+  bkColor_ = state.bkColor;
+  brushOrigin_ = state.brushOrigin;
+  textAlign_ = state.textAlign;
+  charExtra_ = state.charExtra;
+  origin_ = state.origin;
+  clip_ = std::move(state.clip);
+  clipDirty_ = true;
+  saved_.erase(saved_.begin() + index, saved_.end());
+  return true;
+}
+
+// --- Pixels ---
+
+TColor TCanvas::Pixel(int x, int y) const {
+  const TPoint p = CanvasPainter(*this).ToDevice({x, y});
+  if (p.X < 0 || p.Y < 0 || p.X >= target_.Width() || p.Y >= target_.Height()) return clNone;
+  return PixelToRGB(target_.ScanLine(p.Y)[p.X]);
+}
+
+void TCanvas::SetPixel(int x, int y, TColor color) {
+  CanvasChange change(*this);
+  const CanvasPainter painter(*this);
+  const TPoint p = painter.ToDevice({x, y});
+  painter.CopyPainter().Point(p.X, p.Y, raster::PaintSource::Solid(RGBToPixel(ColorToRGB(color))));
+}
+
+// --- Paint sources ---
+
+raster::PaintSource CanvasPainter::BrushSource() const {
+  const TBrush& brush = *canvas_.brush_;
+  if (brush.Style() == bsClear) return raster::PaintSource::None();
+  const TPoint origin = ToDevice(canvas_.brushOrigin_);
+  if (brush.Bitmap()) return raster::PaintSource::Pattern(*brush.Bitmap(), origin);
+  const TPixel color = RGBToPixel(ColorToRGB(brush.Color()));
+  if (brush.Style() == bsSolid) return raster::PaintSource::Solid(color);
+  return raster::PaintSource::Hatch(brush.Style(), color, RGBToPixel(ColorToRGB(canvas_.bkColor_)),
+                                    canvas_.bkMode_ == bmOpaque, origin);
+}
+
+raster::PaintSource CanvasPainter::PenSource() const {
+  if (canvas_.pen_->Style() == psClear) return raster::PaintSource::None();
+  return raster::PaintSource::Solid(RGBToPixel(ColorToRGB(canvas_.pen_->Color())));
+}
+
+raster::PaintSource CanvasPainter::GapSource() const {
+  if (canvas_.bkMode_ != bmOpaque) return raster::PaintSource::None();
+  return raster::PaintSource::Solid(RGBToPixel(ColorToRGB(canvas_.bkColor_)));
+}
+
+unsigned CanvasPainter::PenRop() const {
+  static constexpr unsigned kTables[] = {0, 15, 10, 5, 12, 3, 13, 4, 11, 2, 14, 1, 8, 7, 6, 9};
+  return kTables[canvas_.pen_->Mode()];
+}
+
+}  // namespace vcl

@@ -1,0 +1,171 @@
+// Text output through the text engine: glyph coverage is clipped here and blended in the font
+// colour.
+#include "platform/graphics/canvas_painter.h"
+#include "platform/graphics/canvas_path.h"
+#include "platform/graphics/raster/rop.h"
+#include "platform/graphics/system_colors.h"
+#include "platform/graphics/text/draw_text.h"
+#include "platform/graphics/text/text_engine.h"
+
+namespace vcl {
+
+namespace {
+
+// Blends coverage into the bitmap: each channel becomes (c a + d (255 - a)) / 255, rounded.
+class BlendingSink : public GlyphSink {
+ public:
+  BlendingSink(const raster::Painter& painter, TPixel color) : painter_(painter), color_(color) {}
+
+  void Coverage(int x, int y, int count, const uint8_t* alpha) override {
+    TBitmap& target = painter_.Target();
+    painter_.ForEachVisible(y, x, x + count, [&](int x0, int x1) {
+      TPixel* row = target.ScanLine(y);
+      for (int px = x0; px < x1; ++px) {
+        const unsigned a = alpha[px - x];
+        if (a == 0) continue;
+        if (a == 255) {
+          row[px] = color_;
+          continue;
+        }
+        const TPixel d = row[px];
+        TPixel r = kAlphaMask;
+        for (int shift = 0; shift < 24; shift += 8)
+          r |= raster::Div255(((color_ >> shift) & 0xFF) * a + ((d >> shift) & 0xFF) * (255 - a))
+               << shift;
+        row[px] = r;
+      }
+    });
+  }
+
+ private:
+  const raster::Painter& painter_;
+  TPixel color_;
+};
+
+// Collects the pixels of at least half coverage into a region (text drawn into a path).
+class RegionSink : public GlyphSink {
+ public:
+  void Coverage(int x, int y, int count, const uint8_t* alpha) override {
+    for (int i = 0; i < count;) {
+      if (alpha[i] < 128) {
+        ++i;
+        continue;
+      }
+      int end = i;
+      while (end < count && alpha[end] >= 128) ++end;
+      area_ = TRegion::Combine(area_, TRegion({x + i, y, x + end, y + 1}), RGN_OR);
+      i = end;
+    }
+  }
+  const TRegion& Area() const { return area_; }
+
+ private:
+  TRegion area_;
+};
+
+}  // namespace
+
+int TCanvas::TextWidth(StringView text) const {
+  return vcl::TextWidth(*font_, text, charExtra_);
+}
+
+int TCanvas::TextHeight(StringView text) const {
+  return TextExtent(text).cy;
+}
+
+TSize TCanvas::TextExtent(StringView text) const {
+  return vcl::TextExtent(*font_, text, charExtra_);
+}
+
+void TCanvas::TextOut(int x, int y, StringView text) {
+  ExtTextOut(x, y, 0, nullptr, text);
+}
+
+void TCanvas::TextRect(const TRect& rect, int x, int y, StringView text) {
+  ExtTextOut(x, y, ETO_CLIPPED | (brush_->Style() != bsClear ? ETO_OPAQUE : 0), &rect, text);
+}
+
+void TCanvas::ExtTextOut(int x, int y, unsigned options, const TRect* rect, StringView text,
+                         const int* advances) {
+  const TTextMetric& metric = GetTextMetrics(*font_);
+  int width = 0;
+  if (advances) {
+    for (size_t i = 0; i < text.size(); ++i) width += advances[i];
+  } else {
+    width = vcl::TextWidth(*font_, text, charExtra_);
+  }
+  if (textAlign_ & TA_UPDATECP) {
+    x = penPos_.X;
+    y = penPos_.Y;
+  }
+  const unsigned horizontal = textAlign_ & TA_CENTER;
+  if (horizontal == TA_CENTER)
+    x -= width / 2;
+  else if (horizontal == TA_RIGHT)
+    x -= width;
+  const unsigned vertical = textAlign_ & TA_BASELINE;
+  if (vertical == TA_BASELINE)
+    y -= metric.Ascent;
+  else if (vertical == TA_BOTTOM)
+    y -= metric.Height;
+  if (textAlign_ & TA_UPDATECP) penPos_.X = horizontal == TA_RIGHT ? x : x + width;
+
+  TextRenderOptions render;
+  render.ExtraSpacing = charExtra_;
+  render.Advances = advances;
+  if (path_ && path_->Recording) {
+    RegionSink sink;
+    RenderText(*font_, text, x, y, render, sink);
+    path_->Glyphs = TRegion::Combine(path_->Glyphs, sink.Area(), RGN_OR);
+    return;
+  }
+
+  CanvasChange change(*this);
+  const bool clipped = rect && (options & ETO_CLIPPED);
+  if (clipped) {
+    SaveState();
+    IntersectClipRect(*rect);
+  }
+  const CanvasPainter access(*this);
+  const raster::PaintSource background =
+      raster::PaintSource::Solid(RGBToPixel(ColorToRGB(bkColor_)));
+  raster::Painter copy = access.CopyPainter();
+  auto fill = [&](const TRect& logical) {
+    const TRect r = access.DeviceRect(logical);
+    for (int row = r.Top; row < r.Bottom; ++row) copy.Span(row, r.Left, r.Right, background);
+  };
+  if (rect && (options & ETO_OPAQUE))
+    fill(*rect);
+  else if (bkMode_ == bmOpaque && font_->Orientation() == 0)
+    fill({x, y, x + width, y + metric.Height});
+  const TPoint device = access.ToDevice({x, y});
+  BlendingSink sink(copy, RGBToPixel(ColorToRGB(font_->Color())));
+  RenderText(*font_, text, device.X, device.Y, render, sink);
+  if (clipped) RestoreState();
+}
+
+int TCanvas::DrawText(StringView text, TRect& rect, unsigned format) {
+  const DrawTextLayout layout = LayoutDrawText(*font_, text, rect, format);
+  if (format & DT_CALCRECT) {
+    rect = layout.Bounds;
+    return layout.Height;
+  }
+  CanvasChange change(*this);
+  SaveState();
+  if (!(format & DT_NOCLIP)) IntersectClipRect(rect);
+  textAlign_ = TA_LEFT | TA_TOP;
+  const int ascent = GetTextMetrics(*font_).Ascent;
+  for (const DrawTextRun& run : layout.Runs) {
+    TextOut(run.X, run.Y, run.Text);
+    if (run.UnderlineRight > run.UnderlineLeft) {
+      const CanvasPainter access(*this);
+      const TPoint p = access.ToDevice({run.UnderlineLeft, run.Y + ascent});
+      access.CopyPainter().Span(p.Y, p.X, p.X + (run.UnderlineRight - run.UnderlineLeft),
+                                raster::PaintSource::Solid(RGBToPixel(ColorToRGB(font_->Color()))));
+    }
+  }
+  RestoreState();
+  return layout.Height;
+}
+
+}  // namespace vcl

@@ -1,0 +1,44 @@
+#pragma once
+// Image file readers and writers over byte buffers. Readers raise EInvalidGraphic for any
+// data they cannot read and never allocate more than the declared picture, which is bounded
+// by kMaxImagePixels.
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "platform/base/color.h"
+#include "platform/base/exceptions.h"
+#include "platform/graphics/bitmap.h"
+#include "platform/graphics/pixel.h"
+
+namespace vcl::codecs {
+
+constexpr int64_t kMaxImagePixels = int64_t{1} << 26;
+constexpr int kMaxImageSide = 1 << 16;
+
+struct DecodedImage {
+  int Width = 0;
+  int Height = 0;
+  std::vector<TPixel> Pixels;  // top-down rows
+  TPixelFormat Format = pf32bit;
+  std::vector<TColor> Palette;
+  bool HasAlpha = false;
+};
+
+// BMP: 1, 4, 8, 16, 24 and 32 bits; bottom-up and top-down; RLE4 and RLE8; bit-field masks;
+// core (12-byte) and later info headers.
+DecodedImage DecodeBmp(std::span<const uint8_t> data);
+// Written at the bitmap's PixelFormat (see TPixelFormat), bottom-up, uncompressed.
+std::vector<uint8_t> EncodeBmp(const TBitmap& bitmap);
+
+DecodedImage DecodePng(std::span<const uint8_t> data);
+std::vector<uint8_t> EncodePng(const TBitmap& bitmap, bool withAlpha);
+
+DecodedImage DecodeJpeg(std::span<const uint8_t> data);
+std::vector<uint8_t> EncodeJpeg(const TBitmap& bitmap, int quality);
+
+// Raises EInvalidGraphic unless width x height is a picture the readers accept.
+void CheckImageSize(int64_t width, int64_t height);
+
+}  // namespace vcl::codecs

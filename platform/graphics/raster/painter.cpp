@@ -1,0 +1,38 @@
+#include "platform/graphics/raster/painter.h"
+
+#include <algorithm>
+
+#include "platform/graphics/bitmap.h"
+#include "platform/graphics/raster/rop.h"
+
+namespace vcl::raster {
+
+Painter::Painter(TBitmap& target, const TRegion& clip, unsigned rop2)
+    : target_(target), clip_(clip), rop2_(rop2) {}
+
+void Painter::Span(int y, int x0, int x1, const PaintSource& source) {
+  if (source.IsNone() || rop2_ == 10) return;  // 10: the destination unchanged
+  ForEachVisible(y, x0, x1, [&](int a, int b) { WriteVisible(y, a, b, source); });
+}
+
+void Painter::Point(int x, int y, const PaintSource& source) {
+  Span(y, x, x + 1, source);
+}
+
+void Painter::WriteVisible(int y, int x0, int x1, const PaintSource& source) {
+  TPixel* row = target_.ScanLine(y);
+  if (source.IsSolid()) {
+    const TPixel p = source.SolidPixel() | kAlphaMask;
+    if (rop2_ == kRop2Copy) {
+      std::fill(row + x0, row + x1, p);
+    } else {
+      for (int x = x0; x < x1; ++x) row[x] = Rop2(rop2_, p, row[x]);
+    }
+    return;
+  }
+  TPixel p;
+  for (int x = x0; x < x1; ++x)
+    if (source.Sample(x, y, p)) row[x] = Rop2(rop2_, p, row[x]);
+}
+
+}  // namespace vcl::raster

@@ -1,0 +1,185 @@
+#include "platform/graphics/raster/scan_convert.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+namespace vcl::raster {
+
+namespace {
+
+__extension__ using Wide = unsigned __int128;
+
+// floor(sqrt(v)) for a 128-bit value.
+uint64_t ISqrt(Wide v) {
+  if (v == 0) return 0;
+  uint64_t x = static_cast<uint64_t>(__builtin_sqrtl(static_cast<long double>(v)));
+  while (static_cast<Wide>(x) * x > v) --x;
+  while (static_cast<Wide>(x + 1) * (x + 1) <= v) ++x;
+  return x;
+}
+
+}  // namespace
+
+// With doubled coordinates relative to the centre, X = 2x + 1 - (l + r) and
+// Y = 2y + 1 - (t + b), a pixel is inside when X^2 B^2 + Y^2 A^2 <= A^2 B^2 (A, B the box width and
+// height).
+bool EllipseRow(const TRect& box, int y, int& x0, int& x1) {
+  if (box.IsEmpty()) return false;
+  const long long a = box.Width(), b = box.Height();
+  const long long dy = 2LL * y + 1 - (static_cast<long long>(box.Top) + box.Bottom);
+  if (dy * dy > b * b) return false;
+  const Wide rest = static_cast<Wide>(a * a) * static_cast<Wide>(b * b - dy * dy);
+  const uint64_t m = ISqrt(rest / static_cast<Wide>(b * b));
+  const long long sum = static_cast<long long>(box.Left) + box.Right - 1;
+  const long long lo = CeilDiv(sum - static_cast<long long>(m), 2);
+  const long long hi = FloorDiv(sum + static_cast<long long>(m), 2);
+  if (hi < lo) return false;
+  x0 = static_cast<int>(lo);
+  x1 = static_cast<int>(hi + 1);
+  return true;
+}
+
+namespace {
+
+struct Edge {
+  int yTop, yBottom;         // rows yTop .. yBottom-1 cross this edge
+  long long x0, y0, dx, dy;  // dy > 0
+  int direction;
+};
+
+}  // namespace
+
+void EllipseSpans(const TRect& box, RowWindow window, const SpanSink& sink) {
+  if (box.IsEmpty()) return;
+  const int top = std::max(box.Top, window.top), bottom = std::min(box.Bottom, window.bottom);
+  for (int y = top; y < bottom; ++y) {
+    int x0, x1;
+    if (EllipseRow(box, y, x0, x1)) sink(y, x0, x1);
+  }
+}
+
+bool RoundRectRow(const TRect& box, int ellipseWidth, int ellipseHeight, int y, int& x0, int& x1) {
+  if (box.IsEmpty() || y < box.Top || y >= box.Bottom) return false;
+  const int ew = std::clamp(ellipseWidth, 0, box.Width());
+  const int eh = std::clamp(ellipseHeight, 0, box.Height());
+  const TRect* corner = nullptr;
+  const TRect upper{box.Left, box.Top, box.Left + ew, box.Top + eh};
+  const TRect lower{box.Left, box.Bottom - eh, box.Left + ew, box.Bottom};
+  if (ew > 0 && eh > 0) {
+    if (y < box.Top + eh / 2)
+      corner = &upper;
+    else if (y >= box.Bottom - eh / 2)
+      corner = &lower;
+  }
+  if (!corner) {
+    x0 = box.Left;
+    x1 = box.Right;
+    return true;
+  }
+  if (!EllipseRow(*corner, y, x0, x1)) return false;
+  x1 += box.Width() - ew;
+  return true;
+}
+
+void RoundRectSpans(const TRect& box, int ellipseWidth, int ellipseHeight, RowWindow window,
+                    const SpanSink& sink) {
+  const int top = std::max(box.Top, window.top), bottom = std::min(box.Bottom, window.bottom);
+  for (int y = top; y < bottom; ++y) {
+    int x0, x1;
+    if (RoundRectRow(box, ellipseWidth, ellipseHeight, y, x0, x1)) sink(y, x0, x1);
+  }
+}
+
+void PolygonSpans(std::span<const TPoint> points, bool winding, RowWindow window,
+                  const SpanSink& sink) {
+  if (points.size() < 3) return;
+  std::vector<Edge> edges;
+  int yMin = INT_MAX, yMax = INT_MIN;
+  for (size_t i = 0; i < points.size(); ++i) {
+    TPoint a = points[i], b = points[(i + 1) % points.size()];
+    if (a.Y == b.Y) continue;
+    int direction = 1;
+    if (a.Y > b.Y) {
+      std::swap(a, b);
+      direction = -1;
+    }
+    edges.push_back({a.Y, b.Y, a.X, a.Y, static_cast<long long>(b.X) - a.X,
+                     static_cast<long long>(b.Y) - a.Y, direction});
+    yMin = std::min(yMin, a.Y);
+    yMax = std::max(yMax, b.Y);
+  }
+  if (edges.empty()) return;
+  std::sort(edges.begin(), edges.end(),
+            [](const Edge& a, const Edge& b) { return a.yTop < b.yTop; });
+  const int top = std::max(yMin, window.top), bottom = std::min(yMax, window.bottom);
+  struct Crossing {
+    long long x;  // first pixel column at or right of the crossing
+    int direction;
+  };
+  std::vector<const Edge*> active;
+  std::vector<Crossing> crossings;
+  size_t nextEdge = 0;
+  for (int y = top; y < bottom; ++y) {
+    while (nextEdge < edges.size() && edges[nextEdge].yTop <= y)
+      active.push_back(&edges[nextEdge++]);
+    std::erase_if(active, [y](const Edge* e) { return e->yBottom <= y; });
+    crossings.clear();
+    for (const Edge* e : active)
+      crossings.push_back({CeilDiv(e->x0 * e->dy + (y - e->y0) * e->dx, e->dy), e->direction});
+    std::sort(crossings.begin(), crossings.end(),
+              [](const Crossing& a, const Crossing& b) { return a.x < b.x; });
+    int count = 0;
+    long long spanStart = 0, lastEnd = LLONG_MIN;
+    auto emit = [&](long long x0, long long x1) {
+      if (x1 <= x0) return;
+      if (x0 <= lastEnd) {  // joins the previous span: widen it by re-emitting later
+        lastEnd = std::max(lastEnd, x1);
+        return;
+      }
+      if (lastEnd != LLONG_MIN) sink(y, static_cast<int>(spanStart), static_cast<int>(lastEnd));
+      spanStart = x0;
+      lastEnd = x1;
+    };
+    long long openedAt = 0;
+    for (const Crossing& c : crossings) {
+      const bool wasInside = winding ? count != 0 : (count & 1) != 0;
+      count += winding ? c.direction : 1;
+      const bool inside = winding ? count != 0 : (count & 1) != 0;
+      if (!wasInside && inside) openedAt = c.x;
+      if (wasInside && !inside) emit(openedAt, c.x);
+    }
+    if (lastEnd != LLONG_MIN) sink(y, static_cast<int>(spanStart), static_cast<int>(lastEnd));
+  }
+}
+
+void LinePoints(TPoint a, TPoint b, const PointSink& sink) {
+  const int dx = std::abs(b.X - a.X), dy = std::abs(b.Y - a.Y);
+  const int sx = a.X < b.X ? 1 : -1, sy = a.Y < b.Y ? 1 : -1;
+  int x = a.X, y = a.Y;
+  if (dx >= dy) {
+    int error = 2 * dy - dx;
+    for (int i = 0; i < dx; ++i) {
+      sink(x, y);
+      if (error > 0 || (error == 0 && sy > 0)) {
+        y += sy;
+        error -= 2 * dx;
+      }
+      error += 2 * dy;
+      x += sx;
+    }
+  } else {
+    int error = 2 * dx - dy;
+    for (int i = 0; i < dy; ++i) {
+      sink(x, y);
+      if (error > 0 || (error == 0 && sx > 0)) {
+        x += sx;
+        error -= 2 * dy;
+      }
+      error += 2 * dx;
+      y += sy;
+    }
+  }
+}
+
+}  // namespace vcl::raster

@@ -1,0 +1,34 @@
+#pragma once
+// Lines drawn with a pen: width and dash pattern.
+
+#include <functional>
+#include <span>
+
+#include "platform/base/geometry.h"
+#include "platform/graphics/pen.h"
+
+namespace vcl::raster {
+
+// Receives the pixels [x0, x1) of row y, as pen (gap false) or as a dash gap.
+using StrokeSink = std::function<void(int y, int x0, int x1, bool gap)>;
+
+class Stroker {
+ public:
+  Stroker(TPenStyle style, int width, StrokeSink sink);
+
+  // The line from a to b without b. The dash pattern runs on from the previous line.
+  void Line(TPoint a, TPoint b);
+  // Lines through the points; closed adds the line back to the first point.
+  void Lines(std::span<const TPoint> points, bool closed);
+
+ private:
+  void Plot(int x, int y, bool xMajor);
+
+  int width_;
+  std::span<const int> dashes_;
+  StrokeSink sink_;
+  int dashIndex_ = 0;
+  int dashLeft_ = 0;
+};
+
+}  // namespace vcl::raster
