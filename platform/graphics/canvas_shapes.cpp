@@ -141,11 +141,16 @@ ArcGeometry MakeArc(const TRect& box, TPoint p3, TPoint p4) {
   g.cy = (box.Top + box.Bottom) / 2.0;
   const double a = box.Width() / 2.0, b = box.Height() / 2.0;
   auto angleTo = [&](TPoint p) { return std::atan2(-(p.Y - g.cy), p.X - g.cx); };
+  // The pixel holding the point where the ray meets the ellipse, kept inside the box.
   auto onEllipse = [&](double angle) {
     const double dx = std::cos(angle), dy = -std::sin(angle);
     const double t = 1.0 / std::sqrt(dx * dx / (a * a) + dy * dy / (b * b));
-    return TPoint{static_cast<int>(std::lround(g.cx + t * dx - 0.5)),
-                  static_cast<int>(std::lround(g.cy + t * dy - 0.5))};
+    auto pixel = [](double v, int low, int high) {
+      const double snapped = std::round(v * 1e6) / 1e6;
+      return std::clamp(static_cast<int>(std::floor(snapped)), low, high);
+    };
+    return TPoint{pixel(g.cx + t * dx, box.Left, box.Right - 1),
+                  pixel(g.cy + t * dy, box.Top, box.Bottom - 1)};
   };
   g.start = angleTo(p3);
   double end = angleTo(p4);
@@ -209,6 +214,8 @@ void PaintArcShape(TCanvas& canvas, int x1, int y1, int x2, int y2, int x3, int 
     } else if (kind == ArcKind::Chord) {
       stroker.Line(g.endPoint, g.startPoint);
     }
+    if (kind != ArcKind::Arc)  // the closed outline includes the start of the arc
+      coverage.Span(g.startPoint.Y, g.startPoint.X, g.startPoint.X + 1, Ink::Pen);
   }
   PaintCoverage(access, coverage);
 }

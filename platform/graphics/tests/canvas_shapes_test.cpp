@@ -1,0 +1,212 @@
+// Lines and shapes against hand-drawn pictures: '.' white, '#' black (pen), 'R' red (brush).
+#include <gtest/gtest.h>
+
+#include "platform/graphics/bitmap.h"
+#include "platform/graphics/canvas.h"
+#include "platform/graphics/tests/pixel_grid.h"
+
+namespace vcl {
+namespace {
+
+using testing::Legend;
+using testing::MatchesGrid;
+using testing::UnchangedOutside;
+
+const Legend kLegend = {{'.', clWhite}, {'#', clBlack}, {'R', clRed}, {'Y', clYellow}};
+
+class ShapeTest : public ::testing::Test {
+ protected:
+  void Use(int width, int height) {
+    bitmap.SetSize(width, height);
+    canvas = bitmap.Canvas();
+    canvas->Pen()->SetColor(clBlack);
+    canvas->Brush()->SetColor(clRed);
+  }
+  TBitmap bitmap;
+  TCanvas* canvas = nullptr;
+};
+
+TEST_F(ShapeTest, RectangleCoversItsBoundsWithAPen) {
+  Use(8, 6);
+  canvas->Rectangle(1, 1, 6, 5);
+  EXPECT_TRUE(MatchesGrid(bitmap, 0, 0,
+                          {"........", ".#####..", ".#RRR#..", ".#RRR#..", ".#####..", "........"},
+                          kLegend));
+}
+
+TEST_F(ShapeTest, NullPenShapesAreOnePixelSmaller) {
+  Use(8, 6);
+  canvas->Pen()->SetStyle(psClear);
+  canvas->Rectangle(1, 1, 6, 5);
+  EXPECT_TRUE(MatchesGrid(bitmap, 0, 0,
+                          {"........", ".RRRR...", ".RRRR...", ".RRRR...", "........", "........"},
+                          kLegend));
+  Use(7, 7);
+  bitmap.Fill(RGBToPixel(clWhite));
+  canvas->Ellipse(0, 0, 6, 6);
+  EXPECT_TRUE(MatchesGrid(
+      bitmap, 0, 0, {".RRR...", "RRRRR..", "RRRRR..", "RRRRR..", ".RRR...", ".......", "......."},
+      kLegend));
+}
+
+TEST_F(ShapeTest, WidePenIsCentredOnTheOutlineOrKeptInside) {
+  Use(10, 9);
+  canvas->Pen()->SetWidth(3);
+  canvas->Rectangle(2, 2, 8, 7);
+  EXPECT_TRUE(MatchesGrid(bitmap, 0, 0,
+                          {"..........", ".########.", ".########.", ".########.", ".###RR###.",
+                           ".########.", ".########.", ".########.", ".........."},
+                          kLegend));
+  Use(8, 8);
+  bitmap.Fill(RGBToPixel(clWhite));
+  canvas->Pen()->SetWidth(2);
+  canvas->Pen()->SetStyle(psInsideFrame);
+  canvas->Rectangle(1, 1, 7, 7);
+  EXPECT_TRUE(MatchesGrid(bitmap, 0, 0,
+                          {"........", ".######.", ".######.", ".##RR##.", ".##RR##.", ".######.",
+                           ".######.", "........"},
+                          kLegend));
+}
+
+TEST_F(ShapeTest, EllipseOutlineIsTheFourConnectedBorder) {
+  Use(7, 7);
+  canvas->Ellipse(0, 0, 6, 6);
+  EXPECT_TRUE(MatchesGrid(
+      bitmap, 0, 0, {".####..", "#RRRR#.", "#RRRR#.", "#RRRR#.", "#RRRR#.", ".####..", "......."},
+      kLegend));
+}
+
+TEST_F(ShapeTest, RoundRectRoundsOnlyItsCorners) {
+  Use(9, 7);
+  canvas->RoundRect(0, 0, 8, 6, 4, 4);
+  // Corner ellipses of 4x4: their rows 0 and 3 cover columns 1..2, rows 1 and 2 all four.
+  EXPECT_TRUE(MatchesGrid(
+      bitmap, 0, 0,
+      {".######..", "#RRRRRR#.", "#RRRRRR#.", "#RRRRRR#.", "#RRRRRR#.", ".######..", "........."},
+      kLegend));
+}
+
+TEST_F(ShapeTest, PolygonFillsLeftAndTopEdgesAndDrawsItsOutline) {
+  Use(5, 5);
+  canvas->Pen()->SetStyle(psClear);
+  const TPoint triangle[] = {{0, 0}, {4, 0}, {0, 4}};
+  canvas->Polygon(triangle);
+  EXPECT_TRUE(MatchesGrid(bitmap, 0, 0, {"RRRR.", "RRR..", "RR...", "R....", "....."}, kLegend));
+  bitmap.Fill(RGBToPixel(clWhite));
+  canvas->Pen()->SetStyle(psSolid);
+  canvas->Polygon(triangle);
+  EXPECT_TRUE(MatchesGrid(bitmap, 0, 0, {"#####", "#RR#.", "#R#..", "##...", "#...."}, kLegend));
+}
+
+TEST_F(ShapeTest, PolygonFillModes) {
+  // A square traced twice: even-odd leaves it empty, non-zero winding fills it.
+  const TPoint twice[] = {{1, 1}, {4, 1}, {4, 4}, {1, 4}, {1, 1}, {4, 1}, {4, 4}, {1, 4}};
+  const testing::Grid empty = {"......", "......", "......", "......", "......", "......"};
+  Use(6, 6);
+  canvas->Pen()->SetStyle(psClear);
+  canvas->Polygon(twice);
+  EXPECT_TRUE(MatchesGrid(bitmap, 0, 0, empty, kLegend));
+  canvas->SetPolyFillMode(fmWinding);
+  canvas->Polygon(twice);
+  EXPECT_TRUE(MatchesGrid(bitmap, 0, 0,
+                          {"......", ".RRR..", ".RRR..", ".RRR..", "......", "......"}, kLegend));
+}
+
+TEST_F(ShapeTest, LinesLeaveOutTheirLastPoint) {
+  Use(6, 3);
+  canvas->MoveTo(0, 0);
+  canvas->LineTo(5, 2);
+  EXPECT_TRUE(MatchesGrid(bitmap, 0, 0, {"##....", "..##..", "....#."}, kLegend));
+  EXPECT_EQ(canvas->PenPos(), (TPoint{5, 2}));
+  // Backwards, the same pixels but for the ends.
+  bitmap.Fill(RGBToPixel(clWhite));
+  canvas->LineTo(0, 0);
+  EXPECT_TRUE(MatchesGrid(bitmap, 0, 0, {".#....", "..##..", "....##"}, kLegend));
+}
+
+TEST_F(ShapeTest, DashedPensRepeatTheirPatternAndFillGapsWhenOpaque) {
+  Use(15, 2);
+  canvas->Pen()->SetStyle(psDot);
+  canvas->Brush()->SetStyle(bsClear);  // transparent background
+  canvas->MoveTo(0, 0);
+  canvas->LineTo(14, 0);
+  canvas->Brush()->SetColor(clYellow);  // solid again: opaque yellow background
+  canvas->MoveTo(0, 1);
+  canvas->LineTo(14, 1);
+  EXPECT_TRUE(MatchesGrid(bitmap, 0, 0, {"###...###...##.", "###YYY###YYY##."}, kLegend));
+
+  Use(31, 1);
+  bitmap.Fill(RGBToPixel(clWhite));
+  canvas->Pen()->SetStyle(psDash);
+  canvas->Brush()->SetStyle(bsClear);
+  canvas->MoveTo(0, 0);
+  canvas->LineTo(30, 0);
+  EXPECT_TRUE(MatchesGrid(bitmap, 0, 0, {"##################......######."}, kLegend));
+}
+
+TEST_F(ShapeTest, PenModesCombinePenAndDestination) {
+  // Pen red (0x0000FF) over green (0x00FF00), by the truth table of each mode.
+  struct Case {
+    TPenMode mode;
+    TColor expected;
+  };
+  const Case cases[] = {
+      {pmBlack, 0x000000},       {pmWhite, 0xFFFFFF},      {pmNop, 0x00FF00},
+      {pmNot, 0xFF00FF},         {pmCopy, 0x0000FF},       {pmNotCopy, 0xFFFF00},
+      {pmMergePenNot, 0xFF00FF}, {pmMaskPenNot, 0x0000FF}, {pmMergeNotPen, 0xFFFF00},
+      {pmMaskNotPen, 0x00FF00},  {pmMerge, 0x00FFFF},      {pmNotMerge, 0xFF0000},
+      {pmMask, 0x000000},        {pmNotMask, 0xFFFFFF},    {pmXor, 0x00FFFF},
+      {pmNotXor, 0xFF0000}};
+  Use(2, 1);
+  for (const Case& c : cases) {
+    bitmap.Fill(RGBToPixel(clLime));
+    canvas->Pen()->SetColor(clRed);
+    canvas->Pen()->SetMode(c.mode);
+    canvas->MoveTo(0, 0);
+    canvas->LineTo(1, 0);
+    EXPECT_EQ(canvas->Pixel(0, 0), c.expected) << "mode " << c.mode;
+    EXPECT_EQ(canvas->Pixel(1, 0), clLime) << "mode " << c.mode;
+  }
+}
+
+TEST_F(ShapeTest, XorOutlineAndInteriorTouchEachPixelOnce) {
+  Use(5, 5);
+  canvas->Pen()->SetMode(pmXor);
+  canvas->Pen()->SetColor(clWhite);
+  canvas->Brush()->SetColor(clWhite);
+  const TPoint triangle[] = {{0, 0}, {4, 0}, {0, 4}};
+  canvas->Polygon(triangle);
+  EXPECT_TRUE(MatchesGrid(bitmap, 0, 0, {"#####", "####.", "###..", "##...", "#...."}, kLegend));
+  canvas->Polygon(triangle);
+  EXPECT_TRUE(UnchangedOutside(bitmap, {}, clWhite));
+}
+
+TEST_F(ShapeTest, PieAndChordStayInsideTheirEllipse) {
+  Use(12, 12);
+  canvas->Pie(1, 1, 11, 11, 11, 6, 6, 1);  // the upper right quarter
+  EXPECT_TRUE(UnchangedOutside(bitmap, {5, 1, 11, 7}, clWhite));
+  EXPECT_EQ(canvas->Pixel(8, 3), clRed);
+  bitmap.Fill(RGBToPixel(clWhite));
+  canvas->Chord(1, 1, 11, 11, 11, 6, 1, 6);  // the upper half
+  EXPECT_TRUE(UnchangedOutside(bitmap, {1, 1, 11, 7}, clWhite));
+  EXPECT_EQ(canvas->Pixel(6, 3), clRed);
+  bitmap.Fill(RGBToPixel(clWhite));
+  canvas->Arc(1, 1, 11, 11, 11, 6, 1, 6);
+  EXPECT_TRUE(UnchangedOutside(bitmap, {1, 1, 11, 7}, clWhite));
+  EXPECT_EQ(canvas->Pixel(6, 1), clBlack);
+  EXPECT_EQ(canvas->Pixel(6, 4), clWhite);
+}
+
+TEST_F(ShapeTest, PixelsReadAndWriteThroughTheOrigin) {
+  Use(4, 4);
+  canvas->SetOrigin({1, 2});
+  canvas->SetPixel(0, 0, clRed);
+  EXPECT_EQ(canvas->Pixel(0, 0), clRed);
+  EXPECT_EQ(PixelToRGB(bitmap.ScanLine(2)[1]), clRed);
+  EXPECT_EQ(canvas->Pixel(5, 5), clNone);
+  canvas->SetPixel(10, 10, clRed);  // outside: ignored
+  EXPECT_TRUE(UnchangedOutside(bitmap, {1, 2, 2, 3}, clWhite));
+}
+
+}  // namespace
+}  // namespace vcl
