@@ -1,5 +1,6 @@
 #include "platform/graphics/text/font_registry.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/base/exceptions.h"
@@ -11,9 +12,11 @@ namespace vcl::text {
 namespace {
 
 constexpr size_t kMaxGlyphSets = 48;
-constexpr size_t kMaxGlyphsPerSet = 4096;
+constexpr size_t kMaxGlyphBytesPerSet = size_t{4} << 20;
 // A zero height asks for the default character height.
 constexpr int kDefaultFontHeight = -11;
+// Larger heights draw at this size, so that no height can overflow or exhaust memory.
+constexpr int kMaxFontPixels = 2048;
 // Draws the characters a face lacks; its coverage of symbols and scripts is wide.
 constexpr char16_t kFallbackFamily[] = u"DejaVu Sans";
 
@@ -24,8 +27,13 @@ GlyphSet::GlyphSet(ScaledFont& font, int tenthsOfDegree, bool antialiased)
 
 const GlyphBitmap& GlyphSet::Glyph(char32_t ch) {
   if (auto it = glyphs_.find(ch); it != glyphs_.end()) return it->second;
-  if (glyphs_.size() >= kMaxGlyphsPerSet) glyphs_.clear();
-  return glyphs_.emplace(ch, font_.Render(ch, rotation_, antialiased_)).first->second;
+  GlyphBitmap glyph = font_.Render(ch, rotation_, antialiased_);
+  if (bytes_ + glyph.Alpha.size() > kMaxGlyphBytesPerSet) {
+    glyphs_.clear();
+    bytes_ = 0;
+  }
+  bytes_ += glyph.Alpha.size();
+  return glyphs_.emplace(ch, std::move(glyph)).first->second;
 }
 
 FontRegistry& FontRegistry::Instance() {
@@ -51,7 +59,9 @@ FT_Face FontRegistry::FaceFor(const std::string& file, int index) {
 }
 
 ScaledFont& FontRegistry::FontFor(const TFont& font) {
-  const int height = font.Height() != 0 ? font.Height() : kDefaultFontHeight;
+  const int height = font.Height() == 0
+                         ? kDefaultFontHeight
+                         : std::clamp(font.Height(), -kMaxFontPixels, kMaxFontPixels);
   const bool bold = font.Style().Contains(fsBold);
   const bool italic = font.Style().Contains(fsItalic);
   FontKey key{UpperCase(font.Name()), height, bold, italic};

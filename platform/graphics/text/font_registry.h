@@ -26,6 +26,7 @@ class GlyphSet {
   Rotation rotation_;
   bool antialiased_;
   std::unordered_map<char32_t, GlyphBitmap> glyphs_;
+  size_t bytes_ = 0;  // coverage held; the set starts afresh beyond a fixed budget
 };
 
 class FontRegistry {
@@ -33,6 +34,7 @@ class FontRegistry {
   static FontRegistry& Instance();
 
   // The scaled font for the font's name, height, bold and italic; kept for the process lifetime.
+  // Heights beyond 2048 pixels either way are drawn at 2048.
   ScaledFont& FontFor(const TFont& font);
   // Valid until the next call: older glyph sets are dropped beyond a fixed number.
   GlyphSet& GlyphsFor(ScaledFont& font, int tenthsOfDegree, bool antialiased);

@@ -35,3 +35,9 @@ if(ZKT_TESTS)
                              ${zkt_text_dir}/tests/coverage_image.cpp)
   target_link_libraries(text_sample PRIVATE zkt_platform_graphics PNG::PNG)
 endif()
+
+zkt_add_fuzz_target(draw_text_fuzz
+  SOURCE ${zkt_text_dir}/fuzz/draw_text_fuzz.cpp
+  LIBS zkt_platform_graphics
+  CORPUS ${zkt_text_dir}/fuzz/corpus
+)

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -173,6 +174,15 @@ TEST(FreeTypeTextTest, CharacterHeightIsTheEmAndCellHeightIsExact) {
   // A zero height is the default character height.
   const TTextMetric& byDefault = GetTextMetrics(MakeFont(u"Arial", 0));
   EXPECT_EQ(byDefault.Height - byDefault.InternalLeading, 11);
+}
+
+TEST(FreeTypeTextTest, HeightsBeyondTheLargestSizeDrawAtThatSize) {
+  for (int extreme : {INT_MIN, -100000, 100000, INT_MAX}) {
+    EXPECT_EQ(GetTextMetrics(MakeFont(u"ZKT Box Test", extreme)).Height, 2048) << extreme;
+    const TTextMetric& m = GetTextMetrics(MakeFont(u"Arial", extreme));
+    EXPECT_GE(m.Height, 2048) << extreme;
+    EXPECT_LE(m.Height, 2 * 2048) << extreme;
+  }
 }
 
 TEST(FreeTypeTextTest, CapitalsRenderAtTheRequestedPixelHeightInsideTheCell) {
