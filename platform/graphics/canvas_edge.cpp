@@ -84,7 +84,7 @@ void DrawDiagonal(raster::Painter& painter, const TRect& r, const RingColors& ou
     if (top) return left ? v - u : u + v - (n - 1);
     return left ? (n - 1) - (u + v) : u - v;
   };
-  const bool areaRight = top != left;
+  const bool areaRight = !left;
   auto colorOf = [&](const RingColors& ring) {
     return ring.Present()
                ? raster::PaintSource::Solid(PixelOf(areaRight ? ring.topLeft : ring.bottomRight))

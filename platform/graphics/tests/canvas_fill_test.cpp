@@ -1,0 +1,162 @@
+// Brushes, hatches, patterns, clipping and saved states.
+#include <gtest/gtest.h>
+
+#include "platform/graphics/bitmap.h"
+#include "platform/graphics/canvas.h"
+#include "platform/graphics/tests/pixel_grid.h"
+
+namespace vcl {
+namespace {
+
+using testing::Legend;
+using testing::MatchesGrid;
+using testing::UnchangedOutside;
+
+const Legend kLegend = {{'.', clWhite}, {'#', clBlack}, {'R', clRed},
+                        {'G', clLime},  {'B', clBlue},  {'Y', clYellow}};
+
+class FillTest : public ::testing::Test {
+ protected:
+  void Use(int width, int height) {
+    bitmap.SetSize(width, height);
+    canvas = bitmap.Canvas();
+  }
+  TBitmap bitmap;
+  TCanvas* canvas = nullptr;
+};
+
+TEST_F(FillTest, HatchesFollowTheBrushOriginAndTheCanvasOrigin) {
+  Use(10, 10);
+  canvas->Brush()->SetColor(clBlack);
+  canvas->Brush()->SetStyle(bsCross);
+  canvas->FillRect({0, 0, 10, 10});
+  EXPECT_TRUE(MatchesGrid(bitmap, 0, 0,
+                          {".......#..", ".......#..", ".......#..", ".......#..", ".......#..",
+                           ".......#..", ".......#..", "##########", ".......#..", ".......#.."},
+                          kLegend));
+  bitmap.Fill(RGBToPixel(clWhite));
+  canvas->SetOrigin({1, 0});
+  canvas->SetBrushOrigin({2, 3});
+  canvas->FillRect({0, 0, 9, 10});
+  EXPECT_TRUE(MatchesGrid(bitmap, 0, 0,
+                          {"..#.......", "..#.......", ".#########", "..#.......", "..#.......",
+                           "..#.......", "..#.......", "..#.......", "..#.......", "..#......."},
+                          kLegend));
+}
+
+TEST_F(FillTest, DiagonalHatchesAndOpaqueBackground) {
+  Use(8, 4);
+  canvas->Brush()->SetColor(clBlack);
+  canvas->Brush()->SetStyle(bsFDiagonal);
+  canvas->SetBackgroundMode(bmOpaque);
+  canvas->SetBackgroundColor(clYellow);
+  canvas->FillRect({0, 0, 8, 4});
+  EXPECT_TRUE(MatchesGrid(bitmap, 0, 0, {"#YYYYYYY", "Y#YYYYYY", "YY#YYYYY", "YYY#YYYY"}, kLegend));
+  bitmap.Fill(RGBToPixel(clWhite));
+  canvas->Brush()->SetStyle(bsBDiagonal);  // a brush change makes the background transparent
+  canvas->FillRect({0, 0, 8, 4});
+  EXPECT_TRUE(MatchesGrid(bitmap, 0, 0, {".......#", "......#.", ".....#..", "....#..."}, kLegend));
+}
+
+TEST_F(FillTest, PatternBrushRepeatsFromTheBrushOrigin) {
+  TBitmap pattern(2, 2);
+  pattern.ScanLine(0)[0] = RGBToPixel(clRed);
+  pattern.ScanLine(0)[1] = RGBToPixel(clLime);
+  pattern.ScanLine(1)[0] = RGBToPixel(clBlue);
+  pattern.ScanLine(1)[1] = RGBToPixel(clYellow);
+  Use(5, 3);
+  canvas->Brush()->SetBitmap(&pattern);
+  canvas->SetBrushOrigin({1, 0});
+  canvas->FillRect({0, 0, 4, 2});
+  EXPECT_TRUE(MatchesGrid(bitmap, 0, 0, {"GRGR.", "YBYB.", "....."}, kLegend));
+  canvas->Brush()->SetBitmap(nullptr);
+  EXPECT_EQ(canvas->Brush()->Bitmap(), nullptr);
+}
+
+TEST_F(FillTest, FrameRectAndClearBrush) {
+  Use(6, 5);
+  canvas->Brush()->SetColor(clRed);
+  canvas->FrameRect({1, 1, 5, 4});
+  EXPECT_TRUE(
+      MatchesGrid(bitmap, 0, 0, {"......", ".RRRR.", ".R..R.", ".RRRR.", "......"}, kLegend));
+  canvas->Brush()->SetStyle(bsClear);
+  canvas->FillRect({0, 0, 6, 5});
+  EXPECT_TRUE(
+      MatchesGrid(bitmap, 0, 0, {"......", ".RRRR.", ".R..R.", ".RRRR.", "......"}, kLegend));
+}
+
+TEST_F(FillTest, ClipRegionsCombineAndRestore) {
+  Use(6, 6);
+  canvas->IntersectClipRect({1, 1, 5, 5});
+  EXPECT_EQ(canvas->ClipRect(), (TRect{1, 1, 5, 5}));
+  const int depth = canvas->SaveState();
+  EXPECT_EQ(depth, 1);
+  canvas->ExcludeClipRect({2, 2, 4, 4});
+  canvas->Brush()->SetColor(clBlue);
+  canvas->FillRect({0, 0, 6, 6});
+  EXPECT_TRUE(MatchesGrid(bitmap, 0, 0,
+                          {"......", ".BBBB.", ".B..B.", ".B..B.", ".BBBB.", "......"}, kLegend));
+  EXPECT_TRUE(canvas->RestoreState());
+  EXPECT_EQ(canvas->Brush()->Color(), clWhite);
+  canvas->Brush()->SetColor(clLime);
+  canvas->FillRect({0, 0, 6, 6});
+  EXPECT_TRUE(UnchangedOutside(bitmap, {1, 1, 5, 5}, clWhite));
+  EXPECT_TRUE(MatchesGrid(bitmap, 1, 1, {"GGGG", "GGGG", "GGGG", "GGGG"}, kLegend));
+  EXPECT_FALSE(canvas->RestoreState());
+  canvas->SelectClipRegion(nullptr);
+  EXPECT_EQ(canvas->ClipRect(), (TRect{0, 0, 6, 6}));
+}
+
+TEST_F(FillTest, NestedSavesRestoreToTheRequestedDepth) {
+  Use(2, 2);
+  canvas->Pen()->SetColor(clRed);
+  canvas->SaveState();
+  canvas->Pen()->SetColor(clLime);
+  canvas->SetOrigin({1, 1});
+  canvas->SaveState();
+  canvas->Pen()->SetColor(clBlue);
+  EXPECT_TRUE(canvas->RestoreState(1));
+  EXPECT_EQ(canvas->Pen()->Color(), clRed);
+  EXPECT_EQ(canvas->Origin(), (TPoint{0, 0}));
+  EXPECT_FALSE(canvas->RestoreState(1));  // later saves are gone
+}
+
+TEST_F(FillTest, DeviceClipBoundsEveryLogicalClip) {
+  // A child painted at (2, 1) into its parent's bitmap: it cannot reach outside its window.
+  Use(8, 5);
+  canvas->SetOrigin({2, 1});
+  canvas->SetDeviceClipRegion(TRegion({2, 1, 6, 4}));
+  canvas->SelectClipRegion(nullptr);
+  canvas->Brush()->SetColor(clRed);
+  canvas->FillRect({-5, -5, 20, 20});
+  EXPECT_TRUE(UnchangedOutside(bitmap, {2, 1, 6, 4}, clWhite));
+  EXPECT_EQ(canvas->ClipRect(), (TRect{0, 0, 4, 3}));
+  const TRegion inner({1, 1, 2, 2});
+  canvas->SelectClipRegion(&inner);
+  EXPECT_TRUE(canvas->RectVisible({0, 0, 2, 2}));
+  EXPECT_FALSE(canvas->RectVisible({0, 0, 1, 1}));
+}
+
+TEST_F(FillTest, FillRegionUsesLogicalCoordinates) {
+  Use(6, 4);
+  canvas->SetOrigin({1, 0});
+  canvas->Brush()->SetColor(clRed);
+  const TRegion region = TRegion::Combine(TRegion({0, 0, 2, 2}), TRegion({2, 2, 4, 4}), RGN_OR);
+  canvas->FillRegion(region);
+  EXPECT_TRUE(MatchesGrid(bitmap, 0, 0, {".RR...", ".RR...", "...RR.", "...RR."}, kLegend));
+  bitmap.Fill(RGBToPixel(clWhite));
+  canvas->FrameRegion(TRegion({0, 0, 4, 4}), 1, 1);
+  EXPECT_TRUE(MatchesGrid(bitmap, 0, 0, {".RRRR.", ".R..R.", ".R..R.", ".RRRR."}, kLegend));
+}
+
+TEST_F(FillTest, CanvasReportsChangesToItsBitmap) {
+  Use(3, 3);
+  int changes = 0;
+  bitmap.OnChange = [&](TObject*) { ++changes; };
+  canvas->FillRect({0, 0, 1, 1});
+  canvas->Rectangle(0, 0, 2, 2);
+  EXPECT_EQ(changes, 2);
+}
+
+}  // namespace
+}  // namespace vcl
