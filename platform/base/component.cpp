@@ -171,4 +171,30 @@ void TComponent::Loaded() {
   state_ >> csLoading >> csReading;
 }
 
+void TComponent::AbortLoading() {
+  state_ >> csLoading >> csReading;
+}
+
+void TComponent::SetParentComponent(TComponent*) {}
+
+void TComponent::GetChildren(const std::function<void(TComponent*)>& proc, TComponent* root) const {
+  if (root != this) return;
+  for (TComponent* c : components_) {
+    if (!c->HasParent()) proc(c);
+  }
+}
+
+void TComponent::SetEventMethodName(StringView event, StringView method) {
+  const auto same = [&](const auto& binding) { return SameText(binding.first, event); };
+  std::erase_if(event_methods_, same);
+  if (!method.empty()) event_methods_.emplace_back(String(event), String(method));
+}
+
+String TComponent::EventMethodName(StringView event) const {
+  for (const auto& [name, method] : event_methods_) {
+    if (SameText(name, event)) return method;
+  }
+  return {};
+}
+
 }  // namespace vcl

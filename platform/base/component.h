@@ -2,6 +2,8 @@
 // Components: named objects that own other components and hear when referenced ones go away.
 
 #include <cstdint>
+#include <functional>
+#include <utility>
 #include <vector>
 
 #include "platform/base/object.h"
@@ -68,6 +70,21 @@ class TComponent : public TPersistent {
   // Marks the start and the end of reading this component from a stream.
   void BeginLoading();
   virtual void Loaded();
+  // Leaves the loading state without Loaded, when reading failed.
+  void AbortLoading();
+
+  // The tree a form file stores. A component with a parent (a control) is written under its
+  // parent; one without is written under the root. GetChildren names the components stored
+  // inside this one: by default, a root's owned components that have no parent.
+  virtual bool HasParent() const { return false; }
+  virtual TComponent* GetParentComponent() const { return nullptr; }
+  virtual void SetParentComponent(TComponent* parent);
+  virtual void GetChildren(const std::function<void(TComponent*)>& proc, TComponent* root) const;
+
+  // The form methods that event properties were bound to by name, so they are written back.
+  // An empty method name forgets the binding.
+  void SetEventMethodName(StringView event, StringView method);
+  String EventMethodName(StringView event) const;
 
  protected:
   // Hears of components inserted into or removed from this one's ownership and of
@@ -91,6 +108,7 @@ class TComponent : public TPersistent {
   std::vector<TComponent*> free_notifies_;
   TComponentState state_;
   TComponentStyle style_{csInheritable};
+  std::vector<std::pair<String, String>> event_methods_;
   intptr_t tag_ = 0;
 };
 

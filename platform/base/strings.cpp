@@ -4,6 +4,7 @@
 #include <numeric>
 
 #include "platform/base/exceptions.h"
+#include "platform/base/filer.h"
 #include "platform/base/stream.h"
 
 namespace vcl {
@@ -135,6 +136,28 @@ void TStrings::Assign(const TPersistent* source) {
   Clear();
   AddStrings(*other);
   EndUpdate();
+}
+
+void TStrings::DefineProperties(TFiler& filer) {
+  auto read = [this](TReader& reader) {
+    BeginUpdate();
+    try {
+      Clear();
+      reader.ReadListBegin();
+      while (!reader.EndOfList()) Add(reader.ReadString());
+      reader.ReadListEnd();
+    } catch (...) {
+      EndUpdate();
+      throw;
+    }
+    EndUpdate();
+  };
+  auto write = [this](TWriter& writer) {
+    writer.WriteListBegin();
+    for (int i = 0; i < Count(); ++i) writer.WriteString(Get(i));
+    writer.WriteListEnd();
+  };
+  filer.DefineProperty(u"Strings", read, write, Count() > 0);
 }
 
 bool TStrings::Equals(const TStrings& other) const {

@@ -40,6 +40,8 @@ class TStrings : public TPersistent {
   virtual void Move(int current_index, int new_index);
   virtual void Exchange(int index1, int index2);
   void Assign(const TPersistent* source) override;
+  // Stores the lines as the list property "Strings" when there are any.
+  void DefineProperties(TFiler& filer) override;
   bool Equals(const TStrings& other) const;
 
   // ---- searching (compare with CompareStrings: case-insensitive unless a list says so)

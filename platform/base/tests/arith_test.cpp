@@ -13,11 +13,10 @@ TEST(MulDiv, RoundsHalvesAwayFromZero) {
     int number, numerator, denominator, expected;
   };
   const Case cases[] = {
-      {1, 1, 2, 1},     {-1, 1, 2, -1},   {3, 1, 2, 2},   {255, 1, 2, 128},
-      {5, 2, 3, 3},     {-5, 2, 3, -3},   {1, -1, 2, -1}, {7, 1, 0, -1},
-      {1 << 30, 8, 1, -1},                // result outside 32 bits
-      {1 << 30, 8, 4, -1},
-      {1 << 30, 6, 4, 3 << 29},
+      {1, 1, 2, 1},        {-1, 1, 2, -1},           {3, 1, 2, 2},   {255, 1, 2, 128},
+      {5, 2, 3, 3},        {-5, 2, 3, -3},           {1, -1, 2, -1}, {7, 1, 0, -1},
+      {1 << 30, 8, 1, -1},  // result outside 32 bits
+      {1 << 30, 8, 4, -1}, {1 << 30, 6, 4, 3 << 29},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(MulDiv(c.number, c.numerator, c.denominator), c.expected)

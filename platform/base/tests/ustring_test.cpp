@@ -21,11 +21,11 @@ TEST(Utf, MalformedInputBecomesReplacementCharacters) {
     String expected;
   };
   const Case cases[] = {
-      {"\xFF", u"\uFFFD"},             // invalid lead byte
-      {"a\xC3", u"a\uFFFD"},           // truncated sequence
-      {"\xC0\xAF", u"\uFFFD"},         // overlong slash
-      {"\xED\xA0\x80", u"\uFFFD"},     // encoded surrogate
-      {"\xE2\x82x", u"\uFFFDx"},       // broken continuation keeps the next char
+      {"\xFF", u"\uFFFD"},          // invalid lead byte
+      {"a\xC3", u"a\uFFFD"},        // truncated sequence
+      {"\xC0\xAF", u"\uFFFD"},      // overlong slash
+      {"\xED\xA0\x80", u"\uFFFD"},  // encoded surrogate
+      {"\xE2\x82x", u"\uFFFDx"},    // broken continuation keeps the next char
   };
   for (const auto& c : cases) EXPECT_EQ(Utf8ToString(c.input), c.expected) << c.input;
   EXPECT_EQ(StringToUtf8(String(1, char16_t(0xD800))), "\xEF\xBF\xBD");

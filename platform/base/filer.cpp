@@ -1,0 +1,612 @@
+#include "platform/base/filer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/base/collection.h"
+#include "platform/base/color_names.h"
+#include "platform/base/module_registry.h"
+#include "platform/base/stream.h"
+
+namespace vcl {
+namespace {
+
+std::vector<StringView> SplitDotted(StringView name) {
+  std::vector<StringView> parts;
+  size_t start = 0;
+  while (true) {
+    const size_t dot = name.find(u'.', start);
+    parts.push_back(name.substr(start, dot == StringView::npos ? StringView::npos : dot - start));
+    if (dot == StringView::npos) return parts;
+    start = dot + 1;
+  }
+}
+
+}  // namespace
+
+// ---- TReader: reading a tree
+
+void TReader::Fail(const String& what) const {
+  if (line_ > 0) throw EReadError(u"Form, line " + IntToStr(line_) + u": " + what);
+  throw EReadError(u"Form: " + what);
+}
+
+void TReader::ReadRootComponent(TComponent* root) {
+  root_ = root;
+  ReadInto(root, false);
+}
+
+TComponent* TReader::ReadNewRootComponent(TComponent* owner) {
+  line_ = form_->Line;
+  const TClassInfo* cls = GetClass(form_->ClassName);
+  if (cls == nullptr) Fail(u"class " + form_->ClassName + u" not found");
+  if (!cls->InheritsFrom(TComponent::StaticClassInfo()) || !cls->CanCreate()) {
+    Fail(u"class " + form_->ClassName + u" cannot be made as a component");
+  }
+  auto* root = dynamic_cast<TComponent*>(cls->Create(owner));
+  root_ = root;
+  ReadInto(root, true);
+  return root;
+}
+
+void TReader::ReadInto(TComponent* root, bool root_is_new) {
+  try {
+    line_ = form_->Line;
+    bool class_fits = false;
+    for (const TClassInfo* c = &root->ClassInfo(); c != nullptr; c = c->Parent()) {
+      class_fits = class_fits || SameText(c->Name(), form_->ClassName);
+    }
+    if (!class_fits) Fail(u"the form is for " + form_->ClassName + u", not " + root->ClassName());
+    root->BeginLoading();
+    loading_.push_back(root);
+    try {
+      if (!form_->Name.empty() && (root_is_new || root->Name().empty())) root->SetName(form_->Name);
+    } catch (const EReadError&) {
+      throw;
+    } catch (const Exception& e) {
+      Fail(e.Message());
+    }
+    ReadProperties(*root, form_->Properties);
+    for (const TFormObject& child : form_->Children) ReadChild(child, root);
+    ResolveFixups();
+  } catch (...) {
+    Cleanup(root, root_is_new);
+    throw;
+  }
+  for (TComponent* component : loading_) component->Loaded();
+  RegisterModule(root);
+}
+
+void TReader::Cleanup(TComponent* root, bool root_is_new) {
+  for (auto it = created_.rbegin(); it != created_.rend(); ++it) delete *it;
+  if (root_is_new) {
+    delete root;
+    return;
+  }
+  for (TComponent* component : loading_) {
+    if (std::find(created_.begin(), created_.end(), component) == created_.end()) {
+      component->AbortLoading();
+    }
+  }
+}
+
+void TReader::ReadChild(const TFormObject& node, TComponent* parent) {
+  line_ = node.Line;
+  TComponent* component = nullptr;
+  try {
+    if (!node.Name.empty()) {
+      TComponent* existing = root_->FindComponent(node.Name);
+      if (existing != nullptr) {
+        if (std::find(loading_.begin(), loading_.end(), existing) != loading_.end()) {
+          Fail(u"a component named " + node.Name + u" is stored twice");
+        }
+        if (!SameText(existing->ClassName(), node.ClassName)) {
+          Fail(u"a component named " + node.Name + u" already exists as a " +
+               existing->ClassName());
+        }
+        component = existing;
+      }
+    }
+    if (component == nullptr) {
+      const TClassInfo* cls = GetClass(node.ClassName);
+      if (cls == nullptr) Fail(u"class " + node.ClassName + u" not found");
+      if (!cls->InheritsFrom(TComponent::StaticClassInfo()) || !cls->CanCreate()) {
+        Fail(u"class " + node.ClassName + u" cannot be made as a component");
+      }
+      component = dynamic_cast<TComponent*>(cls->Create(root_));
+      created_.push_back(component);
+      component->SetName(node.Name);
+    }
+    component->BeginLoading();
+    loading_.push_back(component);
+    if (component->HasParent()) component->SetParentComponent(parent);
+  } catch (const EReadError&) {
+    throw;
+  } catch (const Exception& e) {
+    Fail(e.Message());
+  }
+  ReadProperties(*component, node.Properties);
+  for (const TFormObject& child : node.Children) ReadChild(child, component);
+}
+
+void TReader::ReadProperties(TObject& instance, const std::vector<TFormProperty>& properties) {
+  for (const TFormProperty& property : properties) ReadProperty(instance, property);
+}
+
+void TReader::ReadProperty(TObject& instance, const TFormProperty& property) {
+  if (property.Line > 0) line_ = property.Line;
+  try {
+    const std::vector<StringView> path = SplitDotted(property.Name);
+    TObject* target = &instance;
+    for (size_t i = 0; i + 1 < path.size(); ++i) {
+      const TPropInfo* info = FindProperty(target->ClassInfo(), path[i]);
+      if (info == nullptr || info->Kind != TPropKind::Object) {
+        Fail(u"property " + String(path[i]) + u" of " + target->ClassName() +
+             u" does not hold an object");
+      }
+      target = info->GetObject(*target);
+      if (target == nullptr) Fail(u"property " + String(path[i]) + u" holds no object");
+    }
+    if (const TPropInfo* info = FindProperty(target->ClassInfo(), path.back())) {
+      SetPropertyValue(*target, *info, property.Value);
+    } else {
+      ReadCustomProperty(*target, path.back(), property.Value);
+    }
+  } catch (const EReadError&) {
+    throw;
+  } catch (const Exception& e) {
+    Fail(u"error reading " + property.Name + u": " + e.Message());
+  }
+}
+
+int64_t TReader::OrdinalOf(const TPropInfo& info, const TFormValue& value) const {
+  auto expect = [&](TValueKind kind) {
+    if (value.Kind != kind) Fail(u"invalid value for property " + info.Name);
+  };
+  switch (info.Kind) {
+    case TPropKind::Integer: {
+      expect(TValueKind::Integer);
+      int64_t v = value.Integer;
+      if (value.Hex && info.Min < 0 && info.Max == INT32_MAX)
+        v = static_cast<int32_t>(static_cast<uint32_t>(v));
+      if (v < info.Min || v > info.Max)
+        Fail(u"value " + IntToStr(v) + u" out of range for property " + info.Name);
+      return v;
+    }
+    case TPropKind::Boolean:
+      expect(TValueKind::Boolean);
+      return value.Boolean ? 1 : 0;
+    case TPropKind::Enumeration: {
+      expect(TValueKind::Ident);
+      const auto v = info.Enum->ValueOf(value.Text);
+      if (!v) Fail(u"'" + value.Text + u"' is not a value of " + info.Enum->TypeName());
+      return *v;
+    }
+    case TPropKind::Set: {
+      expect(TValueKind::Set);
+      uint64_t bits = 0;
+      for (const String& member : value.Members) {
+        const auto v = info.Enum->ValueOf(member);
+        if (!v || *v < 0 || *v > 63)
+          Fail(u"'" + member + u"' is not a member of " + info.Enum->TypeName());
+        bits |= uint64_t{1} << *v;
+      }
+      return static_cast<int64_t>(bits);
+    }
+    case TPropKind::Color: {
+      TColor color = 0;
+      if (value.Kind == TValueKind::Ident) {
+        if (!IdentToColor(value.Text, color)) Fail(u"'" + value.Text + u"' is not a colour");
+        return color;
+      }
+      expect(TValueKind::Integer);
+      if (value.Integer < INT32_MIN || value.Integer > UINT32_MAX)
+        Fail(u"colour value out of range");
+      return static_cast<TColor>(static_cast<uint32_t>(value.Integer));
+    }
+    default:
+      Fail(u"invalid value for property " + info.Name);
+  }
+}
+
+void TReader::SetPropertyValue(TObject& instance, const TPropInfo& info, const TFormValue& value) {
+  switch (info.Kind) {
+    case TPropKind::Integer:
+    case TPropKind::Boolean:
+    case TPropKind::Enumeration:
+    case TPropKind::Set:
+    case TPropKind::Color:
+      info.SetOrdinal(instance, OrdinalOf(info, value));
+      return;
+    case TPropKind::Float:
+      if (value.Kind == TValueKind::Float) {
+        info.SetFloat(instance, value.Float);
+      } else if (value.Kind == TValueKind::Integer) {
+        info.SetFloat(instance, static_cast<double>(value.Integer));
+      } else {
+        Fail(u"invalid value for property " + info.Name);
+      }
+      return;
+    case TPropKind::String:
+      if (value.Kind != TValueKind::String) Fail(u"invalid value for property " + info.Name);
+      info.SetString(instance, value.Text);
+      return;
+    case TPropKind::Object:
+      if (value.Kind != TValueKind::Collection) {
+        Fail(u"property " + info.Name + u" holds an object; store its properties as " + info.Name +
+             u".Name");
+      }
+      ReadCollection(*info.GetObject(instance), value);
+      return;
+    case TPropKind::Reference:
+      if (value.Kind == TValueKind::Nil) {
+        info.SetReference(instance, nullptr);
+      } else if (value.Kind == TValueKind::Ident) {
+        fixups_.push_back({&instance, &info, value.Text, line_});
+      } else {
+        Fail(u"invalid value for property " + info.Name);
+      }
+      return;
+    case TPropKind::Event: {
+      auto* component = dynamic_cast<TComponent*>(&instance);
+      if (value.Kind == TValueKind::Nil) {
+        info.SetEvent(instance, std::any());
+        if (component != nullptr) component->SetEventMethodName(info.Name, u"");
+        return;
+      }
+      if (value.Kind != TValueKind::Ident) Fail(u"invalid value for property " + info.Name);
+      const TMethodInfo* method = FindMethod(root_->ClassInfo(), value.Text);
+      if (method == nullptr) Fail(u"method " + value.Text + u" not found in " + root_->ClassName());
+      if (method->EventType != info.EventType) {
+        Fail(u"method " + value.Text + u" does not fit event " + info.Name);
+      }
+      info.SetEvent(instance, method->Bind(*root_));
+      if (component != nullptr) component->SetEventMethodName(info.Name, method->Name);
+      return;
+    }
+  }
+}
+
+void TReader::ReadCollection(TObject& object, const TFormValue& value) {
+  auto* collection = dynamic_cast<TCollection*>(&object);
+  if (collection == nullptr) Fail(u"a collection value for an object that is not a collection");
+  // Pending references may point into items made here, so a collection is read once.
+  if (std::find(collections_read_.begin(), collections_read_.end(), collection) !=
+      collections_read_.end()) {
+    Fail(u"a collection is stored twice");
+  }
+  collections_read_.push_back(collection);
+  collection->BeginUpdate();
+  try {
+    collection->Clear();
+    for (const TFormItem& item : value.Entries) {
+      if (item.Line > 0) line_ = item.Line;
+      ReadProperties(*collection->Add(), item.Properties);
+    }
+  } catch (...) {
+    collection->EndUpdate();
+    throw;
+  }
+  collection->EndUpdate();
+}
+
+void TReader::ReadCustomProperty(TObject& instance, StringView name, const TFormValue& value) {
+  auto* persistent = dynamic_cast<TPersistent*>(&instance);
+  if (persistent != nullptr) {
+    custom_name_ = name;
+    custom_value_ = &value;
+    custom_found_ = false;
+    persistent->DefineProperties(*this);
+    custom_value_ = nullptr;
+  }
+  if (persistent == nullptr || !custom_found_) {
+    Fail(u"property " + String(name) + u" does not exist in " + instance.ClassName());
+  }
+}
+
+TComponent* TReader::FindReference(StringView name) const {
+  const size_t dot = name.find(u'.');
+  if (dot != StringView::npos) {
+    const StringView module_name = name.substr(0, dot);
+    TComponent* module = SameText(module_name, root_->Name()) ? root_ : FindModule(module_name);
+    return module == nullptr ? nullptr : module->FindComponent(name.substr(dot + 1));
+  }
+  if (TComponent* own = root_->FindComponent(name)) return own;
+  if (SameText(name, root_->Name())) return root_;
+  return FindModule(name);
+}
+
+void TReader::ResolveFixups() {
+  for (const Fixup& fixup : fixups_) {
+    line_ = fixup.Line;
+    TComponent* target = FindReference(fixup.Target);
+    if (target == nullptr) Fail(u"unresolved reference to " + fixup.Target);
+    if (!target->ClassInfo().InheritsFrom(*fixup.Info->ReferenceClass)) {
+      Fail(fixup.Target + u" is not a " + fixup.Info->ReferenceClass->Name());
+    }
+    try {
+      fixup.Info->SetReference(*fixup.Instance, target);
+    } catch (const EReadError&) {
+      throw;
+    } catch (const Exception& e) {
+      Fail(u"error setting " + fixup.Info->Name + u": " + e.Message());
+    }
+  }
+}
+
+// ---- TReader: custom property values
+
+void TReader::DefineProperty(StringView name, const TReaderProc& read, const TWriterProc&, bool) {
+  if (custom_value_ == nullptr || custom_found_ || !SameText(name, custom_name_)) return;
+  custom_found_ = true;
+  if (!read) return;
+  cursors_.assign(1, Cursor{custom_value_, 1, 0});
+  read(*this);
+  const bool complete = cursors_.size() == 1 && cursors_[0].Index == 1;
+  cursors_.clear();
+  if (!complete) Fail(u"property " + String(name) + u" holds more or other values than expected");
+}
+
+void TReader::DefineBinaryProperty(StringView name, const TStreamProc& read, const TStreamProc&,
+                                   bool) {
+  if (custom_value_ == nullptr || custom_found_ || !SameText(name, custom_name_)) return;
+  custom_found_ = true;
+  if (!read) return;
+  if (custom_value_->Kind != TValueKind::Binary)
+    Fail(u"property " + String(name) + u" holds no binary data");
+  TMemoryStream stream(custom_value_->Bytes);
+  read(stream);
+}
+
+const TFormValue& TReader::Take(TValueKind kind) {
+  if (cursors_.empty()) Fail(u"no value to read here");
+  Cursor& cursor = cursors_.back();
+  if (cursor.Index >= cursor.Count) Fail(u"a value is missing");
+  const TFormValue& value = cursor.Values[cursor.Index];
+  if (value.Kind != kind) Fail(u"a value of another kind expected");
+  ++cursor.Index;
+  return value;
+}
+
+TValueKind TReader::NextValue() const {
+  if (cursors_.empty() || cursors_.back().Index >= cursors_.back().Count)
+    Fail(u"no value to read here");
+  return cursors_.back().Values[cursors_.back().Index].Kind;
+}
+
+int64_t TReader::ReadInteger() {
+  return Take(TValueKind::Integer).Integer;
+}
+
+double TReader::ReadFloat() {
+  if (NextValue() == TValueKind::Integer) return static_cast<double>(ReadInteger());
+  return Take(TValueKind::Float).Float;
+}
+
+String TReader::ReadString() {
+  return Take(TValueKind::String).Text;
+}
+String TReader::ReadIdent() {
+  return Take(TValueKind::Ident).Text;
+}
+bool TReader::ReadBoolean() {
+  return Take(TValueKind::Boolean).Boolean;
+}
+std::vector<uint8_t> TReader::ReadBinary() {
+  return Take(TValueKind::Binary).Bytes;
+}
+
+void TReader::ReadListBegin() {
+  const TFormValue& list = Take(TValueKind::List);
+  cursors_.push_back(Cursor{list.Items.data(), list.Items.size(), 0});
+}
+
+bool TReader::EndOfList() const {
+  return cursors_.empty() || cursors_.back().Index >= cursors_.back().Count;
+}
+
+void TReader::ReadListEnd() {
+  if (cursors_.size() < 2) Fail(u"the end of a list that was not begun");
+  if (!EndOfList()) Fail(u"a list holds more values than expected");
+  cursors_.pop_back();
+}
+
+// ---- TWriter
+
+TFormObject TWriter::WriteRootComponent() {
+  return WriteComponent(root_, 0);
+}
+
+TFormObject TWriter::WriteComponent(TComponent* component, int depth) {
+  if (depth > kMaxFormNesting) throw EWriteError(u"Components are nested too deeply to be stored");
+  TFormObject object;
+  object.ClassName = component->ClassName();
+  object.Name = component->Name();
+  WriteProperties(*component, u"", object.Properties);
+  component->GetChildren(
+      [&](TComponent* child) { object.Children.push_back(WriteComponent(child, depth + 1)); },
+      root_);
+  return object;
+}
+
+void TWriter::WriteProperties(const TObject& instance, const String& prefix,
+                              std::vector<TFormProperty>& out) {
+  for (const TPropInfo* info : PublishedProperties(instance.ClassInfo())) {
+    WriteProperty(instance, *info, prefix, out);
+  }
+  if (const auto* persistent = dynamic_cast<const TPersistent*>(&instance)) {
+    const String saved_prefix = custom_prefix_;
+    std::vector<TFormProperty>* saved_out = custom_out_;
+    custom_prefix_ = prefix;
+    custom_out_ = &out;
+    const_cast<TPersistent*>(persistent)->DefineProperties(*this);
+    custom_prefix_ = saved_prefix;
+    custom_out_ = saved_out;
+  }
+}
+
+void TWriter::WriteProperty(const TObject& instance, const TPropInfo& info, const String& prefix,
+                            std::vector<TFormProperty>& out) {
+  if (info.Stored && !info.Stored(instance)) return;
+  const String name = prefix + info.Name;
+  auto put = [&](TFormValue value) { out.push_back({name, std::move(value), 0}); };
+  switch (info.Kind) {
+    case TPropKind::Integer:
+    case TPropKind::Boolean:
+    case TPropKind::Enumeration:
+    case TPropKind::Set:
+    case TPropKind::Color: {
+      const int64_t v = info.GetOrdinal(instance);
+      if (info.HasDefault && v == info.DefaultOrdinal) return;
+      if (info.Kind == TPropKind::Integer) {
+        put(TFormValue::OfInteger(v));
+      } else if (info.Kind == TPropKind::Boolean) {
+        put(TFormValue::OfBoolean(v != 0));
+      } else if (info.Kind == TPropKind::Enumeration) {
+        const String* ident = info.Enum->NameOf(v);
+        if (ident == nullptr)
+          throw EWriteError(u"Value " + IntToStr(v) + u" of " + name + u" has no identifier");
+        put(TFormValue::OfIdent(*ident));
+      } else if (info.Kind == TPropKind::Set) {
+        TFormValue set = TFormValue::OfKind(TValueKind::Set);
+        for (const TEnumInfo::Member& member : info.Enum->Members()) {
+          if (member.Value >= 0 && member.Value < 64 &&
+              (static_cast<uint64_t>(v) >> member.Value & 1) != 0) {
+            set.Members.push_back(member.Name);
+          }
+        }
+        put(std::move(set));
+      } else {
+        String ident;
+        put(ColorToIdent(static_cast<TColor>(v), ident)
+                ? TFormValue::OfIdent(ident)
+                : TFormValue::OfInteger(static_cast<uint32_t>(v), true));
+      }
+      return;
+    }
+    case TPropKind::Float: {
+      const double v = info.GetFloat(instance);
+      if (!std::isfinite(v)) throw EWriteError(u"Property " + name + u" holds no finite number");
+      if (info.HasDefault && v == info.DefaultFloat) return;
+      put(TFormValue::OfFloat(v));
+      return;
+    }
+    case TPropKind::String: {
+      String v = info.GetString(instance);
+      if (info.HasDefault && v == info.DefaultString) return;
+      put(TFormValue::OfString(std::move(v)));
+      return;
+    }
+    case TPropKind::Object: {
+      const TPersistent* nested = info.GetObject(instance);
+      if (nested == nullptr) return;
+      if (const auto* collection = dynamic_cast<const TCollection*>(nested)) {
+        if (collection->Count() == 0) return;
+        TFormValue value = TFormValue::OfKind(TValueKind::Collection);
+        WriteCollectionItems(*collection, value);
+        put(std::move(value));
+      } else {
+        WriteProperties(*nested, name + u".", out);
+      }
+      return;
+    }
+    case TPropKind::Reference: {
+      const TComponent* target = info.GetReference(instance);
+      if (target == nullptr) return;
+      const String reference = ReferenceName(target);
+      if (!reference.empty()) put(TFormValue::OfIdent(reference));
+      return;
+    }
+    case TPropKind::Event: {
+      const auto* component = dynamic_cast<const TComponent*>(&instance);
+      if (component == nullptr || !info.EventAssigned(instance)) return;
+      const String method = component->EventMethodName(info.Name);
+      if (!method.empty()) put(TFormValue::OfIdent(method));
+      return;
+    }
+  }
+}
+
+void TWriter::WriteCollectionItems(const TObject& object, TFormValue& value) {
+  const auto& collection = dynamic_cast<const TCollection&>(object);
+  for (int i = 0; i < collection.Count(); ++i) {
+    TFormItem item;
+    WriteProperties(*collection.Items(i), u"", item.Properties);
+    value.Entries.push_back(std::move(item));
+  }
+}
+
+String TWriter::ReferenceName(const TComponent* target) const {
+  if (target == root_) return root_->Name();
+  const TComponent* owner = target->Owner();
+  if (target->Name().empty()) return {};
+  if (owner == root_) return target->Name();
+  if (owner != nullptr && !owner->Name().empty() && FindModule(owner->Name()) == owner) {
+    return owner->Name() + u"." + target->Name();
+  }
+  if (FindModule(target->Name()) == target) return target->Name();
+  return {};
+}
+
+void TWriter::DefineProperty(StringView name, const TReaderProc&, const TWriterProc& write,
+                             bool has_data) {
+  if (!has_data || !write || custom_out_ == nullptr) return;
+  lists_.clear();
+  finished_.clear();
+  write(*this);
+  if (!lists_.empty() || finished_.size() != 1) {
+    throw EWriteError(u"Property " + String(name) + u" must store exactly one value");
+  }
+  custom_out_->push_back({custom_prefix_ + String(name), std::move(finished_.front()), 0});
+  finished_.clear();
+}
+
+void TWriter::DefineBinaryProperty(StringView name, const TStreamProc&, const TStreamProc& write,
+                                   bool has_data) {
+  if (!has_data || !write || custom_out_ == nullptr) return;
+  TBytesStream stream;
+  write(stream);
+  custom_out_->push_back({custom_prefix_ + String(name), TFormValue::OfBinary(stream.Bytes()), 0});
+}
+
+void TWriter::Put(TFormValue value) {
+  if (lists_.empty()) {
+    finished_.push_back(std::move(value));
+  } else {
+    lists_.back().Items.push_back(std::move(value));
+  }
+}
+
+void TWriter::WriteInteger(int64_t value, bool hex) {
+  Put(TFormValue::OfInteger(value, hex));
+}
+
+void TWriter::WriteFloat(double value) {
+  if (!std::isfinite(value)) throw EWriteError(u"A float value must be finite");
+  Put(TFormValue::OfFloat(value));
+}
+
+void TWriter::WriteString(StringView value) {
+  Put(TFormValue::OfString(String(value)));
+}
+void TWriter::WriteIdent(StringView value) {
+  Put(TFormValue::OfIdent(String(value)));
+}
+void TWriter::WriteBoolean(bool value) {
+  Put(TFormValue::OfBoolean(value));
+}
+void TWriter::WriteBinary(std::vector<uint8_t> bytes) {
+  Put(TFormValue::OfBinary(std::move(bytes)));
+}
+void TWriter::WriteListBegin() {
+  lists_.push_back(TFormValue::OfKind(TValueKind::List));
+}
+
+void TWriter::WriteListEnd() {
+  if (lists_.empty()) throw EWriteError(u"The end of a list that was not begun");
+  TFormValue list = std::move(lists_.back());
+  lists_.pop_back();
+  Put(std::move(list));
+}
+
+}  // namespace vcl

@@ -1,0 +1,37 @@
+#include "platform/base/form_streaming.h"
+
+#include "platform/base/filer.h"
+#include "platform/base/form_binary.h"
+#include "platform/base/form_text.h"
+#include "platform/base/stream.h"
+
+namespace vcl {
+
+void ReadComponentForm(std::span<const uint8_t> bytes, TComponent* root) {
+  const TFormObject form = ReadForm(bytes);
+  TReader(form).ReadRootComponent(root);
+}
+
+TComponent* CreateComponentFromForm(std::span<const uint8_t> bytes, TComponent* owner) {
+  const TFormObject form = ReadForm(bytes);
+  return TReader(form).ReadNewRootComponent(owner);
+}
+
+void ReadComponent(TStream& stream, TComponent* root) {
+  ReadComponentForm(stream.ReadToEnd(), root);
+}
+
+std::vector<uint8_t> ComponentToBinary(TComponent* root) {
+  return WriteBinaryForm(TWriter(root).WriteRootComponent());
+}
+
+String ComponentToText(TComponent* root) {
+  return WriteTextForm(TWriter(root).WriteRootComponent());
+}
+
+void WriteComponent(TStream& stream, TComponent* root) {
+  const std::vector<uint8_t> bytes = ComponentToBinary(root);
+  stream.WriteBuffer(bytes.data(), static_cast<int64_t>(bytes.size()));
+}
+
+}  // namespace vcl

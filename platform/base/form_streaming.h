@@ -1,0 +1,25 @@
+#pragma once
+// Components to and from stored forms, binary or text, in one call.
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "platform/base/component.h"
+
+namespace vcl {
+
+class TStream;
+
+// Reads a stored form (binary or text, told apart by the binary signature) into root.
+void ReadComponentForm(std::span<const uint8_t> bytes, TComponent* root);
+// Makes the form's root from its class name, owned by owner, and reads it.
+TComponent* CreateComponentFromForm(std::span<const uint8_t> bytes, TComponent* owner);
+// The rest of stream, read as a form into root.
+void ReadComponent(TStream& stream, TComponent* root);
+
+std::vector<uint8_t> ComponentToBinary(TComponent* root);
+String ComponentToText(TComponent* root);
+void WriteComponent(TStream& stream, TComponent* root);
+
+}  // namespace vcl

@@ -1,0 +1,273 @@
+#include "platform/base/form_streaming.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "platform/base/class_registry.h"
+#include "platform/base/exceptions.h"
+#include "platform/base/module_registry.h"
+#include "platform/base/tests/sample_components.h"
+
+namespace vcl::sample {
+namespace {
+
+std::vector<uint8_t> Utf8Bytes(StringView text) {
+  const std::string utf8 = StringToUtf8(text);
+  return {utf8.begin(), utf8.end()};
+}
+
+template <typename T = TComponent>
+std::unique_ptr<T> Create(StringView text) {
+  return std::unique_ptr<T>(dynamic_cast<T*>(CreateComponentFromForm(Utf8Bytes(text), nullptr)));
+}
+
+TSampleWidget* Widget(const TComponent& root, StringView name) {
+  return dynamic_cast<TSampleWidget*>(root.FindComponent(name));
+}
+
+// Every kind of property set away from its default on Widget1; Widget2 keeps all defaults.
+std::unique_ptr<TSampleForm> BuildForm() {
+  auto form = std::make_unique<TSampleForm>(nullptr);
+  form->SetName(u"Form1");
+  auto* w1 = new TSampleWidget(form.get());
+  w1->SetName(u"Widget1");
+  auto* w2 = new TSampleWidget(form.get());
+  w2->SetName(u"Widget2");
+  w1->SetCount(3);
+  w1->SetBig(5000000000);
+  w1->SetEnabled(false);
+  w1->SetShape(shTriangle);
+  w1->SetOptions({optBold, optOutline});
+  w1->SetRatio(0.25);
+  w1->SetCaption(u"It's\r\nhere");
+  w1->SetColor(RGB(0x12, 0x34, 0x56));
+  w1->Font()->SetName(u"Arial");
+  w1->Font()->SetColor(clRed);
+  static_cast<TSampleItem*>(w1->Items()->Add())->SetCaption(u"A");
+  static_cast<TSampleItem*>(w1->Items()->Add())->SetWidth(10);
+  w1->Lines()->SetText(u"one\ntwo");
+  w1->SetBuddy(w2);
+  w1->OnClick = [](TObject*) {};
+  w1->SetEventMethodName(u"OnClick", u"WidgetClick");
+  w1->SetData({0x01, 0x02, 0xAB});
+  return form;
+}
+
+constexpr const char16_t* kFormText =
+    u"object Form1: TSampleForm\n"
+    u"  object Widget1: TSampleWidget\n"
+    u"    Count = 3\n"
+    u"    Big = 5000000000\n"
+    u"    Enabled = False\n"
+    u"    Shape = shTriangle\n"
+    u"    Options = [optBold, optOutline]\n"
+    u"    Ratio = 0.25\n"
+    u"    Caption = 'It''s'#13#10'here'\n"
+    u"    Color = $00563412\n"
+    u"    Font.Name = 'Arial'\n"
+    u"    Font.Color = clRed\n"
+    u"    Items = <\n"
+    u"      item\n"
+    u"        Caption = 'A'\n"
+    u"      end\n"
+    u"      item\n"
+    u"        Width = 10\n"
+    u"      end>\n"
+    u"    Lines.Strings = (\n"
+    u"      'one'\n"
+    u"      'two')\n"
+    u"    Buddy = Widget2\n"
+    u"    OnClick = WidgetClick\n"
+    u"    Data = {0102AB}\n"
+    u"  end\n"
+    u"  object Widget2: TSampleWidget\n"
+    u"  end\n"
+    u"end\n";
+
+void ExpectLikeBuiltForm(const TSampleForm& form) {
+  const TSampleWidget* w1 = Widget(form, u"Widget1");
+  const TSampleWidget* w2 = Widget(form, u"Widget2");
+  ASSERT_NE(w1, nullptr);
+  ASSERT_NE(w2, nullptr);
+  EXPECT_EQ(w1->Count(), 3);
+  EXPECT_EQ(w1->Big(), 5000000000);
+  EXPECT_FALSE(w1->Enabled());
+  EXPECT_EQ(w1->Shape(), shTriangle);
+  EXPECT_EQ(w1->Options(), (TOptions{optBold, optOutline}));
+  EXPECT_EQ(w1->Ratio(), 0.25);
+  EXPECT_EQ(w1->Caption(), u"It's\r\nhere");
+  EXPECT_EQ(w1->Color(), RGB(0x12, 0x34, 0x56));
+  EXPECT_EQ(w1->Font()->Name(), u"Arial");
+  EXPECT_EQ(w1->Font()->Size(), 8);
+  EXPECT_EQ(w1->Font()->Color(), clRed);
+  ASSERT_EQ(w1->Items()->Count(), 2);
+  EXPECT_EQ(w1->Items()->ItemsAs<TSampleItem>(0)->Caption(), u"A");
+  EXPECT_EQ(w1->Items()->ItemsAs<TSampleItem>(0)->Width(), 50);
+  EXPECT_EQ(w1->Items()->ItemsAs<TSampleItem>(1)->Width(), 10);
+  EXPECT_EQ(w1->Lines()->Text(), u"one\r\ntwo\r\n");
+  EXPECT_EQ(w1->Buddy(), w2);
+  EXPECT_EQ(w1->Data(), (std::vector<uint8_t>{0x01, 0x02, 0xAB}));
+  EXPECT_EQ(w2->Color(), clBtnFace);
+  EXPECT_TRUE(w2->Enabled());
+  EXPECT_FALSE(static_cast<bool>(w2->OnClick));
+}
+
+TEST(FormStreaming, WritesOnlyChangedValuesAsText) {
+  const auto form = BuildForm();
+  EXPECT_EQ(ComponentToText(form.get()), kFormText);
+}
+
+TEST(FormStreaming, EveryPropertyKindRoundTripsThroughTextAndBinary) {
+  const auto form = BuildForm();
+  const auto from_text = Create<TSampleForm>(ComponentToText(form.get()));
+  ASSERT_NE(from_text, nullptr);
+  ExpectLikeBuiltForm(*from_text);
+  const TSampleWidget* w1 = Widget(*from_text, u"Widget1");
+  w1->OnClick(nullptr);
+  EXPECT_EQ(from_text->Clicks(), 1) << "the event is bound to the form's method";
+
+  const std::vector<uint8_t> binary = ComponentToBinary(form.get());
+  const std::unique_ptr<TComponent> from_binary(CreateComponentFromForm(binary, nullptr));
+  ExpectLikeBuiltForm(dynamic_cast<const TSampleForm&>(*from_binary));
+  EXPECT_EQ(ComponentToText(from_binary.get()), kFormText);
+  EXPECT_EQ(ComponentToBinary(from_binary.get()), binary);
+}
+
+TEST(FormStreaming, ReadsIntoAnExistingRootReusingItsComponents) {
+  TSampleForm form(nullptr);
+  auto* made_by_constructor = new TSampleWidget(&form);
+  made_by_constructor->SetName(u"Widget1");
+  ReadComponentForm(Utf8Bytes(kFormText), &form);
+  EXPECT_EQ(form.Name(), u"Form1");
+  EXPECT_EQ(form.ComponentCount(), 2);
+  EXPECT_EQ(Widget(form, u"Widget1"), made_by_constructor);
+  ExpectLikeBuiltForm(form);
+}
+
+TEST(FormStreaming, LoadedSeesResolvedReferencesForwardAndAcrossModules) {
+  const auto catalog = Create(
+      u"object Catalog: TSampleModule\n"
+      u"  object Source: TSampleWidget\n"
+      u"  end\n"
+      u"end\n");
+  EXPECT_EQ(FindModule(u"catalog"), catalog.get());
+  LoadedLog().clear();
+  const auto form = Create(
+      u"object Form1: TSampleForm\n"
+      u"  object A: TSampleWidget\n"
+      u"    Buddy = B\n"
+      u"  end\n"
+      u"  object B: TSampleWidget\n"
+      u"    Buddy = Catalog.Source\n"
+      u"  end\n"
+      u"end\n");
+  EXPECT_EQ(LoadedLog(), (std::vector<std::string>{"Form1", "A buddy=B", "B buddy=Source"}));
+  TSampleWidget* b = Widget(*form, u"B");
+  EXPECT_EQ(b->Buddy(), catalog->FindComponent(u"Source"));
+  EXPECT_NE(ComponentToText(form.get()).find(u"Buddy = Catalog.Source"), String::npos);
+  EXPECT_FALSE(b->ComponentState().Contains(csLoading));
+
+  delete catalog->FindComponent(u"Source");
+  EXPECT_EQ(b->Buddy(), nullptr);
+}
+
+TEST(FormStreaming, FreedModuleLeavesTheRegistry) {
+  auto module = Create(u"object Gone: TSampleModule\nend\n");
+  EXPECT_EQ(FindModule(u"Gone"), module.get());
+  module.reset();
+  EXPECT_EQ(FindModule(u"Gone"), nullptr);
+}
+
+TEST(FormStreaming, ObsoletePropertyIsReadIntoItsSuccessorAndNeverWritten) {
+  const auto form = Create(
+      u"object Form1: TSampleForm\n"
+      u"  object W: TSampleWidget\n"
+      u"    OldCaption = 'legacy'\n"
+      u"  end\n"
+      u"end\n");
+  EXPECT_EQ(Widget(*form, u"W")->Caption(), u"legacy");
+  const String text = ComponentToText(form.get());
+  EXPECT_EQ(text.find(u"OldCaption"), String::npos);
+  EXPECT_NE(text.find(u"Caption = 'legacy'"), String::npos);
+}
+
+TEST(FormStreaming, MalformedTextRaisesReadErrorNamingTheLine) {
+  struct Case {
+    const char16_t* body;  // the lines after "object F: TSampleForm" / "object W: TSampleWidget"
+    int line;
+  };
+  const Case cases[] = {
+      {u"    Count 3\n", 3},
+      {u"    Shape = shHexagon\n", 3},
+      {u"    Colour = clRed\n", 3},
+      {u"\n    Caption = 'open\n", 4},
+      {u"    Buddy = Nobody\n", 3},
+      {u"    OnClick = NoSuchMethod\n", 3},
+      {u"    OnClick = CountChanged\n", 3},
+      {u"    Count = 99999999999\n", 3},
+      {u"    Enabled = 1\n", 3},
+      {u"    Options = [optBold, shCircle]\n", 3},
+      {u"    Font = 'Arial'\n", 3},
+      {u"    Font.Size.Bits = 1\n", 3},
+      {u"    Lines.Strings = ('a' 5)\n", 3},
+      {u"    Data = {0G}\n", 3},
+      {u"    Items = <item Width = 1 end item Caption = 2 end>\n", 3},
+      {u"    object X: TNoSuchClass\n    end\n", 3},
+      {u"    object X: TSampleFont\n    end\n", 3},
+      {u"    object W: TSampleWidget\n    end\n", 3},
+      {u"  end\n  object W2: TSampleWidget\n  end\nend\nend\n", 7},
+      {u"    Buddy = F\n", 3},
+      {u"  end\n", 5},
+  };
+  for (const Case& c : cases) {
+    const String text =
+        u"object F: TSampleForm\n  object W: TSampleWidget\n" + String(c.body) + u"  end\nend\n";
+    TSampleForm form(nullptr);
+    try {
+      ReadComponentForm(Utf8Bytes(text), &form);
+      ADD_FAILURE() << "no error for\n" << StringToUtf8(text);
+    } catch (const EReadError& e) {
+      EXPECT_NE(e.Message().find(u"line " + IntToStr(c.line) + u":"), String::npos)
+          << StringToUtf8(e.Message()) << "\nfor\n"
+          << StringToUtf8(text);
+    }
+    EXPECT_EQ(form.ComponentCount(), 0) << "components made before the fault are freed";
+    EXPECT_FALSE(form.ComponentState().Contains(csLoading));
+  }
+  TSampleForm form(nullptr);
+  try {
+    ReadComponentForm(Utf8Bytes(u"object F: TSampleForm\n  object W: TSampleWidget\n  end\n"),
+                      &form);
+    ADD_FAILURE() << "no error for a missing end";
+  } catch (const EReadError& e) {
+    EXPECT_NE(e.Message().find(u"line 4:"), String::npos) << StringToUtf8(e.Message());
+  }
+}
+
+TEST(FormStreaming, FailedReadOfANewRootFreesEverything) {
+  EXPECT_THROW(
+      Create(u"object Broken: TSampleForm\n  object W: TSampleWidget\n    Buddy = X\n  end\nend\n"),
+      EReadError);
+  EXPECT_EQ(FindModule(u"Broken"), nullptr);
+  EXPECT_THROW(Create(u"object X: TNoSuchForm\nend\n"), EReadError);
+  EXPECT_THROW(Create(u"object X: TSampleItem\nend\n"), EReadError);
+}
+
+TEST(ClassRegistry, FindsMakesAndNamesParents) {
+  EXPECT_EQ(GetClass(u"tsamplewidget"), &TSampleWidget::StaticClassInfo());
+  EXPECT_EQ(GetClass(u"TNothing"), nullptr);
+  EXPECT_THROW(FindClass(u"TNothing"), EClassNotFound);
+  const TClassInfo& cls = FindClass(u"TSampleWidget");
+  EXPECT_EQ(cls.Parent(), &TComponent::StaticClassInfo());
+  TSampleForm owner(nullptr);
+  TObject* made = cls.Create(&owner);
+  EXPECT_TRUE(made->Is<TSampleWidget>());
+  EXPECT_EQ(owner.ComponentCount(), 1);
+  EXPECT_FALSE(TStrings::StaticClassInfo().CanCreate()) << "an abstract class";
+  const TClassInfo impostor(u"TSampleWidget", &TComponent::StaticClassInfo());
+  EXPECT_THROW(RegisterClass(impostor), EInvalidOperation);
+}
+
+}  // namespace
+}  // namespace vcl::sample
