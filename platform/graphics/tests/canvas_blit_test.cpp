@@ -1,0 +1,163 @@
+// Blits: raster operations, stretching, mirroring, colour keys, alpha and spill.
+#include <gtest/gtest.h>
+
+#include "platform/graphics/bitmap.h"
+#include "platform/graphics/canvas.h"
+#include "platform/graphics/tests/pixel_grid.h"
+
+namespace vcl {
+namespace {
+
+using testing::Legend;
+using testing::MatchesGrid;
+using testing::UnchangedOutside;
+
+const Legend kLegend = {{'.', clWhite}, {'#', clBlack},  {'R', clRed},     {'G', clLime},
+                        {'B', clBlue},  {'Y', clYellow}, {'M', clFuchsia}, {'g', clGray}};
+
+// Fills bitmap row by row from a grid of legend characters.
+void Paint(TBitmap& bitmap, const testing::Grid& rows) {
+  bitmap.SetSize(static_cast<int>(rows[0].size()), static_cast<int>(rows.size()));
+  for (size_t y = 0; y < rows.size(); ++y)
+    for (size_t x = 0; x < rows[y].size(); ++x)
+      bitmap.ScanLine(static_cast<int>(y))[x] = RGBToPixel(kLegend.at(rows[y][x]));
+}
+
+TEST(BlitTest, EachRasterOperationFollowsItsTruthTable) {
+  // With pattern F0, source CC and destination AA in every channel the result of an operation
+  // is its own code byte.
+  struct Case {
+    TCopyMode rop;
+    int expected;
+  };
+  const Case cases[] = {{SRCCOPY, 0xCC},     {SRCPAINT, 0xEE},  {SRCAND, 0x88},
+                        {SRCINVERT, 0x66},   {SRCERASE, 0x44},  {NOTSRCCOPY, 0x33},
+                        {NOTSRCERASE, 0x11}, {MERGECOPY, 0xC0}, {MERGEPAINT, 0xBB},
+                        {PATCOPY, 0xF0},     {PATPAINT, 0xFB},  {PATINVERT, 0x5A},
+                        {DSTINVERT, 0x55},   {BLACKNESS, 0x00}, {WHITENESS, 0xFF}};
+  TBitmap source(1, 1);
+  source.Fill(RGBToPixel(RGB(0xCC, 0xCC, 0xCC)));
+  TBitmap target(3, 3);
+  for (const Case& c : cases) {
+    target.Fill(RGBToPixel(RGB(0xAA, 0xAA, 0xAA)));
+    target.Canvas()->Brush()->SetColor(RGB(0xF0, 0xF0, 0xF0));
+    target.Canvas()->BitBlt(1, 1, 1, 1, source, 0, 0, c.rop);
+    EXPECT_EQ(target.Canvas()->Pixel(1, 1), RGB(c.expected, c.expected, c.expected))
+        << std::hex << c.rop;
+    EXPECT_TRUE(UnchangedOutside(target, {1, 1, 2, 2}, RGB(0xAA, 0xAA, 0xAA))) << std::hex << c.rop;
+  }
+}
+
+TEST(BlitTest, PatBltAndInvertRect) {
+  TBitmap target(4, 2);
+  target.Canvas()->Brush()->SetColor(clRed);
+  target.Canvas()->PatBlt({0, 0, 2, 2}, PATCOPY);
+  target.Canvas()->InvertRect({1, 0, 3, 1});
+  // Inverted red is aqua, inverted white black.
+  EXPECT_EQ(target.Canvas()->Pixel(1, 0), clAqua);
+  EXPECT_TRUE(MatchesGrid(target, 0, 0, {"R?#.", "RR.."}, kLegend));
+}
+
+TEST(BlitTest, StretchingSamplesThePixelUnderEachCentre) {
+  TBitmap source;
+  Paint(source, {"RG", "BY"});
+  TBitmap target(6, 5);
+  target.Canvas()->StretchBlt({1, 1, 5, 5}, source, {0, 0, 2, 2}, SRCCOPY);
+  EXPECT_TRUE(
+      MatchesGrid(target, 0, 0, {"......", ".RRGG.", ".RRGG.", ".BBYY.", ".BBYY."}, kLegend));
+  TBitmap strip;
+  Paint(strip, {"RGBY"});
+  target.Fill(RGBToPixel(clWhite));
+  target.Canvas()->StretchBlt({0, 0, 2, 1}, strip, {0, 0, 4, 1}, SRCCOPY);
+  EXPECT_TRUE(MatchesGrid(target, 0, 0, {"GY...."}, kLegend));
+  // Mirrored: a destination given right to left.
+  target.Canvas()->StretchBlt({4, 1, 0, 2}, strip, {0, 0, 4, 1}, SRCCOPY);
+  EXPECT_TRUE(MatchesGrid(target, 0, 1, {"YBGR.."}, kLegend));
+}
+
+TEST(BlitTest, CopyRectFromItselfReadsThePixelsBeforeTheCopy) {
+  TBitmap bitmap;
+  Paint(bitmap, {"RGBY.."});
+  bitmap.Canvas()->CopyRect({2, 0, 6, 1}, *bitmap.Canvas(), {0, 0, 4, 1});
+  EXPECT_TRUE(MatchesGrid(bitmap, 0, 0, {"RGRGBY"}, kLegend));
+}
+
+TEST(BlitTest, ColourKeyedTransferSkipsTheKeyColour) {
+  TBitmap source;
+  Paint(source, {"MRM", "GMB"});
+  TBitmap target(5, 4);
+  target.Fill(RGBToPixel(clGray));
+  target.Canvas()->TransparentBlt({1, 1, 4, 3}, source, {0, 0, 3, 2}, clFuchsia);
+  EXPECT_TRUE(MatchesGrid(target, 0, 0, {"ggggg", "ggRgg", "gGgBg", "ggggg"}, kLegend));
+  // A transparent bitmap draws the same way with its bottom-left colour as the key.
+  TBitmap keyed;
+  Paint(keyed, {"RM", "MG"});
+  keyed.SetTransparent(true);
+  EXPECT_EQ(keyed.TransparentColor(), clFuchsia);
+  target.Fill(RGBToPixel(clGray));
+  target.Canvas()->Draw(0, 0, keyed);
+  EXPECT_TRUE(MatchesGrid(target, 0, 0, {"Rgggg", "gGggg"}, kLegend));
+}
+
+TEST(BlitTest, BrushCopyReplacesTheColourByTheBrush) {
+  TBitmap source;
+  Paint(source, {"MR"});
+  TBitmap target(3, 1);
+  target.Canvas()->Brush()->SetColor(clBlue);
+  target.Canvas()->BrushCopy({0, 0, 2, 1}, source, {0, 0, 2, 1}, clFuchsia);
+  EXPECT_TRUE(MatchesGrid(target, 0, 0, {"BR."}, kLegend));
+}
+
+TEST(BlitTest, MaskedTransferAndsTheMaskThenOrsThePicture) {
+  TBitmap source, mask;
+  Paint(source, {"#R"});
+  Paint(mask, {".#"});
+  TBitmap target(2, 1);
+  target.Fill(RGBToPixel(clLime));
+  target.Canvas()->MaskBlt({0, 0, 2, 1}, source, {0, 0, 2, 1}, mask);
+  EXPECT_TRUE(MatchesGrid(target, 0, 0, {"GR"}, kLegend));
+}
+
+TEST(BlitTest, AlphaBlendFormula) {
+  // Constant alpha a: each channel becomes (a s + (255 - a) d) / 255, rounded.
+  TBitmap source(1, 1), target(1, 1);
+  source.Fill(RGBToPixel(RGB(255, 200, 0)));
+  target.Fill(RGBToPixel(RGB(0, 100, 255)));
+  target.Canvas()->AlphaBlend({0, 0, 1, 1}, source, {0, 0, 1, 1}, {64, false});
+  // 255*64/255 = 64; (200*64 + 100*191)/255 = 125.1; 255*191/255 = 191.
+  EXPECT_EQ(target.Canvas()->Pixel(0, 0), RGB(64, 125, 191));
+
+  // Per-pixel: premultiplied source colour plus the destination times (255 - alpha) / 255.
+  source.ScanLine(0)[0] = MakePixel(100, 0, 50, 128);
+  target.Fill(RGBToPixel(RGB(200, 200, 200)));
+  target.Canvas()->AlphaBlend({0, 0, 1, 1}, source, {0, 0, 1, 1}, {255, true});
+  // 100 + 200*127/255 = 199.6; 0 + 99.6; 50 + 99.6.
+  EXPECT_EQ(target.Canvas()->Pixel(0, 0), RGB(200, 100, 150));
+
+  // A straight-alpha source is premultiplied first: 200 at alpha 128 counts as 100.
+  source.ScanLine(0)[0] = MakePixel(200, 0, 100, 128);
+  source.SetAlphaFormat(afDefined);
+  target.Fill(RGBToPixel(RGB(200, 200, 200)));
+  target.Canvas()->AlphaBlend({0, 0, 1, 1}, source, {0, 0, 1, 1}, {255, true});
+  EXPECT_EQ(target.Canvas()->Pixel(0, 0), RGB(200, 100, 150));
+}
+
+TEST(BlitTest, BlitsRespectTheClipAndTheOrigin) {
+  TBitmap source(4, 4);
+  source.Fill(RGBToPixel(clRed));
+  TBitmap target(8, 8);
+  TCanvas& canvas = *target.Canvas();
+  canvas.SetOrigin({2, 2});
+  canvas.IntersectClipRect({0, 0, 3, 2});
+  canvas.StretchBlt({-1, -1, 6, 6}, source, {0, 0, 4, 4}, SRCCOPY);
+  EXPECT_TRUE(UnchangedOutside(target, {2, 2, 5, 4}, clWhite));
+  EXPECT_TRUE(MatchesGrid(target, 2, 2, {"RRR", "RRR"}, kLegend));
+  // Source rectangles reaching outside the source leave those pixels alone.
+  target.Fill(RGBToPixel(clWhite));
+  canvas.SelectClipRegion(nullptr);
+  canvas.BitBlt(0, 0, 6, 1, source, 2, 0, SRCCOPY);
+  EXPECT_TRUE(MatchesGrid(target, 2, 0, {"......", "......", "RR....", "......"}, kLegend));
+}
+
+}  // namespace
+}  // namespace vcl
