@@ -3,6 +3,7 @@
 #include "platform/base/filer.h"
 #include "platform/base/form_binary.h"
 #include "platform/base/form_text.h"
+#include "platform/base/resources.h"
 #include "platform/base/stream.h"
 
 namespace vcl {
@@ -15,6 +16,10 @@ void ReadComponentForm(std::span<const uint8_t> bytes, TComponent* root) {
 TComponent* CreateComponentFromForm(std::span<const uint8_t> bytes, TComponent* owner) {
   const TFormObject form = ReadForm(bytes);
   return TReader(form).ReadNewRootComponent(owner);
+}
+
+void ReadComponentResource(StringView resource_name, TComponent* root) {
+  ReadComponentForm(LoadResource(resource_name), root);
 }
 
 void ReadComponent(TStream& stream, TComponent* root) {

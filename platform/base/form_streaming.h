@@ -15,6 +15,8 @@ class TStream;
 void ReadComponentForm(std::span<const uint8_t> bytes, TComponent* root);
 // Makes the form's root from its class name, owned by owner, and reads it.
 TComponent* CreateComponentFromForm(std::span<const uint8_t> bytes, TComponent* owner);
+// Reads the embedded resource of that name (raises EResNotFound when missing) into root.
+void ReadComponentResource(StringView resource_name, TComponent* root);
 // The rest of stream, read as a form into root.
 void ReadComponent(TStream& stream, TComponent* root);
 

@@ -1,0 +1,53 @@
+#include "platform/base/resources.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/base/form_streaming.h"
+#include "platform/base/tests/sample_components.h"
+
+namespace vcl {
+namespace {
+
+std::string Text(std::span<const uint8_t> bytes) {
+  return {bytes.begin(), bytes.end()};
+}
+
+TEST(Resources, EmbeddedFilesAreFoundByNameWithoutRegardToCase) {
+  EXPECT_EQ(Text(LoadResource(u"GREETING")), "Hello, resources!\n");
+  EXPECT_EQ(Text(LoadResource(u"greeting")), "Hello, resources!\n");
+  EXPECT_TRUE(LoadResource(u"EMPTY").empty());
+  const auto all = LoadResource(u"Every.Byte-Value");
+  ASSERT_EQ(all.size(), 256u);
+  for (size_t i = 0; i < all.size(); ++i) EXPECT_EQ(all[i], i);
+}
+
+TEST(Resources, MissingNameIsNulloptOrAClearError) {
+  EXPECT_FALSE(FindResource(u"NO_SUCH_THING").has_value());
+  try {
+    LoadResource(u"NO_SUCH_THING");
+    ADD_FAILURE() << "no error";
+  } catch (const EResNotFound& e) {
+    EXPECT_NE(e.Message().find(u"NO_SUCH_THING"), String::npos);
+  }
+}
+
+TEST(Resources, ANameCannotBeTakenTwice) {
+  static const uint8_t kByte[] = {1};
+  const TResourceBlob twice[] = {{u"Greeting", {kByte, 1}}};
+  EXPECT_THROW(RegisterResourceTable(twice), EInvalidOperation);
+  EXPECT_EQ(Text(LoadResource(u"GREETING")), "Hello, resources!\n");
+}
+
+TEST(Resources, FormsAreReadFromResources) {
+  sample::TSampleModule module(nullptr);
+  ReadComponentResource(u"SAMPLE_MODULE", &module);
+  auto* shown = dynamic_cast<sample::TSampleWidget*>(module.FindComponent(u"Shown"));
+  ASSERT_NE(shown, nullptr);
+  EXPECT_EQ(shown->Caption(), u"from a resource");
+  EXPECT_THROW(ReadComponentResource(u"MISSING_FORM", &module), EResNotFound);
+}
+
+}  // namespace
+}  // namespace vcl
