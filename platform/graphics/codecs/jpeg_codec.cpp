@@ -4,6 +4,8 @@
 #include <cstdio>
 
 #include <jpeglib.h>
+// jerror.h needs jpeglib.h first.
+#include <jerror.h>
 
 #include "platform/graphics/codecs/image_codecs.h"
 
@@ -23,7 +25,10 @@ void OnError(j_common_ptr info) {
   std::longjmp(errors->jump, 1);
 }
 
-void OnMessage(j_common_ptr, int) {}  // warnings are not reported
+// Data that ends early is an error; other warnings are not reported.
+void OnMessage(j_common_ptr info, int level) {
+  if (level < 0 && info->err->msg_code == JWRN_JPEG_EOF) info->err->error_exit(info);
+}
 
 enum class Outcome { Ok, Error, TooLarge };
 
