@@ -3,6 +3,7 @@
 
 #include <random>
 
+#include "platform/graphics/bitmap_region.h"
 #include "platform/graphics/region.h"
 
 namespace vcl {
@@ -143,6 +144,17 @@ TEST(RegionTest, BuilderMergesIdenticalRows) {
     }
   }
   EXPECT_EQ(builder.Finish().Rects(), (Rects{{1, 0, 3, 3}, {0, 3, 4, 4}}));
+}
+
+TEST(RegionTest, FromBitmapKeepsThePixelsOfOtherColours) {
+  TBitmap bitmap(4, 3);  // white
+  bitmap.ScanLine(0)[1] = RGBToPixel(clRed);
+  bitmap.ScanLine(0)[2] = RGBToPixel(clBlue);
+  bitmap.ScanLine(1)[1] = RGBToPixel(clRed);
+  bitmap.ScanLine(1)[2] = RGBToPixel(clRed);
+  bitmap.ScanLine(2)[3] = RGBToPixel(clRed) & kColorMask;  // alpha does not matter
+  EXPECT_EQ(RegionFromBitmap(bitmap, clWhite).Rects(), (Rects{{1, 0, 3, 2}, {3, 2, 4, 3}}));
+  EXPECT_TRUE(RegionFromBitmap(TBitmap(2, 2), clWhite).IsEmpty());
 }
 
 }  // namespace
