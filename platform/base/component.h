@@ -73,9 +73,11 @@ class TComponent : public TPersistent {
   // Leaves the loading state without Loaded, when reading failed.
   void AbortLoading();
 
-  // The tree a form file stores. A component with a parent (a control) is written under its
-  // parent; one without is written under the root. GetChildren names the components stored
-  // inside this one: by default, a root's owned components that have no parent.
+  // The tree a form file stores. A component with a parent (a control placed in another) is
+  // written under its parent, one without under the root. GetChildren names the components
+  // stored inside this one: by default, a root's owned components that have no parent.
+  // Reading calls SetParentComponent on every component with the component it is stored
+  // inside (the root for top-level ones); controls take it as their parent.
   virtual bool HasParent() const { return false; }
   virtual TComponent* GetParentComponent() const { return nullptr; }
   virtual void SetParentComponent(TComponent* parent);

@@ -119,7 +119,7 @@ void TReader::ReadChild(const TFormObject& node, TComponent* parent) {
     }
     component->BeginLoading();
     loading_.push_back(component);
-    if (component->HasParent()) component->SetParentComponent(parent);
+    component->SetParentComponent(parent);
   } catch (const EReadError&) {
     throw;
   } catch (const Exception& e) {

@@ -22,6 +22,16 @@ void ReadComponentResource(StringView resource_name, TComponent* root) {
   ReadComponentForm(LoadResource(resource_name), root);
 }
 
+bool ReadFormResourceOfClass(TComponent& root) {
+  std::vector<std::span<const uint8_t>> forms;
+  for (const TClassInfo* c = &root.ClassInfo(); c != nullptr && c != &TComponent::StaticClassInfo();
+       c = c->Parent()) {
+    if (auto form = FindResource(c->Name())) forms.push_back(*form);
+  }
+  for (auto it = forms.rbegin(); it != forms.rend(); ++it) ReadComponentForm(*it, &root);
+  return !forms.empty();
+}
+
 void ReadComponent(TStream& stream, TComponent* root) {
   ReadComponentForm(stream.ReadToEnd(), root);
 }

@@ -17,6 +17,10 @@ void ReadComponentForm(std::span<const uint8_t> bytes, TComponent* root);
 TComponent* CreateComponentFromForm(std::span<const uint8_t> bytes, TComponent* owner);
 // Reads the embedded resource of that name (raises EResNotFound when missing) into root.
 void ReadComponentResource(StringView resource_name, TComponent* root);
+// Reads into root the form resources named after its class and its ancestors (an inherited
+// form adds to its ancestor's form), the most distant ancestor first. Answers whether any
+// was found: a class without one keeps what its constructor built.
+bool ReadFormResourceOfClass(TComponent& root);
 // The rest of stream, read as a form into root.
 void ReadComponent(TStream& stream, TComponent* root);
 

@@ -179,6 +179,26 @@ TEST(FormStreaming, FreedModuleLeavesTheRegistry) {
   EXPECT_EQ(FindModule(u"Gone"), nullptr);
 }
 
+TEST(FormStreaming, ComponentsStoredInsideOthersKeepTheirPlace) {
+  constexpr const char16_t* kNested =
+      u"object Form1: TSampleForm\n"
+      u"  object Panel: TSampleWidget\n"
+      u"    object Inner: TSampleWidget\n"
+      u"      object Deepest: TSampleWidget\n"
+      u"      end\n"
+      u"    end\n"
+      u"  end\n"
+      u"  object Loose: TSampleWidget\n"
+      u"  end\n"
+      u"end\n";
+  const auto form = Create(kNested);
+  EXPECT_EQ(form->ComponentCount(), 4) << "the root owns every component of its form";
+  EXPECT_EQ(Widget(*form, u"Inner")->ParentWidget(), Widget(*form, u"Panel"));
+  EXPECT_EQ(Widget(*form, u"Deepest")->ParentWidget(), Widget(*form, u"Inner"));
+  EXPECT_EQ(Widget(*form, u"Loose")->ParentWidget(), nullptr);
+  EXPECT_EQ(ComponentToText(form.get()), kNested);
+}
+
 TEST(FormStreaming, ObsoletePropertyIsReadIntoItsSuccessorAndNeverWritten) {
   const auto form = Create(
       u"object Form1: TSampleForm\n"

@@ -40,13 +40,22 @@ TEST(Resources, ANameCannotBeTakenTwice) {
   EXPECT_EQ(Text(LoadResource(u"GREETING")), "Hello, resources!\n");
 }
 
-TEST(Resources, FormsAreReadFromResources) {
+TEST(Resources, FormsAreReadFromResourcesNamedAfterTheirClass) {
   sample::TSampleModule module(nullptr);
-  ReadComponentResource(u"SAMPLE_MODULE", &module);
+  EXPECT_TRUE(ReadFormResourceOfClass(module));
   auto* shown = dynamic_cast<sample::TSampleWidget*>(module.FindComponent(u"Shown"));
   ASSERT_NE(shown, nullptr);
   EXPECT_EQ(shown->Caption(), u"from a resource");
-  EXPECT_THROW(ReadComponentResource(u"MISSING_FORM", &module), EResNotFound);
+  EXPECT_EQ(module.Name(), u"Embedded");
+
+  sample::TSampleModule by_name(nullptr);
+  ReadComponentResource(u"tsamplemodule", &by_name);
+  EXPECT_NE(by_name.FindComponent(u"Shown"), nullptr);
+  EXPECT_THROW(ReadComponentResource(u"MISSING_FORM", &by_name), EResNotFound);
+
+  sample::TSampleForm without_form(nullptr);
+  EXPECT_FALSE(ReadFormResourceOfClass(without_form));
+  EXPECT_EQ(without_form.ComponentCount(), 0);
 }
 
 }  // namespace

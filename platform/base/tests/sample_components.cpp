@@ -57,6 +57,19 @@ void TSampleWidget::SetBuddy(TSampleWidget* buddy) {
 void TSampleWidget::Notification(TComponent* component, TOperation operation) {
   TComponent::Notification(component, operation);
   if (operation == opRemove && component == buddy_) buddy_ = nullptr;
+  if (operation == opRemove && component == parent_) parent_ = nullptr;
+}
+
+void TSampleWidget::SetParentComponent(TComponent* parent) {
+  parent_ = dynamic_cast<TSampleWidget*>(parent);
+}
+
+void TSampleWidget::GetChildren(const std::function<void(TComponent*)>& proc,
+                                TComponent* root) const {
+  for (int i = 0; i < root->ComponentCount(); ++i) {
+    auto* widget = dynamic_cast<TSampleWidget*>(root->Components(i));
+    if (widget != nullptr && widget->parent_ == this) proc(widget);
+  }
 }
 
 void TSampleWidget::DefineProperties(TFiler& filer) {

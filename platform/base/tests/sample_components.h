@@ -89,6 +89,13 @@ class TSampleWidget : public TComponent {
   void DefineProperties(TFiler& filer) override;
   void Loaded() override;
 
+  // A widget stored inside another is that widget's child, as controls are.
+  TSampleWidget* ParentWidget() const { return parent_; }
+  bool HasParent() const override { return parent_ != nullptr; }
+  TComponent* GetParentComponent() const override { return parent_; }
+  void SetParentComponent(TComponent* parent) override;
+  void GetChildren(const std::function<void(TComponent*)>& proc, TComponent* root) const override;
+
  protected:
   void Notification(TComponent* component, TOperation operation) override;
 
@@ -105,6 +112,7 @@ class TSampleWidget : public TComponent {
   std::unique_ptr<TOwnedCollection> items_;
   std::unique_ptr<TStringList> lines_;
   TSampleWidget* buddy_ = nullptr;
+  TSampleWidget* parent_ = nullptr;
   std::vector<uint8_t> data_;
 };
 
