@@ -82,6 +82,14 @@ bool TCanvas::DrawFrameControl(TRect& rect, unsigned kind, unsigned state) {
   const bool pushed = state & DFCS_PUSHED;
   const TPoint shift = pushed ? TPoint{1, 1} : TPoint{};
 
+  // Saves the state and makes the brush a plain solid colour.
+  auto solidBrush = [&](TColor color) {
+    SaveState();
+    brush_->SetBitmap(nullptr);
+    brush_->SetStyle(bsSolid);
+    brush_->SetColor(color);
+  };
+
   // A raised button face (sunken or flat when pushed); returns the face inside the edge.
   auto buttonFace = [&](TRect r) {
     unsigned flags = BF_RECT | BF_MIDDLE | BF_ADJUST;
@@ -92,8 +100,7 @@ bool TCanvas::DrawFrameControl(TRect& rect, unsigned kind, unsigned state) {
     DrawEdge(r, edge, flags);
     if (flags & (BF_FLAT | BF_MONO)) {
       // Flat and mono faces keep the button colour.
-      SaveState();
-      brush_->SetColor(clBtnFace);
+      solidBrush(clBtnFace);
       FillRect(r);
       RestoreState();
     }
@@ -110,10 +117,10 @@ bool TCanvas::DrawFrameControl(TRect& rect, unsigned kind, unsigned state) {
       const int side = std::min({13, rect.Width(), rect.Height()});
       if (state & (DFCS_BUTTONRADIO | DFCS_BUTTONRADIOIMAGE | DFCS_BUTTONRADIOMASK)) {
         const TRect box = LeftSquare(rect, side);
-        SaveState();
+        solidBrush(clWhite);
         pen_->SetStyle(psClear);
+        pen_->SetMode(pmCopy);
         if (state & DFCS_BUTTONRADIOMASK) {
-          brush_->SetColor(clWhite);
           FillRect(box);
           brush_->SetColor(clBlack);
           Ellipse(box.Left, box.Top, box.Right + 1, box.Bottom + 1);
@@ -138,7 +145,7 @@ bool TCanvas::DrawFrameControl(TRect& rect, unsigned kind, unsigned state) {
         RestoreState();
         if (state & DFCS_CHECKED)
           DrawGlyph(painter, access.DeviceRect(box), kBullet,
-                    (state & DFCS_INACTIVE) ? clGrayText : clWindowText, 0);
+                    (state & DFCS_INACTIVE) ? clGrayText : clWindowText, side / 3);
         return true;
       }
       // Check box (two-state or three-state).
@@ -146,19 +153,16 @@ bool TCanvas::DrawFrameControl(TRect& rect, unsigned kind, unsigned state) {
       const bool threeState = state & DFCS_BUTTON3STATE;
       TRect inside = box;
       if (state & (DFCS_FLAT | DFCS_MONO)) {
-        SaveState();
-        brush_->SetColor((state & DFCS_MONO) ? clWindowFrame : clBtnShadow);
+        solidBrush((state & DFCS_MONO) ? clWindowFrame : clBtnShadow);
         FrameRect(box);
         RestoreState();
         inside = InflateRect(box, -1, -1);
       } else {
         DrawEdge(inside, EDGE_SUNKEN, BF_RECT | BF_ADJUST);
       }
-      SaveState();
-      brush_->SetColor((state & (DFCS_INACTIVE | DFCS_PUSHED)) ||
-                               (threeState && (state & DFCS_CHECKED))
-                           ? clBtnFace
-                           : clWindow);
+      solidBrush((state & (DFCS_INACTIVE | DFCS_PUSHED)) || (threeState && (state & DFCS_CHECKED))
+                     ? clBtnFace
+                     : clWindow);
       FillRect(inside);
       RestoreState();
       if (state & DFCS_CHECKED) {
@@ -194,8 +198,7 @@ bool TCanvas::DrawFrameControl(TRect& rect, unsigned kind, unsigned state) {
     case DFC_SCROLL: {
       const unsigned part = state & 0xFF;
       if (part == DFCS_SCROLLSIZEGRIP) {
-        SaveState();
-        brush_->SetColor(clBtnFace);
+        solidBrush(clBtnFace);
         FillRect(rect);
         RestoreState();
         // Three pairs of diagonal lines, highlight then shadow, towards the bottom-right corner.

@@ -69,7 +69,8 @@ void TCanvas::StrokePath() {
     for (TPoint& p : device) p = access.ToDevice(p);
     stroker.Lines(device, figure.Closed);
   }
-  for (const TRect& r : Border(path->Glyphs).Offsetted(Origin().X, Origin().Y).Rects())
+  const TRegion glyphBorder = Border(path->Glyphs).Offsetted(Origin().X, Origin().Y);
+  for (const TRect& r : glyphBorder.Rects())
     for (int y = r.Top; y < r.Bottom; ++y) painter.Span(y, r.Left, r.Right, pen);
 }
 

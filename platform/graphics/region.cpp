@@ -9,7 +9,6 @@ namespace {
 // A horizontal span [x0, x1).
 struct Span {
   int x0, x1;
-  friend bool operator==(const Span&, const Span&) = default;
 };
 
 // Appends bands to a band-ordered list, merging a band into the previous one when they touch

@@ -94,6 +94,13 @@ TEST_F(TextTest, TextInAPathIsOutlinedOrFilled) {
   canvas->Brush()->SetColor(clYellow);
   canvas->FillPath();
   EXPECT_TRUE(MatchesGrid(bitmap, 0, 0, {"YYYY.", "Y..Y.", "Y..Y."}, kLegend));
+  // Stroking draws the border pixels of the glyphs: here the one-pixel frame itself.
+  canvas->SetOrigin({1, 0});
+  canvas->BeginPath();
+  canvas->TextOut(0, 0, u"A");
+  canvas->EndPath();
+  canvas->StrokePath();
+  EXPECT_TRUE(MatchesGrid(bitmap, 0, 0, {"Y####", "Y#.Y#", "Y#.Y#"}, kLegend));
 }
 
 }  // namespace
