@@ -1,0 +1,52 @@
+#pragma once
+// A display in memory: one monitor (1280 x 1024 unless told otherwise), surfaces that are just
+// the top-level windows' backing bitmaps, and pictures of the screen or of any window composed
+// on request. Nothing arrives from outside; input is injected with THeadlessInput.
+
+#include <functional>
+#include <memory>
+
+#include "platform/graphics/bitmap.h"
+#include "platform/ui/backend.h"
+#include "platform/ui/messages.h"
+
+namespace vcl {
+
+class THeadlessBackend final : public TBackend {
+ public:
+  explicit THeadlessBackend(TSize screenSize = {1280, 1024});
+
+  std::vector<TMonitorInfo> Monitors() const override;
+  void SurfaceChanged(TWindow&) override {}
+  void SurfaceDestroyed(TWindow&) override {}
+  void Present(TWindow& topLevel, const TRect& area) override;
+  // Returns at once after calling OnWait, which may inject input or fail a test.
+  void WaitForEvents(int timeoutMs) override;
+  void SetCursorShape(int cursor) override { cursorShape_ = cursor; }
+
+  TSize ScreenSize() const { return screenSize_; }
+  int CursorShape() const { return cursorShape_; }
+  // How many times windows were presented.
+  int PresentCount() const { return presentCount_; }
+  // The colour of the screen where no window lies.
+  TColor DesktopColor() const { return desktopColor_; }
+  void SetDesktopColor(TColor color) { desktopColor_ = color; }
+
+  // The visible top-level windows composed back to front over the desktop colour.
+  std::unique_ptr<TBitmap> CaptureScreen() const;
+  // The window as it was last painted (a child is cut out of its top-level window).
+  std::unique_ptr<TBitmap> CaptureWindow(HWND window) const;
+  // Raise EFCreateError when the file cannot be written.
+  void WriteScreenPng(const String& fileName) const;
+  void WriteWindowPng(HWND window, const String& fileName) const;
+
+  std::function<void(int timeoutMs)> OnWait;
+
+ private:
+  TSize screenSize_;
+  int cursorShape_ = 0;
+  int presentCount_ = 0;
+  TColor desktopColor_ = 0x808000;
+};
+
+}  // namespace vcl

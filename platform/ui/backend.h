@@ -1,0 +1,37 @@
+#pragma once
+// What the window system needs of a display: the screen and its monitors, a surface for each
+// top-level window presented from the window's backing bitmap, and a way to wait for outside
+// events. Backends feed input back through TWindowSystem::PostInput.
+
+#include <vector>
+
+#include "platform/base/geometry.h"
+
+namespace vcl {
+
+class TWindow;
+
+struct TMonitorInfo {
+  TRect Bounds;
+  TRect WorkArea;
+  bool Primary = false;
+};
+
+class TBackend {
+ public:
+  virtual ~TBackend() = default;
+
+  virtual std::vector<TMonitorInfo> Monitors() const = 0;
+  // A top-level window was shown, hidden, moved, resized, restacked or destroyed.
+  virtual void SurfaceChanged(TWindow& topLevel) = 0;
+  virtual void SurfaceDestroyed(TWindow& topLevel) = 0;
+  // The area (window coordinates) of the window's backing bitmap was painted.
+  virtual void Present(TWindow& topLevel, const TRect& area) = 0;
+  // Waits at most timeoutMs (-1 = until something happens) for input or other outside events
+  // and posts what arrived. Returns at once when nothing can arrive.
+  virtual void WaitForEvents(int timeoutMs) = 0;
+  // The cursor shape to show (a TCursor value).
+  virtual void SetCursorShape(int cursor) { (void)cursor; }
+};
+
+}  // namespace vcl

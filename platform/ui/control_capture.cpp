@@ -1,0 +1,39 @@
+#include "platform/ui/control_capture.h"
+
+#include "platform/ui/win_control.h"
+#include "platform/ui/window_system.h"
+
+namespace vcl {
+namespace {
+
+TControl* g_captureControl = nullptr;
+
+HWND CaptureWindowOf(TControl* control) {
+  if (auto* windowed = dynamic_cast<TWinControl*>(control)) return windowed->Handle();
+  TWinControl* parent = control->Parent();
+  return parent ? parent->Handle() : 0;
+}
+
+}  // namespace
+
+TControl* GetCaptureControl() {
+  TWindowSystem* system = TWindowSystem::CurrentOrNull();
+  if (!g_captureControl || !system || !system->Capture()) return nullptr;
+  return g_captureControl;
+}
+
+void SetCaptureControl(TControl* control) {
+  TWindowSystem* system = TWindowSystem::CurrentOrNull();
+  if (!system) return;
+  g_captureControl = nullptr;
+  if (!control) {
+    system->ReleaseCapture();
+    return;
+  }
+  const HWND window = CaptureWindowOf(control);
+  if (!window) return;
+  system->SetCapture(window);
+  if (system->Capture() == window) g_captureControl = control;
+}
+
+}  // namespace vcl

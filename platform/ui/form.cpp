@@ -1,0 +1,424 @@
+#include "platform/ui/form.h"
+
+#include <algorithm>
+
+#include "platform/base/exceptions.h"
+#include "platform/ui/application.h"
+#include "platform/ui/form_loader.h"
+#include "platform/ui/screen.h"
+#include "platform/ui/window_system.h"
+
+namespace vcl {
+
+VCL_IMPLEMENT_CLASS(TCustomForm, TCustomControl)
+VCL_IMPLEMENT_CLASS(TForm, TCustomForm)
+
+TCustomForm* GetParentForm(const TControl* control, bool topForm) {
+  TCustomForm* nearest = nullptr;
+  for (const TControl* c = control; c; c = c->Parent()) {
+    if (auto* form = dynamic_cast<TCustomForm*>(const_cast<TControl*>(c))) {
+      nearest = form;
+      if (!topForm) return form;
+    }
+  }
+  return nearest;
+}
+
+TCustomForm::TCustomForm(TComponent* owner) : TCustomControl(owner) {
+  formState_ << fsCreating;
+  SetVisible(false);
+  SetControlStyle({csAcceptsControls, csCaptureMouse, csClickEvents, csSetCaption, csDoubleClicks});
+  SetBounds(0, 0, 320, 240);
+  SetColor(clBtnFace);
+  if (Screen) Screen->AddForm(this);
+}
+
+TCustomForm::~TCustomForm() {
+  Destroying();
+  if (Screen) Screen->RemoveForm(this);
+}
+
+void TCustomForm::AfterConstruction() {
+  LoadFormResource(*this);
+  formState_ >> fsCreating;
+  DoCreate();
+}
+
+void TCustomForm::BeforeDestruction() {
+  if (destroyFired_) return;
+  destroyFired_ = true;
+  Destroying();
+  if (OnDestroy) OnDestroy(this);
+}
+
+void TCustomForm::DoCreate() {
+  if (OnCreate) OnCreate(this);
+}
+
+// ---- Properties that shape the window ----
+
+void TCustomForm::SetBorderStyle(TFormBorderStyle style) {
+  if (style == borderStyle_) return;
+  borderStyle_ = style;
+  RecreateWnd();
+}
+
+void TCustomForm::SetBorderIcons(TBorderIcons icons) {
+  if (icons == borderIcons_) return;
+  borderIcons_ = icons;
+  RecreateWnd();
+}
+
+void TCustomForm::SetFormStyle(TFormStyle style) {
+  if (style == formStyle_) return;
+  formStyle_ = style;
+  RecreateWnd();
+}
+
+void TCustomForm::SetPosition(TPosition position) {
+  position_ = position;
+  placed_ = false;
+}
+
+void TCustomForm::CreateParams(TCreateParams& params) {
+  TCustomControl::CreateParams(params);
+  if (Parent() || ParentWindow()) return;
+  params.Style = WS_POPUP | WS_CLIPCHILDREN | WS_CLIPSIBLINGS | (params.Style & WS_DISABLED);
+  uint32_t exStyle = 0;
+  switch (borderStyle_) {
+    case bsNone:
+      break;
+    case bsSingle:
+      params.Style |= WS_CAPTION;
+      break;
+    case bsSizeable:
+      params.Style |= WS_CAPTION | WS_THICKFRAME;
+      break;
+    case bsDialog:
+      params.Style |= WS_CAPTION;
+      exStyle |= WS_EX_DLGMODALFRAME | WS_EX_WINDOWEDGE;
+      break;
+    case bsToolWindow:
+      params.Style |= WS_CAPTION;
+      exStyle |= WS_EX_TOOLWINDOW;
+      break;
+    case bsSizeToolWin:
+      params.Style |= WS_CAPTION | WS_THICKFRAME;
+      exStyle |= WS_EX_TOOLWINDOW;
+      break;
+  }
+  if (borderStyle_ != bsNone && borderIcons_.Contains(biSystemMenu)) {
+    params.Style |= WS_SYSMENU;
+    const bool dialog =
+        borderStyle_ == bsDialog || borderStyle_ == bsToolWindow || borderStyle_ == bsSizeToolWin;
+    if (!dialog && borderIcons_.Contains(biMinimize)) params.Style |= WS_MINIMIZEBOX;
+    if (!dialog && borderIcons_.Contains(biMaximize)) params.Style |= WS_MAXIMIZEBOX;
+    if (borderIcons_.Contains(biHelp)) exStyle |= WS_EX_CONTEXTHELP;
+  }
+  if (formStyle_ == fsStayOnTop) exStyle |= WS_EX_TOPMOST;
+  if (Application && Application->MainForm() == this) exStyle |= WS_EX_APPWINDOW;
+  params.ExStyle = exStyle;
+}
+
+void TCustomForm::SetWindowState(TWindowState state) {
+  if (state == windowState_) return;
+  const TWindowState old = windowState_;
+  windowState_ = state;
+  if (state == wsMaximized) {
+    if (old == wsNormal) restoreBounds_ = BoundsRect();
+    const TPoint center = ClientToScreen({Width() / 2, Height() / 2});
+    SetBoundsRect(Screen ? Screen->MonitorFromPoint(center).WorkareaRect() : BoundsRect());
+  } else if (state == wsNormal && old == wsMaximized) {
+    SetBoundsRect(restoreBounds_);
+  }
+  if (HandleAllocated() && Visible())
+    TWindowSystem::Current().ShowWindow(Handle(), state != wsMinimized);
+}
+
+// ---- Showing ----
+
+void TCustomForm::Show() {
+  SetVisible(true);
+  BringToFront();
+}
+
+void TCustomForm::PlaceOnScreen() {
+  if (placed_ || Parent() || ParentWindow() || !Screen) return;
+  placed_ = true;
+  TRect area;
+  switch (position_) {
+    case poScreenCenter:
+    case poDesktopCenter:
+      area = Screen->PrimaryMonitor().WorkareaRect();
+      break;
+    case poMainFormCenter:
+    case poOwnerFormCenter: {
+      TCustomForm* around =
+          position_ == poOwnerFormCenter ? dynamic_cast<TCustomForm*>(Owner()) : nullptr;
+      if (!around && Application) around = Application->MainForm();
+      if (around && around != this && around->Visible())
+        area = around->BoundsRect();
+      else
+        area = Screen->PrimaryMonitor().WorkareaRect();
+      break;
+    }
+    default:
+      return;
+  }
+  SetBounds(area.Left + (area.Width() - Width()) / 2, area.Top + (area.Height() - Height()) / 2,
+            Width(), Height());
+}
+
+void TCustomForm::VisibleChanged() {
+  if (Visible()) {
+    PlaceOnScreen();
+    if (!activeControl_) activeControl_ = FindNextControl(nullptr, true, true, false);
+    formState_ << fsShowing;
+    DoShow();
+    formState_ >> fsShowing;
+    formState_ << fsVisible;
+    UpdateControlState();
+    const bool topLevel = !Parent() && !ParentWindow();
+    if (topLevel && Visible() && windowState_ != wsMinimized)
+      TWindowSystem::Current().SetActiveWindow(Handle());
+    else if (!topLevel && activeControl_ && activeControl_->CanFocus())
+      FocusControl(activeControl_);
+    return;
+  }
+  formState_ >> fsVisible;
+  DoHide();
+  UpdateControlState();
+}
+
+void TCustomForm::DoShow() {
+  if (OnShow) OnShow(this);
+}
+
+void TCustomForm::DoHide() {
+  if (OnHide) OnHide(this);
+}
+
+// ---- Activation and focus ----
+
+void TCustomForm::Activated(bool active) {
+  if (active == active_) return;
+  active_ = active;
+  if (!active) {
+    Deactivate();
+    return;
+  }
+  formState_ << fsActivated;
+  if (Screen) Screen->SetActiveForm(this);
+  Activate();
+  TWindowSystem& system = TWindowSystem::Current();
+  if (activeControl_ && activeControl_->CanFocus())
+    system.SetFocus(activeControl_->Handle());
+  else if (!focusedControl_)
+    system.SetFocus(Handle());
+}
+
+void TCustomForm::Activate() {
+  if (OnActivate) OnActivate(this);
+}
+
+void TCustomForm::Deactivate() {
+  if (OnDeactivate) OnDeactivate(this);
+}
+
+void TCustomForm::SetActiveControl(TWinControl* control) {
+  if (control == activeControl_) return;
+  if (control && (!ContainsControl(control) || control == this || !control->CanFocus()))
+    throw EInvalidOperation(u"Cannot focus a disabled or invisible window");
+  activeControl_ = control;
+  if (control && active_) TWindowSystem::Current().SetFocus(control->Handle());
+}
+
+void TCustomForm::FocusControl(TWinControl* control) {
+  if (!control->CanFocus()) throw EInvalidOperation(u"Cannot focus a disabled or invisible window");
+  activeControl_ = control == this ? nullptr : control;
+  if (Showing()) TWindowSystem::Current().SetFocus(control->Handle());
+}
+
+void TCustomForm::SetFocusedControl(TWinControl* control) {
+  if (control != this) activeControl_ = control;
+  TWinControl* old = focusedControl_;
+  if (old == control) return;
+  focusedControl_ = control;
+  // Up from the old control to the first parent that holds the new one, then down.
+  TWinControl* common = old;
+  while (common && !common->ContainsControl(control)) {
+    common->Perform(CM_EXIT);
+    if (focusedControl_ != control) return;
+    common = common->Parent();
+  }
+  std::vector<TWinControl*> path;
+  for (TWinControl* c = control; c && c != common; c = c->Parent()) path.push_back(c);
+  for (auto it = path.rbegin(); it != path.rend(); ++it) {
+    (*it)->Perform(CM_ENTER);
+    if (focusedControl_ != control) return;
+  }
+  Perform(CM_FOCUSCHANGED, 0, reinterpret_cast<LPARAM>(control));
+  if (Screen) Screen->ActiveControlChanged();
+}
+
+void TCustomForm::ControlRemoving(TControl* control) {
+  auto* windowed = dynamic_cast<TWinControl*>(control);
+  if (!windowed) return;
+  if (activeControl_ && windowed->ContainsControl(activeControl_)) activeControl_ = nullptr;
+  if (focusedControl_ && windowed->ContainsControl(focusedControl_)) focusedControl_ = nullptr;
+}
+
+// ---- Closing ----
+
+bool TCustomForm::CloseQuery() {
+  bool canClose = true;
+  if (OnCloseQuery) OnCloseQuery(this, canClose);
+  return canClose;
+}
+
+void TCustomForm::DoClose(TCloseAction& action) {
+  if (OnClose) OnClose(this, action);
+}
+
+void TCustomForm::Close() {
+  if (formState_.Contains(fsModal)) {
+    modalResult_ = mrCancel;
+    return;
+  }
+  if (!CloseQuery()) return;
+  TCloseAction action = formStyle_ == fsMDIChild ? caMinimize : caHide;
+  DoClose(action);
+  if (action == caNone) return;
+  if (Application && Application->MainForm() == this) {
+    Application->Terminate();
+    return;
+  }
+  switch (action) {
+    case caHide:
+      Hide();
+      break;
+    case caMinimize:
+      SetWindowState(wsMinimized);
+      break;
+    case caFree:
+      Release();
+      break;
+    default:
+      break;
+  }
+}
+
+void TCustomForm::CloseModal() {
+  TCloseAction action = caNone;
+  if (CloseQuery()) {
+    action = caHide;
+    DoClose(action);
+  }
+  switch (action) {
+    case caNone:
+      modalResult_ = mrNone;
+      break;
+    case caFree:
+      Release();
+      break;
+    default:
+      break;
+  }
+}
+
+void TCustomForm::Release() {
+  TWindowSystem::Current().PostMessage(Handle(), CM_RELEASE);
+}
+
+TModalResult TCustomForm::ShowModal() {
+  if (Visible() || !Enabled() || formState_.Contains(fsModal) || formStyle_ == fsMDIChild)
+    throw EInvalidOperation(u"Cannot make a visible window modal");
+  if (!Application) throw EInvalidOperation(u"A modal form needs the application");
+  TWindowSystem& system = TWindowSystem::Current();
+  system.CancelMode();
+  const HWND previousActive = system.ActiveWindow();
+  // The other windows ignore input while the form is up.
+  std::vector<HWND> disabled;
+  for (TWindow* top : system.TopLevels())
+    if (top->Visible() && top->Enabled() && top->Control() != this)
+      disabled.push_back(top->Handle());
+  for (HWND window : disabled) system.EnableWindow(window, false);
+  const HWND self = Handle();
+  formState_ << fsModal;
+  modalResult_ = mrNone;
+  TModalResult result = mrNone;
+  try {
+    Show();
+    do {
+      Application->HandleMessage();
+      if (!system.IsWindow(self)) break;
+      if (Application->Terminated())
+        modalResult_ = mrCancel;
+      else if (modalResult_ != mrNone)
+        CloseModal();
+    } while (modalResult_ == mrNone);
+    result = modalResult_;
+  } catch (...) {
+    for (HWND window : disabled) system.EnableWindow(window, true);
+    formState_ >> fsModal;
+    throw;
+  }
+  for (HWND window : disabled) system.EnableWindow(window, true);
+  if (system.IsWindow(self)) {
+    formState_ >> fsModal;
+    Hide();
+  }
+  if (previousActive && system.IsWindow(previousActive)) system.SetActiveWindow(previousActive);
+  return result;
+}
+
+// ---- Messages ----
+
+bool TCustomForm::HandleDialogKey(TMessage& message) {
+  const TShiftState shift = KeyDataToShiftState(message.LParam);
+  switch (message.WParam) {
+    case VK_TAB:
+      if (shift.Contains(ssCtrl) || shift.Contains(ssAlt)) return false;
+      SelectNext(activeControl_, !shift.Contains(ssShift), true);
+      return true;
+    case VK_LEFT:
+    case VK_UP:
+    case VK_RIGHT:
+    case VK_DOWN:
+      if (!activeControl_ || !activeControl_->Parent()) return false;
+      activeControl_->Parent()->SelectNext(
+          activeControl_, message.WParam == VK_RIGHT || message.WParam == VK_DOWN, false);
+      return true;
+    default:
+      return false;
+  }
+}
+
+void TCustomForm::Dispatch(TMessage& message) {
+  switch (message.Msg) {
+    case CM_VISIBLECHANGED:
+      VisibleChanged();
+      return;
+    case WM_ACTIVATE:
+      Activated(LoWord(message.WParam) != WA_INACTIVE);
+      return;
+    case WM_CLOSE:
+      Close();
+      return;
+    case CM_RELEASE:
+      BeforeDestruction();
+      delete this;
+      return;
+    case CM_DIALOGKEY:
+      if (HandleDialogKey(message)) {
+        message.Result = 1;
+        return;
+      }
+      break;
+    default:
+      break;
+  }
+  TCustomControl::Dispatch(message);
+}
+
+}  // namespace vcl
