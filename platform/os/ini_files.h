@@ -35,8 +35,8 @@ class TCustomIniFile {
   virtual bool ValueExists(StringView section, StringView ident);
 
   // Decimal or hexadecimal ("$1F", "0x1F"); the fallback for anything else.
-  int ReadInteger(StringView section, StringView ident, int fallback);
-  void WriteInteger(StringView section, StringView ident, int value);
+  virtual int ReadInteger(StringView section, StringView ident, int fallback);
+  virtual void WriteInteger(StringView section, StringView ident, int value);
   // Stored as an integer: 0 is false, anything else true.
   bool ReadBool(StringView section, StringView ident, bool fallback);
   void WriteBool(StringView section, StringView ident, bool value);
