@@ -189,6 +189,11 @@ void Transfer(TCanvas& canvas, const TRect& target, const TBitmap& bitmap, unsig
   }
 }
 
+// The source pixel under the centre of destination pixel i when stretching.
+int SourceOffset(int i, int sourceLength, int destLength) {
+  return static_cast<int>((int64_t{2} * i + 1) * sourceLength / (int64_t{2} * destLength));
+}
+
 }  // namespace
 
 void DrawBitmapInRect(TCanvas& canvas, const TRect& dest, const TBitmap& bitmap, TRect& drawn,
@@ -237,12 +242,12 @@ void AlphaBlendRect(TCanvas& dest, const TRect& destRect, const TBitmap& source,
   blended.SetSize(w, h);
   blended.Canvas()->CopyRect({0, 0, w, h}, dest, destRect);
   for (int y = 0; y < h; ++y) {
-    const int sy = sourceRect.Top + static_cast<int>(static_cast<int64_t>(y) * sh / h);
+    const int sy = sourceRect.Top + SourceOffset(y, sh, h);
     if (sy < 0 || sy >= source.Height()) continue;
     const vcl::TPixel* src_row = source.ScanLine(sy);
     vcl::TPixel* row = blended.ScanLine(y);
     for (int x = 0; x < w; ++x) {
-      const int sx = sourceRect.Left + static_cast<int>(static_cast<int64_t>(x) * sw / w);
+      const int sx = sourceRect.Left + SourceOffset(x, sw, w);
       if (sx < 0 || sx >= source.Width()) continue;
       const vcl::TPixel s = src_row[sx];
       const vcl::TPixel d = row[x];
