@@ -3,11 +3,33 @@
 #include <algorithm>
 
 #include "core/zkt_graph_bevels.h"
+#include "platform/base/published.h"
 #include "platform/graphics/canvas.h"
 
 namespace zkt {
 
 VCL_IMPLEMENT_CLASS(TZKTBevel, TZKTObject)
+VCL_PUBLISH(TZKTBevel, p) {
+  p.Enum(u"StyleInner", &TZKTBevel::StyleInner, &TZKTBevel::SetStyleInner).Default(bvNone);
+  p.Enum(u"StyleOuter", &TZKTBevel::StyleOuter, &TZKTBevel::SetStyleOuter).Default(bvNone);
+  p.Int(u"WidthInner", &TZKTBevel::WidthInner, &TZKTBevel::SetWidthInner).Default(1);
+  p.Int(u"WidthOuter", &TZKTBevel::WidthOuter, &TZKTBevel::SetWidthOuter).Default(1);
+  p.Color(u"BorderColor", &TZKTBevel::BorderColor, &TZKTBevel::SetBorderColor)
+      .Default(vcl::clBtnFace);
+  p.Int(u"BorderInnerWidth", &TZKTBevel::BorderInnerWidth, &TZKTBevel::SetBorderInnerWidth)
+      .Default(0);
+  p.Int(u"BorderWidth", &TZKTBevel::BorderWidth, &TZKTBevel::SetBorderWidth).Default(0);
+  p.SetOf(u"BorderSides", &TZKTBevel::BorderSides, &TZKTBevel::SetBorderSides)
+      .Default(kAllFrameSides);
+  p.Enum(u"EdgeStyle", &TZKTBevel::EdgeStyle, &TZKTBevel::SetEdgeStyle).Default(etEtched);
+  p.Color(u"LightColor", &TZKTBevel::LightColor, &TZKTBevel::SetLightColor)
+      .Default(vcl::clBtnHighlight);
+  p.Enum(u"Mode", &TZKTBevel::Mode, &TZKTBevel::SetMode).Default(bmCustom);
+  p.Color(u"ShadowColor", &TZKTBevel::ShadowColor, &TZKTBevel::SetShadowColor)
+      .Default(vcl::clBtnShadow);
+  p.Enum(u"StandardStyle", &TZKTBevel::StandardStyle, &TZKTBevel::SetStandardStyle)
+      .Default(lsSingleLowered);
+}
 
 namespace {
 

@@ -3,11 +3,14 @@
 
 #include <cstdint>
 
+#include "platform/base/enum_info.h"
 #include "platform/base/set.h"
 
 namespace zkt {
 
 enum TZKTBevelMode { bmCustom, bmStandard, bmEdge, bmWindows };
+VCL_ENUM_IDENTS(TZKTBevelMode, bmCustom, bmStandard, bmEdge, bmWindows)
+
 enum TZKTBevelStyle {
   bvNone,
   bvLowered,
@@ -19,6 +22,8 @@ enum TZKTBevelStyle {
   bvSpace,
   bvFlat,
 };
+VCL_ENUM_IDENTS(TZKTBevelStyle, bvNone, bvLowered, bvRaised, bvFrameLowered, bvFrameRaised, bvNormal, bvShadow, bvSpace, bvFlat)
+
 enum TZKTBorderStyle {
   lsNone,
   lsSingle,
@@ -36,6 +41,8 @@ enum TZKTBorderStyle {
   lsDoubleRaised,
   lsDoubleLowered,
 };
+VCL_ENUM_IDENTS(TZKTBorderStyle, lsNone, lsSingle, lsLowered, lsRaised, lsRaisedspb, lsLoweredspb, lsRaisedExt, lsLoweredExt, lsFrameInset, lsFrameOffset, lsWindowBorder, lsSingleRaised, lsSingleLowered, lsDoubleRaised, lsDoubleLowered)
+
 enum TZKTEdgeStyle {
   etRaisedInner,
   etRaisedOuter,
@@ -46,7 +53,11 @@ enum TZKTEdgeStyle {
   etRaised,
   etSunken,
 };
+VCL_ENUM_IDENTS(TZKTEdgeStyle, etRaisedInner, etRaisedOuter, etSunkenInner, etSunkenOuter, etBump, etEtched, etRaised, etSunken)
+
 enum TZKTFrameSide { fsBottom, fsLeft, fsRight, fsTop };
+VCL_ENUM_IDENTS(TZKTFrameSide, fsBottom, fsLeft, fsRight, fsTop)
+
 using TZKTFrameSides = vcl::Set<TZKTFrameSide>;
 inline constexpr TZKTFrameSides kAllFrameSides{fsBottom, fsLeft, fsRight, fsTop};
 

@@ -1,6 +1,7 @@
 #include "core/zkt_fill.h"
 
 #include "core/zkt_graph_fills.h"
+#include "platform/base/published.h"
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/brush.h"
 #include "platform/graphics/canvas.h"
@@ -14,6 +15,26 @@ using vcl::TRect;
 
 VCL_IMPLEMENT_CLASS(TZKTShapeFill, TZKTObject)
 VCL_IMPLEMENT_CLASS(TZKTFillObject, TZKTShapeFill)
+
+VCL_PUBLISH(TZKTShapeFill, p) {
+  p.Object(u"Bitmap", &TZKTShapeFill::Bitmap);
+  p.Object(u"Png", &TZKTShapeFill::Png);
+  p.Object(u"Gradient", &TZKTShapeFill::Gradient);
+  p.Enum(u"Style", &TZKTShapeFill::Style, &TZKTShapeFill::SetStyle).Default(sfBrush);
+  p.Enum(u"TileMode", &TZKTShapeFill::TileMode, &TZKTShapeFill::SetTileMode).Default(tmTile);
+}
+
+VCL_PUBLISH(TZKTFillObject, p) {
+  p.Enum(u"Alignment", &TZKTFillObject::Alignment, &TZKTFillObject::SetAlignment)
+      .Default(agTopLeft);
+  p.Int(u"OffsetX", &TZKTFillObject::OffsetX, &TZKTFillObject::SetOffsetX).Default(0);
+  p.Int(u"OffsetY", &TZKTFillObject::OffsetY, &TZKTFillObject::SetOffsetY).Default(0);
+  p.Object(u"Brush", &TZKTFillObject::Brush);
+  p.SetOf(u"Options", &TZKTFillObject::Options, &TZKTFillObject::SetOptions)
+      .Default({foFillInner, foGrUseBitmap});
+  p.Int(u"AlphaLevel", &TZKTFillObject::AlphaLevel, &TZKTFillObject::SetAlphaLevel).Default(255);
+  p.Enum(u"Style", &TZKTFillObject::Style, &TZKTFillObject::SetStyle).Default(sfNone);
+}
 
 namespace {
 

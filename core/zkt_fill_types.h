@@ -1,6 +1,7 @@
 #pragma once
 // Enumerations of fills, gradients and picture placement.
 
+#include "platform/base/enum_info.h"
 #include "platform/base/set.h"
 
 namespace zkt {
@@ -17,8 +18,14 @@ enum TZKTGradientStyle {
   gstTopLeftDiagonal,
   gstTopRightDiagonal,
 };
+VCL_ENUM_IDENTS(TZKTGradientStyle, gstHorizontal, gstVertical, gstSquare, gstElliptic, gstTopLeft, gstTopRight, gstBottomLeft, gstBottomRight, gstTopLeftDiagonal, gstTopRightDiagonal)
+
 enum TZKTFillStyle { sfNone, sfBrushBitmap, sfBrush, sfBitmap, sfBitmapList, sfGradient, sfPng };
+VCL_ENUM_IDENTS(TZKTFillStyle, sfNone, sfBrushBitmap, sfBrush, sfBitmap, sfBitmapList, sfGradient, sfPng)
+
 enum TZKTTileMode { tmNone, tmCenter, tmStretch, tmTile, tmVerticalTile, tmHorizontalTile };
+VCL_ENUM_IDENTS(TZKTTileMode, tmNone, tmCenter, tmStretch, tmTile, tmVerticalTile, tmHorizontalTile)
+
 enum TZKTAlignment {
   agTopLeft,
   agTopCenter,
@@ -30,7 +37,11 @@ enum TZKTAlignment {
   agBottomCenter,
   agBottomRight,
 };
+VCL_ENUM_IDENTS(TZKTAlignment, agTopLeft, agTopCenter, agTopRight, agCenterLeft, agCenter, agCenterRight, agBottomLeft, agBottomCenter, agBottomRight)
+
 enum TZKTFillOption { foFillInner, foQuickDraw, foGrUseBitmap };
+VCL_ENUM_IDENTS(TZKTFillOption, foFillInner, foQuickDraw, foGrUseBitmap)
+
 using TZKTFillOptions = vcl::Set<TZKTFillOption>;
 
 // Flags of FillGradient.

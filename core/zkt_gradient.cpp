@@ -3,11 +3,24 @@
 #include <algorithm>
 
 #include "platform/base/color_names.h"
+#include "platform/base/reader.h"
+#include "platform/base/writer.h"
+#include "platform/base/published.h"
 #include "platform/graphics/system_colors.h"
 
 namespace zkt {
 
 VCL_IMPLEMENT_CLASS(TZKTGradient, TZKTObject)
+VCL_PUBLISH(TZKTGradient, p) {
+  p.Int(u"ColorCount", &TZKTGradient::ColorCount, &TZKTGradient::SetColorCount).Default(16);
+  p.Color(u"Color", &TZKTGradient::Color, &TZKTGradient::SetColor).Default(vcl::clBlue);
+  p.Color(u"EndColor", &TZKTGradient::EndColor, &TZKTGradient::SetEndColor)
+      .Default(vcl::clBlack);
+  p.Bool(u"PaletteRealize", &TZKTGradient::PaletteRealize, &TZKTGradient::SetPaletteRealize)
+      .Default(false);
+  p.Enum(u"Style", &TZKTGradient::Style, &TZKTGradient::SetStyle).Default(gstVertical);
+  p.Bool(u"TwoColors", &TZKTGradient::TwoColors, &TZKTGradient::SetTwoColors).Default(true);
+}
 
 namespace {
 
@@ -129,6 +142,27 @@ void TZKTGradient::BuildMultiColorRamp() {
     previous = colors_[i++];
   }
   if (first_segment) append(previous);
+}
+
+void TZKTGradient::DefineProperties(vcl::TFiler& filer) {
+  TZKTObject::DefineProperties(filer);
+  filer.DefineProperty(
+      u"ColorList",
+      [this](vcl::TReader& reader) {
+        TZKTColorList colors;
+        reader.ReadListBegin();
+        while (!reader.EndOfList()) colors.push_back(static_cast<TColor>(reader.ReadInteger()));
+        reader.ReadListEnd();
+        BeginUpdate();
+        colors_ = std::move(colors);
+        EndUpdate(true);
+      },
+      [this](vcl::TWriter& writer) {
+        writer.WriteListBegin();
+        for (TColor c : colors_) writer.WriteInteger(c);
+        writer.WriteListEnd();
+      },
+      !colors_.empty());
 }
 
 void TZKTGradient::PaintGradient(vcl::TCanvas& canvas, const vcl::TRect& rect) const {

@@ -18,6 +18,8 @@ class TZKTGradient : public TZKTObject {
 
   void Assign(const TPersistent* source) override;
   String GetSetStr() const override;
+  // The colours of a multi-colour gradient are stored as "ColorList".
+  void DefineProperties(vcl::TFiler& filer) override;
 
   void PaintGradient(vcl::TCanvas& canvas, const vcl::TRect& rect) const;
   // True colour canvases need no palette; kept for callers that select one.
