@@ -119,9 +119,11 @@ int FreeTypeFont::Advance(char32_t ch) {
 GlyphBitmap FreeTypeFont::Render(char32_t ch, const Rotation& rotation, bool antialiased) {
   if (FreeTypeFont* fallback = FallbackFor(ch)) return fallback->Render(ch, rotation, antialiased);
   FT_Activate_Size(size_);
-  const FT_Int32 target = antialiased ? FT_LOAD_TARGET_LIGHT : FT_LOAD_TARGET_MONO;
-  if (FT_Load_Glyph(face_, FT_Get_Char_Index(face_, ch), FT_LOAD_NO_BITMAP | target) != 0)
+  // Light hinting snaps only vertically, so glyphs keep the widths their advances are made from.
+  if (FT_Load_Glyph(face_, FT_Get_Char_Index(face_, ch),
+                    FT_LOAD_NO_BITMAP | FT_LOAD_TARGET_LIGHT) != 0) {
     return {};
+  }
   FT_GlyphSlot slot = face_->glyph;
   if (slot->format != FT_GLYPH_FORMAT_OUTLINE) return {};
   FT_Outline& outline = slot->outline;
