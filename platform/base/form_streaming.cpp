@@ -1,10 +1,11 @@
 #include "platform/base/form_streaming.h"
 
-#include "platform/base/filer.h"
 #include "platform/base/form_binary.h"
 #include "platform/base/form_text.h"
+#include "platform/base/reader.h"
 #include "platform/base/resources.h"
 #include "platform/base/stream.h"
+#include "platform/base/writer.h"
 
 namespace vcl {
 

@@ -22,6 +22,7 @@
 // other kind always. Stored(predicate) can hold a property back entirely.
 
 #include <any>
+#include <cmath>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -236,6 +237,9 @@ class TPublisher {
       return static_cast<double>(std::invoke(get, detail::As<T>(o)));
     };
     info.SetFloat = [put](TObject& o, double v) {
+      if (std::fabs(v) > static_cast<double>(std::numeric_limits<V>::max())) {
+        throw EConvertError(u"Float value out of range");
+      }
       std::invoke(put, detail::As<T>(o), static_cast<V>(v));
     };
     return TPropOptions<T, V>(info);

@@ -4,8 +4,9 @@
 #include <numeric>
 
 #include "platform/base/exceptions.h"
-#include "platform/base/filer.h"
+#include "platform/base/reader.h"
 #include "platform/base/stream.h"
+#include "platform/base/writer.h"
 
 namespace vcl {
 

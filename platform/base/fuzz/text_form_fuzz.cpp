@@ -6,8 +6,8 @@
 
 #include "platform/base/component.h"
 #include "platform/base/exceptions.h"
-#include "platform/base/filer.h"
 #include "platform/base/form_text.h"
+#include "platform/base/reader.h"
 #include "platform/base/tests/sample_components.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -1,6 +1,6 @@
 #include "platform/base/tests/sample_components.h"
 
-#include "platform/base/filer.h"
+#include "platform/base/reader.h"
 #include "platform/base/published.h"
 #include "platform/base/stream.h"
 
