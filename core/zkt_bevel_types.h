@@ -22,7 +22,8 @@ enum TZKTBevelStyle {
   bvSpace,
   bvFlat,
 };
-VCL_ENUM_IDENTS(TZKTBevelStyle, bvNone, bvLowered, bvRaised, bvFrameLowered, bvFrameRaised, bvNormal, bvShadow, bvSpace, bvFlat)
+VCL_ENUM_IDENTS(TZKTBevelStyle, bvNone, bvLowered, bvRaised, bvFrameLowered, bvFrameRaised,
+                bvNormal, bvShadow, bvSpace, bvFlat)
 
 enum TZKTBorderStyle {
   lsNone,
@@ -41,7 +42,9 @@ enum TZKTBorderStyle {
   lsDoubleRaised,
   lsDoubleLowered,
 };
-VCL_ENUM_IDENTS(TZKTBorderStyle, lsNone, lsSingle, lsLowered, lsRaised, lsRaisedspb, lsLoweredspb, lsRaisedExt, lsLoweredExt, lsFrameInset, lsFrameOffset, lsWindowBorder, lsSingleRaised, lsSingleLowered, lsDoubleRaised, lsDoubleLowered)
+VCL_ENUM_IDENTS(TZKTBorderStyle, lsNone, lsSingle, lsLowered, lsRaised, lsRaisedspb, lsLoweredspb,
+                lsRaisedExt, lsLoweredExt, lsFrameInset, lsFrameOffset, lsWindowBorder,
+                lsSingleRaised, lsSingleLowered, lsDoubleRaised, lsDoubleLowered)
 
 enum TZKTEdgeStyle {
   etRaisedInner,
@@ -53,7 +56,8 @@ enum TZKTEdgeStyle {
   etRaised,
   etSunken,
 };
-VCL_ENUM_IDENTS(TZKTEdgeStyle, etRaisedInner, etRaisedOuter, etSunkenInner, etSunkenOuter, etBump, etEtched, etRaised, etSunken)
+VCL_ENUM_IDENTS(TZKTEdgeStyle, etRaisedInner, etRaisedOuter, etSunkenInner, etSunkenOuter, etBump,
+                etEtched, etRaised, etSunken)
 
 enum TZKTFrameSide { fsBottom, fsLeft, fsRight, fsTop };
 VCL_ENUM_IDENTS(TZKTFrameSide, fsBottom, fsLeft, fsRight, fsTop)

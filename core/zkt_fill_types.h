@@ -18,10 +18,12 @@ enum TZKTGradientStyle {
   gstTopLeftDiagonal,
   gstTopRightDiagonal,
 };
-VCL_ENUM_IDENTS(TZKTGradientStyle, gstHorizontal, gstVertical, gstSquare, gstElliptic, gstTopLeft, gstTopRight, gstBottomLeft, gstBottomRight, gstTopLeftDiagonal, gstTopRightDiagonal)
+VCL_ENUM_IDENTS(TZKTGradientStyle, gstHorizontal, gstVertical, gstSquare, gstElliptic, gstTopLeft,
+                gstTopRight, gstBottomLeft, gstBottomRight, gstTopLeftDiagonal, gstTopRightDiagonal)
 
 enum TZKTFillStyle { sfNone, sfBrushBitmap, sfBrush, sfBitmap, sfBitmapList, sfGradient, sfPng };
-VCL_ENUM_IDENTS(TZKTFillStyle, sfNone, sfBrushBitmap, sfBrush, sfBitmap, sfBitmapList, sfGradient, sfPng)
+VCL_ENUM_IDENTS(TZKTFillStyle, sfNone, sfBrushBitmap, sfBrush, sfBitmap, sfBitmapList, sfGradient,
+                sfPng)
 
 enum TZKTTileMode { tmNone, tmCenter, tmStretch, tmTile, tmVerticalTile, tmHorizontalTile };
 VCL_ENUM_IDENTS(TZKTTileMode, tmNone, tmCenter, tmStretch, tmTile, tmVerticalTile, tmHorizontalTile)
@@ -37,7 +39,8 @@ enum TZKTAlignment {
   agBottomCenter,
   agBottomRight,
 };
-VCL_ENUM_IDENTS(TZKTAlignment, agTopLeft, agTopCenter, agTopRight, agCenterLeft, agCenter, agCenterRight, agBottomLeft, agBottomCenter, agBottomRight)
+VCL_ENUM_IDENTS(TZKTAlignment, agTopLeft, agTopCenter, agTopRight, agCenterLeft, agCenter,
+                agCenterRight, agBottomLeft, agBottomCenter, agBottomRight)
 
 enum TZKTFillOption { foFillInner, foQuickDraw, foGrUseBitmap };
 VCL_ENUM_IDENTS(TZKTFillOption, foFillInner, foQuickDraw, foGrUseBitmap)

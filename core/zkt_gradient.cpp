@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "platform/base/color_names.h"
+#include "platform/base/published.h"
 #include "platform/base/reader.h"
 #include "platform/base/writer.h"
-#include "platform/base/published.h"
 #include "platform/graphics/system_colors.h"
 
 namespace zkt {
@@ -14,8 +14,7 @@ VCL_IMPLEMENT_CLASS(TZKTGradient, TZKTObject)
 VCL_PUBLISH(TZKTGradient, p) {
   p.Int(u"ColorCount", &TZKTGradient::ColorCount, &TZKTGradient::SetColorCount).Default(16);
   p.Color(u"Color", &TZKTGradient::Color, &TZKTGradient::SetColor).Default(vcl::clBlue);
-  p.Color(u"EndColor", &TZKTGradient::EndColor, &TZKTGradient::SetEndColor)
-      .Default(vcl::clBlack);
+  p.Color(u"EndColor", &TZKTGradient::EndColor, &TZKTGradient::SetEndColor).Default(vcl::clBlack);
   p.Bool(u"PaletteRealize", &TZKTGradient::PaletteRealize, &TZKTGradient::SetPaletteRealize)
       .Default(false);
   p.Enum(u"Style", &TZKTGradient::Style, &TZKTGradient::SetStyle).Default(gstVertical);
