@@ -55,7 +55,8 @@ void FreeTypeFont::ComputeMetrics(int fontHeight) {
   const double unitsPerEm = face_->units_per_EM > 0 ? face_->units_per_EM : 1000;
   const VerticalDesign cell = CellOf(face_);
   const double cellUnits = std::max(1.0, cell.Ascent + cell.Descent);
-  emPixels_ = fontHeight < 0 ? -fontHeight : fontHeight * unitsPerEm / cellUnits;
+  emPixels_ =
+      fontHeight < 0 ? -static_cast<double>(fontHeight) : fontHeight * unitsPerEm / cellUnits;
   scale_ = emPixels_ / unitsPerEm;
 
   FT_Activate_Size(size_);
