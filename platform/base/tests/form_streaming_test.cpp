@@ -118,6 +118,18 @@ TEST(FormStreaming, WritesOnlyChangedValuesAsText) {
   EXPECT_EQ(ComponentToText(form.get()), kFormText);
 }
 
+TEST(FormStreaming, StoredPredicateHoldsBackAValueThatFollowsAnother) {
+  TSampleForm form(nullptr);
+  form.SetName(u"Form1");
+  auto* w = new TSampleWidget(&form);
+  w->SetName(u"W");
+  w->SetCaption(u"Same");
+  w->SetHint(u"Same");
+  EXPECT_EQ(ComponentToText(&form).find(u"Hint"), String::npos);
+  w->SetHint(u"Own");
+  EXPECT_NE(ComponentToText(&form).find(u"Hint = 'Own'"), String::npos);
+}
+
 TEST(FormStreaming, EveryPropertyKindRoundTripsThroughTextAndBinary) {
   const auto form = BuildForm();
   const auto from_text = Create<TSampleForm>(ComponentToText(form.get()));

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "platform/base/form_streaming.h"
@@ -21,6 +22,8 @@ TEST(Resources, EmbeddedFilesAreFoundByNameWithoutRegardToCase) {
   const auto all = LoadResource(u"Every.Byte-Value");
   ASSERT_EQ(all.size(), 256u);
   for (size_t i = 0; i < all.size(); ++i) EXPECT_EQ(all[i], i);
+  const std::vector<String> names = ResourceNames();
+  EXPECT_NE(std::find(names.begin(), names.end(), u"EVERY.BYTE-VALUE"), names.end());
 }
 
 TEST(Resources, MissingNameIsNulloptOrAClearError) {

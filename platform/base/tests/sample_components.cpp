@@ -1,7 +1,7 @@
 #include "platform/base/tests/sample_components.h"
 
-#include "platform/base/reader.h"
 #include "platform/base/published.h"
+#include "platform/base/reader.h"
 #include "platform/base/stream.h"
 
 namespace vcl::sample {
@@ -34,6 +34,7 @@ VCL_PUBLISH(TSampleWidget, p) {
   p.SetOf(u"Options", &W::Options, &W::SetOptions).Default({});
   p.Float(u"Ratio", &W::Ratio, &W::SetRatio).Default(1.0);
   p.Str(u"Caption", &W::Caption, &W::SetCaption);
+  p.Str(u"Hint", &W::Hint, &W::SetHint).Stored(&W::IsHintStored);
   p.Color(u"Color", &W::Color, &W::SetColor).Default(clBtnFace);
   p.Object(u"Font", &W::Font);
   p.Object(u"Items", &W::Items);

@@ -76,6 +76,10 @@ class TSampleWidget : public TComponent {
   void SetCaption(const String& caption) { caption_ = caption; }
   TColor Color() const { return color_; }
   void SetColor(TColor color) { color_ = color; }
+  // The hint follows the caption until it is given a text of its own.
+  const String& Hint() const { return hint_.empty() ? caption_ : hint_; }
+  void SetHint(const String& hint) { hint_ = hint; }
+  bool IsHintStored() const { return !hint_.empty() && hint_ != caption_; }
   TSampleFont* Font() const { return font_.get(); }
   TOwnedCollection* Items() const { return items_.get(); }
   TStringList* Lines() const { return lines_.get(); }
@@ -107,6 +111,7 @@ class TSampleWidget : public TComponent {
   TOptions options_;
   double ratio_ = 1.0;
   String caption_;
+  String hint_;
   TColor color_ = clBtnFace;
   std::unique_ptr<TSampleFont> font_;
   std::unique_ptr<TOwnedCollection> items_;
