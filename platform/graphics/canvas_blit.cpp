@@ -3,6 +3,7 @@
 
 #include "platform/graphics/canvas_painter.h"
 #include "platform/graphics/graphic.h"
+#include "platform/graphics/raster/blend.h"
 #include "platform/graphics/raster/rop.h"
 #include "platform/graphics/system_colors.h"
 
@@ -10,7 +11,6 @@ namespace vcl {
 
 namespace {
 
-using raster::Div255;
 using raster::PaintSource;
 
 // Maps each destination column (or row) to its source column: the source pixel under the
@@ -25,11 +25,12 @@ std::vector<int> AxisMap(int destLength, int sourceStart, int sourceLength, bool
   return map;
 }
 
-// Calls op(sourcePixel, destPixel, x, y) for every visible destination pixel of destRect
-// (logical) whose source pixel lies inside the source bitmap.
-template <typename Op>
+// Calls op(sourcePixels, destPixels, count, x, y) for every visible run of destination pixels
+// of destRect (logical) whose source pixels lie inside the source bitmap; x and y are the
+// device position of the run. Stretched or mirrored runs are gathered first.
+template <typename SpanOp>
 void Transfer(TCanvas& canvas, const TRect& destRect, const TBitmap& source,
-              const TRect& sourceRect, Op op) {
+              const TRect& sourceRect, SpanOp op) {
   const CanvasPainter access(canvas);
   const TRect d = access.DeviceRect(destRect);
   const bool mirrorX = (d.Right < d.Left) != (sourceRect.Right < sourceRect.Left);
@@ -40,7 +41,7 @@ void Transfer(TCanvas& canvas, const TRect& destRect, const TBitmap& source,
       std::min(sourceRect.Left, sourceRect.Right), std::min(sourceRect.Top, sourceRect.Bottom),
       std::max(sourceRect.Left, sourceRect.Right), std::max(sourceRect.Top, sourceRect.Bottom)};
   if (dest.IsEmpty() || src.IsEmpty()) return;
-  const TRect visible = IntersectRect(dest, access.Clip().Bounds());
+  TRect visible = IntersectRect(dest, access.Clip().Bounds());
   if (visible.IsEmpty()) return;
   // A copy from the target onto itself reads the pixels as they were before.
   TBitmap snapshot;
@@ -51,6 +52,14 @@ void Transfer(TCanvas& canvas, const TRect& destRect, const TBitmap& source,
   }
   const std::vector<int> columns = AxisMap(dest.Width(), src.Left, src.Width(), mirrorX);
   const std::vector<int> rows = AxisMap(dest.Height(), src.Top, src.Height(), mirrorY);
+  // The columns map in order, so those inside the source form one run.
+  const auto inside = [&](int sx) { return sx >= 0 && sx < from->Width(); };
+  const auto first = std::find_if(columns.begin(), columns.end(), inside);
+  const auto last = std::find_if(first, columns.end(), [&](int sx) { return !inside(sx); });
+  visible.Left = std::max(visible.Left, dest.Left + static_cast<int>(first - columns.begin()));
+  visible.Right = std::min(visible.Right, dest.Left + static_cast<int>(last - columns.begin()));
+  const bool direct = !mirrorX && dest.Width() == src.Width();
+  std::vector<TPixel> gathered;
   TBitmap& target = access.Target();
   const raster::Painter painter = access.CopyPainter();
   for (int y = visible.Top; y < visible.Bottom; ++y) {
@@ -59,19 +68,24 @@ void Transfer(TCanvas& canvas, const TRect& destRect, const TBitmap& source,
     const TPixel* sourceRow = from->ScanLine(sy);
     TPixel* destRow = target.ScanLine(y);
     painter.ForEachVisible(y, visible.Left, visible.Right, [&](int x0, int x1) {
-      for (int x = x0; x < x1; ++x) {
-        const int sx = columns[static_cast<size_t>(x - dest.Left)];
-        if (sx < 0 || sx >= from->Width()) continue;
-        op(sourceRow[sx], destRow[x], x, y);
+      const int* map = &columns[static_cast<size_t>(x0 - dest.Left)];
+      const TPixel* run = sourceRow + map[0];
+      if (!direct) {
+        gathered.resize(static_cast<size_t>(x1 - x0));
+        for (int i = 0; i < x1 - x0; ++i) gathered[static_cast<size_t>(i)] = sourceRow[map[i]];
+        run = gathered.data();
       }
+      op(run, destRow + x0, x1 - x0, x0, y);
     });
   }
 }
 
-TPixel ToPremultiplied(TPixel p) {
-  const unsigned a = p >> 24;
-  return (p & kAlphaMask) | Div255(((p >> 16) & 0xFF) * a) << 16 |
-         Div255(((p >> 8) & 0xFF) * a) << 8 | Div255((p & 0xFF) * a);
+// Adapts a per-pixel operation op(source, dest, x, y) to Transfer.
+template <typename PixelOp>
+auto EachPixel(PixelOp op) {
+  return [op](const TPixel* s, TPixel* d, int count, int x, int y) mutable {
+    for (int i = 0; i < count; ++i) op(s[i], d[i], x + i, y);
+  };
 }
 
 }  // namespace
@@ -119,29 +133,31 @@ void TCanvas::StretchBlt(const TRect& destRect, const TBitmap& source, const TRe
   CanvasChange change(*this);
   const unsigned table = (rop >> 16) & 0xFF;
   if (table == 0xCC) {
-    Transfer(*this, destRect, source, sourceRect, [](TPixel s, TPixel& d, int, int) { d = s; });
+    Transfer(*this, destRect, source, sourceRect,
+             [](const TPixel* s, TPixel* d, int count, int, int) { std::copy_n(s, count, d); });
     return;
   }
   if (table == 0x33) {
-    Transfer(*this, destRect, source, sourceRect,
-             [](TPixel s, TPixel& d, int, int) { d = (~s & kColorMask) | (s & kAlphaMask); });
+    Transfer(*this, destRect, source, sourceRect, EachPixel([](TPixel s, TPixel& d, int, int) {
+      d = (~s & kColorMask) | (s & kAlphaMask);
+    }));
     return;
   }
   const PaintSource brush = CanvasPainter(*this).BrushSource();
-  Transfer(*this, destRect, source, sourceRect, [&](TPixel s, TPixel& d, int x, int y) {
+  Transfer(*this, destRect, source, sourceRect, EachPixel([&](TPixel s, TPixel& d, int x, int y) {
     TPixel pattern = 0;
     brush.Sample(x, y, pattern);
     d = raster::Rop3(table, pattern, s, d);
-  });
+  }));
 }
 
 void TCanvas::TransparentBlt(const TRect& destRect, const TBitmap& source, const TRect& sourceRect,
                              TColor transparentColor) {
   CanvasChange change(*this);
   const TPixel key = RGBToPixel(ColorToRGB(transparentColor)) & kColorMask;
-  Transfer(*this, destRect, source, sourceRect, [key](TPixel s, TPixel& d, int, int) {
+  Transfer(*this, destRect, source, sourceRect, EachPixel([key](TPixel s, TPixel& d, int, int) {
     if ((s & kColorMask) != key) d = s | kAlphaMask;
-  });
+  }));
 }
 
 void TCanvas::MaskBlt(const TRect& destRect, const TBitmap& source, const TRect& sourceRect,
@@ -153,26 +169,14 @@ void TCanvas::MaskBlt(const TRect& destRect, const TBitmap& source, const TRect&
 void TCanvas::AlphaBlend(const TRect& destRect, const TBitmap& source, const TRect& sourceRect,
                          TBlendFunction blend) {
   CanvasChange change(*this);
-  const unsigned ca = blend.ConstantAlpha;
-  if (!blend.PerPixelAlpha) {
-    Transfer(*this, destRect, source, sourceRect, [ca](TPixel s, TPixel& d, int, int) {
-      TPixel r = 0;
-      for (int shift = 0; shift < 32; shift += 8)
-        r |= Div255(((s >> shift) & 0xFF) * ca + ((d >> shift) & 0xFF) * (255 - ca)) << shift;
-      d = r;
-    });
-    return;
-  }
-  const bool straight = source.AlphaFormat() == afDefined;
-  Transfer(*this, destRect, source, sourceRect, [ca, straight](TPixel s, TPixel& d, int, int) {
-    if (straight) s = ToPremultiplied(s);
-    const unsigned keep = 255 - Div255((s >> 24) * ca);
-    TPixel r = 0;
-    for (int shift = 0; shift < 32; shift += 8)
-      r |= std::min(255u, Div255(((s >> shift) & 0xFF) * ca) + Div255(((d >> shift) & 0xFF) * keep))
-           << shift;
-    d = r;
-  });
+  const unsigned alpha = blend.ConstantAlpha;
+  auto kernel = !blend.PerPixelAlpha                ? raster::BlendConstant
+                : source.AlphaFormat() == afDefined ? raster::BlendStraight
+                                                    : raster::BlendPremultiplied;
+  Transfer(*this, destRect, source, sourceRect,
+           [kernel, alpha](const TPixel* s, TPixel* d, int count, int, int) {
+             kernel(s, d, count, alpha);
+           });
 }
 
 void TCanvas::BrushCopy(const TRect& destRect, const TBitmap& source, const TRect& sourceRect,
@@ -180,14 +184,14 @@ void TCanvas::BrushCopy(const TRect& destRect, const TBitmap& source, const TRec
   CanvasChange change(*this);
   const TPixel key = RGBToPixel(ColorToRGB(color)) & kColorMask;
   const PaintSource brush = CanvasPainter(*this).BrushSource();
-  Transfer(*this, destRect, source, sourceRect, [&](TPixel s, TPixel& d, int x, int y) {
+  Transfer(*this, destRect, source, sourceRect, EachPixel([&](TPixel s, TPixel& d, int x, int y) {
     if ((s & kColorMask) != key) {
       d = s | kAlphaMask;
       return;
     }
     TPixel fill;
     if (brush.Sample(x, y, fill)) d = fill | kAlphaMask;
-  });
+  }));
 }
 
 void TCanvas::DrawFocusRect(const TRect& rect) {

@@ -1,6 +1,7 @@
 #include "platform/graphics/raster/painter.h"
 
 #include <algorithm>
+#include <cwchar>
 
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/raster/rop.h"
@@ -24,7 +25,10 @@ void Painter::WriteVisible(int y, int x0, int x1, const PaintSource& source) {
   if (source.IsSolid()) {
     const TPixel p = source.SolidPixel() | kAlphaMask;
     if (rop2_ == kRop2Copy) {
-      std::fill(row + x0, row + x1, p);
+      // wmemset fills 32-bit units with the C library's vectorised code.
+      static_assert(sizeof(wchar_t) == sizeof(TPixel));
+      std::wmemset(reinterpret_cast<wchar_t*>(row + x0), static_cast<wchar_t>(p),
+                   static_cast<size_t>(x1 - x0));
     } else {
       for (int x = x0; x < x1; ++x) row[x] = Rop2(rop2_, p, row[x]);
     }

@@ -118,28 +118,39 @@ TEST(BlitTest, MaskedTransferAndsTheMaskThenOrsThePicture) {
   EXPECT_TRUE(MatchesGrid(target, 0, 0, {"GR"}, kLegend));
 }
 
+// Blends a row of six equal pixels (runs of four take the vector path, the rest the scalar
+// one) and returns the colour all six agree on, or clNone.
+TColor BlendRow(TPixel sourcePixel, TAlphaFormat format, TColor destColor, TBlendFunction blend) {
+  TBitmap source(6, 1), target(6, 1);
+  source.Fill(sourcePixel);
+  source.SetAlphaFormat(format);
+  target.Fill(RGBToPixel(destColor));
+  target.Canvas()->AlphaBlend({0, 0, 6, 1}, source, {0, 0, 6, 1}, blend);
+  const TColor first = target.Canvas()->Pixel(0, 0);
+  for (int x = 1; x < 6; ++x)
+    if (target.Canvas()->Pixel(x, 0) != first) return clNone;
+  return first;
+}
+
 TEST(BlitTest, AlphaBlendFormula) {
-  // Constant alpha a: each channel becomes (a s + (255 - a) d) / 255, rounded.
-  TBitmap source(1, 1), target(1, 1);
-  source.Fill(RGBToPixel(RGB(255, 200, 0)));
-  target.Fill(RGBToPixel(RGB(0, 100, 255)));
-  target.Canvas()->AlphaBlend({0, 0, 1, 1}, source, {0, 0, 1, 1}, {64, false});
+  // Constant alpha a: each channel becomes (a s + (255 - a) d) / 255, rounded:
   // 255*64/255 = 64; (200*64 + 100*191)/255 = 125.1; 255*191/255 = 191.
-  EXPECT_EQ(target.Canvas()->Pixel(0, 0), RGB(64, 125, 191));
-
-  // Per-pixel: premultiplied source colour plus the destination times (255 - alpha) / 255.
-  source.ScanLine(0)[0] = MakePixel(100, 0, 50, 128);
-  target.Fill(RGBToPixel(RGB(200, 200, 200)));
-  target.Canvas()->AlphaBlend({0, 0, 1, 1}, source, {0, 0, 1, 1}, {255, true});
+  EXPECT_EQ(BlendRow(RGBToPixel(RGB(255, 200, 0)), afIgnored, RGB(0, 100, 255), {64, false}),
+            RGB(64, 125, 191));
+  // Per-pixel: the premultiplied source plus the destination times (255 - alpha) / 255:
   // 100 + 200*127/255 = 199.6; 0 + 99.6; 50 + 99.6.
-  EXPECT_EQ(target.Canvas()->Pixel(0, 0), RGB(200, 100, 150));
-
+  EXPECT_EQ(BlendRow(MakePixel(100, 0, 50, 128), afPremultiplied, RGB(200, 200, 200), {255, true}),
+            RGB(200, 100, 150));
+  // Both: the source scaled by 51/255 first: 20, 0, 10 at alpha 26 (25.6); keep 229.
+  // 20 + 200*229/255 = 199.6; 179.6; 10 + 179.6.
+  EXPECT_EQ(BlendRow(MakePixel(100, 0, 50, 128), afPremultiplied, RGB(200, 200, 200), {51, true}),
+            RGB(200, 180, 190));
   // A straight-alpha source is premultiplied first: 200 at alpha 128 counts as 100.
-  source.ScanLine(0)[0] = MakePixel(200, 0, 100, 128);
-  source.SetAlphaFormat(afDefined);
-  target.Fill(RGBToPixel(RGB(200, 200, 200)));
-  target.Canvas()->AlphaBlend({0, 0, 1, 1}, source, {0, 0, 1, 1}, {255, true});
-  EXPECT_EQ(target.Canvas()->Pixel(0, 0), RGB(200, 100, 150));
+  EXPECT_EQ(BlendRow(MakePixel(200, 0, 100, 128), afDefined, RGB(200, 200, 200), {255, true}),
+            RGB(200, 100, 150));
+  // Opaque and clear source pixels.
+  EXPECT_EQ(BlendRow(MakePixel(1, 2, 3, 255), afPremultiplied, clWhite, {255, true}), RGB(1, 2, 3));
+  EXPECT_EQ(BlendRow(MakePixel(0, 0, 0, 0), afPremultiplied, clTeal, {255, true}), clTeal);
 }
 
 TEST(BlitTest, BlitsRespectTheClipAndTheOrigin) {

@@ -1,0 +1,129 @@
+#include "platform/graphics/raster/blend.h"
+
+#include <algorithm>
+
+#include "platform/graphics/raster/rop.h"
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
+namespace vcl::raster {
+
+namespace {
+
+TPixel ScaleChannels(TPixel p, unsigned colorFactor, unsigned alphaFactor) {
+  return Div255((p >> 24) * alphaFactor) << 24 | Div255(((p >> 16) & 0xFF) * colorFactor) << 16 |
+         Div255(((p >> 8) & 0xFF) * colorFactor) << 8 | Div255((p & 0xFF) * colorFactor);
+}
+
+TPixel MixPixel(TPixel s, TPixel d, unsigned a) {
+  TPixel r = 0;
+  for (int shift = 0; shift < 32; shift += 8)
+    r |= Div255(((s >> shift) & 0xFF) * a + ((d >> shift) & 0xFF) * (255 - a)) << shift;
+  return r;
+}
+
+TPixel OverPixel(TPixel s, TPixel d, unsigned a) {
+  s = ScaleChannels(s, a, a);
+  const unsigned keep = 255 - (s >> 24);
+  TPixel r = 0;
+  for (int shift = 0; shift < 32; shift += 8)
+    r |= std::min(255u, ((s >> shift) & 0xFF) + Div255(((d >> shift) & 0xFF) * keep)) << shift;
+  return r;
+}
+
+TPixel Premultiply(TPixel p) {
+  return ScaleChannels(p, p >> 24, 255);
+}
+
+#ifdef __SSE2__
+// Div255 of eight 16-bit products.
+inline __m128i Div255x8(__m128i x) {
+  x = _mm_add_epi16(x, _mm_set1_epi16(128));
+  return _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
+}
+
+// Each pixel's alpha repeated over its four 16-bit channel lanes (two pixels).
+inline __m128i AlphaLanes(__m128i pixels16) {
+  return _mm_shufflehi_epi16(_mm_shufflelo_epi16(pixels16, 0xFF), 0xFF);
+}
+
+// Multiplies the channels of four pixels by factors (16-bit lanes, two pixels per half).
+inline __m128i Scale4(__m128i pixels, __m128i factorsLow, __m128i factorsHigh) {
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i low = Div255x8(_mm_mullo_epi16(_mm_unpacklo_epi8(pixels, zero), factorsLow));
+  const __m128i high = Div255x8(_mm_mullo_epi16(_mm_unpackhi_epi8(pixels, zero), factorsHigh));
+  return _mm_packus_epi16(low, high);
+}
+
+inline __m128i Over4(__m128i s, __m128i d) {
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i full = _mm_set1_epi16(255);
+  const __m128i keepLow = _mm_sub_epi16(full, AlphaLanes(_mm_unpacklo_epi8(s, zero)));
+  const __m128i keepHigh = _mm_sub_epi16(full, AlphaLanes(_mm_unpackhi_epi8(s, zero)));
+  return _mm_adds_epu8(s, Scale4(d, keepLow, keepHigh));
+}
+#endif
+
+}  // namespace
+
+void BlendConstant(const TPixel* source, TPixel* dest, int count, unsigned alpha) {
+  int i = 0;
+#ifdef __SSE2__
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i a = _mm_set1_epi16(static_cast<short>(alpha));
+  const __m128i rest = _mm_set1_epi16(static_cast<short>(255 - alpha));
+  for (; i + 4 <= count; i += 4) {
+    const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source + i));
+    const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dest + i));
+    auto mix = [&](__m128i s16, __m128i d16) {
+      return Div255x8(_mm_add_epi16(_mm_mullo_epi16(s16, a), _mm_mullo_epi16(d16, rest)));
+    };
+    const __m128i low = mix(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero));
+    const __m128i high = mix(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dest + i), _mm_packus_epi16(low, high));
+  }
+#endif
+  for (; i < count; ++i) dest[i] = MixPixel(source[i], dest[i], alpha);
+}
+
+void BlendPremultiplied(const TPixel* source, TPixel* dest, int count, unsigned alpha) {
+  int i = 0;
+#ifdef __SSE2__
+  const __m128i factor = _mm_set1_epi16(static_cast<short>(alpha));
+  for (; i + 4 <= count; i += 4) {
+    __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source + i));
+    if (alpha != 255) s = Scale4(s, factor, factor);
+    const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dest + i));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dest + i), Over4(s, d));
+  }
+#endif
+  for (; i < count; ++i) dest[i] = OverPixel(source[i], dest[i], alpha);
+}
+
+void BlendStraight(const TPixel* source, TPixel* dest, int count, unsigned alpha) {
+  int i = 0;
+#ifdef __SSE2__
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i factor = _mm_set1_epi16(static_cast<short>(alpha));
+  // Lanes of the alpha channel multiply by 255 when premultiplying, the others by alpha.
+  const __m128i alphaLane = _mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0);
+  const __m128i full = _mm_set1_epi16(255);
+  auto premultiplyFactors = [&](__m128i pixels16) {
+    const __m128i alphas = AlphaLanes(pixels16);
+    return _mm_or_si128(_mm_and_si128(alphaLane, full), _mm_andnot_si128(alphaLane, alphas));
+  };
+  for (; i + 4 <= count; i += 4) {
+    __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source + i));
+    s = Scale4(s, premultiplyFactors(_mm_unpacklo_epi8(s, zero)),
+               premultiplyFactors(_mm_unpackhi_epi8(s, zero)));
+    if (alpha != 255) s = Scale4(s, factor, factor);
+    const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dest + i));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dest + i), Over4(s, d));
+  }
+#endif
+  for (; i < count; ++i) dest[i] = OverPixel(Premultiply(source[i]), dest[i], alpha);
+}
+
+}  // namespace vcl::raster
