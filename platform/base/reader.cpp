@@ -22,6 +22,19 @@ std::vector<StringView> SplitDotted(StringView name) {
   }
 }
 
+// A second instance of a form takes its stored name with "_1", "_2" … added, as its owner
+// may already hold one of that name.
+String UniqueRootName(const TComponent& root, const String& stored) {
+  const TComponent* owner = root.Owner();
+  if (owner == nullptr) return stored;
+  String name = stored;
+  for (int n = 1; owner->FindComponent(name) != nullptr && owner->FindComponent(name) != &root;
+       ++n) {
+    name = stored + u"_" + IntToStr(n);
+  }
+  return name;
+}
+
 }  // namespace
 
 // ---- TReader: reading a tree
@@ -60,9 +73,9 @@ void TReader::ReadInto(TComponent* root, bool root_is_new) {
     root->BeginLoading();
     loading_.push_back(root);
     try {
-      if (!form_->Name.empty() && (root_is_new || root->Name().empty())) root->SetName(form_->Name);
-    } catch (const EReadError&) {
-      throw;
+      if (!form_->Name.empty() && (root_is_new || root->Name().empty())) {
+        root->SetName(UniqueRootName(*root, form_->Name));
+      }
     } catch (const Exception& e) {
       Fail(e.Message());
     }

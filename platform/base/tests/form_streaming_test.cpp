@@ -184,6 +184,18 @@ TEST(FormStreaming, LoadedSeesResolvedReferencesForwardAndAcrossModules) {
   EXPECT_EQ(b->Buddy(), nullptr);
 }
 
+TEST(FormStreaming, ASecondInstanceOfAFormTakesAFreshName) {
+  TComponent application(nullptr);
+  const auto bytes = Utf8Bytes(u"object Main: TSampleForm\nend\n");
+  TComponent* first = CreateComponentFromForm(bytes, &application);
+  TComponent* second = CreateComponentFromForm(bytes, &application);
+  auto* third = new TSampleForm(&application);
+  ReadComponentForm(bytes, third);
+  EXPECT_EQ(first->Name(), u"Main");
+  EXPECT_EQ(second->Name(), u"Main_1");
+  EXPECT_EQ(third->Name(), u"Main_2");
+}
+
 TEST(FormStreaming, FreedModuleLeavesTheRegistry) {
   auto module = Create(u"object Gone: TSampleModule\nend\n");
   EXPECT_EQ(FindModule(u"Gone"), module.get());
