@@ -61,9 +61,9 @@ void TCanvas::StrokePath() {
   const CanvasPainter access(*this);
   raster::Painter painter = access.ShapePainter();
   const raster::PaintSource pen = access.PenSource(), gap = access.GapSource();
-  raster::Stroker stroker(pen_->Style(), pen_->Width(), [&](int y, int x0, int x1, bool isGap) {
-    painter.Span(y, x0, x1, isGap ? gap : pen);
-  });
+  raster::Stroker stroker(
+      pen_->Style(), pen_->Width(), access.Clip().Bounds(),
+      [&](int y, int x0, int x1, bool isGap) { painter.Span(y, x0, x1, isGap ? gap : pen); });
   for (const PathFigure& figure : path->Figures) {
     std::vector<TPoint> device(figure.Points);
     for (TPoint& p : device) p = access.ToDevice(p);

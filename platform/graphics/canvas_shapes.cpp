@@ -51,7 +51,7 @@ TRect CoverageArea(const CanvasPainter& canvas, const TRect& bounds) {
 }
 
 raster::Stroker CoverageStroker(const TCanvas& canvas, Coverage& coverage) {
-  return raster::Stroker(canvas.Pen()->Style(), canvas.Pen()->Width(),
+  return raster::Stroker(canvas.Pen()->Style(), canvas.Pen()->Width(), coverage.Area(),
                          [&coverage](int y, int x0, int x1, bool gap) {
                            coverage.Span(y, x0, x1, gap ? Ink::PenGap : Ink::Pen);
                          });
@@ -182,6 +182,8 @@ void PaintArcShape(TCanvas& canvas, int x1, int y1, int x2, int y2, int x3, int 
     for (int y = coverage.Top(); y < coverage.Bottom(); ++y) {
       int x0, x1;
       if (!raster::EllipseRow(shapeBox, y, x0, x1)) continue;
+      x0 = std::max(x0, coverage.Area().Left);
+      x1 = std::min(x1, coverage.Area().Right);
       for (int x = x0; x < x1; ++x)
         if (kind == ArcKind::Pie ? g.InSector(x, y) : chordSide(x, y))
           coverage.Span(y, x, x + 1, Ink::Brush);
@@ -193,7 +195,9 @@ void PaintArcShape(TCanvas& canvas, int x1, int y1, int x2, int y2, int x3, int 
     for (int y = coverage.Top(); y < coverage.Bottom(); ++y) {
       int x0, x1;
       if (!raster::EllipseRow(box, y, x0, x1)) continue;
-      for (int x = x0; x < x1; ++x) {
+      const int first = std::max(x0, coverage.Area().Left);
+      const int last = std::min(x1, coverage.Area().Right);
+      for (int x = first; x < last; ++x) {
         int i0, i1, a0, a1, b0, b1;
         bool outline;
         if (w > 1) {
@@ -248,9 +252,9 @@ void TCanvas::Polyline(std::span<const TPoint> points) {
   raster::Painter painter = access.ShapePainter();
   const PaintSource pen = access.PenSource(), gap = access.GapSource();
   if (pen.IsNone()) return;
-  raster::Stroker stroker(pen_->Style(), pen_->Width(), [&](int y, int x0, int x1, bool isGap) {
-    painter.Span(y, x0, x1, isGap ? gap : pen);
-  });
+  raster::Stroker stroker(
+      pen_->Style(), pen_->Width(), access.Clip().Bounds(),
+      [&](int y, int x0, int x1, bool isGap) { painter.Span(y, x0, x1, isGap ? gap : pen); });
   std::vector<TPoint> device(points.begin(), points.end());
   for (TPoint& p : device) p = access.ToDevice(p);
   stroker.Lines(device, false);

@@ -153,32 +153,50 @@ void PolygonSpans(std::span<const TPoint> points, bool winding, RowWindow window
   }
 }
 
-void LinePoints(TPoint a, TPoint b, const PointSink& sink) {
-  const int dx = std::abs(b.X - a.X), dy = std::abs(b.Y - a.Y);
-  const int sx = a.X < b.X ? 1 : -1, sy = a.Y < b.Y ? 1 : -1;
-  int x = a.X, y = a.Y;
-  if (dx >= dy) {
-    int error = 2 * dy - dx;
-    for (int i = 0; i < dx; ++i) {
-      sink(x, y);
-      if (error > 0 || (error == 0 && sy > 0)) {
-        y += sy;
-        error -= 2 * dx;
-      }
-      error += 2 * dy;
-      x += sx;
-    }
+namespace {
+
+// The minor coordinate offset at step i of a line d minor over D major steps, halves rounded
+// up or down.
+long long MinorOffset(long long i, long long d, long long D, bool halvesUp) {
+  return halvesUp ? FloorDiv(2 * i * d + D, 2 * D) : CeilDiv(2 * i * d - D, 2 * D);
+}
+
+// The steps i in [0, length) whose major coordinate start + direction * i lies in [low, high).
+void StepRange(int start, int direction, long long length, int low, int high, long long& first,
+               long long& end) {
+  if (direction > 0) {
+    first = std::max<long long>(0, static_cast<long long>(low) - start);
+    end = std::min<long long>(length, static_cast<long long>(high) - start);
   } else {
-    int error = 2 * dx - dy;
-    for (int i = 0; i < dy; ++i) {
-      sink(x, y);
-      if (error > 0 || (error == 0 && sx > 0)) {
-        x += sx;
-        error -= 2 * dy;
-      }
-      error += 2 * dx;
-      y += sy;
+    first = std::max<long long>(0, static_cast<long long>(start) - high + 1);
+    end = std::min<long long>(length, static_cast<long long>(start) - low + 1);
+  }
+}
+
+}  // namespace
+
+void LinePoints(TPoint a, TPoint b, const TRect& window, const PointSink& sink) {
+  const long long dx = std::abs(static_cast<long long>(b.X) - a.X);
+  const long long dy = std::abs(static_cast<long long>(b.Y) - a.Y);
+  const int sx = a.X < b.X ? 1 : -1, sy = a.Y < b.Y ? 1 : -1;
+  const bool xMajor = dx >= dy;
+  const long long length = xMajor ? dx : dy;
+  long long first, end;
+  if (xMajor)
+    StepRange(a.X, sx, length, window.Left, window.Right, first, end);
+  else
+    StepRange(a.Y, sy, length, window.Top, window.Bottom, first, end);
+  for (long long i = first; i < end; ++i) {
+    long long x, y;
+    if (xMajor) {
+      x = a.X + sx * i;
+      y = a.Y + sy * MinorOffset(i, dy, dx, sy > 0);
+    } else {
+      y = a.Y + sy * i;
+      x = a.X + sx * MinorOffset(i, dx, dy, sx > 0);
     }
+    if (x < window.Left || x >= window.Right || y < window.Top || y >= window.Bottom) continue;
+    sink(static_cast<int>(x), static_cast<int>(y), static_cast<int>(i));
   }
 }
 

@@ -12,7 +12,8 @@ namespace vcl::raster {
 // Receives the pixels [x0, x1) of row y. Rows arrive top to bottom, spans of a row left to
 // right, never touching.
 using SpanSink = std::function<void(int y, int x0, int x1)>;
-using PointSink = std::function<void(int x, int y)>;
+// Receives a point of a line and its step number from the start of the line.
+using PointSink = std::function<void(int x, int y, int step)>;
 
 // Only rows top .. bottom-1 are produced (the rest are skipped without work).
 struct RowWindow {
@@ -33,10 +34,12 @@ void RoundRectSpans(const TRect& box, int ellipseWidth, int ellipseHeight, RowWi
 // Pixels (x, y) whose point (x, y) is inside the polygon (left and top edges inside).
 void PolygonSpans(std::span<const TPoint> points, bool winding, RowWindow window,
                   const SpanSink& sink);
-// The pixels of the line from a to b, b excluded (Bresenham). Where the ideal line passes
-// exactly between two pixels, the one with the larger coordinate is taken, so a line drawn
-// backwards covers the same pixels (but for its end points).
-void LinePoints(TPoint a, TPoint b, const PointSink& sink);
+// The pixels of the line from a to b, b excluded: at each step along the longer axis the
+// other coordinate is the ideal one rounded; where the ideal line passes exactly between two
+// pixels the one with the larger coordinate is taken, so a line drawn backwards covers the same
+// pixels (but for its end points). Only points inside window are produced, in time
+// proportional to the part of the line inside it.
+void LinePoints(TPoint a, TPoint b, const TRect& window, const PointSink& sink);
 
 // Floor and ceiling of n / d for d > 0.
 constexpr long long FloorDiv(long long n, long long d) {

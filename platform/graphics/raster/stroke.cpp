@@ -30,22 +30,25 @@ std::span<const int> DashesOf(TPenStyle style) {
 
 }  // namespace
 
-Stroker::Stroker(TPenStyle style, int width, StrokeSink sink)
+Stroker::Stroker(TPenStyle style, int width, const TRect& window, StrokeSink sink)
     : width_(std::max(1, width)),
       dashes_(width_ == 1 ? DashesOf(style) : std::span<const int>()),
+      window_(InflateRect(window, width_, width_)),
       sink_(std::move(sink)) {
-  if (!dashes_.empty()) dashLeft_ = dashes_[0];
+  for (int d : dashes_) patternLength_ += d;
 }
 
-void Stroker::Plot(int x, int y, bool xMajor) {
-  bool gap = false;
-  if (!dashes_.empty()) {
-    gap = (dashIndex_ % 2) == 1;
-    if (--dashLeft_ == 0) {
-      dashIndex_ = (dashIndex_ + 1) % static_cast<int>(dashes_.size());
-      dashLeft_ = dashes_[static_cast<size_t>(dashIndex_)];
-    }
+bool Stroker::InGap(long long step) const {
+  if (dashes_.empty()) return false;
+  long long position = step % patternLength_;
+  for (size_t i = 0; i < dashes_.size(); ++i) {
+    if (position < dashes_[i]) return i % 2 == 1;
+    position -= dashes_[i];
   }
+  return false;
+}
+
+void Stroker::Plot(int x, int y, bool xMajor, bool gap) {
   const int before = width_ / 2;
   if (xMajor) {
     for (int i = 0; i < width_; ++i) sink_(y - before + i, x, x + 1, gap);
@@ -55,8 +58,12 @@ void Stroker::Plot(int x, int y, bool xMajor) {
 }
 
 void Stroker::Line(TPoint a, TPoint b) {
-  const bool xMajor = std::abs(b.X - a.X) >= std::abs(b.Y - a.Y);
-  LinePoints(a, b, [&](int x, int y) { Plot(x, y, xMajor); });
+  const long long dx = std::abs(static_cast<long long>(b.X) - a.X);
+  const long long dy = std::abs(static_cast<long long>(b.Y) - a.Y);
+  const bool xMajor = dx >= dy;
+  LinePoints(a, b, window_,
+             [&](int x, int y, int step) { Plot(x, y, xMajor, InGap(steps_ + step)); });
+  steps_ += std::max(dx, dy);
 }
 
 void Stroker::Lines(std::span<const TPoint> points, bool closed) {

@@ -14,7 +14,8 @@ using StrokeSink = std::function<void(int y, int x0, int x1, bool gap)>;
 
 class Stroker {
  public:
-  Stroker(TPenStyle style, int width, StrokeSink sink);
+  // Lines are produced only where they can reach window (device clip bounds).
+  Stroker(TPenStyle style, int width, const TRect& window, StrokeSink sink);
 
   // The line from a to b without b. The dash pattern runs on from the previous line.
   void Line(TPoint a, TPoint b);
@@ -22,13 +23,16 @@ class Stroker {
   void Lines(std::span<const TPoint> points, bool closed);
 
  private:
-  void Plot(int x, int y, bool xMajor);
+  void Plot(int x, int y, bool xMajor, bool gap);
+  // Whether step (counted over all lines so far) falls in a gap of the dash pattern.
+  bool InGap(long long step) const;
 
   int width_;
   std::span<const int> dashes_;
+  int patternLength_ = 0;
+  TRect window_;
   StrokeSink sink_;
-  int dashIndex_ = 0;
-  int dashLeft_ = 0;
+  long long steps_ = 0;
 };
 
 }  // namespace vcl::raster

@@ -144,6 +144,20 @@ TEST_F(ShapeTest, DashedPensRepeatTheirPatternAndFillGapsWhenOpaque) {
   EXPECT_TRUE(MatchesGrid(bitmap, 0, 0, {"##################......######."}, kLegend));
 }
 
+TEST_F(ShapeTest, HugeLinesDrawOnlyTheirVisiblePartAndKeepTheirDashes) {
+  Use(8, 3);
+  canvas->MoveTo(-1000000000, 0);
+  canvas->LineTo(1000000000, 0);
+  canvas->MoveTo(-1000000000, -1000000000 + 1);
+  canvas->LineTo(1000000000, 1000000000 + 1);
+  // Dots counted from x = -7: the pattern is 4 pixels into a dot at x = 0.
+  canvas->Pen()->SetStyle(psDot);
+  canvas->Brush()->SetStyle(bsClear);
+  canvas->MoveTo(-7, 2);
+  canvas->LineTo(14, 2);
+  EXPECT_TRUE(MatchesGrid(bitmap, 0, 0, {"########", "#.......", "##...###"}, kLegend));
+}
+
 TEST_F(ShapeTest, PenModesCombinePenAndDestination) {
   // Pen red (0x0000FF) over green (0x00FF00), by the truth table of each mode.
   struct Case {
