@@ -108,13 +108,21 @@ FreeTypeFont* FreeTypeFont::FallbackFor(char32_t ch) const {
 }
 
 int FreeTypeFont::Advance(char32_t ch) {
-  if (auto it = advances_.find(ch); it != advances_.end()) return it->second;
-  if (FreeTypeFont* fallback = FallbackFor(ch)) return advances_[ch] = fallback->Advance(ch);
+  const bool latin1 = ch < latin1Advances_.size();
+  if (latin1 && latin1Advances_[ch] != kUnknownAdvance) return latin1Advances_[ch];
+  if (!latin1) {
+    if (auto it = advances_.find(ch); it != advances_.end()) return it->second;
+  }
+  const int advance = MeasureAdvance(ch);
+  (latin1 ? latin1Advances_[ch] : advances_[ch]) = advance;
+  return advance;
+}
+
+int FreeTypeFont::MeasureAdvance(char32_t ch) {
+  if (FreeTypeFont* fallback = FallbackFor(ch)) return fallback->Advance(ch);
   FT_Fixed designAdvance = 0;
   FT_Get_Advance(face_, FT_Get_Char_Index(face_, ch), FT_LOAD_NO_SCALE, &designAdvance);
-  const int advance = Pixels(static_cast<double>(designAdvance)) + boldExtraAdvance_;
-  advances_.emplace(ch, advance);
-  return advance;
+  return Pixels(static_cast<double>(designAdvance)) + boldExtraAdvance_;
 }
 
 GlyphBitmap FreeTypeFont::Render(char32_t ch, const Rotation& rotation, bool antialiased) {

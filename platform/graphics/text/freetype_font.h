@@ -1,6 +1,8 @@
 #pragma once
 // A FreeType face at one pixel size, with bold and italic synthesised where the face lacks them.
 
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <unordered_map>
 
@@ -36,6 +38,12 @@ class FreeTypeFont final : public ScaledFont {
  private:
   int Pixels(double fontUnits) const;
   FreeTypeFont* FallbackFor(char32_t ch) const;
+  int MeasureAdvance(char32_t ch);
+  static constexpr std::array<int, 256> MakeUnknownAdvances() {
+    std::array<int, 256> unknown{};
+    unknown.fill(kUnknownAdvance);
+    return unknown;
+  }
   void ComputeMetrics(int fontHeight);
 
   FT_Face face_;
@@ -47,6 +55,8 @@ class FreeTypeFont final : public ScaledFont {
   int boldExtraAdvance_ = 0;
   TTextMetric metrics_{};
   LineBand underline_, strikeOut_;
+  static constexpr int kUnknownAdvance = INT32_MIN;
+  std::array<int, 256> latin1Advances_ = MakeUnknownAdvances();  // the common case, unhashed
   std::unordered_map<char32_t, int> advances_;
   std::unique_ptr<FreeTypeFont> fallback_;
 };

@@ -47,6 +47,14 @@ void FillBand(const text::LineBand& band, int from, int to, const text::Rotation
   text::EmitBitmap(text::RasterizeOutline(rect.Outline(), rotation, antialiased), x, y, sink);
 }
 
+// Where the baseline origin of the glyph at pen lands relative to the reference point.
+TPoint GlyphOrigin(const text::Rotation& rotation, int pen, int ascent) {
+  if (rotation.IsIdentity()) return {pen, ascent};
+  double dx = 0, dy = 0;
+  rotation.Apply(pen, ascent, dx, dy);
+  return {static_cast<int>(std::lround(dx)), static_cast<int>(std::lround(dy))};
+}
+
 }  // namespace
 
 const TTextMetric& GetTextMetrics(const TFont& font) {
@@ -87,10 +95,8 @@ void RenderText(const TFont& font, StringView text, int x, int y, const TextRend
 
   int pen = 0;
   ForEachCharacter(text, [&](size_t index, char32_t code, size_t units) {
-    double dx = 0, dy = 0;
-    rotation.Apply(pen, ascent, dx, dy);
-    text::EmitBitmap(glyphs.Glyph(code), x + static_cast<int>(std::lround(dx)),
-                     y + static_cast<int>(std::lround(dy)), sink);
+    const TPoint origin = GlyphOrigin(rotation, pen, ascent);
+    text::EmitBitmap(glyphs.Glyph(code), x + origin.X, y + origin.Y, sink);
     if (options.Advances != nullptr) {
       for (size_t u = 0; u < units; ++u) pen += options.Advances[index + u];
     } else {
