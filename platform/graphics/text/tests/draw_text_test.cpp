@@ -1,4 +1,5 @@
 #include "platform/graphics/text/draw_text.h"
+#include "platform/graphics/text/text_engine.h"
 
 #include <gtest/gtest.h>
 
@@ -409,6 +410,25 @@ TEST(DrawTextTest, RightToLeftReadingOrdersEachLine) {
        10},
       {"each line on its own", u"a.\nb", kBox, DT_RTLREADING, {"0,0:.a", "0,10:b"}, 20},
   });
+}
+
+TEST(DrawTextTest, RealFacesMeasureByTheirAdvancesAndLeading) {
+  TFont font;
+  font.SetName(u"Times New Roman");
+  font.SetHeight(-20);
+  const TTextMetric& metrics = GetTextMetrics(font);
+  ASSERT_GT(metrics.ExternalLeading, 0);
+
+  const DrawTextLayout one =
+      LayoutDrawText(font, u"Hello, world", TRect{3, 4, 5, 6}, DT_SINGLELINE | DT_CALCRECT);
+  EXPECT_EQ(one.Bounds, (TRect{3, 4, 3 + TextWidth(font, u"Hello, world"), 4 + metrics.Height}));
+
+  const DrawTextLayout tight = LayoutDrawText(font, u"a\nb", TRect{0, 0, 100, 100}, 0);
+  const DrawTextLayout led =
+      LayoutDrawText(font, u"a\nb", TRect{0, 0, 100, 100}, DT_EXTERNALLEADING);
+  EXPECT_EQ(tight.Runs[1].Y, metrics.Height);
+  EXPECT_EQ(led.Runs[1].Y, metrics.Height + metrics.ExternalLeading);
+  EXPECT_EQ(led.Height, 2 * (metrics.Height + metrics.ExternalLeading));
 }
 
 }  // namespace
