@@ -43,7 +43,7 @@ class TBitmap : public TGraphic {
   void SetWidth(int width) override { SetSize(width, height_); }
   void SetHeight(int height) override { SetSize(width_, height); }
   // Keeps the overlapping top-left pixels; new pixels are white (opaque). Raises
-  // EOutOfResources for negative sizes or more than 2^28 pixels.
+  // EOutOfResources for negative sizes or more than 2^26 pixels.
   void SetSize(int width, int height);
   bool Empty() const override { return width_ == 0 || height_ == 0; }
 
@@ -57,6 +57,7 @@ class TBitmap : public TGraphic {
   TPixelFormat PixelFormat() const { return pixelFormat_; }
   // Reduces the pixels to what the format can hold (palette formats map each pixel to the
   // nearest palette entry, installing the standard palette of the depth when there is none).
+  // Later drawing is not reduced; saving maps every pixel to the format again.
   void SetPixelFormat(TPixelFormat format);
   // Colour table of the palette formats (RGB values).
   const std::vector<TColor>& Palette() const { return palette_; }

@@ -279,6 +279,8 @@ TRegion TRegion::FromData(std::span<const uint8_t> data) {
 }
 
 void TRegionBuilder::BeginRow(int y) {
+  if (started_ && y <= rowY_) throw EInvalidOperation(u"Region rows must come top to bottom");
+  started_ = true;
   FlushRow();
   rowY_ = y;
   inRow_ = true;
@@ -323,6 +325,7 @@ TRegion TRegionBuilder::Finish() {
   TRegion region(std::move(rects_));
   rects_.clear();
   lastBandStart_ = lastBandEnd_ = 0;
+  started_ = false;
   return region;
 }
 

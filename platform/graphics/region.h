@@ -71,7 +71,8 @@ class TRegion {
 // identical consecutive rows share one band.
 class TRegionBuilder {
  public:
-  // Starts row y; rows must come in increasing order (gaps are allowed).
+  // Starts row y; rows must come in increasing order (gaps are allowed), else
+  // EInvalidOperation.
   void BeginRow(int y);
   // Adds [x0, x1) to the current row; spans of a row must come left to right. Touching or
   // overlapping spans are joined; empty spans are ignored.
@@ -84,6 +85,7 @@ class TRegionBuilder {
   std::vector<TRect> rects_;
   std::vector<int> row_;  // x0, x1 pairs of the row being built
   int rowY_ = 0;
+  bool started_ = false;
   bool inRow_ = false;
   size_t lastBandStart_ = 0;
   size_t lastBandEnd_ = 0;

@@ -144,6 +144,9 @@ TEST(RegionTest, BuilderMergesIdenticalRows) {
     }
   }
   EXPECT_EQ(builder.Finish().Rects(), (Rects{{1, 0, 3, 3}, {0, 3, 4, 4}}));
+  TRegionBuilder backwards;
+  backwards.BeginRow(5);
+  EXPECT_THROW(backwards.BeginRow(5), EInvalidOperation);
 }
 
 TEST(RegionTest, FromBitmapKeepsThePixelsOfOtherColours) {
