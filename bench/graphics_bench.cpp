@@ -11,6 +11,7 @@
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/bitmap_region.h"
 #include "platform/graphics/canvas.h"
+#include "platform/graphics/font.h"
 
 namespace {
 
@@ -182,6 +183,19 @@ void PixmanRegion(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * kMask * kMask);
 }
 BENCHMARK(PixmanRegion)->Name("Pixman/region from mask");
+
+// --- Text: 10 000 short draws (no pixman counterpart) ---
+
+void OursText(benchmark::State& state) {
+  TBitmap target(kWidth, kHeight);
+  TCanvas& canvas = *target.Canvas();
+  canvas.Font()->SetName(u"Tahoma");
+  canvas.Font()->SetHeight(-11);
+  canvas.SetBackgroundMode(bmTransparent);
+  for (auto _ : state)
+    for (int i = 0; i < 10000; ++i) canvas.TextOut((i * 37) % 1800, (i * 13) % 1060, u"Label 42");
+}
+BENCHMARK(OursText)->Name("Ours/text 10000 draws")->Unit(benchmark::kMillisecond);
 
 // Remembers the time of every run and prints the ratios at the end.
 class RatioReporter : public benchmark::ConsoleReporter {

@@ -28,9 +28,11 @@ bool EllipseRow(const TRect& box, int y, int& x0, int& x1) {
   if (box.IsEmpty()) return false;
   const long long a = box.Width(), b = box.Height();
   const long long dy = 2LL * y + 1 - (static_cast<long long>(box.Top) + box.Bottom);
-  if (dy * dy > b * b) return false;
-  const Wide rest = static_cast<Wide>(a * a) * static_cast<Wide>(b * b - dy * dy);
-  const uint64_t m = ISqrt(rest / static_cast<Wide>(b * b));
+  const Wide dy2 = static_cast<Wide>(dy < 0 ? -dy : dy) * static_cast<Wide>(dy < 0 ? -dy : dy);
+  const Wide b2 = static_cast<Wide>(b) * static_cast<Wide>(b);
+  if (dy2 > b2) return false;
+  const Wide rest = static_cast<Wide>(a) * static_cast<Wide>(a) * (b2 - dy2);
+  const uint64_t m = ISqrt(rest / b2);
   const long long sum = static_cast<long long>(box.Left) + box.Right - 1;
   const long long lo = CeilDiv(sum - static_cast<long long>(m), 2);
   const long long hi = FloorDiv(sum + static_cast<long long>(m), 2);
