@@ -58,14 +58,14 @@ TDateTime ReadDateLike(TCustomIniFile& ini, StringView section, StringView ident
   return !text.empty() && parse(text, value) ? value : fallback;
 }
 
+}  // namespace
+
 void FillStrings(TStrings& strings, const std::vector<String>& items) {
   strings.BeginUpdate();
   strings.Clear();
   for (const String& item : items) strings.Add(item);
   strings.EndUpdate();
 }
-
-}  // namespace
 
 bool TCustomIniFile::SectionExists(StringView section) {
   TStringList keys;

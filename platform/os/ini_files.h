@@ -119,6 +119,9 @@ class TMemIniFile : public TIniDocumentFile {
   const TEncoding* encoding_;
 };
 
+// Replaces the contents of `strings` with `items`, in one update.
+void FillStrings(TStrings& strings, const std::vector<String>& items);
+
 // Reads a settings file as text: missing reads as empty. Reports the encoding named by the
 // file's byte-order mark (nullptr without one).
 String ReadSettingsText(const String& fileName, const TEncoding* fallback,

@@ -5,13 +5,6 @@
 namespace vcl {
 namespace {
 
-void FillStrings(TStrings& strings, const std::vector<String>& items) {
-  strings.BeginUpdate();
-  strings.Clear();
-  for (const String& item : items) strings.Add(item);
-  strings.EndUpdate();
-}
-
 String Join(StringView base, StringView relative) {
   if (base.empty()) return String(relative);
   if (relative.empty()) return String(base);

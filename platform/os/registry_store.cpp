@@ -14,6 +14,7 @@ namespace vcl {
 namespace {
 
 constexpr std::string_view kHeader = "ZKT-REGISTRY 1";
+constexpr char kHexDigits[] = "0123456789ABCDEF";
 
 [[noreturn]] void Corrupt(size_t line, const char* what) {
   throw ERegistryException(u"corrupt registry file, line " + IntToStr(static_cast<int64_t>(line)) +
@@ -25,14 +26,13 @@ bool IsControl(char16_t c) {
 }
 
 std::string Encode(StringView text) {
-  static constexpr char kHex[] = "0123456789ABCDEF";
   std::string out;
   for (const char byte : StringToUtf8(text)) {
     const auto c = static_cast<unsigned char>(byte);
     if (c < 0x20 || c == 0x7F || c == '%') {
       out += '%';
-      out += kHex[c >> 4];
-      out += kHex[c & 15];
+      out += kHexDigits[c >> 4];
+      out += kHexDigits[c & 15];
     } else {
       out += byte;
     }
@@ -111,7 +111,6 @@ bool ParseValue(const std::vector<std::string_view>& fields, RegistryValue& valu
 }
 
 std::string SerializeValue(const RegistryValue& value) {
-  static constexpr char kHex[] = "0123456789abcdef";
   std::string line = "V\t" + Encode(value.Name) + "\t";
   switch (value.Type) {
     case rdExpandString:
@@ -121,8 +120,8 @@ std::string SerializeValue(const RegistryValue& value) {
     case rdBinary:
       line += "B\t";
       for (uint8_t byte : value.Binary) {
-        line += kHex[byte >> 4];
-        line += kHex[byte & 15];
+        line += kHexDigits[byte >> 4];
+        line += kHexDigits[byte & 15];
       }
       return line;
     case rdString:
