@@ -17,15 +17,24 @@ namespace vcl::testing {
 
 class UiTest : public ::testing::Test {
  protected:
+  UiTest() {
+    // A loop that waits for input no test will send fails instead of spinning forever.
+    session_.Backend().OnWait = [this](int) {
+      if (++waits_ > 10000) throw EInvalidOperation(u"The loop waits for input that never comes");
+    };
+  }
+
   VirtualClock clock_;
   ScopedClock scopedClock_{clock_};
   THeadlessSession session_;
+  int waits_ = 0;
 
   THeadlessInput& Input() { return session_.Input(); }
   void Pump() { Application->ProcessMessages(); }
   // A shown form at screen bounds r.
   TForm* ShowForm(const TRect& r) {
-    TForm* form = CreateForm<TForm>(Application);
+    TForm* form = nullptr;
+    Application->CreateForm(form);
     form->SetBorderStyle(bsNone);
     form->SetBoundsRect(r);
     form->Show();

@@ -1,0 +1,247 @@
+// Hooks, re-created windows, re-parented forms and modal forms.
+
+#include <map>
+
+#include "platform/ui/tests/ui_test_support.h"
+
+namespace vcl::testing {
+namespace {
+
+using WindowManagementTest = UiTest;
+constexpr UINT kProbe = WM_USER + 7;
+
+TEST_F(WindowManagementTest, HooksLeavingInAnyOrderLoseNoMessage) {
+  TForm* form = ShowForm(Bounds(0, 0, 200, 100));
+  auto* panel = new TTestPanel(form, form, Bounds(10, 10, 50, 50));
+  EventLog log;
+  panel->SetWindowProc([&log, panel](TMessage& m) {
+    if (m.Msg == kProbe) log.push_back("control");
+    panel->WndProc(m);
+  });
+  std::map<std::string, TWindowHookId> ids;
+  const auto add = [&](const std::string& name, std::function<void()> before = {}) {
+    ids[name] = panel->AddWindowHook([&log, name, before](TMessage& m, const TWndMethod& next) {
+      if (m.Msg == kProbe) {
+        log.push_back(name);
+        if (before) before();
+      }
+      next(m);
+    });
+  };
+  add("a");
+  add("b");
+  add("c", [&] {
+    // Takes the oldest hook out while a message is on its way through the chain.
+    if (ids.count("a")) panel->RemoveWindowHook(ids["a"]);
+  });
+
+  panel->Perform(kProbe);
+  EXPECT_EQ(log, (EventLog{"c", "b", "control"}));  // "a" left before its turn came
+  log.clear();
+  panel->RemoveWindowHook(ids["b"]);  // from the middle
+  session_.Windows().SendMessage(panel->Handle(), kProbe);
+  EXPECT_EQ(log, (EventLog{"c", "control"}));
+  log.clear();
+  add("d");
+  panel->RemoveWindowHook(ids["c"]);
+  ids.erase("a");
+  session_.Windows().PostMessage(panel->Handle(), kProbe);
+  Pump();
+  EXPECT_EQ(log, (EventLog{"d", "control"}));
+  log.clear();
+  panel->RemoveWindowHook(ids["d"]);
+  panel->RemoveWindowHook(ids["d"]);  // twice is harmless
+  panel->Perform(kProbe);
+  EXPECT_EQ(log, (EventLog{"control"}));
+}
+
+TEST_F(WindowManagementTest, RecreateWndKeepsChildrenBoundsFocusAndHooks) {
+  TForm* form = CreateForm<TForm>(Application);
+  form->SetBoundsRect(Bounds(50, 50, 300, 200));
+  auto* panel = new TTestPanel(form, form, Bounds(10, 20, 200, 100));
+  auto* button = new TTestButton(form, panel, Bounds(5, 6, 50, 20));
+  auto* graphic = new TTestGraphic(form, panel, Bounds(60, 6, 20, 20));
+  form->Show();
+  Pump();
+  button->SetFocus();
+  int probes = 0;
+  panel->AddWindowHook([&](TMessage& m, const TWndMethod& next) {
+    if (m.Msg == kProbe) ++probes;
+    next(m);
+  });
+
+  for (TWinControl* target : std::vector<TWinControl*>{panel, form}) {
+    const HWND oldPanel = panel->Handle();
+    target->RecreateWnd();
+    EXPECT_NE(panel->Handle(), oldPanel);
+    EXPECT_EQ(panel->BoundsRect(), Bounds(10, 20, 200, 100));
+    EXPECT_EQ(button->Parent(), panel);
+    EXPECT_EQ(graphic->Parent(), panel);
+    ASSERT_TRUE(button->HandleAllocated());
+    EXPECT_EQ(session_.Windows().Find(button->Handle())->Parent()->Handle(), panel->Handle());
+    EXPECT_TRUE(button->Showing());
+    EXPECT_TRUE(button->Focused());
+    EXPECT_EQ(button->ClientOrigin(), (TPoint{50 + 10 + 5, 50 + 20 + 6}));
+    session_.Windows().SendMessage(panel->Handle(), kProbe);
+  }
+  EXPECT_EQ(probes, 2);
+  Input().Click(50 + 10 + 10, 50 + 20 + 10);
+  Pump();
+  EXPECT_EQ(button->Clicks, 1);
+}
+
+TEST_F(WindowManagementTest, AFormReparentedIntoAPanelBecomesItsChildAndReturns) {
+  TForm* main = ShowForm(Bounds(0, 0, 400, 300));
+  auto* panel = new TTestPanel(main, main, Bounds(100, 50, 250, 200));
+  TForm* guest = CreateForm<TForm>(Application);
+  guest->SetBorderStyle(bsNone);
+  guest->SetBoundsRect(Bounds(600, 600, 120, 80));
+  auto* button = new TTestButton(guest, guest, Bounds(10, 10, 50, 20));
+  guest->Show();
+  Pump();
+  TWindowSystem& windows = session_.Windows();
+  ASSERT_TRUE(windows.Find(guest->Handle())->IsTopLevel());
+
+  guest->SetParent(panel);
+  guest->SetBounds(20, 30, 120, 80);
+  Pump();
+  EXPECT_EQ(guest->Parent(), panel);
+  TWindow* window = windows.Find(guest->Handle());
+  ASSERT_FALSE(window->IsTopLevel());
+  EXPECT_EQ(window->Parent()->Handle(), panel->Handle());
+  EXPECT_EQ(std::count(windows.TopLevels().begin(), windows.TopLevels().end(), window), 0);
+  EXPECT_EQ(GetParentForm(button), main);
+  Input().Click(100 + 20 + 15, 50 + 30 + 15);
+  Pump();
+  EXPECT_EQ(button->Clicks, 1);
+
+  guest->SetParent(nullptr);
+  guest->SetBounds(600, 600, 120, 80);
+  guest->Show();
+  Pump();
+  EXPECT_EQ(guest->Parent(), nullptr);
+  EXPECT_TRUE(windows.Find(guest->Handle())->IsTopLevel());
+  EXPECT_EQ(panel->ControlCount(), 0);
+  Input().Click(615, 615);
+  Pump();
+  EXPECT_EQ(button->Clicks, 2);
+}
+
+TEST_F(WindowManagementTest, ShowModalReturnsModalResultWhileOtherFormsIgnoreInput) {
+  TForm* main = ShowForm(Bounds(0, 0, 300, 200));
+  auto* mainButton = new TTestButton(main, main, Bounds(10, 10, 80, 30));
+  Pump();
+  TForm* dialog = CreateForm<TForm>(Application);
+  dialog->SetBorderStyle(bsDialog);
+  dialog->SetPosition(poScreenCenter);
+  dialog->SetBounds(0, 0, 200, 100);
+  auto* ok = new TTestButton(dialog, dialog, Bounds(20, 20, 60, 25));
+  ok->OnClick = [&](TObject*) { dialog->SetModalResult(mrOk); };
+  int closeQueries = 0;
+  dialog->OnCloseQuery = [&](TObject*, bool& canClose) { canClose = ++closeQueries > 1; };
+
+  // Queued before the dialog opens: a click on the main form, a click on OK that the
+  // first close query refuses, and a second click on OK. The dialog is centred on the
+  // 1280 x 1024 screen at (540, 462).
+  Input().Click(20, 20);
+  Input().Click(540 + 30, 462 + 30);
+  clock_.Advance(1000);  // not a double click
+  Input().Click(540 + 30, 462 + 30);
+  EXPECT_EQ(dialog->ShowModal(), mrOk);
+  EXPECT_EQ(dialog->BoundsRect(), Bounds(540, 462, 200, 100));
+  EXPECT_EQ(ok->Clicks, 2);
+  EXPECT_EQ(closeQueries, 2);
+  EXPECT_EQ(mainButton->Clicks, 0);
+  EXPECT_FALSE(dialog->Visible());
+  EXPECT_TRUE(main->Active());
+
+  Input().Click(20, 20);
+  Pump();
+  EXPECT_EQ(mainButton->Clicks, 1);
+  EXPECT_THROW(main->ShowModal(), EInvalidOperation);
+}
+
+TEST_F(WindowManagementTest, CloseRunsTheQueryAndTheAction) {
+  TForm* main = ShowForm(Bounds(0, 0, 300, 200));
+  (void)main;
+  TForm* other = ShowForm(Bounds(400, 0, 100, 100));
+  bool destroyed = false;
+  other->OnDestroy = [&](TObject*) { destroyed = true; };
+  TCloseAction action = caNone;
+  other->OnClose = [&](TObject*, TCloseAction& a) { a = action; };
+  other->Close();
+  EXPECT_TRUE(other->Visible());
+  action = caHide;
+  other->Close();
+  EXPECT_FALSE(other->Visible());
+  other->Show();
+  action = caFree;
+  other->Close();
+  EXPECT_FALSE(destroyed);  // released once the queue gets to it
+  Pump();
+  EXPECT_TRUE(destroyed);
+  EXPECT_EQ(Screen->FormCount(), 1);
+  // Closing the main form ends the application.
+  Application->MainForm()->Close();
+  Pump();
+  EXPECT_TRUE(Application->Terminated());
+}
+
+TEST_F(WindowManagementTest, ZOrderDecidesWhichSiblingGetsTheClick) {
+  TForm* form = ShowForm(Bounds(0, 0, 300, 200));
+  auto* back = new TTestButton(form, form, Bounds(10, 10, 100, 50));
+  auto* front = new TTestButton(form, form, Bounds(50, 20, 100, 50));
+  Pump();
+  Input().Click(60, 30);
+  Pump();
+  EXPECT_EQ(front->Clicks, 1);
+  back->BringToFront();
+  Input().Click(60, 30);
+  Pump();
+  EXPECT_EQ(back->Clicks, 1);
+  back->SendToBack();
+  Input().Click(60, 30);
+  Pump();
+  EXPECT_EQ(front->Clicks, 2);
+}
+
+TEST_F(WindowManagementTest, WindowRegionShapesHitTesting) {
+  TForm* form = ShowForm(Bounds(0, 0, 300, 200));
+  auto* shaped = new TTestButton(form, form, Bounds(10, 10, 100, 100));
+  shaped->SetWindowRegion(TRegion(Rect(50, 50, 100, 100)));
+  int formClicks = 0;
+  form->OnClick = [&](TObject*) { ++formClicks; };
+  Pump();
+  Input().Click(20, 20);  // inside the rectangle, outside the shape: the form's
+  Input().Click(80, 80);
+  Pump();
+  EXPECT_EQ(formClicks, 1);
+  EXPECT_EQ(shaped->Clicks, 1);
+}
+
+TEST_F(WindowManagementTest, CommandsFromAChildComeBackToItReflected) {
+  TForm* form = ShowForm(Bounds(0, 0, 300, 200));
+  auto* child = new TTestPanel(form, form, Bounds(10, 10, 50, 50));
+  WPARAM seen = 0;
+  child->AddWindowHook([&](TMessage& m, const TWndMethod& next) {
+    if (m.Msg == CN_COMMAND) seen = m.WParam;
+    next(m);
+  });
+  session_.Windows().SendMessage(form->Handle(), WM_COMMAND, 42,
+                                 static_cast<LPARAM>(child->Handle()));
+  EXPECT_EQ(seen, 42u);
+}
+
+TEST_F(WindowManagementTest, ExceptionsInHandlersGoToTheApplication) {
+  TForm* form = ShowForm(Bounds(0, 0, 300, 200));
+  auto* button = new TTestButton(form, form, Bounds(10, 10, 50, 50));
+  button->OnClick = [](TObject*) { throw EConvertError(u"bad number"); };
+  std::string reported;
+  Application->OnException = [&](TObject*, const std::exception& e) { reported = e.what(); };
+  Input().Click(20, 20);
+  Pump();
+  EXPECT_EQ(reported, "bad number");
+}
+
+}  // namespace
+}  // namespace vcl::testing
