@@ -1,5 +1,6 @@
 // Raster work on 1920x1080 pictures, each done by the canvas ("Ours/…") and by pixman
-// ("Pixman/…"); after the runs a table gives our time divided by pixman's for each pair.
+// ("Pixman/…"); after the runs a table gives our processor time divided by pixman's for each
+// pair (processor time, so that other work on the machine disturbs the ratio less).
 #include <benchmark/benchmark.h>
 #include <pixman.h>
 
@@ -202,7 +203,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs) times_[run.benchmark_name()] = run.GetAdjustedRealTime();
+    for (const Run& run : runs) times_[run.benchmark_name()] = run.GetAdjustedCPUTime();
   }
   void PrintRatios() const {
     std::printf("\n%-24s %12s\n", "work", "ours/pixman");

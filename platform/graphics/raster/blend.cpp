@@ -57,6 +57,12 @@ inline __m128i Scale4(__m128i pixels, __m128i factorsLow, __m128i factorsHigh) {
   return _mm_packus_epi16(low, high);
 }
 
+// Whether all four pixels have the alpha value (in the top byte of each lane).
+inline bool AllAlpha(__m128i pixels, __m128i alpha) {
+  const __m128i alphaMask = _mm_set1_epi32(static_cast<int>(kAlphaMask));
+  return _mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(pixels, alphaMask), alpha)) == 0xFFFF;
+}
+
 inline __m128i Over4(__m128i s, __m128i d) {
   const __m128i zero = _mm_setzero_si128();
   const __m128i full = _mm_set1_epi16(255);
@@ -92,8 +98,16 @@ void BlendPremultiplied(const TPixel* source, TPixel* dest, int count, unsigned 
   int i = 0;
 #ifdef __SSE2__
   const __m128i factor = _mm_set1_epi16(static_cast<short>(alpha));
+  const __m128i clear = _mm_setzero_si128();
+  const __m128i opaque = _mm_set1_epi32(static_cast<int>(kAlphaMask));
   for (; i + 4 <= count; i += 4) {
     __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source + i));
+    // Clear runs leave the destination alone; opaque ones at full strength replace it.
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(s, clear)) == 0xFFFF) continue;
+    if (alpha == 255 && AllAlpha(s, opaque)) {
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(dest + i), s);
+      continue;
+    }
     if (alpha != 255) s = Scale4(s, factor, factor);
     const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dest + i));
     _mm_storeu_si128(reinterpret_cast<__m128i*>(dest + i), Over4(s, d));
@@ -114,8 +128,10 @@ void BlendStraight(const TPixel* source, TPixel* dest, int count, unsigned alpha
     const __m128i alphas = AlphaLanes(pixels16);
     return _mm_or_si128(_mm_and_si128(alphaLane, full), _mm_andnot_si128(alphaLane, alphas));
   };
+  const __m128i clear = _mm_setzero_si128();
   for (; i + 4 <= count; i += 4) {
     __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source + i));
+    if (AllAlpha(s, clear)) continue;  // premultiplied, these are all zero
     s = Scale4(s, premultiplyFactors(_mm_unpacklo_epi8(s, zero)),
                premultiplyFactors(_mm_unpackhi_epi8(s, zero)));
     if (alpha != 255) s = Scale4(s, factor, factor);

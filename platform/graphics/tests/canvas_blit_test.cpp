@@ -151,6 +151,10 @@ TEST(BlitTest, AlphaBlendFormula) {
   // Opaque and clear source pixels.
   EXPECT_EQ(BlendRow(MakePixel(1, 2, 3, 255), afPremultiplied, clWhite, {255, true}), RGB(1, 2, 3));
   EXPECT_EQ(BlendRow(MakePixel(0, 0, 0, 0), afPremultiplied, clTeal, {255, true}), clTeal);
+  EXPECT_EQ(BlendRow(MakePixel(9, 9, 9, 0), afDefined, clTeal, {255, true}), clTeal);
+  // A premultiplied colour without alpha adds to the destination.
+  EXPECT_EQ(BlendRow(MakePixel(10, 0, 0, 0), afPremultiplied, RGB(100, 100, 100), {255, true}),
+            RGB(110, 100, 100));
 }
 
 TEST(BlitTest, BlitsRespectTheClipAndTheOrigin) {
