@@ -48,7 +48,8 @@ bool WriteAll(int fd, std::span<const uint8_t> bytes) {
 }  // namespace
 
 std::optional<std::vector<uint8_t>> ReadWholeFile(const std::string& path, size_t maxSize) {
-  UniqueFd file(open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  // Without O_NONBLOCK a FIFO in place of the file would block the open.
+  UniqueFd file(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
   if (file.Get() < 0) {
     if (errno == ENOENT || errno == ENOTDIR) return std::nullopt;
     throw EFOpenError(Describe("cannot open ", path));

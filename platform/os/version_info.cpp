@@ -225,9 +225,10 @@ std::vector<uint8_t> BuildVersionResource(const TVersionInfo& info) {
       out.BlockOf(u"StringFileInfo", 0, 1, [&] {
         for (const TVersionStringTable& table : info.Tables) {
           out.BlockOf(table.Key, 0, 1, [&] {
-            for (const auto& [key, value] : table.Strings) {
+            for (const auto& entry : table.Strings) {
+              const String& value = entry.second;
               if (value.size() >= 0xFFFF) throw EVersionInfoError(u"a version string is too long");
-              out.BlockOf(key, static_cast<uint16_t>(value.size() + 1), 1,
+              out.BlockOf(entry.first, static_cast<uint16_t>(value.size() + 1), 1,
                           [&] { out.Text(value); });
             }
           });

@@ -159,6 +159,15 @@ TEST(IniFile, KeepsAMarkedEncodingAndThePermissions) {
   EXPECT_EQ(info.st_mode & 0777, 0600u);
 }
 
+TEST(IniFile, SomethingOtherThanAFileIsRefusedWithoutWaiting) {
+  testing::TempDir dir;
+  ASSERT_EQ(mkfifo(dir.File("pipe.ini").c_str(), 0600), 0);
+  TIniFile pipe(Utf8ToString(dir.File("pipe.ini")));
+  EXPECT_THROW(pipe.ReadString(u"S", u"K", u""), EFOpenError);
+  TIniFile folder(Utf8ToString(dir.Path()));
+  EXPECT_THROW(folder.ReadString(u"S", u"K", u""), EFOpenError);
+}
+
 TEST(MemIniFile, ChangesStayInMemoryUntilUpdateFile) {
   testing::TempDir dir;
   const std::string path = dir.File("m.ini");
