@@ -42,12 +42,16 @@ class VirtualDisplay {
   VirtualDisplay() {
     if (FindExecutable("Xvfb").empty()) return;
     for (int number = 87; number < 97 && !server_; ++number) {
-      if (std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(number))) continue;
+      const std::string socket = "/tmp/.X11-unix/X" + std::to_string(number);
+      if (std::filesystem::exists(socket)) continue;
       name_ = ":" + std::to_string(number);
       server_ = TProcess::Start({"Xvfb", name_, "-nolisten", "tcp", "-screen", "0", "320x240x24"});
-      for (int i = 0;
-           i < 300 && !std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(number)); ++i)
+      for (int i = 0; i < 1000 && !std::filesystem::exists(socket) && server_->Running(); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      if (!std::filesystem::exists(socket)) {  // taken meanwhile, or failed
+        server_->Terminate();
+        server_.reset();
+      }
     }
   }
   ~VirtualDisplay() {
@@ -71,7 +75,7 @@ TEST(KeyInjection, KeysReachTheXServer) {
   VirtualDisplay server;
   if (!server.Available()) GTEST_SKIP() << "Xvfb is not installed";
   std::optional<TKeyInjector> injector;
-  for (int i = 0; i < 100 && !injector; ++i) {
+  for (int i = 0; i < 500 && !injector; ++i) {
     try {
       injector.emplace(server.Name().c_str());
     } catch (const EKeyInjectionError&) {
