@@ -52,6 +52,7 @@ void TControl::SetBounds(int left, int top, int width, int height) {
     width = width_;
     height = height_;
   }
+  ApplyConstraints(width, height);
   const TRect next = Bounds(left, top, width, height);
   if (next == BoundsRect()) return;
   const bool sized = width != width_ || height != height_;
@@ -74,7 +75,10 @@ void TControl::SetBoundsFields(const TRect& r) {
 bool TControl::CanResize(int& newWidth, int& newHeight) {
   bool resize = true;
   if (OnCanResize) OnCanResize(this, newWidth, newHeight, resize);
-  if (!resize) return false;
+  return resize;
+}
+
+void TControl::ApplyConstraints(int& newWidth, int& newHeight) {
   int minW = constraints_->MinWidth(), minH = constraints_->MinHeight();
   int maxW = constraints_->MaxWidth(), maxH = constraints_->MaxHeight();
   ConstrainedResize(minW, minH, maxW, maxH);
@@ -82,7 +86,6 @@ bool TControl::CanResize(int& newWidth, int& newHeight) {
   if (maxH > 0) newHeight = std::min(newHeight, maxH);
   newWidth = std::max(newWidth, minW);
   newHeight = std::max(newHeight, minH);
-  return true;
 }
 
 void TControl::ConstrainedResize(int& minWidth, int& minHeight, int& maxWidth, int& maxHeight) {

@@ -177,7 +177,10 @@ class TControl : public TComponent {
   virtual bool DoMouseWheel(TShiftState shift, int wheelDelta, TPoint mousePos);
   virtual void DoContextPopup(TPoint mousePos, bool& handled);
   virtual void Resize();
+  // OnCanResize: false keeps the current size.
   virtual bool CanResize(int& newWidth, int& newHeight);
+  // The constraints, as OnConstrainedResize adjusts them.
+  void ApplyConstraints(int& newWidth, int& newHeight);
   virtual void ConstrainedResize(int& minWidth, int& minHeight, int& maxWidth, int& maxHeight);
   // The size AutoSize asks for; false keeps the current size.
   virtual bool CanAutoSize(int& newWidth, int& newHeight);

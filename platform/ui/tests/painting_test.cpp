@@ -1,0 +1,125 @@
+// The paint cycle: coalesced invalidation, clipping of children, composition on the screen.
+
+#include "platform/graphics/bitmap.h"
+#include "platform/graphics/pixel.h"
+#include "platform/ui/tests/ui_test_support.h"
+
+namespace vcl::testing {
+namespace {
+
+using PaintingTest = UiTest;
+
+// The pixels of area as characters: each colour of the legend by its letter, '?' otherwise.
+std::vector<std::string> Grid(const TBitmap& bitmap, const TRect& area,
+                              const std::vector<std::pair<char, TColor>>& legend) {
+  std::vector<std::string> rows;
+  for (int y = area.Top; y < area.Bottom; ++y) {
+    std::string row;
+    for (int x = area.Left; x < area.Right; ++x) {
+      const TColor c = PixelToRGB(bitmap.ScanLine(y)[x]);
+      char ch = '?';
+      for (const auto& [letter, color] : legend)
+        if (color == c) ch = letter;
+      row += ch;
+    }
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+TEST_F(PaintingTest, TenInvalidationsBeforeTheQueueDrainsGiveOnePaint) {
+  TForm* form = ShowForm(Bounds(0, 0, 200, 100));
+  auto* panel = new TTestPanel(form, form, Bounds(10, 10, 50, 50));
+  auto* graphic = new TTestGraphic(form, form, Bounds(100, 10, 20, 20));
+  Pump();
+  const int panelPaints = panel->Paints, graphicPaints = graphic->Paints;
+  for (int i = 0; i < 10; ++i) {
+    panel->Invalidate();
+    graphic->Invalidate();
+    session_.Windows().PostMessage(form->Handle(), WM_NULL);
+  }
+  EXPECT_EQ(panel->Paints, panelPaints);
+  Pump();
+  EXPECT_EQ(panel->Paints, panelPaints + 1);
+  EXPECT_EQ(graphic->Paints, graphicPaints + 1);
+  Pump();
+  EXPECT_EQ(panel->Paints, panelPaints + 1);
+}
+
+TEST_F(PaintingTest, RepaintPaintsBeforeItReturns) {
+  TForm* form = ShowForm(Bounds(0, 0, 200, 100));
+  auto* panel = new TTestPanel(form, form, Bounds(10, 10, 50, 50));
+  auto* graphic = new TTestGraphic(form, form, Bounds(100, 10, 20, 20));
+  Pump();
+  const int panelPaints = panel->Paints, graphicPaints = graphic->Paints;
+  panel->Repaint();
+  graphic->Repaint();
+  EXPECT_EQ(panel->Paints, panelPaints + 1);
+  EXPECT_EQ(graphic->Paints, graphicPaints + 1);
+}
+
+TEST_F(PaintingTest, HiddenWindowsDoNotPaint) {
+  TForm* form = ShowForm(Bounds(0, 0, 200, 100));
+  auto* panel = new TTestPanel(form, form, Bounds(10, 10, 50, 50));
+  Pump();
+  panel->Hide();
+  const int paints = panel->Paints;
+  panel->Invalidate();
+  Pump();
+  EXPECT_EQ(panel->Paints, paints);
+  panel->Show();
+  Pump();
+  EXPECT_EQ(panel->Paints, paints + 1);
+}
+
+TEST_F(PaintingTest, GraphicChildrenNeverPaintOutsideTheirBounds) {
+  TForm* form = ShowForm(Bounds(0, 0, 10, 6));
+  form->SetColor(clWhite);
+  auto* graphic = new TTestGraphic(form, form, Bounds(1, 1, 5, 3));
+  graphic->Fill = clRed;
+  auto* small = new TTestGraphic(form, form, Bounds(7, 1, 1, 1));
+  small->Fill = clLime;
+  auto* panel = new TTestPanel(form, form, Bounds(4, 2, 4, 3));
+  panel->SetColor(clBlue);
+  Pump();
+  const auto picture = session_.Backend().CaptureWindow(form->Handle());
+  const std::vector<std::string> expected = {
+      "..........",  //
+      ".#####.g..",  //
+      ".###BBBB..",  //
+      ".###BBBB..",  //
+      "....BBBB..",  //
+      "..........",  //
+  };
+  EXPECT_EQ(Grid(*picture, Rect(0, 0, 10, 6),
+                 {{'.', clWhite}, {'#', clRed}, {'g', clLime}, {'B', clBlue}}),
+            expected);
+}
+
+TEST_F(PaintingTest, TheScreenShowsTheFormsInZOrderOverTheDesktop) {
+  TForm* back = ShowForm(Bounds(1, 1, 5, 3));
+  back->SetColor(clLime);
+  TForm* front = ShowForm(Bounds(4, 2, 6, 4));
+  front->SetColor(clBlue);
+  Pump();
+  const auto screen = session_.Backend().CaptureScreen();
+  const std::vector<std::string> expected = {
+      "...........",  //
+      ".ggggg.....",  //
+      ".gggBBBBBB.",  //
+      ".gggBBBBBB.",  //
+      "....BBBBBB.",  //
+      "....BBBBBB.",  //
+      "...........",  //
+  };
+  EXPECT_EQ(Grid(*screen, Rect(0, 0, 11, 7),
+                 {{'.', session_.Backend().DesktopColor()}, {'g', clLime}, {'B', clBlue}}),
+            expected);
+  back->BringToFront();
+  Pump();
+  EXPECT_EQ(Grid(*session_.Backend().CaptureScreen(), Rect(4, 2, 6, 3), {{'g', clLime}}),
+            (std::vector<std::string>{"gg"}));
+}
+
+}  // namespace
+}  // namespace vcl::testing
