@@ -1,6 +1,7 @@
 #include "platform/graphics/graphic.h"
 
 #include "platform/base/exceptions.h"
+#include "platform/base/filer.h"
 #include "platform/base/stream.h"
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/jpeg_image.h"
@@ -28,6 +29,12 @@ void TGraphic::LoadFromFile(const String& fileName) {
 void TGraphic::SaveToFile(const String& fileName) const {
   TFileStream file(fileName, fmCreate);
   SaveToStream(file);
+}
+
+void TGraphic::DefineProperties(TFiler& filer) {
+  filer.DefineBinaryProperty(
+      u"Data", [this](TStream& stream) { LoadFromStream(stream); },
+      [this](TStream& stream) { SaveToStream(stream); }, !Empty());
 }
 
 void TGraphic::SetTransparent(bool transparent) {
@@ -118,6 +125,12 @@ void TPicture::Assign(const TPersistent* source) {
     return SetGraphic(picture->Graphic());
   if (const auto* graphic = dynamic_cast<const TGraphic*>(source)) return SetGraphic(graphic);
   TPersistent::Assign(source);
+}
+
+void TPicture::DefineProperties(TFiler& filer) {
+  filer.DefineBinaryProperty(
+      u"Data", [this](TStream& stream) { LoadFromStream(stream); },
+      [this](TStream& stream) { graphic_->SaveToStream(stream); }, graphic_ && !graphic_->Empty());
 }
 
 void TPicture::AssignTo(TPersistent* dest) const {

@@ -37,6 +37,9 @@ class TGraphic : public TPersistent {
   void LoadFromFile(const String& fileName);
   void SaveToFile(const String& fileName) const;
 
+  // Streams the picture as a binary property "Data" holding its file bytes.
+  void DefineProperties(TFiler& filer) override;
+
   bool Transparent() const { return transparent_; }
   virtual void SetTransparent(bool transparent);
   bool Modified() const { return modified_; }
@@ -77,6 +80,9 @@ class TPicture : public TPersistent {
   void SaveToFile(const String& fileName) const;
 
   void Assign(const TPersistent* source) override;
+  // Streams the graphic as a binary property "Data" holding its file bytes; reading chooses the
+  // kind by signature.
+  void DefineProperties(TFiler& filer) override;
 
   TNotifyEvent OnChange;
 

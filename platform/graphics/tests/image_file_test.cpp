@@ -4,8 +4,11 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <map>
 
 #include "platform/base/exceptions.h"
+#include "platform/base/filer.h"
+#include "platform/base/stream.h"
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/graphic.h"
 #include "platform/graphics/jpeg_image.h"
@@ -242,6 +245,49 @@ TEST(PictureTest, ChoosesTheReaderBySignature) {
   EXPECT_EQ(picture.Width(), 3);
   picture.SetGraphic(&png);
   EXPECT_TRUE(picture.Bitmap()->Empty());
+}
+
+// A filer that keeps binary properties as bytes: Write collects them, Read hands them back.
+class BytesFiler : public TFiler {
+ public:
+  void DefineProperty(StringView, const TReaderProc&, const TWriterProc&, bool) override {}
+  void DefineBinaryProperty(StringView name, const TStreamProc& read, const TStreamProc& write,
+                            bool hasData) override {
+    if (reading) {
+      if (!values.count(String(name))) return;
+      TMemoryStream stream(values[String(name)]);
+      read(stream);
+    } else if (hasData) {
+      TBytesStream stream;
+      write(stream);
+      values[String(name)] = stream.Bytes();
+    }
+  }
+  bool reading = false;
+  std::map<String, Bytes> values;
+};
+
+TEST(PictureTest, StreamsAsBinaryData) {
+  TBitmap bitmap(3, 2);
+  bitmap.ScanLine(1)[2] = RGBToPixel(clRed);
+  TPicture picture;
+  picture.SetGraphic(&bitmap);
+  BytesFiler filer;
+  picture.DefineProperties(filer);
+  ASSERT_EQ(filer.values.count(u"Data"), 1u);
+  filer.reading = true;
+  TPicture copy;
+  copy.DefineProperties(filer);
+  ASSERT_TRUE(copy.Graphic() && copy.Graphic()->Is<TBitmap>());
+  EXPECT_EQ(PixelToRGB(copy.Bitmap()->ScanLine(1)[2]), clRed);
+
+  TBitmap loaded;
+  loaded.DefineProperties(filer);
+  EXPECT_EQ(loaded.Width(), 3);
+  BytesFiler empty;
+  TPicture nothing;
+  nothing.DefineProperties(empty);
+  EXPECT_TRUE(empty.values.empty());
 }
 
 }  // namespace
