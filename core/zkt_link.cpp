@@ -1,5 +1,7 @@
 #include "core/zkt_link.h"
 
+#include "platform/os/shell_execute.h"
+
 namespace zkt {
 
 using vcl::String;
@@ -15,6 +17,14 @@ String CompleteLink(StringView link, bool noWebPrefix) {
   const size_t at = link.find(u'@');
   if (at != StringView::npos && at > 0) return u"mailto:" + String(link);
   return String(link);
+}
+
+bool ZKTOpenLink(StringView link, bool noWebPrefix) {
+  if (link.empty() || link.front() == u'-') return false;
+  vcl::TShellExecuteRequest request;
+  request.Verb = u"Open";
+  request.File = CompleteLink(link, noWebPrefix);
+  return vcl::ShellExecute(request).Success();
 }
 
 }  // namespace zkt

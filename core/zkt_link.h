@@ -9,4 +9,8 @@ namespace zkt {
 // "ftp://", an '@' after the first character → "mailto:". Others are returned unchanged.
 vcl::String CompleteLink(vcl::StringView link, bool noWebPrefix);
 
+// Completes the link and asks the desktop to open it; true when the request was accepted.
+// An empty link, or one that starts with '-', is refused.
+bool ZKTOpenLink(vcl::StringView link, bool noWebPrefix);
+
 }  // namespace zkt
