@@ -11,6 +11,11 @@ endif()
 add_library(zkt_project_options INTERFACE)
 target_compile_options(zkt_project_options INTERFACE
   -Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers)
+# g++ 12 reports std::basic_string's operator+ as overlapping memcpy at -O3 (a known false
+# alarm of its -Wrestrict); later releases no longer do.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  target_compile_options(zkt_project_options INTERFACE -Wno-restrict)
+endif()
 target_compile_definitions(zkt_project_options INTERFACE
   ZKT_VERSION="${PROJECT_VERSION}")
 
