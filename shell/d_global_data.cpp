@@ -1,0 +1,57 @@
+#include "shell/d_global_data.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "platform/base/published.h"
+
+VCL_IMPLEMENT_CLASS(Tglobaldata, vcl::TDataModule)
+VCL_PUBLISH(Tglobaldata, p) {}
+
+Tglobaldata* globaldata = nullptr;
+
+namespace {
+
+constexpr int kMarkerBitmap = 7;
+
+bool ContainsText(const std::string& text, const std::string& part) {
+  auto lower = [](std::string s) {
+    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+  };
+  return lower(text).find(lower(part)) != std::string::npos;
+}
+
+}  // namespace
+
+Tglobaldata::Tglobaldata(vcl::TComponent* owner) : vcl::TDataModule(owner) {}
+
+void Tglobaldata::Loaded() {
+  vcl::TDataModule::Loaded();
+  global = dynamic_cast<zkt::TZKTContainerCtrl*>(FindComponent(u"global"));
+  toolbars = dynamic_cast<zkt::TZKTImageList*>(FindComponent(u"toolbars"));
+}
+
+void Tglobaldata::AfterConstruction() {
+  vcl::TDataModule::AfterConstruction();
+  std::error_code error;
+  const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
+  if (!error) WritePinBitmap(vcl::Utf8ToString(exe.string()), u".");
+}
+
+bool WritePinBitmap(const vcl::String& program_path, const vcl::String& directory) {
+  const std::string name =
+      std::filesystem::path(vcl::StringToUtf8(program_path)).filename().string();
+  if (!ContainsText(name, "Panoshow") && !ContainsText(name, "pZKTTextPanel")) return false;
+  zkt::TZKTBitmapList& bitmaps = *zkt::GlobalContainer().BitmapList();
+  if (bitmaps.Count() <= kMarkerBitmap) return false;
+  const std::vector<uint8_t> bmp = bitmaps.GetArrayItem(kMarkerBitmap)->Bitmap()->SaveToBytes();
+  const std::filesystem::path file =
+      std::filesystem::path(vcl::StringToUtf8(directory)) / "pin.bmp";
+  const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, 0644);
+  if (fd < 0) return false;
+  const bool written = ::write(fd, bmp.data(), bmp.size()) == static_cast<ssize_t>(bmp.size());
+  return ::close(fd) == 0 && written;
+}
