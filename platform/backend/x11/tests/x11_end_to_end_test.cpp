@@ -1,0 +1,190 @@
+// Panoshow on a private virtual X server: what the server shows of its window equals the
+// virtual screen's picture of it, before and after real pointer input, and the window
+// manager's close request ends the program.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "platform/graphics/png_image.h"
+#include "platform/os/process.h"
+
+// Xlib defines macros (None, Bool, Status …) that clash with names in other headers: last.
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+
+namespace vcl {
+namespace {
+
+using namespace std::chrono_literals;
+
+bool WaitUntil(const std::function<bool()>& done, std::chrono::seconds limit) {
+  const auto end = std::chrono::steady_clock::now() + limit;
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > end) return false;
+    std::this_thread::sleep_for(50ms);
+  }
+  return true;
+}
+
+// Ends a process at the end of a scope unless it ended by itself.
+class TProcessGuard {
+ public:
+  explicit TProcessGuard(TProcess process) : process_(std::move(process)) {}
+  ~TProcessGuard() {
+    process_.Terminate();
+    process_.WaitFor(5000);
+  }
+  TProcessGuard(const TProcessGuard&) = delete;
+  TProcessGuard& operator=(const TProcessGuard&) = delete;
+  TProcess& operator*() { return process_; }
+  TProcess* operator->() { return &process_; }
+
+ private:
+  TProcess process_;
+};
+
+// A private Xvfb with a 1280 x 1024 true-colour screen on a free display number, accepting
+// connections; ended when the object goes.
+class TVirtualXServer {
+ public:
+  TVirtualXServer() {
+    if (FindExecutable("Xvfb").empty()) return;
+    for (int number = 70; number < 86 && !display_; ++number) {
+      const std::string socket = "/tmp/.X11-unix/X" + std::to_string(number);
+      const std::string lock = "/tmp/.X" + std::to_string(number) + "-lock";
+      if (std::filesystem::exists(socket) || std::filesystem::exists(lock)) continue;
+      name_ = ":" + std::to_string(number);
+      server_.emplace(
+          TProcess::Start({"Xvfb", name_, "-nolisten", "tcp", "-screen", "0", "1280x1024x24"}));
+      WaitUntil([&] { return !(*server_)->Running() || (display_ = XOpenDisplay(name_.c_str())); },
+                60s);
+      if (!display_) server_.reset();  // taken meanwhile, or failed
+    }
+  }
+  ~TVirtualXServer() {
+    if (display_) XCloseDisplay(display_);
+  }
+  TVirtualXServer(const TVirtualXServer&) = delete;
+  TVirtualXServer& operator=(const TVirtualXServer&) = delete;
+
+  bool Installed() const { return !FindExecutable("Xvfb").empty(); }
+  Display* Connection() const { return display_; }
+  const std::string& Name() const { return name_; }
+
+ private:
+  std::optional<TProcessGuard> server_;
+  std::string name_;
+  Display* display_ = nullptr;
+};
+
+// The first viewable child of the root window: the program's only window.
+Window ViewableTopLevel(Display* display) {
+  Window root = 0;
+  Window parent = 0;
+  Window* children = nullptr;
+  unsigned count = 0;
+  Window found = 0;
+  if (!XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count)) return 0;
+  for (unsigned i = 0; i < count && !found; ++i) {
+    XWindowAttributes attributes;
+    if (XGetWindowAttributes(display, children[i], &attributes) &&
+        attributes.map_state == IsViewable)
+      found = children[i];
+  }
+  if (children) XFree(children);
+  return found;
+}
+
+// How many pixels of the window differ from the same place of the reference screen.
+int DifferingPixels(Display* display, Window window, const TBitmap& screen, std::string& first) {
+  XWindowAttributes a;
+  if (!XGetWindowAttributes(display, window, &a)) return -1;
+  XImage* image = XGetImage(display, window, 0, 0, static_cast<unsigned>(a.width),
+                            static_cast<unsigned>(a.height), AllPlanes, ZPixmap);
+  if (!image) return -1;
+  int differing = 0;
+  for (int y = 0; y < a.height; ++y) {
+    const TPixel* expected = screen.ScanLine(a.y + y) + a.x;
+    for (int x = 0; x < a.width; ++x) {
+      const unsigned long shown = XGetPixel(image, x, y) & 0xFFFFFF;
+      if (shown == (expected[x] & 0xFFFFFF)) continue;
+      if (differing++ == 0)
+        first = "at " + std::to_string(x) + "," + std::to_string(y) + ": shown " +
+                std::to_string(shown) + ", expected " + std::to_string(expected[x] & 0xFFFFFF);
+    }
+  }
+  XDestroyImage(image);
+  return differing;
+}
+
+void SendCloseRequest(Display* display, Window window) {
+  XEvent event{};
+  event.xclient.type = ClientMessage;
+  event.xclient.window = window;
+  event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+  event.xclient.format = 32;
+  event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
+  event.xclient.data.l[1] = CurrentTime;
+  XSendEvent(display, window, False, NoEventMask, &event);
+  XFlush(display);
+}
+
+TEST(X11EndToEnd, PanoshowShowsOnTheXServerWhatTheVirtualScreenShows) {
+  TVirtualXServer server;
+  if (!server.Installed()) GTEST_SKIP() << "Xvfb is not installed";
+  ASSERT_NE(server.Connection(), nullptr) << "Xvfb did not accept connections";
+  Display* display = server.Connection();
+
+  const std::filesystem::path picture = std::filesystem::temp_directory_path() /
+                                        ("zkt-x11-reference-" + std::to_string(getpid()) + ".png");
+  {
+    TProcessGuard reference(
+        TProcess::Start({PANOSHOW_PATH, "--headless", "--screenshot", picture.string()}));
+    ASSERT_TRUE(reference->WaitFor(120000));
+    ASSERT_EQ(reference->ExitCode(), 0);
+  }
+  TPngImage png;
+  png.LoadFromFile(Utf8ToString(picture.string()));
+  std::filesystem::remove(picture);
+  const TBitmap& screen = png.Bitmap();
+  ASSERT_EQ(screen.Width(), 1280);
+  ASSERT_EQ(screen.Height(), 1024);
+
+  TProcessGuard panoshow(TProcess::Start({"env", "DISPLAY=" + server.Name(), PANOSHOW_PATH}));
+  Window window = 0;
+  ASSERT_TRUE(WaitUntil([&] { return (window = ViewableTopLevel(display)) != 0; }, 120s));
+  XWindowAttributes a;
+  ASSERT_TRUE(XGetWindowAttributes(display, window, &a));
+  EXPECT_EQ(a.x, (1280 - a.width) / 2);
+  EXPECT_EQ(a.y, (1024 - a.height) / 2);
+
+  std::string first;
+  EXPECT_TRUE(WaitUntil([&] { return DifferingPixels(display, window, screen, first) == 0; }, 60s))
+      << "first difference " << first;
+
+  // Real pointer input through the server: move across the client area and click in it.
+  for (int step = 0; step <= 10; ++step)
+    XTestFakeMotionEvent(display, -1, a.x + 40 + step * 60, a.y + 300, CurrentTime);
+  XTestFakeButtonEvent(display, 1, True, CurrentTime);
+  XTestFakeButtonEvent(display, 1, False, CurrentTime);
+  XSync(display, False);
+  std::this_thread::sleep_for(500ms);
+  EXPECT_TRUE(panoshow->Running());
+  EXPECT_TRUE(WaitUntil([&] { return DifferingPixels(display, window, screen, first) == 0; }, 60s))
+      << "after input, first difference " << first;
+
+  SendCloseRequest(display, window);
+  ASSERT_TRUE(panoshow->WaitFor(60000)) << "the close request did not end panoshow";
+  EXPECT_EQ(panoshow->ExitCode(), 0);
+}
+
+}  // namespace
+}  // namespace vcl

@@ -1,0 +1,341 @@
+#include "platform/backend/x11/x11_backend.h"
+
+#include <poll.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <vector>
+
+#include "platform/backend/x11/x11_keys.h"
+#include "platform/graphics/bitmap.h"
+#include "platform/os/main_thread_queue.h"
+#include "platform/ui/window_system.h"
+
+// Xlib defines macros (None, Bool, Status …) that clash with names in other headers: last.
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/shape.h>
+
+namespace vcl {
+
+namespace {
+
+// Requests that race with the window manager (focus on a window it has not mapped yet) fail
+// harmlessly; the default handler would end the program.
+int ReportXError(Display* display, XErrorEvent* error) {
+  char text[256] = {};
+  XGetErrorText(display, error->error_code, text, sizeof text);
+  std::fprintf(stderr, "X request %d failed: %s\n", error->request_code, text);
+  return 0;
+}
+
+// The decoration hints window managers read: flags (2 = decorations given), functions,
+// decorations (0 = none), input mode, status.
+constexpr long kNoDecorations[5] = {2, 0, 0, 0, 0};
+
+bool WantsOverrideRedirect(const TWindow& window) {
+  if (window.ExStyle() & WS_EX_NOACTIVATE) return true;
+  const bool framed = (window.Style() & WS_CAPTION) != 0;
+  return !framed && (window.ExStyle() & (WS_EX_TOOLWINDOW | WS_EX_TOPMOST)) != 0;
+}
+
+TPointerButton PointerButtonOf(unsigned xButton) {
+  switch (xButton) {
+    case Button2:
+      return TPointerButton::Middle;
+    case Button3:
+      return TPointerButton::Right;
+    default:
+      return TPointerButton::Left;
+  }
+}
+
+}  // namespace
+
+class TX11Connection {
+ public:
+  explicit TX11Connection(const char* displayName) : display(XOpenDisplay(displayName)) {
+    if (!display) throw EX11Error(u"Cannot open the X display");
+    screen = DefaultScreen(display);
+    root = RootWindow(display, screen);
+    visual = DefaultVisual(display, screen);
+    if (DefaultDepth(display, screen) != 24 || visual->c_class != TrueColor ||
+        visual->red_mask != 0xFF0000 || visual->green_mask != 0xFF00 || visual->blue_mask != 0xFF) {
+      XCloseDisplay(display);
+      throw EX11Error(u"The X display's default visual is not 24-bit true colour");
+    }
+    previousErrorHandler = XSetErrorHandler(ReportXError);
+    int eventBase = 0;
+    int errorBase = 0;
+    hasShape = XShapeQueryExtension(display, &eventBase, &errorBase);
+    wmProtocols = XInternAtom(display, "WM_PROTOCOLS", False);
+    wmDeleteWindow = XInternAtom(display, "WM_DELETE_WINDOW", False);
+    motifHints = XInternAtom(display, "_MOTIF_WM_HINTS", False);
+  }
+  ~TX11Connection() {
+    XCloseDisplay(display);
+    XSetErrorHandler(previousErrorHandler);
+  }
+  TX11Connection(const TX11Connection&) = delete;
+  TX11Connection& operator=(const TX11Connection&) = delete;
+
+  Display* display;
+  int screen = 0;
+  Window root = 0;
+  Visual* visual = nullptr;
+  bool hasShape = false;
+  Atom wmProtocols = 0;
+  Atom wmDeleteWindow = 0;
+  Atom motifHints = 0;
+  XErrorHandler previousErrorHandler = nullptr;
+};
+
+TX11Backend::TX11Backend(const char* displayName)
+    : connection_(std::make_unique<TX11Connection>(displayName)) {}
+
+TX11Backend::~TX11Backend() {
+  for (const auto& [handle, surface] : surfaces_)
+    XDestroyWindow(connection_->display, surface.XWindow);
+}
+
+std::vector<TMonitorInfo> TX11Backend::Monitors() const {
+  const TRect screen = Rect(0, 0, DisplayWidth(connection_->display, connection_->screen),
+                            DisplayHeight(connection_->display, connection_->screen));
+  return {{screen, screen, true}};
+}
+
+unsigned long TX11Backend::SurfaceOf(HWND topLevel) const {
+  const auto it = surfaces_.find(topLevel);
+  return it == surfaces_.end() ? 0 : it->second.XWindow;
+}
+
+HWND TX11Backend::WindowOf(unsigned long xWindow) const {
+  for (const auto& [handle, surface] : surfaces_)
+    if (surface.XWindow == xWindow) return handle;
+  return 0;
+}
+
+TX11Backend::TSurface& TX11Backend::CreateSurface(TWindow& topLevel) {
+  Display* display = connection_->display;
+  TSurface surface;
+  surface.OverrideRedirect = WantsOverrideRedirect(topLevel);
+  surface.Bounds = topLevel.Bounds();
+  XSetWindowAttributes attributes{};
+  attributes.override_redirect = surface.OverrideRedirect;
+  attributes.background_pixmap = None;
+  attributes.event_mask = ExposureMask | KeyPressMask | KeyReleaseMask | ButtonPressMask |
+                          ButtonReleaseMask | PointerMotionMask | FocusChangeMask |
+                          StructureNotifyMask;
+  const TRect& r = surface.Bounds;
+  surface.XWindow = XCreateWindow(
+      display, connection_->root, r.Left, r.Top, static_cast<unsigned>(std::max(1, r.Width())),
+      static_cast<unsigned>(std::max(1, r.Height())), 0, CopyFromParent, InputOutput,
+      CopyFromParent, CWOverrideRedirect | CWBackPixmap | CWEventMask, &attributes);
+  if (!surface.OverrideRedirect) {
+    XSetWMProtocols(display, surface.XWindow, &connection_->wmDeleteWindow, 1);
+    XChangeProperty(display, surface.XWindow, connection_->motifHints, connection_->motifHints, 32,
+                    PropModeReplace, reinterpret_cast<const unsigned char*>(kNoDecorations), 5);
+    XSizeHints sizeHints{};
+    sizeHints.flags = USPosition | USSize;
+    sizeHints.x = r.Left;
+    sizeHints.y = r.Top;
+    sizeHints.width = r.Width();
+    sizeHints.height = r.Height();
+    XSetWMNormalHints(display, surface.XWindow, &sizeHints);
+    XWMHints wmHints{};
+    wmHints.flags = InputHint;
+    wmHints.input = True;
+    XSetWMHints(display, surface.XWindow, &wmHints);
+  }
+  return surfaces_[topLevel.Handle()] = surface;
+}
+
+void TX11Backend::DestroySurface(HWND handle) {
+  const auto it = surfaces_.find(handle);
+  if (it == surfaces_.end()) return;
+  XDestroyWindow(connection_->display, it->second.XWindow);
+  surfaces_.erase(it);
+  XFlush(connection_->display);
+}
+
+void TX11Backend::UpdateShape(const TSurface& surface, const TWindow& topLevel) {
+  if (!connection_->hasShape) return;
+  Display* display = connection_->display;
+  if (!topLevel.Shape()) {
+    XShapeCombineMask(display, surface.XWindow, ShapeBounding, 0, 0, None, ShapeSet);
+    return;
+  }
+  std::vector<XRectangle> rects;
+  for (const TRect& r : topLevel.Shape()->Rects())
+    rects.push_back({static_cast<short>(r.Left), static_cast<short>(r.Top),
+                     static_cast<unsigned short>(r.Width()),
+                     static_cast<unsigned short>(r.Height())});
+  XShapeCombineRectangles(display, surface.XWindow, ShapeBounding, 0, 0, rects.data(),
+                          static_cast<int>(rects.size()), ShapeSet, YXBanded);
+}
+
+void TX11Backend::SurfaceChanged(TWindow& topLevel) {
+  if (!topLevel.Visible()) {
+    const auto it = surfaces_.find(topLevel.Handle());
+    if (it != surfaces_.end() && it->second.Mapped) {
+      XUnmapWindow(connection_->display, it->second.XWindow);
+      it->second.Mapped = false;
+      XFlush(connection_->display);
+    }
+    return;
+  }
+  Display* display = connection_->display;
+  auto it = surfaces_.find(topLevel.Handle());
+  if (it != surfaces_.end() && it->second.OverrideRedirect != WantsOverrideRedirect(topLevel)) {
+    DestroySurface(topLevel.Handle());
+    it = surfaces_.end();
+  }
+  TSurface& surface = it != surfaces_.end() ? it->second : CreateSurface(topLevel);
+  const TRect& r = topLevel.Bounds();
+  if (r != surface.Bounds) {
+    XMoveResizeWindow(display, surface.XWindow, r.Left, r.Top,
+                      static_cast<unsigned>(std::max(1, r.Width())),
+                      static_cast<unsigned>(std::max(1, r.Height())));
+    surface.Bounds = r;
+  }
+  UpdateShape(surface, topLevel);
+  if (!surface.Mapped) {
+    XMapWindow(display, surface.XWindow);
+    surface.Mapped = true;
+  }
+  const auto& tops = TWindowSystem::Current().TopLevels();
+  if (!tops.empty() && tops.front() == &topLevel) XRaiseWindow(display, surface.XWindow);
+  if (!surface.OverrideRedirect && TWindowSystem::Current().ActiveWindow() == topLevel.Handle())
+    XSetInputFocus(display, surface.XWindow, RevertToParent, CurrentTime);
+  if (topLevel.Backing()) PresentArea(topLevel, surface, Rect(0, 0, r.Width(), r.Height()));
+  XFlush(display);
+}
+
+void TX11Backend::SurfaceDestroyed(TWindow& topLevel) {
+  DestroySurface(topLevel.Handle());
+}
+
+void TX11Backend::Present(TWindow& topLevel, const TRect& area) {
+  const auto it = surfaces_.find(topLevel.Handle());
+  if (it == surfaces_.end() || !it->second.Mapped || !topLevel.Backing()) return;
+  PresentArea(topLevel, it->second, area);
+  XFlush(connection_->display);
+}
+
+void TX11Backend::PresentArea(const TWindow& topLevel, const TSurface& surface, const TRect& area) {
+  TBitmap& backing = *topLevel.Backing();
+  const TRect r = IntersectRect(area, Rect(0, 0, backing.Width(), backing.Height()));
+  if (r.Width() <= 0 || r.Height() <= 0) return;
+  // The backing's pixels (blue, green, red, alpha bytes) are the visual's 32-bit layout, so
+  // the image borrows them; the alpha byte falls outside the colour masks.
+  XImage* image =
+      XCreateImage(connection_->display, connection_->visual, 24, ZPixmap, 0,
+                   reinterpret_cast<char*>(backing.Bits()), static_cast<unsigned>(backing.Width()),
+                   static_cast<unsigned>(backing.Height()), 32, backing.Width() * 4);
+  if (!image) throw EOutOfResources(u"Cannot describe a window's picture to the X server");
+  image->byte_order = LSBFirst;
+  GC gc = DefaultGC(connection_->display, connection_->screen);
+  XPutImage(connection_->display, surface.XWindow, gc, image, r.Left, r.Top, r.Left, r.Top,
+            static_cast<unsigned>(r.Width()), static_cast<unsigned>(r.Height()));
+  image->data = nullptr;  // the bitmap keeps its pixels
+  XDestroyImage(image);
+}
+
+bool TX11Backend::DispatchPendingEvents() {
+  bool any = false;
+  while (XPending(connection_->display) > 0) {
+    XEvent event;
+    XNextEvent(connection_->display, &event);
+    DispatchEvent(event);
+    any = true;
+  }
+  return any;
+}
+
+void TX11Backend::DispatchEvent(const XEvent& event) {
+  const HWND handle = WindowOf(event.xany.window);
+  if (!handle) return;
+  TWindowSystem& system = TWindowSystem::Current();
+  switch (event.type) {
+    case MotionNotify:
+      system.PostInput({.Kind = TInputKind::MouseMove,
+                        .ScreenPos = {event.xmotion.x_root, event.xmotion.y_root},
+                        .Time = static_cast<uint32_t>(event.xmotion.time)});
+      break;
+    case ButtonPress:
+    case ButtonRelease: {
+      const XButtonEvent& b = event.xbutton;
+      TInputEvent input{.ScreenPos = {b.x_root, b.y_root}, .Time = static_cast<uint32_t>(b.time)};
+      if (b.button >= Button4 && b.button <= 7) {
+        if (event.type == ButtonRelease) break;  // a wheel notch is one press and release
+        const bool vertical = b.button <= Button5;
+        const bool forward = b.button == Button4 || b.button == 7;
+        input.Kind = vertical ? TInputKind::Wheel : TInputKind::HorizontalWheel;
+        input.WheelDelta = forward ? WHEEL_DELTA : -WHEEL_DELTA;
+      } else {
+        input.Kind = event.type == ButtonPress ? TInputKind::MouseDown : TInputKind::MouseUp;
+        input.Button = PointerButtonOf(b.button);
+      }
+      system.PostInput(input);
+      break;
+    }
+    case KeyPress:
+    case KeyRelease: {
+      XKeyEvent key = event.xkey;
+      char text[8] = {};
+      KeySym keySym = 0;
+      const int length = XLookupString(&key, text, sizeof text, &keySym, nullptr);
+      TInputEvent input{.ScreenPos = {key.x_root, key.y_root},
+                        .Time = static_cast<uint32_t>(key.time)};
+      input.VirtualKey = KeySymToVirtualKey(keySym);
+      if (input.VirtualKey) {
+        input.Kind = event.type == KeyPress ? TInputKind::KeyDown : TInputKind::KeyUp;
+        system.PostInput(input);
+      }
+      if (event.type == KeyRelease) break;
+      // One Latin-1 byte (control characters included) is what the key typed; otherwise the
+      // keysym names the character.
+      input.Kind = TInputKind::Char;
+      input.Character = length == 1 ? static_cast<char16_t>(static_cast<unsigned char>(text[0]))
+                                    : KeySymToCharacter(keySym);
+      if (input.Character) system.PostInput(input);
+      break;
+    }
+    case FocusIn:
+      if (event.xfocus.mode == NotifyNormal && event.xfocus.detail != NotifyInferior &&
+          system.ActiveWindow() != handle)
+        system.SetActiveWindow(handle);
+      break;
+    case ClientMessage:
+      if (event.xclient.message_type == connection_->wmProtocols &&
+          static_cast<Atom>(event.xclient.data.l[0]) == connection_->wmDeleteWindow)
+        system.PostMessage(handle, WM_CLOSE);
+      break;
+    case Expose: {
+      const XExposeEvent& e = event.xexpose;
+      TWindow* window = system.Find(handle);
+      const auto it = surfaces_.find(handle);
+      if (window && window->Backing() && it != surfaces_.end())
+        PresentArea(*window, it->second, Bounds(e.x, e.y, e.width, e.height));
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+void TX11Backend::WaitForEvents(int timeoutMs) {
+  MainThreadQueue& mainThread = MainThreadQueue::Instance();
+  if (DispatchPendingEvents() | (mainThread.RunPending() > 0)) return;
+  pollfd sources[2] = {{ConnectionNumber(connection_->display), POLLIN, 0},
+                       {mainThread.WakeDescriptor(), POLLIN, 0}};
+  XFlush(connection_->display);
+  if (poll(sources, 2, timeoutMs) < 0 && errno != EINTR)
+    throw EOSError(u"Waiting for the X display failed");
+  DispatchPendingEvents();
+  mainThread.RunPending();
+}
+
+}  // namespace vcl

@@ -1,0 +1,31 @@
+#pragma once
+// The display Panoshow runs on: the X display named by DISPLAY, or the virtual screen when
+// there is none or the user asks for it.
+
+#include <memory>
+
+#include "platform/backend/headless/headless_session.h"
+#include "platform/backend/x11/x11_session.h"
+
+namespace panoshow {
+
+enum class DisplayKind { Headless, X11 };
+
+// X11 when a display is named (displayVariable non-empty) and headless was not asked for.
+DisplayKind ChooseDisplay(bool headlessRequested, const char* displayVariable);
+
+class PlatformSession {
+ public:
+  // Opens the display; raises vcl::EX11Error when the X display cannot be used.
+  explicit PlatformSession(DisplayKind kind);
+
+  // The virtual screen; nullptr on X11.
+  vcl::THeadlessSession* Headless() { return headless_.get(); }
+  vcl::TApplication& Application();
+
+ private:
+  std::unique_ptr<vcl::THeadlessSession> headless_;
+  std::unique_ptr<vcl::TX11Session> x11_;
+};
+
+}  // namespace panoshow
