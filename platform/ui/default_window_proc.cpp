@@ -1,5 +1,6 @@
 #include "platform/ui/default_window_proc.h"
 
+#include "platform/graphics/canvas.h"
 #include "platform/ui/window_system.h"
 
 namespace vcl {
@@ -22,6 +23,18 @@ LRESULT HitTest(const TWindow& window, TPoint screen) {
     return HTNOWHERE;
   if (window.ClientRectInWindow().Contains(local)) return HTCLIENT;
   return window.IsTopLevel() ? TopLevelFrame().HitTest(window, local) : HTBORDER;
+}
+
+// Outermost first: the plain border, the sunken client edge, the thin static edge.
+void PaintChildFrame(const TWindow& window, TCanvas& canvas) {
+  TRect r = Rect(0, 0, window.Bounds().Width(), window.Bounds().Height());
+  if (window.Style() & WS_BORDER) {
+    canvas.Brush()->SetColor(clWindowFrame);
+    canvas.FrameRect(r);
+    r = InflateRect(r, -1, -1);
+  }
+  if (window.ExStyle() & WS_EX_CLIENTEDGE) canvas.DrawEdge(r, EDGE_SUNKEN, BF_RECT | BF_ADJUST);
+  if (window.ExStyle() & WS_EX_STATICEDGE) canvas.DrawEdge(r, BDR_SUNKENOUTER, BF_RECT | BF_ADJUST);
 }
 
 }  // namespace
@@ -60,8 +73,11 @@ void DefWindowProc(HWND handle, TMessage& message) {
       message.Result = HitTest(*window, LParamToPoint(message.LParam));
       break;
     case WM_NCPAINT:
-      if (window->IsTopLevel() && message.WParam)
+      if (!message.WParam) break;
+      if (window->IsTopLevel())
         TopLevelFrame().Paint(*window, *reinterpret_cast<TCanvas*>(message.WParam));
+      else
+        PaintChildFrame(*window, *reinterpret_cast<TCanvas*>(message.WParam));
       break;
     case WM_MOUSEWHEEL:
     case WM_MOUSEHWHEEL:

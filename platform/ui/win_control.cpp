@@ -236,6 +236,8 @@ void TWinControl::SyncChildZOrder() {
 // ---- Messages ----
 
 void TWinControl::MainWndProc(TMessage& message) {
+  // The window announces its handle before anything else reaches it.
+  if (message.Msg == WM_NCCREATE && !handle_) handle_ = message.WParam;
   try {
     DeliverMessage(message);
   } catch (const std::exception&) {

@@ -82,7 +82,7 @@ HWND TWindowSystem::CreateWindow(const TCreateParams& params, TWindowProcedure p
   else
     InsertTopLevel(window);
 
-  SendMessage(handle, WM_NCCREATE);
+  SendMessage(handle, WM_NCCREATE, handle);
   if (!Find(handle)) return 0;
   UpdateInsets(window);
   SendMessage(handle, WM_CREATE);

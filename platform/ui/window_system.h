@@ -55,7 +55,8 @@ class TWindowSystem {
   TInputRouter& Input() { return *input_; }
 
   // ---- Windows ----
-  // Sends WM_NCCREATE, WM_NCCALCSIZE and WM_CREATE; a WS_VISIBLE window is shown afterwards.
+  // Sends WM_NCCREATE (WParam = the new handle), WM_NCCALCSIZE and WM_CREATE; a WS_VISIBLE
+  // window is shown afterwards.
   HWND CreateWindow(const TCreateParams& params, TWindowProcedure procedure,
                     TWinControl* control = nullptr);
   // Destroys the window and its children (WM_DESTROY parent first, WM_NCDESTROY children first).

@@ -121,5 +121,42 @@ TEST_F(PaintingTest, TheScreenShowsTheFormsInZOrderOverTheDesktop) {
             (std::vector<std::string>{"gg"}));
 }
 
+// A panel with the plain one-pixel border style.
+class TBorderedPanel : public TTestPanel {
+ public:
+  using TTestPanel::TTestPanel;
+
+ protected:
+  void CreateParams(TCreateParams& params) override {
+    TTestPanel::CreateParams(params);
+    params.Style |= WS_BORDER;
+  }
+};
+
+TEST_F(PaintingTest, ChildWindowsWithABorderPaintItAroundASmallerClientArea) {
+  TForm* form = ShowForm(Bounds(0, 0, 8, 6));
+  form->SetColor(clWhite);
+  // Placed after construction, so that its window is made with its own CreateParams.
+  auto* panel = new TBorderedPanel(form, nullptr, Bounds(1, 1, 6, 4));
+  panel->SetParent(form);
+  panel->SetColor(clBlue);
+  auto* graphic = new TTestGraphic(form, panel, Bounds(3, 0, 5, 5));
+  graphic->Fill = clRed;
+  Pump();
+  EXPECT_EQ(panel->ClientRect(), Rect(0, 0, 4, 2));
+  EXPECT_EQ(panel->ClientOrigin(), (TPoint{2, 2}));
+  const std::vector<std::string> expected = {
+      "........",  //
+      ".kkkkkk.",  //
+      ".kBBB#k.",  //
+      ".kBBB#k.",  //
+      ".kkkkkk.",  //
+      "........",  //
+  };
+  EXPECT_EQ(Grid(*session_.Backend().CaptureWindow(form->Handle()), Rect(0, 0, 8, 6),
+                 {{'.', clWhite}, {'k', clBlack}, {'B', clBlue}, {'#', clRed}}),
+            expected);
+}
+
 }  // namespace
 }  // namespace vcl::testing
