@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <string>
 #include <vector>
 
 #include "platform/backend/x11/x11_keys.h"
+#include "platform/base/ustring.h"
 #include "platform/graphics/bitmap.h"
 #include "platform/os/main_thread_queue.h"
 #include "platform/ui/window_system.h"
@@ -73,6 +75,8 @@ class TX11Connection {
     wmProtocols = XInternAtom(display, "WM_PROTOCOLS", False);
     wmDeleteWindow = XInternAtom(display, "WM_DELETE_WINDOW", False);
     motifHints = XInternAtom(display, "_MOTIF_WM_HINTS", False);
+    netWmName = XInternAtom(display, "_NET_WM_NAME", False);
+    utf8String = XInternAtom(display, "UTF8_STRING", False);
   }
   ~TX11Connection() {
     XCloseDisplay(display);
@@ -89,6 +93,8 @@ class TX11Connection {
   Atom wmProtocols = 0;
   Atom wmDeleteWindow = 0;
   Atom motifHints = 0;
+  Atom netWmName = 0;
+  Atom utf8String = 0;
   XErrorHandler previousErrorHandler = nullptr;
 };
 
@@ -160,6 +166,17 @@ void TX11Backend::DestroySurface(HWND handle) {
   XFlush(connection_->display);
 }
 
+void TX11Backend::UpdateTitle(TSurface& surface, const TWindow& topLevel) {
+  if (surface.Title == topLevel.Text()) return;
+  surface.Title = topLevel.Text();
+  const std::string title = StringToUtf8(surface.Title);
+  XStoreName(connection_->display, surface.XWindow, title.c_str());
+  XChangeProperty(connection_->display, surface.XWindow, connection_->netWmName,
+                  connection_->utf8String, 8, PropModeReplace,
+                  reinterpret_cast<const unsigned char*>(title.data()),
+                  static_cast<int>(title.size()));
+}
+
 void TX11Backend::UpdateShape(const TSurface& surface, const TWindow& topLevel) {
   if (!connection_->hasShape) return;
   Display* display = connection_->display;
@@ -200,6 +217,7 @@ void TX11Backend::SurfaceChanged(TWindow& topLevel) {
                       static_cast<unsigned>(std::max(1, r.Height())));
     surface.Bounds = r;
   }
+  UpdateTitle(surface, topLevel);
   UpdateShape(surface, topLevel);
   if (!surface.Mapped) {
     XMapWindow(display, surface.XWindow);

@@ -43,10 +43,12 @@ class TX11Backend final : public TBackend {
     bool OverrideRedirect = false;
     bool Mapped = false;
     TRect Bounds;
+    String Title;
   };
 
   TSurface& CreateSurface(TWindow& topLevel);
   void DestroySurface(HWND handle);
+  void UpdateTitle(TSurface& surface, const TWindow& topLevel);
   void UpdateShape(const TSurface& surface, const TWindow& topLevel);
   void PresentArea(const TWindow& topLevel, const TSurface& surface, const TRect& area);
   // Handles the events already received; false when there were none.

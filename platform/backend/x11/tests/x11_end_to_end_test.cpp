@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <csignal>
+
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -34,13 +36,14 @@ bool WaitUntil(const std::function<bool()>& done, std::chrono::seconds limit) {
   return true;
 }
 
-// Ends a process at the end of a scope unless it ended by itself.
+// Ends a process at the end of a scope unless it ended by itself: asked first, so that an X
+// server removes its socket and lock file, then forced.
 class TProcessGuard {
  public:
   explicit TProcessGuard(TProcess process) : process_(std::move(process)) {}
   ~TProcessGuard() {
-    process_.Terminate();
-    process_.WaitFor(5000);
+    if (process_.Running()) kill(process_.Pid(), SIGTERM);
+    if (!process_.WaitFor(5000)) process_.Terminate();
   }
   TProcessGuard(const TProcessGuard&) = delete;
   TProcessGuard& operator=(const TProcessGuard&) = delete;
@@ -165,6 +168,10 @@ TEST(X11EndToEnd, PanoshowShowsOnTheXServerWhatTheVirtualScreenShows) {
   ASSERT_TRUE(XGetWindowAttributes(display, window, &a));
   EXPECT_EQ(a.x, (1280 - a.width) / 2);
   EXPECT_EQ(a.y, (1024 - a.height) / 2);
+  char* title = nullptr;
+  ASSERT_TRUE(XFetchName(display, window, &title));
+  EXPECT_STREQ(title, "ZKT-Tools 2020 Panoshow");
+  XFree(title);
 
   std::string first;
   EXPECT_TRUE(WaitUntil([&] { return DifferingPixels(display, window, screen, first) == 0; }, 60s))
