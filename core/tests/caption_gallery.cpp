@@ -1,6 +1,8 @@
 // Draws 3D captions in every style and turned, and a glyph in every button state, into a
 // picture for people to look at:
 //   caption_gallery [output.png]
+#include <memory>
+
 #include "core/zkt_glyph.h"
 #include "core/zkt_graph_text3d.h"
 #include "platform/base/enum_info.h"
@@ -59,9 +61,9 @@ void DrawStyled(Gallery& gallery, TZKTFxCaption& caption, int x, int y, vcl::Str
 }
 
 // A glyph: a ring with a dot on a magenta key.
-vcl::TBitmap MakeGlyph() {
-  vcl::TBitmap glyph(24, 24);
-  vcl::TCanvas& c = *glyph.Canvas();
+std::unique_ptr<vcl::TBitmap> MakeGlyph() {
+  auto glyph = std::make_unique<vcl::TBitmap>(24, 24);
+  vcl::TCanvas& c = *glyph->Canvas();
   c.Brush()->SetColor(vcl::RGB(255, 0, 255));
   c.FillRect({0, 0, 24, 24});
   c.Pen()->SetColor(vcl::RGB(0, 90, 160));
@@ -115,9 +117,9 @@ int main(int argc, char** argv) {
   DrawStyled(gallery, caption, 10, 420, u"Traced\r\ntwo lines");
   gallery.Label(10, 406, u"tracing 3, two lines");
 
-  const vcl::TBitmap picture = MakeGlyph();
+  const auto picture = MakeGlyph();
   TZKTGlyph glyph;
-  glyph.SetGlyph(&picture);
+  glyph.SetGlyph(picture.get());
   TZKT3DCaption plain(nullptr);  // disabled captions come out sunken and grey
   TZKTGlyphTextLayout layout(nullptr);
   layout.SetAlignText2Glyph(taBottom);

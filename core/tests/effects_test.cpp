@@ -26,6 +26,7 @@ void UseRedBrush(TZKTAlphaObject& alpha) {
 TEST(AlphaObject, SummaryAndEnabling) {
   TZKTAlphaObject alpha;
   EXPECT_EQ(alpha.GetSetStr(), u"(Disabled)");
+  EXPECT_EQ(alpha.GetPalette(), nullptr);
   EXPECT_FALSE(alpha.Enabled());
   UseRedBrush(alpha);
   EXPECT_EQ(alpha.GetSetStr(), u"(Brush, Strength: 0.600)");
@@ -37,7 +38,7 @@ TEST(AlphaObject, SummaryAndEnabling) {
   EXPECT_EQ(alpha.Strength(), 0.0f);
   alpha.FillObject()->SetStyle(sfGradient);
   EXPECT_EQ(alpha.GetSetStr(), u"(Grad, Strength: 0.000)");
-  EXPECT_NE(alpha.GetPalette(), nullptr);
+  EXPECT_EQ(alpha.GetPalette(), alpha.FillObject()->Palette());
 }
 
 TEST(AlphaObject, BlendKeepsStrengthOfTheTarget) {

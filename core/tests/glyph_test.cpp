@@ -2,6 +2,8 @@
 // the drop-down arrow.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "core/zkt_glyph.h"
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/canvas.h"
@@ -18,22 +20,22 @@ using vcl::testing::Legend;
 using vcl::testing::MatchesGrid;
 
 // A strip of 2 x 2 cells, one solid colour each.
-TBitmap Strip(std::initializer_list<TColor> colors) {
-  TBitmap strip(2 * static_cast<int>(colors.size()), 2);
+std::unique_ptr<TBitmap> Strip(std::initializer_list<TColor> colors) {
+  auto strip = std::make_unique<TBitmap>(2 * static_cast<int>(colors.size()), 2);
   int x = 0;
   for (TColor c : colors) {
-    strip.Canvas()->Brush()->SetColor(c);
-    strip.Canvas()->FillRect({x, 0, x + 2, 2});
+    strip->Canvas()->Brush()->SetColor(c);
+    strip->Canvas()->FillRect({x, 0, x + 2, 2});
     x += 2;
   }
   return strip;
 }
 
 // White with a black 2 x 2 square at (1, 1).
-TBitmap Square() {
-  TBitmap glyph(4, 4);
-  glyph.Canvas()->Brush()->SetColor(vcl::clBlack);
-  glyph.Canvas()->FillRect({1, 1, 3, 3});
+std::unique_ptr<TBitmap> Square() {
+  auto glyph = std::make_unique<TBitmap>(4, 4);
+  glyph->Canvas()->Brush()->SetColor(vcl::clBlack);
+  glyph->Canvas()->FillRect({1, 1, 3, 3});
   return glyph;
 }
 
@@ -57,7 +59,7 @@ TEST(Glyph, NumGlyphsIsGuessedFromTheProportions) {
 
 TEST(Glyph, StatesWithoutACellFallBack) {
   const TColor c0 = vcl::clRed, c1 = vcl::clLime, c2 = vcl::clBlue;
-  const TBitmap strip = Strip({c0, c1, c2, vcl::clYellow});
+  const auto strip = Strip({c0, c1, c2, vcl::clYellow});
   const struct {
     TZKTGlyphStyle Style;
     TColor Expected[kButtonStateCount];
@@ -68,7 +70,7 @@ TEST(Glyph, StatesWithoutACellFallBack) {
   };
   for (const auto& c : cases) {
     TZKTGlyph glyph;
-    glyph.SetGlyph(&strip);
+    glyph.SetGlyph(strip.get());
     glyph.SetNumGlyphs(3);
     glyph.SetStyle(c.Style);
     for (int state = 0; state < kButtonStateCount; ++state) {
@@ -87,8 +89,8 @@ TEST(Glyph, StatesWithoutACellFallBack) {
 
 TEST(Glyph, DisabledStatesOfASingleCellAreEmbossed) {
   TZKTGlyph glyph;
-  const TBitmap square = Square();
-  glyph.SetGlyph(&square);
+  const auto square = Square();
+  glyph.SetGlyph(square.get());
   const TBitmap* up = glyph.StateImage(bsUp);
   const TBitmap* disabled = glyph.StateImage(bsDisabledDown);
   EXPECT_EQ(disabled, glyph.StateImage(bsDisabledUp)) << "one cached picture for both";
@@ -280,8 +282,8 @@ TEST(Glyph, PaintsThroughItsTransparentColour) {
   TBitmap target(6, 6);
   target.Fill(vcl::RGBToPixel(vcl::clYellow));
   TZKTGlyph glyph;
-  const TBitmap square = Square();
-  glyph.SetGlyph(&square);
+  const auto square = Square();
+  glyph.SetGlyph(square.get());
   TZKTGlyphTextLayout layout(nullptr);
   glyph.DrawButtonGlyphAndText(*target.Canvas(), u"", nullptr, {0, 0, 6, 6}, bsUp, layout,
                                {dtEnabled}, false, 0);

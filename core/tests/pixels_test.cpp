@@ -12,12 +12,11 @@ using vcl::TBitmap;
 using vcl::TPixel;
 
 // A w x h bitmap of the given pixels, row by row.
-TBitmap Picture(int w, int h, std::initializer_list<TPixel> pixels,
-                vcl::TPixelFormat format = vcl::pf32bit) {
-  TBitmap bitmap(w, h);
+void Fill(TBitmap& bitmap, int w, int h, std::initializer_list<TPixel> pixels,
+          vcl::TPixelFormat format = vcl::pf32bit) {
+  bitmap.SetSize(w, h);
   bitmap.SetPixelFormat(format);
   std::copy(pixels.begin(), pixels.end(), bitmap.Bits());
-  return bitmap;
 }
 
 std::vector<TPixel> PixelsOf(const TBitmap& bitmap) {
@@ -44,7 +43,8 @@ TEST(PixelEffects, GreyTakesRoundedSharesWithTiesToEven) {
       {255, 255, 255, 254}, {100, 100, 100, 100},
   };
   for (const Case& c : cases) {
-    TBitmap bitmap = Picture(1, 1, {MakePixel(c.R, c.G, c.B, 0x40)});
+    TBitmap bitmap;
+    Fill(bitmap, 1, 1, {MakePixel(c.R, c.G, c.B, 0x40)});
     GrayBitmap(bitmap, kAll, bitmap, {0, 0});
     EXPECT_EQ(bitmap.Bits()[0], MakePixel(c.Grey, c.Grey, c.Grey, 0x40))
         << c.R << "," << c.G << "," << c.B;
@@ -52,11 +52,11 @@ TEST(PixelEffects, GreyTakesRoundedSharesWithTiesToEven) {
 }
 
 TEST(PixelEffects, FlippingAndInvertingTwiceRestore) {
-  const TBitmap original =
-      Picture(3, 3,
-              {MakePixel(1, 2, 3, 10), MakePixel(4, 5, 6, 20), MakePixel(7, 8, 9, 30),
-               MakePixel(10, 11, 12, 40), MakePixel(13, 14, 15, 50), MakePixel(16, 17, 18, 60),
-               MakePixel(19, 20, 21, 70), MakePixel(22, 23, 24, 80), MakePixel(25, 26, 27, 90)});
+  TBitmap original;
+  Fill(original, 3, 3,
+       {MakePixel(1, 2, 3, 10), MakePixel(4, 5, 6, 20), MakePixel(7, 8, 9, 30),
+        MakePixel(10, 11, 12, 40), MakePixel(13, 14, 15, 50), MakePixel(16, 17, 18, 60),
+        MakePixel(19, 20, 21, 70), MakePixel(22, 23, 24, 80), MakePixel(25, 26, 27, 90)});
   using Routine = void (*)(const TBitmap&, const vcl::TRect&, TBitmap&, vcl::TPoint);
   for (Routine routine :
        {Routine{FlipBitmapVert}, Routine{FlipBitmapHorz}, Routine{InvertBitmap}}) {
@@ -71,10 +71,10 @@ TEST(PixelEffects, FlippingAndInvertingTwiceRestore) {
 
 TEST(PixelEffects, MirroringMovesColoursAndLeavesAlpha) {
   // Odd height: the middle row stays; alpha bytes stay where they were.
-  TBitmap bitmap =
-      Picture(2, 3,
-              {MakePixel(1, 1, 1, 10), MakePixel(2, 2, 2, 20), MakePixel(3, 3, 3, 30),
-               MakePixel(4, 4, 4, 40), MakePixel(5, 5, 5, 50), MakePixel(6, 6, 6, 60)});
+  TBitmap bitmap;
+  Fill(bitmap, 2, 3,
+       {MakePixel(1, 1, 1, 10), MakePixel(2, 2, 2, 20), MakePixel(3, 3, 3, 30),
+        MakePixel(4, 4, 4, 40), MakePixel(5, 5, 5, 50), MakePixel(6, 6, 6, 60)});
   FlipBitmapVert(bitmap, kAll, bitmap, {0, 0});
   EXPECT_EQ(PixelsOf(bitmap),
             (std::vector<TPixel>{MakePixel(5, 5, 5, 10), MakePixel(6, 6, 6, 20),
@@ -88,10 +88,11 @@ TEST(PixelEffects, MirroringMovesColoursAndLeavesAlpha) {
 }
 
 TEST(PixelEffects, BrightnessSaturatesAndStaysInsideTheTarget) {
-  TBitmap source = Picture(2, 2,
-                           {MakePixel(200, 10, 0), MakePixel(0, 0, 0), MakePixel(255, 255, 255),
-                            MakePixel(100, 100, 100)},
-                           vcl::pf24bit);
+  TBitmap source;
+  Fill(source, 2, 2,
+       {MakePixel(200, 10, 0), MakePixel(0, 0, 0), MakePixel(255, 255, 255),
+        MakePixel(100, 100, 100)},
+       vcl::pf24bit);
   TBitmap target(2, 2);
   target.Fill(MakePixel(9, 9, 9));
   // Only the top-left pixel of the source fits at (1, 1).
@@ -104,8 +105,10 @@ TEST(PixelEffects, BrightnessSaturatesAndStaysInsideTheTarget) {
 }
 
 TEST(PixelEffects, BlendWeighsTheFirstSourceByStrength) {
-  const TBitmap first = Picture(2, 1, {MakePixel(200, 101, 0, 7), MakePixel(0, 0, 0, 7)});
-  const TBitmap second = Picture(2, 1, {MakePixel(100, 100, 255), MakePixel(50, 60, 70)});
+  TBitmap first;
+  Fill(first, 2, 1, {MakePixel(200, 101, 0, 7), MakePixel(0, 0, 0, 7)});
+  TBitmap second;
+  Fill(second, 2, 1, {MakePixel(100, 100, 255), MakePixel(50, 60, 70)});
   struct Case {
     double Strength;
     TPixel Left, Right;
@@ -126,14 +129,18 @@ TEST(PixelEffects, BlendWeighsTheFirstSourceByStrength) {
 }
 
 TEST(PixelEffects, OtherFormatsAreCopiedOrRefused) {
-  const TBitmap palette = Picture(1, 1, {MakePixel(0, 0, 0)}, vcl::pf8bit);
-  const TBitmap colour = Picture(1, 1, {MakePixel(10, 20, 30)});
-  TBitmap target = Picture(1, 1, {MakePixel(1, 1, 1)});
+  TBitmap palette;
+  Fill(palette, 1, 1, {MakePixel(0, 0, 0)}, vcl::pf8bit);
+  TBitmap colour;
+  Fill(colour, 1, 1, {MakePixel(10, 20, 30)});
+  TBitmap target;
+  Fill(target, 1, 1, {MakePixel(1, 1, 1)});
   InvertBitmap(palette, kAll, target, {0, 0});
   EXPECT_EQ(target.Bits()[0], MakePixel(0, 0, 0)) << "copied unchanged";
   EXPECT_EQ(target.PixelFormat(), vcl::pf8bit);
 
-  TBitmap good = Picture(1, 1, {MakePixel(1, 1, 1)});
+  TBitmap good;
+  Fill(good, 1, 1, {MakePixel(1, 1, 1)});
   const struct {
     const TBitmap& First;
     const TBitmap& Second;

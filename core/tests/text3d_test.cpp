@@ -2,6 +2,9 @@
 // each layer shows as a block where it was drawn.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
+
 #include "core/zkt_graph_text3d.h"
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/canvas.h"
