@@ -5,17 +5,13 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <csignal>
-
 #include <chrono>
 #include <filesystem>
-#include <functional>
-#include <optional>
 #include <string>
 #include <thread>
 
+#include "platform/backend/x11/tests/virtual_x_server.h"
 #include "platform/graphics/png_image.h"
-#include "platform/os/process.h"
 
 // Xlib defines macros (None, Bool, Status …) that clash with names in other headers: last.
 #include <X11/Xlib.h>
@@ -26,67 +22,6 @@ namespace vcl {
 namespace {
 
 using namespace std::chrono_literals;
-
-bool WaitUntil(const std::function<bool()>& done, std::chrono::seconds limit) {
-  const auto end = std::chrono::steady_clock::now() + limit;
-  while (!done()) {
-    if (std::chrono::steady_clock::now() > end) return false;
-    std::this_thread::sleep_for(50ms);
-  }
-  return true;
-}
-
-// Ends a process at the end of a scope unless it ended by itself: asked first, so that an X
-// server removes its socket and lock file, then forced.
-class TProcessGuard {
- public:
-  explicit TProcessGuard(TProcess process) : process_(std::move(process)) {}
-  ~TProcessGuard() {
-    if (process_.Running()) kill(process_.Pid(), SIGTERM);
-    if (!process_.WaitFor(5000)) process_.Terminate();
-  }
-  TProcessGuard(const TProcessGuard&) = delete;
-  TProcessGuard& operator=(const TProcessGuard&) = delete;
-  TProcess& operator*() { return process_; }
-  TProcess* operator->() { return &process_; }
-
- private:
-  TProcess process_;
-};
-
-// A private Xvfb with a 1280 x 1024 true-colour screen on a free display number, accepting
-// connections; ended when the object goes.
-class TVirtualXServer {
- public:
-  TVirtualXServer() {
-    if (FindExecutable("Xvfb").empty()) return;
-    for (int number = 70; number < 86 && !display_; ++number) {
-      const std::string socket = "/tmp/.X11-unix/X" + std::to_string(number);
-      const std::string lock = "/tmp/.X" + std::to_string(number) + "-lock";
-      if (std::filesystem::exists(socket) || std::filesystem::exists(lock)) continue;
-      name_ = ":" + std::to_string(number);
-      server_.emplace(
-          TProcess::Start({"Xvfb", name_, "-nolisten", "tcp", "-screen", "0", "1280x1024x24"}));
-      WaitUntil([&] { return !(*server_)->Running() || (display_ = XOpenDisplay(name_.c_str())); },
-                60s);
-      if (!display_) server_.reset();  // taken meanwhile, or failed
-    }
-  }
-  ~TVirtualXServer() {
-    if (display_) XCloseDisplay(display_);
-  }
-  TVirtualXServer(const TVirtualXServer&) = delete;
-  TVirtualXServer& operator=(const TVirtualXServer&) = delete;
-
-  bool Installed() const { return !FindExecutable("Xvfb").empty(); }
-  Display* Connection() const { return display_; }
-  const std::string& Name() const { return name_; }
-
- private:
-  std::optional<TProcessGuard> server_;
-  std::string name_;
-  Display* display_ = nullptr;
-};
 
 // The first viewable child of the root window: the program's only window.
 Window ViewableTopLevel(Display* display) {
@@ -142,7 +77,7 @@ void SendCloseRequest(Display* display, Window window) {
 
 TEST(X11EndToEnd, PanoshowShowsOnTheXServerWhatTheVirtualScreenShows) {
   TVirtualXServer server;
-  if (!server.Installed()) GTEST_SKIP() << "Xvfb is not installed";
+  if (!TVirtualXServer::Installed()) GTEST_SKIP() << "Xvfb is not installed";
   ASSERT_NE(server.Connection(), nullptr) << "Xvfb did not accept connections";
   Display* display = server.Connection();
 

@@ -1,0 +1,50 @@
+#pragma once
+// A private Xvfb for one test: a 1280 x 1024 true-colour screen on a free display number,
+// accepting connections, asked to end (so that it removes its socket) when the object goes.
+
+#include <chrono>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "platform/os/process.h"
+
+struct _XDisplay;
+
+namespace vcl {
+
+// Polls `done` every 50 ms for at most `limit`.
+bool WaitUntil(const std::function<bool()>& done, std::chrono::seconds limit);
+
+// Ends a process at the end of a scope unless it ended by itself: asked first, then forced.
+class TProcessGuard {
+ public:
+  explicit TProcessGuard(TProcess process) : process_(std::move(process)) {}
+  ~TProcessGuard();
+  TProcessGuard(const TProcessGuard&) = delete;
+  TProcessGuard& operator=(const TProcessGuard&) = delete;
+  TProcess* operator->() { return &process_; }
+
+ private:
+  TProcess process_;
+};
+
+class TVirtualXServer {
+ public:
+  TVirtualXServer();
+  ~TVirtualXServer();
+  TVirtualXServer(const TVirtualXServer&) = delete;
+  TVirtualXServer& operator=(const TVirtualXServer&) = delete;
+
+  static bool Installed();
+  // A connection of the test's own; nullptr when the server did not start.
+  _XDisplay* Connection() const { return display_; }
+  const std::string& Name() const { return name_; }
+
+ private:
+  std::optional<TProcessGuard> server_;
+  std::string name_;
+  _XDisplay* display_ = nullptr;
+};
+
+}  // namespace vcl

@@ -1,0 +1,162 @@
+// The X11 display in this process, on a private virtual X server: real pointer and key events
+// reach the form, the close request closes it, and a window region shapes the X window.
+
+#include "platform/backend/x11/x11_backend.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "platform/backend/x11/tests/virtual_x_server.h"
+#include "platform/backend/x11/x11_session.h"
+#include "platform/ui/form.h"
+
+// Xlib defines macros (None, Bool, Status …) that clash with names in other headers: last.
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+#include <X11/extensions/shape.h>
+#include <X11/keysym.h>
+
+namespace vcl {
+namespace {
+
+class X11Backend : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!TVirtualXServer::Installed()) GTEST_SKIP() << "Xvfb is not installed";
+    ASSERT_NE(server_.Connection(), nullptr) << "Xvfb did not accept connections";
+    session_ = std::make_unique<TX11Session>(server_.Name().c_str());
+    form_ = new TForm(&session_->ApplicationObject());
+    form_->SetBounds(100, 80, 400, 300);
+    form_->Show();
+    ASSERT_TRUE(Pump([&] { return Viewable(); }));
+  }
+
+  // Runs the loop until `done`, for at most thirty seconds.
+  bool Pump(const std::function<bool()>& done) {
+    return WaitUntil(
+        [&] {
+          XSync(server_.Connection(), False);
+          session_->ApplicationObject().ProcessMessages();
+          session_->Backend().WaitForEvents(20);
+          return done();
+        },
+        std::chrono::seconds(30));
+  }
+
+  Window Surface() { return session_->Backend().SurfaceOf(form_->Handle()); }
+
+  bool Viewable() {
+    XWindowAttributes attributes;
+    return Surface() && XGetWindowAttributes(server_.Connection(), Surface(), &attributes) &&
+           attributes.map_state == IsViewable;
+  }
+
+  void MovePointerTo(TPoint screen) {
+    XTestFakeMotionEvent(server_.Connection(), -1, screen.X, screen.Y, CurrentTime);
+    XFlush(server_.Connection());
+  }
+
+  void TearDown() override {
+    delete form_;  // nothing when the test closed and freed it
+    session_.reset();
+  }
+
+  TVirtualXServer server_;
+  std::unique_ptr<TX11Session> session_;
+  TForm* form_ = nullptr;
+};
+
+TEST_F(X11Backend, TheXWindowLiesAtTheFormsBounds) {
+  XWindowAttributes a;
+  ASSERT_TRUE(XGetWindowAttributes(server_.Connection(), Surface(), &a));
+  EXPECT_EQ(Bounds(a.x, a.y, a.width, a.height), Bounds(100, 80, 400, 300));
+  EXPECT_FALSE(a.override_redirect);
+}
+
+TEST_F(X11Backend, PointerEventsReachTheFormAtClientCoordinates) {
+  std::vector<TPoint> downs;
+  int wheel = 0;
+  form_->OnMouseDown = [&](TObject*, TMouseButton button, TShiftState, int x, int y) {
+    if (button == mbRight) downs.push_back({x, y});
+  };
+  form_->OnMouseWheel = [&](TObject*, TShiftState, int delta, TPoint, bool& handled) {
+    wheel += delta;
+    handled = true;
+  };
+  const TPoint target = form_->ClientToScreen({30, 40});
+  MovePointerTo(target);
+  Display* display = server_.Connection();
+  XTestFakeButtonEvent(display, 3, True, CurrentTime);
+  XTestFakeButtonEvent(display, 3, False, CurrentTime);
+  XTestFakeButtonEvent(display, 5, True, CurrentTime);  // one notch towards the user
+  XTestFakeButtonEvent(display, 5, False, CurrentTime);
+  ASSERT_TRUE(Pump([&] { return !downs.empty() && wheel != 0; }));
+  EXPECT_EQ(downs.front(), (TPoint{30, 40}));
+  EXPECT_EQ(wheel, -WHEEL_DELTA);
+}
+
+TEST_F(X11Backend, KeysArriveAsKeyCodesAndCharacters) {
+  std::vector<uint16_t> keys;
+  std::u16string typed;
+  form_->OnKeyDown = [&](TObject*, uint16_t& key, TShiftState) { keys.push_back(key); };
+  form_->OnKeyPress = [&](TObject*, char16_t& key) { typed += key; };
+  MovePointerTo(form_->ClientToScreen({10, 10}));
+  Display* display = server_.Connection();
+  for (const KeySym keySym : {XK_q, XK_Return}) {
+    const KeyCode code = XKeysymToKeycode(display, keySym);
+    XTestFakeKeyEvent(display, code, True, CurrentTime);
+    XTestFakeKeyEvent(display, code, False, CurrentTime);
+  }
+  ASSERT_TRUE(Pump([&] { return typed.size() == 2; }));
+  EXPECT_EQ(typed, u"q\r");
+  EXPECT_EQ(keys, (std::vector<uint16_t>{'Q', VK_RETURN}));
+}
+
+TEST_F(X11Backend, TheCloseRequestClosesTheForm) {
+  bool closed = false;
+  form_->OnClose = [&](TObject*, TCloseAction& action) {
+    closed = true;
+    action = caHide;
+  };
+  XEvent event{};
+  event.xclient.type = ClientMessage;
+  event.xclient.window = Surface();
+  event.xclient.message_type = XInternAtom(server_.Connection(), "WM_PROTOCOLS", False);
+  event.xclient.format = 32;
+  event.xclient.data.l[0] =
+      static_cast<long>(XInternAtom(server_.Connection(), "WM_DELETE_WINDOW", False));
+  XSendEvent(server_.Connection(), Surface(), False, NoEventMask, &event);
+  ASSERT_TRUE(Pump([&] { return closed && !Viewable(); }));
+}
+
+TEST_F(X11Backend, TheWindowRegionShapesTheXWindow) {
+  form_->SetWindowRegion(
+      TRegion::Combine(TRegion(Rect(0, 0, 400, 20)), TRegion(Rect(0, 20, 150, 300)), RGN_OR));
+  std::vector<TRect> shape;
+  ASSERT_TRUE(Pump([&] {
+    int count = 0;
+    int ordering = 0;
+    XRectangle* rects =
+        XShapeGetRectangles(server_.Connection(), Surface(), ShapeBounding, &count, &ordering);
+    shape.clear();
+    for (int i = 0; i < count; ++i)
+      shape.push_back(Bounds(rects[i].x, rects[i].y, rects[i].width, rects[i].height));
+    if (rects) XFree(rects);
+    return shape.size() == 2;
+  }));
+  EXPECT_EQ(shape, (std::vector<TRect>{Rect(0, 0, 400, 20), Rect(0, 20, 150, 300)}));
+  form_->SetWindowRegion(std::nullopt);
+  ASSERT_TRUE(Pump([&] {
+    int count = 0;
+    int ordering = 0;
+    XRectangle* rects =
+        XShapeGetRectangles(server_.Connection(), Surface(), ShapeBounding, &count, &ordering);
+    const bool whole = count == 1 && rects[0].width == 400 && rects[0].height == 300;
+    if (rects) XFree(rects);
+    return whole;
+  }));
+}
+
+}  // namespace
+}  // namespace vcl
