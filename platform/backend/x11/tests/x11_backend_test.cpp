@@ -74,6 +74,21 @@ TEST_F(X11Backend, TheXWindowLiesAtTheFormsBounds) {
   EXPECT_FALSE(a.override_redirect);
 }
 
+TEST_F(X11Backend, BorderlessStayOnTopWindowsBypassTheWindowManager) {
+  TForm splash(&session_->ApplicationObject());
+  splash.SetBorderStyle(bsNone);
+  splash.SetFormStyle(fsStayOnTop);
+  splash.SetBounds(500, 400, 200, 100);
+  splash.Show();
+  XWindowAttributes a{};
+  ASSERT_TRUE(Pump([&] {
+    const Window surface = session_->Backend().SurfaceOf(splash.Handle());
+    return surface && XGetWindowAttributes(server_.Connection(), surface, &a) &&
+           a.map_state == IsViewable;
+  }));
+  EXPECT_TRUE(a.override_redirect);
+}
+
 TEST_F(X11Backend, PointerEventsReachTheFormAtClientCoordinates) {
   std::vector<TPoint> downs;
   int wheel = 0;
