@@ -219,9 +219,15 @@ void TX11Backend::SurfaceChanged(TWindow& topLevel) {
   }
   UpdateTitle(surface, topLevel);
   UpdateShape(surface, topLevel);
-  if (!surface.Mapped) {
+  const bool minimized = (topLevel.Style() & WS_MINIMIZE) && !surface.OverrideRedirect;
+  if (!surface.Mapped || (surface.Iconic && !minimized)) {
     XMapWindow(display, surface.XWindow);
     surface.Mapped = true;
+    surface.Iconic = false;
+  }
+  if (minimized && !surface.Iconic) {
+    XIconifyWindow(display, surface.XWindow, connection_->screen);
+    surface.Iconic = true;
   }
   const auto& tops = TWindowSystem::Current().TopLevels();
   if (!tops.empty() && tops.front() == &topLevel) XRaiseWindow(display, surface.XWindow);

@@ -42,6 +42,8 @@ class TX11Backend final : public TBackend {
     unsigned long XWindow = 0;
     bool OverrideRedirect = false;
     bool Mapped = false;
+    // Asked to be iconified; the window manager decides when it shows.
+    bool Iconic = false;
     TRect Bounds;
     String Title;
   };

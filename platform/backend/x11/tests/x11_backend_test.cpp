@@ -13,6 +13,7 @@
 
 // Xlib defines macros (None, Bool, Status …) that clash with names in other headers: last.
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 #include <X11/extensions/shape.h>
 #include <X11/keysym.h>
@@ -143,6 +144,26 @@ TEST_F(X11Backend, TheCloseRequestClosesTheForm) {
       static_cast<long>(XInternAtom(server_.Connection(), "WM_DELETE_WINDOW", False));
   XSendEvent(server_.Connection(), Surface(), False, NoEventMask, &event);
   ASSERT_TRUE(Pump([&] { return closed && !Viewable(); }));
+}
+
+TEST_F(X11Backend, AMinimizedFormAsksTheWindowManagerToIconifyIt) {
+  Display* display = server_.Connection();
+  // The test's connection plays the window manager, which hears iconify requests on the root.
+  XSelectInput(display, DefaultRootWindow(display), SubstructureRedirectMask);
+  XSync(display, False);
+  TWindowSystem& windows = session_->Windows();
+  const TWindow& window = *windows.Find(form_->Handle());
+  windows.SetStyle(form_->Handle(), window.Style() | WS_MINIMIZE, window.ExStyle());
+  const Atom changeState = XInternAtom(display, "WM_CHANGE_STATE", False);
+  long requested = 0;
+  ASSERT_TRUE(Pump([&] {
+    XEvent event;
+    while (XCheckTypedEvent(display, ClientMessage, &event))
+      if (event.xclient.message_type == changeState && event.xclient.window == Surface())
+        requested = event.xclient.data.l[0];
+    return requested != 0;
+  }));
+  EXPECT_EQ(requested, IconicState);
 }
 
 TEST_F(X11Backend, TheWindowRegionShapesTheXWindow) {
