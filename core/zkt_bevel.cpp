@@ -43,13 +43,6 @@ bool IsFrameStyle(TZKTBevelStyle style) {
 
 TZKTBevel::TZKTBevel(TPersistent* owner) : TZKTObject(owner) {}
 
-template <typename T>
-void TZKTBevel::Store(T& field, T value) {
-  if (field == value) return;
-  field = value;
-  Change();
-}
-
 void TZKTBevel::SetStyleInner(TZKTBevelStyle value) {
   if (style_inner_ == value) return;
   if (style_inner_ == bvShadow) style_outer_ = bvNone;

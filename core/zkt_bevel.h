@@ -66,8 +66,6 @@ class TZKTBevel : public TZKTObject {
   void Change() override;
 
  private:
-  template <typename T>
-  void Store(T& field, T value);
   void ComputeExtents();
 
   TZKTBevelStyle style_inner_ = bvNone;

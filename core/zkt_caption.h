@@ -72,14 +72,6 @@ class TZKT3DCaption : public TZKTObject {
   int Tracing() const { return tracing_; }
   void SetTracing(int value);
 
- protected:
-  template <typename T>
-  void Store(T& field, T value) {
-    if (field == value) return;
-    field = value;
-    Change();
-  }
-
  private:
   TZKTDisabledStyle disabled_style_ = dsAuto;
   uint8_t light_depth_ = 1;

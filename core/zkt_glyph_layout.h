@@ -55,14 +55,6 @@ class TZKTGlyphTextLayout : public TZKTObject {
   TZKTAlignment Alignment() const { return alignment_; }
   void SetAlignment(TZKTAlignment value);
 
- protected:
-  template <typename T>
-  void Store(T& field, T value) {
-    if (field == value) return;
-    field = value;
-    Change();
-  }
-
  private:
   TZKTTextArrange align_text_ = taRight;
   int offset_x_ = 0;

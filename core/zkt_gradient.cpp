@@ -34,13 +34,6 @@ TZKTGradient::TZKTGradient(TPersistent* owner) : TZKTObject(owner) {
   InitPalette();
 }
 
-template <typename T>
-void TZKTGradient::Store(T& field, T value) {
-  if (field == value) return;
-  field = value;
-  Change();
-}
-
 void TZKTGradient::SetColorCount(uint16_t value) {
   Store(color_count_, std::max<uint16_t>(value, 2));
 }

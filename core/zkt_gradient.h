@@ -50,8 +50,6 @@ class TZKTGradient : public TZKTObject {
   void Change() override;
 
  private:
-  template <typename T>
-  void Store(T& field, T value);
   void BuildMultiColorRamp();
 
   uint16_t color_count_ = 16;

@@ -34,6 +34,13 @@ class TZKTObject : public TPersistent {
 
  protected:
   virtual void Change();
+  // Stores value and reports the change when it differs.
+  template <typename T>
+  void Store(T& field, const T& value) {
+    if (field == value) return;
+    field = value;
+    Change();
+  }
 
  private:
   TPersistent* owner_;

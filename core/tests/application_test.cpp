@@ -6,6 +6,7 @@
 #include <sstream>
 #include <vector>
 
+#include "core/tests/core_test_support.h"
 #include "core/zkt_application.h"
 #include "core/zkt_delay.h"
 #include "core/zkt_timer.h"
@@ -18,18 +19,8 @@
 namespace zkt {
 namespace {
 
-class ApplicationTest : public ::testing::Test {
+class ApplicationTest : public testing::HeadlessClockTest {
  protected:
-  void Run(int steps, uint32_t step_ms = 50) {
-    for (int i = 0; i < steps; ++i) {
-      clock_.Advance(step_ms);
-      vcl::Application->ProcessMessages();
-    }
-  }
-
-  vcl::VirtualClock clock_;
-  vcl::ScopedClock scoped_clock_{clock_};
-  vcl::THeadlessSession session_;
   TZKTApplicationScope application_;
 };
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/tests/core_test_support.h"
 #include "core/zkt_bevel.h"
 #include "core/zkt_graph_bevels.h"
 #include "platform/graphics/bitmap.h"
@@ -19,14 +20,8 @@ constexpr TColor kBack = vcl::clSilver;
 const vcl::testing::Legend kLegend{
     {'.', kBack}, {'W', vcl::clWhite}, {'S', vcl::clGray}, {'B', vcl::clBlue}, {'k', vcl::clBlack}};
 
-struct Surface {
-  explicit Surface(int w, int h) {
-    bitmap.SetSize(w, h);
-    bitmap.Canvas()->Brush()->SetColor(kBack);
-    bitmap.Canvas()->FillRect(Rect(0, 0, w, h));
-  }
-  TCanvas& canvas() { return *bitmap.Canvas(); }
-  TBitmap bitmap;
+struct Surface : testing::Surface {
+  Surface(int w, int h) : testing::Surface(w, h, kBack) {}
 };
 
 void UseTestColors(TZKTBevel& bevel) {

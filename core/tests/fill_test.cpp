@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/tests/core_test_support.h"
 #include "core/zkt_fill.h"
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/brush.h"
@@ -24,10 +25,8 @@ constexpr TColor kBack = vcl::clSilver;
 const vcl::testing::Legend kLegend{
     {'.', kBack}, {'R', clRed}, {'B', clBlue}, {'Y', clYellow}, {'W', clWhite}};
 
-struct Surface {
-  Surface(int w, int h) : bitmap(w, h) { bitmap.Fill(vcl::RGBToPixel(kBack)); }
-  vcl::TCanvas& canvas() { return *bitmap.Canvas(); }
-  TBitmap bitmap;
+struct Surface : testing::Surface {
+  Surface(int w, int h) : testing::Surface(w, h, kBack) {}
 };
 
 // A 2x2 picture: red and blue on top, blue and red below.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/tests/core_test_support.h"
 #include "core/zkt_gradient.h"
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/canvas.h"
@@ -23,10 +24,8 @@ using vcl::testing::UnchangedOutside;
 constexpr TColor kBack = vcl::clSilver;
 const vcl::testing::Legend kLegend{{'.', kBack}, {'A', clRed}, {'B', clBlue}};
 
-struct Surface {
-  Surface(int w, int h) : bitmap(w, h) { bitmap.Fill(vcl::RGBToPixel(kBack)); }
-  vcl::TCanvas& canvas() { return *bitmap.Canvas(); }
-  vcl::TBitmap bitmap;
+struct Surface : testing::Surface {
+  Surface(int w, int h) : testing::Surface(w, h, kBack) {}
 };
 
 TEST(ColorRamp, StepsRoundHalvesAwayFromZeroAndEndExactly) {
@@ -61,7 +60,7 @@ TEST(Gradient, MultiColourRamps) {
     gradient.SetTwoColors(false);
     gradient.SetColors(c.colors);
     const auto& ramp = gradient.ColorList();
-    ASSERT_EQ(ramp.size(), c.size) << testing::PrintToString(c.colors);
+    ASSERT_EQ(ramp.size(), c.size) << ::testing::PrintToString(c.colors);
     EXPECT_EQ(ramp.front(), c.expected_first_last[0]);
     EXPECT_EQ(ramp.back(), c.expected_first_last[1]);
     for (TColor colour : ramp) EXPECT_NE(colour, clNone);

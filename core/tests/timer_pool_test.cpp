@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "core/tests/core_test_support.h"
 #include "core/zkt_timer_pool.h"
 #include "platform/backend/headless/headless_session.h"
 #include "platform/base/exceptions.h"
@@ -11,20 +12,7 @@
 namespace zkt {
 namespace {
 
-class TimerPoolTest : public ::testing::Test {
- protected:
-  // Lets the virtual clock run in steps of the pool's period, pumping after each.
-  void Run(int steps, uint32_t step_ms = 50) {
-    for (int i = 0; i < steps; ++i) {
-      clock_.Advance(step_ms);
-      vcl::Application->ProcessMessages();
-    }
-  }
-
-  vcl::VirtualClock clock_;
-  vcl::ScopedClock scoped_clock_{clock_};
-  vcl::THeadlessSession session_;
-};
+using TimerPoolTest = testing::HeadlessClockTest;
 
 TEST_F(TimerPoolTest, ItemsTickAtTheirMultipleOfThePoolPeriod) {
   TZKTTimerPool pool(nullptr, 50);
