@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "platform/os/process.h"
+#include "testing/virtual_x_server.h"
 
 // Xlib defines macros (None, Bool, Status …) that clash with names in other headers: last.
 #include <X11/Xlib.h>
@@ -36,35 +37,6 @@ TEST(KeyInjection, VirtualKeysMapToKeySyms) {
   EXPECT_EQ(VirtualKeyToKeySym(0xFF), 0u);
 }
 
-// Starts a private virtual X server for one test, when one is installed.
-class VirtualDisplay {
- public:
-  VirtualDisplay() {
-    if (FindExecutable("Xvfb").empty()) return;
-    for (int number = 87; number < 97 && !server_; ++number) {
-      const std::string socket = "/tmp/.X11-unix/X" + std::to_string(number);
-      if (std::filesystem::exists(socket)) continue;
-      name_ = ":" + std::to_string(number);
-      server_ = TProcess::Start({"Xvfb", name_, "-nolisten", "tcp", "-screen", "0", "320x240x24"});
-      for (int i = 0; i < 1000 && !std::filesystem::exists(socket) && server_->Running(); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-      if (!std::filesystem::exists(socket)) {  // taken meanwhile, or failed
-        server_->Terminate();
-        server_.reset();
-      }
-    }
-  }
-  ~VirtualDisplay() {
-    if (server_) server_->Terminate();
-  }
-  bool Available() const { return server_.has_value(); }
-  const std::string& Name() const { return name_; }
-
- private:
-  std::optional<TProcess> server_;
-  std::string name_;
-};
-
 bool KeyIsDown(Display* display, unsigned code) {
   char keys[32] = {};
   XQueryKeymap(display, keys);
@@ -72,8 +44,9 @@ bool KeyIsDown(Display* display, unsigned code) {
 }
 
 TEST(KeyInjection, KeysReachTheXServer) {
-  VirtualDisplay server;
-  if (!server.Available()) GTEST_SKIP() << "Xvfb is not installed";
+  if (!TVirtualXServer::Installed()) GTEST_SKIP() << "Xvfb is not installed";
+  TVirtualXServer server;
+  ASSERT_NE(server.Connection(), nullptr);
   std::optional<TKeyInjector> injector;
   for (int i = 0; i < 500 && !injector; ++i) {
     try {

@@ -7,7 +7,7 @@
 
 #include <memory>
 
-#include "platform/backend/x11/tests/virtual_x_server.h"
+#include "testing/virtual_x_server.h"
 #include "platform/backend/x11/x11_session.h"
 #include "platform/ui/form.h"
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <thread>
 
-#include "platform/backend/x11/tests/virtual_x_server.h"
+#include "testing/virtual_x_server.h"
 #include "platform/graphics/png_image.h"
 
 // Xlib defines macros (None, Bool, Status …) that clash with names in other headers: last.

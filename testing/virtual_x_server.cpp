@@ -1,4 +1,4 @@
-#include "platform/backend/x11/tests/virtual_x_server.h"
+#include "testing/virtual_x_server.h"
 
 #include <csignal>
 #include <filesystem>
