@@ -9,7 +9,7 @@
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/canvas.h"
 #include "platform/os/clock.h"
-#include "platform/os/special_folders.h"
+#include "platform/os/standard_folders.h"
 #include "platform/ui/application.h"
 #include "platform/ui/form.h"
 #include "platform/ui/screen.h"

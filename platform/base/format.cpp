@@ -13,7 +13,7 @@
 namespace vcl {
 namespace {
 
-struct Spec {
+struct Conversion {
   bool left = false;
   int width = -1;
   int precision = -1;
@@ -89,8 +89,8 @@ class Formatter {
         ++pos;
         continue;
       }
-      const Spec spec = ParseSpec(pos);
-      out += Pad(Convert(spec), spec);
+      const Conversion conversion = ParseConversion(pos);
+      out += Pad(Convert(conversion), conversion);
     }
     return out;
   }
@@ -120,8 +120,8 @@ class Formatter {
     return number;
   }
 
-  Spec ParseSpec(size_t& pos) {
-    Spec spec;
+  Conversion ParseConversion(size_t& pos) {
+    Conversion conversion;
     size_t digits_end = pos;
     while (digits_end < format_.size() && format_[digits_end] >= u'0' &&
            format_[digits_end] <= u'9') {
@@ -132,18 +132,19 @@ class Formatter {
       ++pos;
     }
     if (pos < format_.size() && format_[pos] == u'-') {
-      spec.left = true;
+      conversion.left = true;
       ++pos;
     }
-    spec.width = ReadNumber(pos);
+    conversion.width = ReadNumber(pos);
     if (pos < format_.size() && format_[pos] == u'.') {
       ++pos;
-      spec.precision = std::max(ReadNumber(pos), 0);
+      conversion.precision = std::max(ReadNumber(pos), 0);
     }
     if (pos >= format_.size()) Fail();
-    spec.type = format_[pos++];
-    if (spec.type >= u'A' && spec.type <= u'Z') spec.type = static_cast<char16_t>(spec.type + 32);
-    return spec;
+    conversion.type = format_[pos++];
+    if (conversion.type >= u'A' && conversion.type <= u'Z')
+      conversion.type = static_cast<char16_t>(conversion.type + 32);
+    return conversion;
   }
 
   // A signed value in the 32-bit range prints as its 32-bit pattern for u and x.
@@ -164,27 +165,28 @@ class Formatter {
     return digits;
   }
 
-  String Convert(const Spec& spec) {
+  String Convert(const Conversion& conversion) {
     const FormatArg::Value& value = NextArg();
     char buffer[32];
-    switch (spec.type) {
+    switch (conversion.type) {
       case u'd': {
         if (const auto* u = std::get_if<uint64_t>(&value)) {
-          return ZeroPadded(AsciiToString(std::to_string(*u)), spec.precision);
+          return ZeroPadded(AsciiToString(std::to_string(*u)), conversion.precision);
         }
         const auto* s = std::get_if<int64_t>(&value);
         if (s == nullptr) Fail();
         const uint64_t magnitude =
             *s < 0 ? 0 - static_cast<uint64_t>(*s) : static_cast<uint64_t>(*s);
-        const String digits = ZeroPadded(AsciiToString(std::to_string(magnitude)), spec.precision);
+        const String digits =
+            ZeroPadded(AsciiToString(std::to_string(magnitude)), conversion.precision);
         return *s < 0 ? u"-" + digits : digits;
       }
       case u'u':
-        return ZeroPadded(AsciiToString(std::to_string(UnsignedOf(value))), spec.precision);
+        return ZeroPadded(AsciiToString(std::to_string(UnsignedOf(value))), conversion.precision);
       case u'x':
         std::snprintf(buffer, sizeof buffer, "%llX",
                       static_cast<unsigned long long>(UnsignedOf(value)));
-        return ZeroPadded(AsciiToString(buffer), spec.precision);
+        return ZeroPadded(AsciiToString(buffer), conversion.precision);
       case u'f': {
         double number = 0;
         if (const auto* d = std::get_if<double>(&value)) {
@@ -196,7 +198,7 @@ class Formatter {
         } else {
           Fail();
         }
-        return FixedText(number, spec.precision < 0 ? 2 : std::min(spec.precision, 18));
+        return FixedText(number, conversion.precision < 0 ? 2 : std::min(conversion.precision, 18));
       }
       case u's': {
         StringView text;
@@ -207,7 +209,8 @@ class Formatter {
         } else {
           Fail();
         }
-        if (spec.precision >= 0) text = text.substr(0, static_cast<size_t>(spec.precision));
+        if (conversion.precision >= 0)
+          text = text.substr(0, static_cast<size_t>(conversion.precision));
         return String(text);
       }
       case u'p': {
@@ -220,10 +223,10 @@ class Formatter {
     }
   }
 
-  static String Pad(String text, const Spec& spec) {
-    if (spec.width <= static_cast<int>(text.size())) return text;
-    const size_t fill = static_cast<size_t>(spec.width) - text.size();
-    if (spec.left) return text + String(fill, u' ');
+  static String Pad(String text, const Conversion& conversion) {
+    if (conversion.width <= static_cast<int>(text.size())) return text;
+    const size_t fill = static_cast<size_t>(conversion.width) - text.size();
+    if (conversion.left) return text + String(fill, u' ');
     return String(fill, u' ') + text;
   }
 

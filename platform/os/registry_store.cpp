@@ -7,7 +7,7 @@
 #include <charconv>
 
 #include "platform/os/atomic_file.h"
-#include "platform/os/special_folders.h"
+#include "platform/os/standard_folders.h"
 #include "platform/os/unique_fd.h"
 
 namespace vcl {

@@ -15,7 +15,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "platform/os/special_folders.h"
+#include "platform/os/standard_folders.h"
 
 namespace vcl {
 namespace {

@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "platform/os/atomic_file.h"
-#include "platform/os/special_folders.h"
+#include "platform/os/standard_folders.h"
 
 namespace vcl {
 namespace {

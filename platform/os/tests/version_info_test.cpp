@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <fstream>
 
-#include "platform/os/special_folders.h"
+#include "platform/os/standard_folders.h"
 #include "platform/os/tests/temp_dir.h"
 
 namespace vcl {

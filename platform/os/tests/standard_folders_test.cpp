@@ -1,4 +1,4 @@
-#include "platform/os/special_folders.h"
+#include "platform/os/standard_folders.h"
 
 #include <gtest/gtest.h>
 
