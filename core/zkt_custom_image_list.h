@@ -4,6 +4,7 @@
 // item) and an image index (which image inside the item).
 
 #include "core/zkt_item_list.h"
+#include "core/zkt_list_images.h"
 #include "platform/base/geometry.h"
 #include "platform/graphics/canvas.h"
 #include "platform/graphics/image_list.h"
@@ -23,7 +24,7 @@ struct TZKTPictureCell {
   const TBitmap* Mask = nullptr;
 };
 
-class TZKTCustomImageList : public TZKTItemListHost<vcl::TCustomImageList> {
+class TZKTCustomImageList : public TZKTItemListHost<vcl::TCustomImageList>, public IZKTListImages {
   VCL_DECLARE_CLASS(TZKTCustomImageList)
 
   TZKTCustomImageList(TComponent* owner, const vcl::TClassInfo& item_class,
@@ -47,6 +48,9 @@ class TZKTCustomImageList : public TZKTItemListHost<vcl::TCustomImageList> {
   virtual int ItemCount(int list_index) const = 0;
   virtual bool IsValidItem(int list_index, int index) const = 0;
   bool GetBitmapItem(int list_index, int index, TBitmap* bitmap) const;
+  bool GetListImage(int listIndex, int imageIndex, TBitmap& image) const override {
+    return GetBitmapItem(listIndex, imageIndex, &image);
+  }
   virtual bool Masked(int list_index) const = 0;
   std::vector<TColor> Palette(int list_index) const;
   // The colour of the picture's bottom-left pixel; white for a picture that is not there.

@@ -3,7 +3,10 @@
 #include <cmath>
 #include <cstdio>
 
+#include "core/zkt_container.h"
 #include "platform/base/published.h"
+#include "platform/base/reader.h"
+#include "platform/base/writer.h"
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/canvas.h"
 
@@ -30,8 +33,14 @@ TRect WholeOf(const TBitmap& bitmap) {
 
 }  // namespace
 
+// A list of the shared container is stored by its marker instead.
+bool IsImageListStored(const TZKTAlphaObject& object) {
+  return MarkerOfList(dynamic_cast<const TZKTCustomImageList*>(object.ImageList())).empty();
+}
+
 VCL_PUBLISH(TZKTAlphaObject, p) {
-  p.Reference(u"ImageList", &TZKTAlphaObject::ImageList, &TZKTAlphaObject::SetImageList);
+  p.Reference(u"ImageList", &TZKTAlphaObject::ImageList, &TZKTAlphaObject::SetImageList)
+      .Stored(&IsImageListStored);
   p.Float(u"Strength", &TZKTAlphaObject::Strength, &TZKTAlphaObject::SetStrength)
       .Stored(&IsStrengthStored);
   p.Int(u"ImageIndex", &TZKTAlphaObject::ImageIndex, &TZKTAlphaObject::SetImageIndex).Default(0);
@@ -104,6 +113,17 @@ void TZKTAlphaObject::SetIndex(int which, int value) {
 
 void TZKTAlphaObject::SetFillObject(const TZKTFillObject* value) {
   fill_->Assign(value);
+}
+
+void TZKTAlphaObject::DefineProperties(vcl::TFiler& filer) {
+  TZKTObject::DefineProperties(filer);
+  const String marker = MarkerOfList(dynamic_cast<const TZKTCustomImageList*>(ImageList()));
+  filer.DefineProperty(
+      u"Internal",
+      [this](vcl::TReader& reader) {
+        if (TZKTCustomImageList* list = GlobalListOfMarker(reader.ReadString())) SetImageList(list);
+      },
+      [marker](vcl::TWriter& writer) { writer.WriteString(marker); }, !marker.empty());
 }
 
 void TZKTAlphaObject::RefreshListImage() {

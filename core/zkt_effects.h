@@ -6,19 +6,11 @@
 
 #include "core/zkt_fill.h"
 #include "core/zkt_graph_pixels.h"
+#include "core/zkt_list_images.h"
 #include "platform/base/component.h"
 #include "platform/graphics/image_list.h"
 
 namespace zkt {
-
-// An image list holding several lists of pictures answers for a list and an image in it. A
-// plain image list is one list: list 0.
-class IZKTListImages {
- public:
-  virtual ~IZKTListImages() = default;
-  // Copies the picture into image; false when there is none.
-  virtual bool GetListImage(int listIndex, int imageIndex, vcl::TBitmap& image) const = 0;
-};
 
 class TZKTAlphaObject : public TZKTObject {
   VCL_DECLARE_CLASS(TZKTAlphaObject)
@@ -28,6 +20,8 @@ class TZKTAlphaObject : public TZKTObject {
 
   void Assign(const TPersistent* source) override;
   String GetSetStr() const override;
+  // A link to one of the shared container's lists is stored as its marker, "Internal".
+  void DefineProperties(vcl::TFiler& filer) override;
 
   // Blends the fill into target at Strength (target becomes 24-bit).
   void AlphaBlend(vcl::TBitmap& target) const;

@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "core/zkt_bevel.h"
+#include "core/zkt_container.h"
+#include "core/zkt_effects.h"
 #include "core/zkt_fill.h"
 #include "platform/base/form_streaming.h"
 #include "platform/base/published.h"
@@ -16,16 +18,19 @@ class TPropertyHolder : public vcl::TComponent {
   explicit TPropertyHolder(TComponent* owner) : TComponent(owner) {}
   TZKTBevel* Bevel() const { return bevel_.get(); }
   TZKTFillObject* Fill() const { return fill_.get(); }
+  TZKTAlphaObject* Alpha() const { return alpha_.get(); }
 
  private:
   std::unique_ptr<TZKTBevel> bevel_ = std::make_unique<TZKTBevel>(this);
   std::unique_ptr<TZKTFillObject> fill_ = std::make_unique<TZKTFillObject>(this);
+  std::unique_ptr<TZKTAlphaObject> alpha_ = std::make_unique<TZKTAlphaObject>(this);
 };
 
 VCL_IMPLEMENT_CLASS(TPropertyHolder, vcl::TComponent)
 VCL_PUBLISH(TPropertyHolder, p) {
   p.Object(u"Bevel", &TPropertyHolder::Bevel);
   p.Object(u"Fill", &TPropertyHolder::Fill);
+  p.Object(u"Alpha", &TPropertyHolder::Alpha);
 }
 
 namespace {
@@ -76,6 +81,20 @@ TEST(PropertyStreaming, ChangedSettingsRoundTripThroughTextAndBinary) {
               (TZKTColorList{vcl::clRed, vcl::clNone, vcl::clBlue}));
     EXPECT_EQ(copy.Fill()->Gradient()->ColorList(), (TZKTColorList{vcl::clRed, vcl::clBlue}));
   }
+}
+
+TEST(PropertyStreaming, ALinkToTheSharedImageListIsStoredByItsMarker) {
+  TPropertyHolder source(nullptr);
+  source.SetName(u"Holder");
+  source.Alpha()->SetImageList(GlobalContainer().ImageList());
+  const vcl::String text = vcl::ComponentToText(&source);
+  EXPECT_TRUE(Contains(text, u"Alpha.Internal")) << vcl::StringToUtf8(text);
+  EXPECT_TRUE(Contains(text, u"ZKTIML30")) << vcl::StringToUtf8(text);
+  EXPECT_FALSE(Contains(text, u"Alpha.ImageList")) << vcl::StringToUtf8(text);
+  const std::string utf8 = vcl::StringToUtf8(text);
+  TPropertyHolder copy(nullptr);
+  vcl::ReadComponentForm(std::vector<uint8_t>(utf8.begin(), utf8.end()), &copy);
+  EXPECT_EQ(copy.Alpha()->ImageList(), GlobalContainer().ImageList());
 }
 
 }  // namespace
