@@ -1,5 +1,7 @@
 #include "core/zkt_custom_image_list.h"
 
+#include "core/zkt_graph_fills.h"
+
 #include "platform/base/filer.h"
 #include "platform/base/published.h"
 #include "platform/base/reader.h"
@@ -63,31 +65,44 @@ void TZKTCustomImageList::Draw(TCanvas& canvas, int x, int y, int list_index, in
 
 TRect TZKTCustomImageList::DrawExt(TCanvas& canvas, const TRect& target, unsigned flags,
                                    int list_index, int index) const {
-  TZKTPictureCell cell;
-  if (!Cell(list_index, index, cell)) return {};
-  ClipDraw(canvas, target, flags, {0, 0}, vcl::clNone, list_index, index);
-  return IntersectRect(target,
-                       vcl::Bounds(target.Left, target.Top, cell.Rect.Width(), cell.Rect.Height()));
+  return ClipDrawn(canvas, target, flags, {0, 0}, vcl::clNone, list_index, index);
 }
 
-void TZKTCustomImageList::ClipDraw(TCanvas& canvas, const TRect& target, unsigned,
+void TZKTCustomImageList::ClipDraw(TCanvas& canvas, const TRect& target, unsigned flags,
                                    const TPoint& pos, TColor transparent_color, int list_index,
                                    int index) const {
+  ClipDrawn(canvas, target, flags, pos, transparent_color, list_index, index);
+}
+
+// The cell goes through the pack's picture placement with the caller's flags: a masked item
+// with its mask, any other with its transparent colour.
+TRect TZKTCustomImageList::ClipDrawn(TCanvas& canvas, const TRect& target, unsigned flags,
+                                     const TPoint& pos, TColor transparent_color, int list_index,
+                                     int index) const {
   TZKTPictureCell cell;
-  if (!Cell(list_index, index, cell)) return;
-  const TRect placed = vcl::OffsetRect(
-      vcl::Bounds(target.Left, target.Top, cell.Rect.Width(), cell.Rect.Height()), pos.X, pos.Y);
-  const TRect drawn = IntersectRect(placed, target);
-  if (drawn.IsEmpty()) return;
-  const TRect source =
-      vcl::OffsetRect(drawn, cell.Rect.Left - placed.Left, cell.Rect.Top - placed.Top);
+  if (!Cell(list_index, index, cell) || target.IsEmpty()) return {};
+  const int w = cell.Rect.Width(), h = cell.Rect.Height();
+  TBitmap picture(w, h);
+  picture.Canvas()->BitBlt(0, 0, w, h, *cell.Bitmap, cell.Rect.Left, cell.Rect.Top, vcl::SRCCOPY);
+  TBitmap mask;
+  TZKTPictureTransfer transfer;
   if (cell.Mask != nullptr) {
-    canvas.MaskBlt(drawn, *cell.Bitmap, source, *cell.Mask);
-    return;
+    mask.SetSize(w, h);
+    mask.Canvas()->BitBlt(0, 0, w, h, *cell.Mask, cell.Rect.Left, cell.Rect.Top, vcl::SRCCOPY);
+    transfer.Mask = &mask;
+    flags |= kDrawMask;
+  } else {
+    transfer.Color =
+        transparent_color == vcl::clNone ? TransparentColor(list_index, index) : transparent_color;
+    flags |= kDrawGivenColor;
   }
-  const TColor key =
-      transparent_color == vcl::clNone ? TransparentColor(list_index, index) : transparent_color;
-  canvas.TransparentBlt(drawn, *cell.Bitmap, source, key);
+  canvas.SaveState();
+  canvas.IntersectClipRect(target);
+  TRect drawn;
+  DrawBitmapInRect(canvas, vcl::OffsetRect(target, pos.X, pos.Y), picture, drawn, 0, flags,
+                   transfer);
+  canvas.RestoreState();
+  return IntersectRect(drawn, target);
 }
 
 void TZKTCustomImageList::Assign(const vcl::TPersistent* source) {

@@ -58,8 +58,9 @@ class TZKTCustomImageList : public TZKTItemListHost<vcl::TCustomImageList>, publ
   // clNone outside the picture.
   TColor GetColorAtPoint(const TPoint& point, int list_index, int index) const;
   virtual void Draw(TCanvas& canvas, int x, int y, int list_index, int index) const;
-  // Draws the picture at target's top-left, clipped to target, through its mask or, unmasked,
-  // leaving out its transparent colour. Returns the rectangle drawn (empty: nothing).
+  // Draws the picture into target, placed by the DrawBitmapInRect flags (none: at the
+  // top-left), clipped to target, through its mask or, unmasked, leaving out its transparent
+  // colour. Returns the rectangle drawn (empty: nothing).
   TRect DrawExt(TCanvas& canvas, const TRect& target, unsigned flags, int list_index,
                 int index) const;
   // The same, with the picture shifted by pos inside target and transparent_color left out
@@ -72,6 +73,8 @@ class TZKTCustomImageList : public TZKTItemListHost<vcl::TCustomImageList>, publ
   void DefineProperties(vcl::TFiler& filer) override;
 
  protected:
+  TRect ClipDrawn(TCanvas& canvas, const TRect& target, unsigned flags, const TPoint& pos,
+                  TColor transparent_color, int list_index, int index) const;
   // The picture, or false when there is none.
   virtual bool Cell(int list_index, int index, TZKTPictureCell& cell) const = 0;
   // Gives a new item the list's defaults.

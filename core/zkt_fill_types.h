@@ -63,5 +63,6 @@ inline constexpr unsigned kDrawMask = 0x100;
 inline constexpr unsigned kDrawAspectHeight = 0x200;
 inline constexpr unsigned kDrawAspectWidth = 0x400;
 inline constexpr unsigned kDrawPalette = 0x1000;
+inline constexpr unsigned kDrawGivenColor = 0x2000000;
 
 }  // namespace zkt

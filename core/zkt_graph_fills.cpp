@@ -178,12 +178,17 @@ TRect StretchPlacement(const TRect& d, int bw, int bh, unsigned flags) {
   return d;
 }
 
-void Transfer(TCanvas& canvas, const TRect& target, const TBitmap& bitmap, unsigned flags) {
+void Transfer(TCanvas& canvas, const TRect& target, const TBitmap& bitmap, unsigned flags,
+              const TZKTPictureTransfer& how) {
   const TRect source{0, 0, bitmap.Width(), bitmap.Height()};
+  const TColor key =
+      (flags & kDrawGivenColor) && how.Color != vcl::clNone ? how.Color : bitmap.TransparentColor();
   if (flags & kDrawBrushCopy) {
-    canvas.BrushCopy(target, bitmap, source, bitmap.TransparentColor());
-  } else if (flags & (kDrawMask | kDrawTransparentColor)) {
-    canvas.TransparentBlt(target, bitmap, source, bitmap.TransparentColor());
+    canvas.BrushCopy(target, bitmap, source, key);
+  } else if ((flags & kDrawMask) && how.Mask != nullptr) {
+    canvas.MaskBlt(target, bitmap, source, *how.Mask);
+  } else if (flags & (kDrawMask | kDrawTransparentColor | kDrawGivenColor)) {
+    canvas.TransparentBlt(target, bitmap, source, key);
   } else {
     canvas.StretchBlt(target, bitmap, source, vcl::SRCCOPY);
   }
@@ -197,7 +202,7 @@ int SourceOffset(int i, int sourceLength, int destLength) {
 }  // namespace
 
 void DrawBitmapInRect(TCanvas& canvas, const TRect& dest, const TBitmap& bitmap, TRect& drawn,
-                      int32_t clipOffset, unsigned flags) {
+                      int32_t clipOffset, unsigned flags, const TZKTPictureTransfer& transfer) {
   const int bw = bitmap.Width(), bh = bitmap.Height();
   drawn = dest;
   if (bw <= 0 || bh <= 0 || dest.IsEmpty()) return;
@@ -215,7 +220,7 @@ void DrawBitmapInRect(TCanvas& canvas, const TRect& dest, const TBitmap& bitmap,
     for (int row = 0; row < rows; ++row) {
       for (int column = 0; column < columns; ++column) {
         Transfer(canvas, vcl::Bounds(dest.Left + column * bw, dest.Top + row * bh, bw, bh), bitmap,
-                 flags);
+                 flags, transfer);
       }
     }
   } else {
@@ -226,7 +231,7 @@ void DrawBitmapInRect(TCanvas& canvas, const TRect& dest, const TBitmap& bitmap,
       placed = StretchPlacement(dest, bw, bh, flags);
     }
     if (!placed.IsEmpty()) {
-      Transfer(canvas, placed, bitmap, flags);
+      Transfer(canvas, placed, bitmap, flags, transfer);
       drawn = placed;
     }
   }

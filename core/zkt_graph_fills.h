@@ -39,8 +39,15 @@ void FillGradient(vcl::TCanvas& canvas, const vcl::TRect& rect, TZKTGradientStyl
                   const TZKTColorList* list);
 vcl::TRect AlignBitmapRect(TZKTAlignment alignment, const vcl::TRect& source,
                            const vcl::TRect& dest);
+// What a masked or colour-keyed transfer uses in place of the bitmap's own transparent colour:
+// a mask (kDrawMask) or a colour (kDrawGivenColor).
+struct TZKTPictureTransfer {
+  const vcl::TBitmap* Mask = nullptr;
+  vcl::TColor Color = vcl::clNone;
+};
 void DrawBitmapInRect(vcl::TCanvas& canvas, const vcl::TRect& dest, const vcl::TBitmap& bitmap,
-                      vcl::TRect& drawn, int32_t clipOffset, unsigned flags);
+                      vcl::TRect& drawn, int32_t clipOffset, unsigned flags,
+                      const TZKTPictureTransfer& transfer = {});
 // Blends source's sourceRect over dest's destRect: (a·src + (256 − a)·dst) >> 8 per channel,
 // a = alpha or the source pixel's own alpha.
 void AlphaBlendRect(vcl::TCanvas& dest, const vcl::TRect& destRect, const vcl::TBitmap& source,

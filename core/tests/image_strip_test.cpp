@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "core/zkt_graph_fills.h"
 #include "core/zkt_image_list.h"
 
 namespace zkt {
@@ -206,6 +207,44 @@ TEST(ImageStripDrawing, MaskedImagesShowTheTargetThroughTheirMask) {
   const auto target = Picture({"bbb", "bbb", "bbb"});
   item.Draw(*target->Canvas(), 0, 0, 0);
   EXPECT_EQ(Rows(*target), (std::vector<std::string>{"#..", ".#.", "..#"}));
+}
+
+TEST(ImageListDrawing, ClipDrawPlacesTheCellByTheCallersFlags) {
+  TZKTImageList list(nullptr);
+  auto* masked = new TZKTImageListItem(nullptr);
+  list.Add(masked);
+  masked->SetWidth(2);
+  masked->SetHeight(2);
+  masked->SetMasked(true);
+  masked->AddMasked(Picture({"r.", ".r"}).get(), vcl::clWhite);
+  auto* keyed = new TZKTImageListItem(nullptr);
+  list.Add(keyed);
+  keyed->SetWidth(2);
+  keyed->SetHeight(2);
+  keyed->Add(Picture({"bb", "#b"}).get(), nullptr);  // bottom-left black: its transparent colour
+
+  struct Case {
+    int list_index;
+    unsigned flags;
+    vcl::TPoint pos;
+    std::vector<std::string> expected;
+  };
+  const Case cases[] = {
+      {0, 0, {0, 0}, {"r...", ".r..", "....", "...."}},
+      {0, kDrawCenter, {0, 0}, {"....", ".r..", "..r.", "...."}},
+      {0, kDrawStretch, {0, 0}, {"rr..", "rr..", "..rr", "..rr"}},
+      {1, kDrawTile, {0, 0}, {"bbbb", ".b.b", "bbbb", ".b.b"}},
+      {1, 0, {3, 3}, {"....", "....", "....", "...b"}},  // shifted and cut at the target
+  };
+  for (const Case& c : cases) {
+    const auto target = Picture({"....", "....", "....", "...."});
+    list.ClipDraw(*target->Canvas(), vcl::Rect(0, 0, 4, 4), c.flags, c.pos, vcl::clNone,
+                  c.list_index, 0);
+    EXPECT_EQ(Rows(*target), c.expected) << c.list_index << " flags " << c.flags;
+  }
+  const auto target = Picture({"....", "....", "....", "...."});
+  EXPECT_EQ(list.DrawExt(*target->Canvas(), vcl::Rect(1, 1, 3, 2), kDrawCenter, 0, 0),
+            vcl::Rect(1, 1, 3, 2));
 }
 
 }  // namespace
