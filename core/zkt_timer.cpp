@@ -1,5 +1,7 @@
 #include "core/zkt_timer.h"
 
+#include <algorithm>
+
 #include "core/zkt_application.h"
 #include "platform/base/exceptions.h"
 #include "platform/ui/timer.h"
