@@ -1,0 +1,160 @@
+#include "platform/ui/themes/theme_services.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <vector>
+
+#include "platform/graphics/bitmap.h"
+#include "platform/graphics/tests/pixel_grid.h"
+#include "platform/ui/tests/ui_test_support.h"
+
+namespace vcl {
+namespace {
+
+using testing::UnchangedOutside;
+
+constexpr TColor kBackground = RGB(1, 2, 3);
+const TRect kArea = Rect(8, 6, 40, 30);
+
+std::vector<TThemedElementDetails> EveryElement() {
+  std::vector<TThemedElementDetails> all;
+  for (int part = 0; part < kThemedPartCount; ++part)
+    for (int state = 0; state < kThemedStateCount; ++state)
+      for (TThemedCheck check :
+           {TThemedCheck::Unchecked, TThemedCheck::Checked, TThemedCheck::Mixed})
+        all.push_back({static_cast<TThemedPart>(part), static_cast<TThemedState>(state), check});
+  return all;
+}
+
+std::unique_ptr<TBitmap> DrawOnBackground(const TThemedElementDetails& details) {
+  auto bitmap = std::make_unique<TBitmap>(48, 36);
+  bitmap->Canvas()->Brush()->SetColor(kBackground);
+  bitmap->Canvas()->FillRect(Rect(0, 0, 48, 36));
+  ThemeServices().DrawElement(*bitmap->Canvas(), details, kArea);
+  return bitmap;
+}
+
+bool SamePixels(const TBitmap& a, const TBitmap& b) {
+  for (int y = 0; y < a.Height(); ++y)
+    for (int x = 0; x < a.Width(); ++x)
+      if (a.ScanLine(y)[x] != b.ScanLine(y)[x]) return false;
+  return true;
+}
+
+class ThemeServicesTest : public testing::UiTest {
+ protected:
+  ~ThemeServicesTest() override {
+    ThemeServices().OnThemeChange = nullptr;
+    ThemeServices().SetEnabled(false);
+  }
+};
+
+TEST_F(ThemeServicesTest, ClassicIsTheDefaultAndTheThemedRendererIsAlwaysThere) {
+  EXPECT_FALSE(ThemeServices().Enabled());
+  EXPECT_TRUE(ThemeServices().Available());
+}
+
+TEST_F(ThemeServicesTest, EveryElementInEveryStateStaysInsideItsRectangleInBothLooks) {
+  for (bool themed : {false, true}) {
+    ThemeServices().SetEnabled(themed);
+    for (const TThemedElementDetails& d : EveryElement()) {
+      const auto bitmap = DrawOnBackground(d);
+      EXPECT_TRUE(UnchangedOutside(*bitmap, kArea, kBackground))
+          << "themed " << themed << " part " << static_cast<int>(d.Part) << " state "
+          << static_cast<int>(d.State) << " check " << static_cast<int>(d.Check);
+    }
+  }
+}
+
+TEST_F(ThemeServicesTest, ThemedLookDiffersFromClassicForEveryPart) {
+  std::map<int, std::vector<std::unique_ptr<TBitmap>>> classic;
+  for (const TThemedElementDetails& d : EveryElement())
+    classic[static_cast<int>(d.Part)].push_back(DrawOnBackground(d));
+  ThemeServices().SetEnabled(true);
+  std::map<int, bool> differs;
+  size_t index = 0;
+  int lastPart = -1;
+  for (const TThemedElementDetails& d : EveryElement()) {
+    const int part = static_cast<int>(d.Part);
+    if (part != lastPart) index = 0, lastPart = part;
+    if (!SamePixels(*DrawOnBackground(d), *classic[part][index++])) differs[part] = true;
+  }
+  for (int part = 0; part < kThemedPartCount; ++part)
+    EXPECT_TRUE(differs[part]) << "part " << part << " looks the same in both looks";
+}
+
+TEST_F(ThemeServicesTest, StatesOfAButtonLookDifferent) {
+  // A classic button shows hot and disabled only through its text.
+  const struct {
+    bool Themed;
+    std::vector<TThemedState> Differing;
+  } cases[] = {
+      {false, {TThemedState::Pressed, TThemedState::Focused}},
+      {true,
+       {TThemedState::Hot, TThemedState::Pressed, TThemedState::Disabled, TThemedState::Focused}},
+  };
+  for (const auto& c : cases) {
+    ThemeServices().SetEnabled(c.Themed);
+    const auto normal = DrawOnBackground({TThemedPart::PushButton, TThemedState::Normal});
+    for (TThemedState state : c.Differing)
+      EXPECT_FALSE(SamePixels(*normal, *DrawOnBackground({TThemedPart::PushButton, state})))
+          << "themed " << c.Themed << " state " << static_cast<int>(state);
+    const auto unchecked = DrawOnBackground({TThemedPart::CheckBox});
+    for (TThemedCheck check : {TThemedCheck::Checked, TThemedCheck::Mixed})
+      EXPECT_FALSE(SamePixels(
+          *unchecked, *DrawOnBackground({TThemedPart::CheckBox, TThemedState::Normal, check})));
+  }
+}
+
+TEST_F(ThemeServicesTest, SwitchingTellsEveryWindowOnceThenFiresTheEvent) {
+  TForm* form = ShowForm(Rect(10, 10, 200, 150));
+  auto* panel = new testing::TTestPanel(form, form, Rect(5, 5, 50, 50));
+  Pump();
+  std::vector<std::string> log;
+  form->AddWindowHook([&](TMessage& m, const TWndMethod& next) {
+    if (m.Msg == WM_THEMECHANGED) log.push_back("form");
+    next(m);
+  });
+  panel->AddWindowHook([&](TMessage& m, const TWndMethod& next) {
+    if (m.Msg == WM_THEMECHANGED) log.push_back("panel");
+    next(m);
+  });
+  ThemeServices().OnThemeChange = [&](TObject*) {
+    log.push_back(ThemeServices().Enabled() ? "event:on" : "event:off");
+  };
+
+  ThemeServices().SetEnabled(true);
+  ThemeServices().SetEnabled(true);
+  EXPECT_EQ(log, (std::vector<std::string>{"form", "panel", "event:on"}));
+  log.clear();
+  ThemeServices().SetEnabled(false);
+  EXPECT_EQ(log, (std::vector<std::string>{"form", "panel", "event:off"}));
+}
+
+TEST_F(ThemeServicesTest, ParentBackgroundIsDrawnInTheControlsCoordinates) {
+  TForm* form = ShowForm(Rect(10, 10, 200, 150));
+  form->SetColor(clRed);
+  auto* panel = new testing::TTestPanel(form, form, Rect(20, 30, 60, 60));
+  Pump();
+  // The form marks its client point (22, 31) in its own drawing.
+  form->AddWindowHook([](TMessage& m, const TWndMethod& next) {
+    if (m.Msg == WM_PRINTCLIENT) {
+      auto* canvas = reinterpret_cast<TCanvas*>(m.WParam);
+      canvas->SetPixel(22, 31, clBlue);
+    }
+    next(m);
+  });
+  TBitmap bitmap(40, 30);
+  bitmap.Canvas()->Brush()->SetColor(clWhite);
+  bitmap.Canvas()->FillRect(Rect(0, 0, 40, 30));
+  const TRect limit = Rect(0, 0, 10, 10);
+  ThemeServices().DrawParentBackground(*panel, *bitmap.Canvas(), &limit);
+
+  EXPECT_TRUE(
+      testing::MatchesGrid(bitmap, 0, 0, {"RRRR", "RRBR", "RRRR"}, {{'R', clRed}, {'B', clBlue}}));
+  EXPECT_TRUE(UnchangedOutside(bitmap, limit, clWhite)) << "drawn beyond the limit";
+}
+
+}  // namespace
+}  // namespace vcl

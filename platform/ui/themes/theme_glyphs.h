@@ -1,0 +1,47 @@
+#pragma once
+// Small pictures of the themed look, written as rows of '#' (ink) and '.', drawn centred and
+// grown in whole-pixel steps.
+
+#include <span>
+#include <string_view>
+
+#include "platform/graphics/canvas.h"
+
+namespace vcl::themes {
+
+using TGlyph = std::span<const std::string_view>;
+
+// Draws the glyph centred in box, grown by the largest whole factor at which it takes at most
+// half the box each way (at least 1).
+void DrawGlyph(TCanvas& canvas, const TRect& box, TGlyph glyph, TColor color);
+
+namespace glyphs {
+inline constexpr std::string_view kCheck[] = {"......#", ".....##", "#...###", "##.###.",
+                                              "#####..", ".###...", "..#...."};
+inline constexpr std::string_view kMixed[] = {"#######", "#######"};
+inline constexpr std::string_view kDot[] = {".###.", "#####", "#####", "#####", ".###."};
+inline constexpr std::string_view kClose[] = {"#.....#", ".#...#.", "..#.#..", "...#...",
+                                              "..#.#..", ".#...#.", "#.....#"};
+inline constexpr std::string_view kMinimize[] = {"........", "........", "........", "........",
+                                                 "........", "........", "########"};
+inline constexpr std::string_view kMaximize[] = {"########", "#......#", "#......#", "#......#",
+                                                 "#......#", "#......#", "########"};
+inline constexpr std::string_view kRestore[] = {"..######", "..#....#", "######.#", "#....#.#",
+                                                "#....###", "#....#..", "######.."};
+inline constexpr std::string_view kHelp[] = {".####.", "#....#", ".....#", "...##.",
+                                             "..#...", "......", "..#..."};
+inline constexpr std::string_view kArrowUp[] = {"...#...", "..#.#..", ".#...#.", "#.....#"};
+inline constexpr std::string_view kArrowDown[] = {"#.....#", ".#...#.", "..#.#..", "...#..."};
+inline constexpr std::string_view kArrowLeft[] = {"...#", "..#.", ".#..", "#...",
+                                                  ".#..", "..#.", "...#"};
+inline constexpr std::string_view kArrowRight[] = {"#...", ".#..", "..#.", "...#",
+                                                   "..#.", ".#..", "#..."};
+inline constexpr std::string_view kPinUp[] = {"..###..", "..#.#..", "..#.#..", ".#####.",
+                                              "...#...", "...#...", "...#..."};
+inline constexpr std::string_view kPinDown[] = {"...#...", ".#####.", ".#...#.", ".#####.",
+                                                "...#...", "...#...", "...#..."};
+inline constexpr std::string_view kGrip[] = {"......#", "......#", "...#..#",
+                                             "...#..#", "#..#..#", "#..#..#"};
+}  // namespace glyphs
+
+}  // namespace vcl::themes
