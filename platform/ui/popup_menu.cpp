@@ -1,10 +1,14 @@
 #include "platform/ui/popup_menu.h"
 
+#include "platform/ui/menus/menu_tracker.h"
+
 namespace vcl {
 
-VCL_IMPLEMENT_CLASS(TPopupMenu, TComponent)
+VCL_IMPLEMENT_CLASS(TPopupMenu, TMenu)
 
 void TPopupMenu::SetPopupComponent(TComponent* component) {
+  if (popupComponent_ && popupComponent_ != component)
+    popupComponent_->RemoveFreeNotification(this);
   popupComponent_ = component;
   if (component) component->FreeNotification(this);
 }
@@ -12,10 +16,13 @@ void TPopupMenu::SetPopupComponent(TComponent* component) {
 void TPopupMenu::Popup(int x, int y) {
   popupPoint_ = {x, y};
   if (OnPopup) OnPopup(this);
+  if (TMenuTracker::Active() || !Items()->HasVisibleItems()) return;
+  TMenuItem* chosen = TMenuTracker(*Items(), Images()).TrackPopup(popupPoint_);
+  if (chosen) chosen->Click();
 }
 
 void TPopupMenu::Notification(TComponent* component, TOperation operation) {
-  TComponent::Notification(component, operation);
+  TMenu::Notification(component, operation);
   if (operation == opRemove && component == popupComponent_) popupComponent_ = nullptr;
 }
 

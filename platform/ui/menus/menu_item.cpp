@@ -1,0 +1,168 @@
+#include "platform/ui/menus/menu_item.h"
+
+#include <algorithm>
+
+#include "platform/base/exceptions.h"
+#include "platform/ui/menus/menu.h"
+
+namespace vcl {
+
+VCL_IMPLEMENT_CLASS(TMenuItem, TComponent)
+
+TMenuItem::TMenuItem(TComponent* owner) : TComponent(owner) {}
+
+TMenuItem::~TMenuItem() {
+  Clear();
+  if (parent_) parent_->Remove(this);
+}
+
+void TMenuItem::SetCaption(const String& caption) {
+  if (caption == caption_) return;
+  caption_ = caption;
+  Changed();
+}
+
+void TMenuItem::SetChecked(bool checked) {
+  if (checked == checked_) return;
+  checked_ = checked;
+  if (checked && radioItem_) UncheckRadioSiblings();
+  Changed();
+}
+
+void TMenuItem::SetRadioItem(bool radio) {
+  if (radio == radioItem_) return;
+  radioItem_ = radio;
+  if (radio && checked_) UncheckRadioSiblings();
+  Changed();
+}
+
+void TMenuItem::SetGroupIndex(uint8_t group) {
+  if (group == groupIndex_) return;
+  groupIndex_ = group;
+  if (radioItem_ && checked_) UncheckRadioSiblings();
+  Changed();
+}
+
+void TMenuItem::UncheckRadioSiblings() {
+  if (!parent_) return;
+  for (TMenuItem* sibling : parent_->items_)
+    if (sibling != this && sibling->radioItem_ && sibling->groupIndex_ == groupIndex_ &&
+        sibling->checked_) {
+      sibling->checked_ = false;
+      sibling->Changed();
+    }
+}
+
+void TMenuItem::SetEnabled(bool enabled) {
+  if (enabled == enabled_) return;
+  enabled_ = enabled;
+  Changed();
+}
+
+void TMenuItem::SetVisible(bool visible) {
+  if (visible == visible_) return;
+  visible_ = visible;
+  Changed();
+}
+
+void TMenuItem::SetDefault(bool value) {
+  if (value == default_) return;
+  if (value && parent_)
+    for (TMenuItem* sibling : parent_->items_) sibling->default_ = false;
+  default_ = value;
+  Changed();
+}
+
+void TMenuItem::SetImageIndex(int index) {
+  if (index == imageIndex_) return;
+  imageIndex_ = index;
+  Changed();
+}
+
+void TMenuItem::SetShortCut(TShortCut shortCut) {
+  if (shortCut == shortCut_) return;
+  shortCut_ = shortCut;
+  Changed();
+}
+
+TMenuItem* TMenuItem::Items(int index) const {
+  if (index < 0 || index >= Count())
+    throw EListError(u"Menu item index out of range (" + IntToStr(index) + u")");
+  return items_[static_cast<size_t>(index)];
+}
+
+void TMenuItem::Add(TMenuItem* item) {
+  Insert(Count(), item);
+}
+
+void TMenuItem::Insert(int index, TMenuItem* item) {
+  if (!item) return;
+  for (const TMenuItem* p = this; p; p = p->parent_)
+    if (p == item) throw EInvalidOperation(u"A menu item cannot contain itself");
+  if (item->parent_) item->parent_->Remove(item);
+  index = std::clamp(index, 0, Count());
+  items_.insert(items_.begin() + index, item);
+  item->parent_ = this;
+  Changed();
+}
+
+void TMenuItem::Remove(TMenuItem* item) {
+  const auto it = std::find(items_.begin(), items_.end(), item);
+  if (it == items_.end()) return;
+  items_.erase(it);
+  item->parent_ = nullptr;
+  Changed();
+}
+
+void TMenuItem::Delete(int index) {
+  delete Items(index);
+}
+
+void TMenuItem::Clear() {
+  while (!items_.empty()) delete items_.back();
+}
+
+int TMenuItem::IndexOf(const TMenuItem* item) const {
+  const auto it = std::find(items_.begin(), items_.end(), item);
+  return it == items_.end() ? -1 : static_cast<int>(it - items_.begin());
+}
+
+TMenuItem* TMenuItem::Find(StringView caption) const {
+  for (TMenuItem* item : items_)
+    if (SameText(StripHotkey(item->caption_), StripHotkey(caption))) return item;
+  return nullptr;
+}
+
+TMenu* TMenuItem::GetParentMenu() const {
+  const TMenuItem* root = this;
+  while (root->parent_) root = root->parent_;
+  return root->menu_;
+}
+
+bool TMenuItem::HasVisibleItems() const {
+  return std::any_of(items_.begin(), items_.end(),
+                     [](const TMenuItem* item) { return item->visible_ && !item->IsLine(); });
+}
+
+void TMenuItem::Click() {
+  if (autoCheck_) SetChecked(radioItem_ ? true : !checked_);
+  if (OnClick) OnClick(this);
+}
+
+void TMenuItem::Changed() {
+  if (ComponentState().Contains(csDestroying)) return;
+  if (TMenu* menu = GetParentMenu()) menu->MenuChanged(this);
+}
+
+String StripHotkey(StringView caption) {
+  String result;
+  for (size_t i = 0; i < caption.size(); ++i) {
+    if (caption[i] == u'&') {
+      if (++i == caption.size()) break;  // a trailing mark shows nothing
+    }
+    result += caption[i];
+  }
+  return result;
+}
+
+}  // namespace vcl
