@@ -13,8 +13,14 @@ unsigned StateFlags(const TThemedElementDetails& d) {
   if (d.State == S::Pressed) flags |= DFCS_PUSHED;
   if (d.State == S::Disabled) flags |= DFCS_INACTIVE;
   if (d.State == S::Hot) flags |= DFCS_HOT;
+  return flags;
+}
+
+// Check boxes and radio buttons add their mark.
+unsigned MarkFlags(const TThemedElementDetails& d, bool mixedAllowed) {
+  unsigned flags = StateFlags(d);
   if (d.Check != TThemedCheck::Unchecked) flags |= DFCS_CHECKED;
-  if (d.Check == TThemedCheck::Mixed) flags |= DFCS_BUTTON3STATE;
+  if (d.Check == TThemedCheck::Mixed && mixedAllowed) flags |= DFCS_BUTTON3STATE;
   return flags;
 }
 
@@ -75,7 +81,7 @@ class TClassicPainter : public TThemePainter {
     const unsigned state = StateFlags(d);
     switch (d.Part) {
       case P::PushButton: {
-        FrameControl(canvas, r, DFC_BUTTON, DFCS_BUTTONPUSH | (state & ~DFCS_CHECKED));
+        FrameControl(canvas, r, DFC_BUTTON, DFCS_BUTTONPUSH | state);
         if (d.State == S::Focused) {
           TRect focus = r;
           focus = InflateRect(focus, -4, -4);
@@ -90,10 +96,10 @@ class TClassicPainter : public TThemePainter {
         FrameControl(canvas, r, DFC_SCROLL, DFCS_SCROLLCOMBOBOX | state);
         return;
       case P::CheckBox:
-        FrameControl(canvas, r, DFC_BUTTON, DFCS_BUTTONCHECK | state);
+        FrameControl(canvas, r, DFC_BUTTON, DFCS_BUTTONCHECK | MarkFlags(d, true));
         return;
       case P::RadioButton:
-        FrameControl(canvas, r, DFC_BUTTON, DFCS_BUTTONRADIO | (state & ~DFCS_BUTTON3STATE));
+        FrameControl(canvas, r, DFC_BUTTON, DFCS_BUTTONRADIO | MarkFlags(d, false));
         return;
       case P::GroupBox:
         Edge(canvas, r, EDGE_ETCHED, BF_RECT);
@@ -151,7 +157,7 @@ class TClassicPainter : public TThemePainter {
       case P::CaptionCloseButton:
       case P::CaptionHelpButton:
       case P::SmallCaptionCloseButton:
-        FrameControl(canvas, r, DFC_CAPTION, CaptionGlyph(d.Part) | (state & ~DFCS_CHECKED));
+        FrameControl(canvas, r, DFC_CAPTION, CaptionGlyph(d.Part) | state);
         return;
       case P::ToolTipCloseButton:
       case P::ExplorerBarClose:

@@ -137,6 +137,15 @@ void CheckMark(TCanvas& canvas, const TThemedElementDetails& d, const TRect& r, 
               ink);
 }
 
+// Six square dots in a triangle against the bottom-right corner.
+void GripDots(TCanvas& canvas, const TRect& r) {
+  canvas.Brush()->SetStyle(bsSolid);
+  canvas.Brush()->SetColor(RGB(150, 158, 166));
+  for (int row = 0; row < 3; ++row)
+    for (int col = 2 - row; col < 3; ++col)
+      canvas.FillRect(Bounds(r.Right - 12 + 4 * col, r.Bottom - 12 + 4 * row, 2, 2));
+}
+
 // Hot, pressed and chosen states show a face; the normal state shows nothing.
 void QuietButton(TCanvas& canvas, const TThemedElementDetails& d, const TRect& r) {
   if (d.State == S::Pressed || d.Check == TThemedCheck::Checked)
@@ -211,8 +220,7 @@ class TFlatPainter : public TThemePainter {
         return;
       case P::StatusGrip:
       case P::SizeGrip:
-        DrawGlyph(canvas, Rect(r.Right - 14, r.Bottom - 12, r.Right, r.Bottom), glyphs::kGrip,
-                  RGB(150, 158, 166));
+        GripDots(canvas, r);
         return;
       case P::ProgressBar:
       case P::ProgressBarVert:

@@ -40,8 +40,6 @@ inline constexpr std::string_view kPinUp[] = {"..###..", "..#.#..", "..#.#..", "
                                               "...#...", "...#...", "...#..."};
 inline constexpr std::string_view kPinDown[] = {"...#...", ".#####.", ".#...#.", ".#####.",
                                                 "...#...", "...#...", "...#..."};
-inline constexpr std::string_view kGrip[] = {"......#", "......#", "...#..#",
-                                             "...#..#", "#..#..#", "#..#..#"};
 }  // namespace glyphs
 
 }  // namespace vcl::themes
