@@ -1,0 +1,225 @@
+// Form backgrounds through real erase and paint cycles: a tiled list picture, a buffered fill,
+// the owner-draw path and its fall-backs, and the buffer transparent controls read.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "core/zkt_container.h"
+#include "core/zkt_helpers.h"
+#include "forms/zkt_back.h"
+#include "forms/zkt_form_fill.h"
+#include "platform/base/form_streaming.h"
+#include "platform/graphics/tests/pixel_grid.h"
+#include "platform/ui/tests/ui_test_support.h"
+
+namespace zkt {
+namespace {
+
+using vcl::TColor;
+using vcl::testing::Legend;
+using vcl::testing::MatchesGrid;
+
+constexpr TColor kFormColor = vcl::clYellow;
+const Legend kLegend = {{'Y', kFormColor},    {'R', vcl::clRed},   {'G', vcl::clLime},
+                        {'B', vcl::clBlue},   {'W', vcl::clWhite}, {'k', vcl::clBlack},
+                        {'M', vcl::clFuchsia}};
+
+// A 2 x 2 picture: red, lime / blue, white.
+std::unique_ptr<vcl::TCustomImageList> CheckerList() {
+  auto list = std::make_unique<vcl::TCustomImageList>();
+  list->SetSize(2, 2);
+  vcl::TBitmap picture(2, 2);
+  picture.Canvas()->SetPixel(0, 0, vcl::clRed);
+  picture.Canvas()->SetPixel(1, 0, vcl::clLime);
+  picture.Canvas()->SetPixel(0, 1, vcl::clBlue);
+  picture.Canvas()->SetPixel(1, 1, vcl::clWhite);
+  list->Add(&picture, nullptr);
+  return list;
+}
+
+class FormBackgroundTest : public vcl::testing::UiTest {
+ protected:
+  FormBackgroundTest() {
+    form_ = ShowForm(vcl::Rect(20, 20, 26, 24));  // 6 x 4
+    form_->SetColor(kFormColor);
+    Pump();
+  }
+  std::unique_ptr<vcl::TBitmap> Pixels() {
+    Pump();
+    return session_.Backend().CaptureWindow(form_->Handle());
+  }
+  // Attached as a component made at run time is.
+  template <typename T>
+  T* Add() {
+    T* component = new T(form_);
+    component->HookWindow();
+    return component;
+  }
+
+  vcl::TForm* form_ = nullptr;
+};
+
+TEST_F(FormBackgroundTest, BackTilesTheListPictureFromTheClientOrigin) {
+  auto list = CheckerList();
+  auto* back = Add<TZKTBack>();
+  back->SetImageList(list.get());
+  EXPECT_TRUE(MatchesGrid(*Pixels(), 0, 0, {"RGRGRG", "BWBWBW", "RGRGRG", "BWBWBW"}, kLegend));
+  EXPECT_FALSE(back->BackBitmapCheck());  // the tiled background keeps no buffer
+}
+
+TEST_F(FormBackgroundTest, WithoutAPictureToPaintTheFormShowsItsOwnColour) {
+  auto list = CheckerList();
+  struct Case {
+    const char* name;
+    std::function<void(TZKTBack&)> setup;
+  };
+  const Case cases[] = {
+      {"disabled", [](TZKTBack& b) { b.SetEnabled(false); }},
+      {"pcNone", [](TZKTBack& b) { b.SetPaintMode(pcNone); }},
+      {"pcOwnerDraw without OnPaint", [](TZKTBack& b) { b.SetPaintMode(pcOwnerDraw); }},
+      {"index past the list", [](TZKTBack& b) { b.SetImageIndex(5); }},
+      {"no list", [](TZKTBack& b) { b.SetImageList(nullptr); }},
+  };
+  for (const Case& c : cases) {
+    auto* back = Add<TZKTBack>();
+    back->SetImageList(list.get());
+    c.setup(*back);
+    EXPECT_TRUE(MatchesGrid(*Pixels(), 0, 0, {"YYYYYY", "YYYYYY", "YYYYYY", "YYYYYY"}, kLegend))
+        << c.name;
+    delete back;
+  }
+}
+
+TEST_F(FormBackgroundTest, OwnerDrawFillsWithTheFormColourThenCallsOnPaint) {
+  auto list = CheckerList();
+  auto* back = Add<TZKTBack>();
+  back->SetImageList(list.get());
+  back->SetImageIndex(5);  // no picture: the owner-draw path
+  vcl::TRect given;
+  back->OnPaint = [&given](vcl::TObject*, vcl::TCanvas& canvas, const vcl::TRect& dest) {
+    given = dest;
+    canvas.Brush()->SetColor(vcl::clBlue);
+    canvas.FillRect(vcl::Rect(1, 1, 3, 3));
+  };
+  back->SetPaintMode(pcOwnerDraw);
+  EXPECT_TRUE(MatchesGrid(*Pixels(), 0, 0, {"YYYYYY", "YBBYYY", "YBBYYY", "YYYYYY"}, kLegend));
+  EXPECT_EQ(given, vcl::Rect(0, 0, 6, 4));
+
+  back->SetDefaultFill(false);
+  form_->SetColor(vcl::clWhite);  // the form's own erase would paint white
+  EXPECT_TRUE(MatchesGrid(*Pixels(), 1, 1, {"BB", "BB"}, kLegend));
+  EXPECT_FALSE(MatchesGrid(*Pixels(), 0, 0, {"WWWWWW"}, kLegend));
+}
+
+TEST_F(FormBackgroundTest, LeavingTheFormRepaintsItWithoutTheBackground) {
+  auto list = CheckerList();
+  auto* back = Add<TZKTBack>();
+  back->SetImageList(list.get());
+  ASSERT_TRUE(MatchesGrid(*Pixels(), 0, 0, {"RGRGRG"}, kLegend));
+  back->SetEnabled(false);
+  EXPECT_TRUE(MatchesGrid(*Pixels(), 0, 0, {"YYYYYY"}, kLegend));
+  back->SetEnabled(true);
+  ASSERT_TRUE(MatchesGrid(*Pixels(), 0, 0, {"RGRGRG"}, kLegend));
+  list.reset();  // the list goes away under the background
+  EXPECT_EQ(back->ImageList(), nullptr);
+  EXPECT_TRUE(MatchesGrid(*Pixels(), 0, 0, {"YYYYYY"}, kLegend));
+  delete back;
+  EXPECT_TRUE(MatchesGrid(*Pixels(), 0, 0, {"YYYYYY"}, kLegend));
+}
+
+TEST_F(FormBackgroundTest, FormFillDrawsItsBufferAndHandsItToTransparentControls) {
+  auto* fill = Add<TZKTFormFill>();
+  fill->FillObject()->SetStyle(sfBrush);
+  fill->FillObject()->Brush()->SetColor(vcl::clFuchsia);
+  EXPECT_TRUE(MatchesGrid(*Pixels(), 0, 0, {"MMMMMM", "MMMMMM", "MMMMMM", "MMMMMM"}, kLegend));
+  ASSERT_TRUE(fill->BackBitmapCheck());
+  EXPECT_EQ(fill->BackBitmap()->Width(), 6);
+  EXPECT_EQ(fill->BackMapPoint({2, 3}), vcl::TPoint(2, 3));
+
+  vcl::TBitmap target(3, 1);
+  target.Fill(vcl::RGBToPixel(vcl::clBlack));
+  vcl::TRect dest = vcl::Rect(1, 0, 3, 1);
+  vcl::TPoint src{4, 3};
+  EXPECT_TRUE(fill->BackDrawArea(*target.Canvas(), dest, src, 0));
+  EXPECT_TRUE(MatchesGrid(target, 0, 0, {"kMM"}, kLegend));
+}
+
+TEST_F(FormBackgroundTest, FormFillAroundACentredPictureShowsTheFormColour) {
+  form_->SetBounds(20, 20, 6, 6);
+  auto* fill = Add<TZKTFormFill>();
+  vcl::TBitmap picture(2, 2);
+  picture.Fill(vcl::RGBToPixel(vcl::clLime));
+  fill->FillObject()->SetBitmap(&picture);
+  fill->FillObject()->SetTileMode(tmNone);
+  fill->FillObject()->SetAlignment(agCenter);
+  fill->FillObject()->SetStyle(sfBitmap);
+  EXPECT_TRUE(MatchesGrid(*Pixels(), 0, 0,
+                          {"YYYYYY", "YYYYYY", "YYGGYY", "YYGGYY", "YYYYYY", "YYYYYY"}, kLegend));
+}
+
+TEST_F(FormBackgroundTest, AGradientBufferIsRebuiltAtTheNewSizeAfterAResize) {
+  form_->SetBounds(20, 20, 32, 2);
+  auto* fill = Add<TZKTFormFill>();
+  fill->BeginLoading();
+  fill->FillObject()->Gradient()->SetColor(vcl::clRed);
+  fill->FillObject()->Gradient()->SetEndColor(vcl::clBlue);
+  fill->FillObject()->Gradient()->SetStyle(gstHorizontal);
+  fill->FillObject()->SetStyle(sfGradient);
+  fill->Loaded();
+  EXPECT_TRUE(fill->EraseBack());  // a gradient depends on the size
+  auto before = Pixels();
+  EXPECT_TRUE(MatchesGrid(*before, 0, 0, {"R"}, kLegend));
+  EXPECT_TRUE(MatchesGrid(*before, 31, 0, {"B"}, kLegend));
+
+  form_->SetWidth(64);
+  auto after = Pixels();
+  EXPECT_EQ(fill->BackBitmap()->Width(), 64);
+  EXPECT_TRUE(MatchesGrid(*after, 0, 0, {"R"}, kLegend));
+  EXPECT_TRUE(MatchesGrid(*after, 63, 0, {"B"}, kLegend));
+  EXPECT_FALSE(MatchesGrid(*after, 31, 0, {"B"}, kLegend));  // mid-ramp now
+}
+
+TEST_F(FormBackgroundTest, FormFillTakesThePictureOfItsImageList) {
+  auto list = CheckerList();
+  auto* fill = Add<TZKTFormFill>();
+  fill->FillObject()->SetStyle(sfBitmapList);
+  fill->SetImageList(list.get());
+  EXPECT_EQ(fill->FillObject()->ListBitmap()->Width(), 2);
+  EXPECT_TRUE(MatchesGrid(*Pixels(), 0, 0, {"RGRGRG", "BWBWBW", "RGRGRG", "BWBWBW"}, kLegend));
+  fill->SetImageIndex(3);
+  EXPECT_TRUE(fill->FillObject()->ListBitmap()->Empty());
+}
+
+TEST_F(FormBackgroundTest, OnlyOneFormFillMayBeDroppedOnAFormAtDesignTime) {
+  new TZKTFormFill(form_);
+  EXPECT_NO_THROW(delete new TZKTFormFill(form_));  // at run time nothing is checked
+  form_->SetDesigning(true);
+  try {
+    new TZKTFormFill(form_);
+    ADD_FAILURE() << "a second form fill was accepted";
+  } catch (const EZKTOneInstError& e) {
+    EXPECT_NE(e.Message().find(u"TZKTFormFill"), vcl::String::npos);
+  }
+  vcl::TComponent designed(nullptr);
+  designed.SetDesigning(true);
+  EXPECT_THROW(TZKTFormFill{&designed}, EZKTOneInstError);  // not a form
+  form_->SetDesigning(false);
+}
+
+TEST(FormBackgroundStreaming, ALinkToTheSharedImageListIsStoredByItsMarker) {
+  TZKTBack source(nullptr);
+  source.SetName(u"Back");
+  source.SetImageList(GlobalContainer().ImageList());
+  source.SetPaintMode(pcOwnerDraw);
+  const std::string text = vcl::StringToUtf8(vcl::ComponentToText(&source));
+  EXPECT_NE(text.find("Internal"), std::string::npos) << text;
+  EXPECT_EQ(text.find("ImageList ="), std::string::npos) << text;
+  TZKTBack copy(nullptr);
+  vcl::ReadComponentForm(std::vector<uint8_t>(text.begin(), text.end()), &copy);
+  EXPECT_EQ(copy.ImageList(), GlobalContainer().ImageList());
+  EXPECT_EQ(copy.PaintMode(), pcOwnerDraw);
+}
+
+}  // namespace
+}  // namespace zkt

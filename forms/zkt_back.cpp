@@ -1,0 +1,21 @@
+#include "forms/zkt_back.h"
+
+#include "core/zkt_fill_types.h"
+#include "forms/zkt_list_drawing.h"
+#include "platform/base/published.h"
+
+namespace zkt {
+
+VCL_IMPLEMENT_CLASS(TZKTBack, TZKTCustomFormFill)
+
+VCL_PUBLISH(TZKTBack, p) {}
+
+bool TZKTBack::EraseBackground(vcl::TCanvas& canvas) {
+  if (PaintMode() != pcControl || !PictureValid()) return OwnerDrawBackground(canvas);
+  // Our screens have more than 8 bits a pixel, so the palette is always realized.
+  DrawListImage(canvas, OwnerClientRect(), kDrawTile | kDrawPalette, ImageIndex(), ListIndex(),
+                ImageList());
+  return true;
+}
+
+}  // namespace zkt

@@ -1,0 +1,77 @@
+#include "forms/zkt_form_fill.h"
+
+#include "core/zkt_helpers.h"
+#include "forms/zkt_list_drawing.h"
+#include "platform/base/published.h"
+#include "platform/graphics/bitmap.h"
+#include "platform/graphics/canvas.h"
+
+namespace zkt {
+
+VCL_IMPLEMENT_CLASS(TZKTFormFill, TZKTCustomFormFill)
+
+VCL_PUBLISH(TZKTFormFill, p) {
+  p.Object(u"FillObject", &TZKTFormFill::FillObject);
+}
+
+TZKTFormFill::TZKTFormFill(TComponent* owner)
+    : TZKTCustomFormFill(owner), fill_object_(std::make_unique<TZKTFillObject>()) {
+  if (owner != nullptr && owner->ComponentState().Contains(vcl::csDesigning) &&
+      !IsSingleInstanceOn(owner, this, false))
+    throw EZKTOneInstError(ClassName(), 0);
+  SetBuffered(true);
+  fill_object_->SetOnChange([this](TObject* sender) { GetChange(sender); });
+}
+
+TZKTFormFill::~TZKTFormFill() {
+  fill_object_->SetOnChange(nullptr);
+  FreeBack();
+}
+
+void TZKTFormFill::Loaded() {
+  TZKTCustomFormFill::Loaded();
+  UpdateEraseBack();
+}
+
+void TZKTFormFill::UpdateEraseBack() {
+  if (PaintMode() == pcOwnerDraw) SetEraseBack(true);
+  if (PaintMode() == pcControl) SetEraseBack(fill_object_->SizeDependent());
+}
+
+void TZKTFormFill::Change() {
+  if (BackBitmap() != nullptr && !BackBitmap()->Empty() && PaintMode() == pcControl &&
+      fill_object_->Style() != sfGradient)
+    FreeBack();
+  UpdateEraseBack();
+  TZKTCustomFormFill::Change();
+}
+
+void TZKTFormFill::ImageListChange(TObject*) {
+  vcl::TBitmap& picture = *fill_object_->ListBitmap();
+  if (!LoadListBitmap(ImageList(), ListIndex(), ImageIndex(), vcl::clNone, &picture))
+    picture.SetSize(0, 0);
+  Change();
+}
+
+void TZKTFormFill::PrepareBack() {
+  const vcl::TRect client = OwnerClientRect();
+  vcl::TBitmap& back = Back();
+  if (vcl::Rect(0, 0, back.Width(), back.Height()) == client) return;
+  back.SetSize(client.Width(), client.Height());
+  // Whatever the fill leaves uncovered shows the form's own colour.
+  vcl::TCanvas& target = *back.Canvas();
+  target.Brush()->SetStyle(vcl::bsSolid);
+  target.Brush()->SetColor(OwnerColor());
+  target.FillRect(client);
+  fill_object_->FillCanvas(target, client, OwnerColor());
+}
+
+bool TZKTFormFill::EraseBackground(vcl::TCanvas& canvas) {
+  if (PaintMode() != pcControl || fill_object_->Empty()) return OwnerDrawBackground(canvas);
+  PrepareBack();
+  fill_object_->Gradient()->SetRealPalette(canvas);
+  canvas.Draw(0, 0, *BackBitmap());
+  return true;
+}
+
+}  // namespace zkt
