@@ -115,15 +115,28 @@ void TCustomForm::CreateParams(TCreateParams& params) {
     if (!dialog && borderIcons_.Contains(biMaximize)) params.Style |= WS_MAXIMIZEBOX;
     if (borderIcons_.Contains(biHelp)) exStyle |= WS_EX_CONTEXTHELP;
   }
+  params.Style |= StateStyle();
   if (formStyle_ == fsStayOnTop) exStyle |= WS_EX_TOPMOST;
   if (Application && Application->MainForm() == this) exStyle |= WS_EX_APPWINDOW;
   params.ExStyle = exStyle;
+}
+
+uint32_t TCustomForm::StateStyle() const {
+  if (Parent() || ParentWindow()) return 0;
+  return windowState_ == wsMaximized ? WS_MAXIMIZE : windowState_ == wsMinimized ? WS_MINIMIZE : 0;
 }
 
 void TCustomForm::SetWindowState(TWindowState state) {
   if (state == windowState_) return;
   const TWindowState old = windowState_;
   windowState_ = state;
+  // The frame draws the restore button and stops sizing from the state bits.
+  if (HandleAllocated()) {
+    TWindowSystem& system = TWindowSystem::Current();
+    if (const TWindow* window = system.Find(Handle()))
+      system.SetStyle(Handle(), (window->Style() & ~(WS_MAXIMIZE | WS_MINIMIZE)) | StateStyle(),
+                      window->ExStyle());
+  }
   if (state == wsMaximized) {
     if (old == wsNormal) restoreBounds_ = BoundsRect();
     const TPoint center = ClientToScreen({Width() / 2, Height() / 2});
@@ -374,6 +387,22 @@ TModalResult TCustomForm::ShowModal() {
 
 // ---- Messages ----
 
+bool TCustomForm::HandleStateCommand(WPARAM command) {
+  switch (command) {
+    case SC_MINIMIZE:
+      SetWindowState(wsMinimized);
+      return true;
+    case SC_MAXIMIZE:
+      SetWindowState(wsMaximized);
+      return true;
+    case SC_RESTORE:
+      SetWindowState(wsNormal);
+      return true;
+    default:
+      return false;
+  }
+}
+
 bool TCustomForm::HandleDialogKey(TMessage& message) {
   const TShiftState shift = KeyDataToShiftState(message.LParam);
   switch (message.WParam) {
@@ -405,6 +434,9 @@ void TCustomForm::Dispatch(TMessage& message) {
     case WM_CLOSE:
       Close();
       return;
+    case WM_SYSCOMMAND:
+      if (HandleStateCommand(message.WParam & 0xFFF0)) return;
+      break;
     case CM_RELEASE:
       BeforeDestruction();
       delete this;

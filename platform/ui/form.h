@@ -124,6 +124,9 @@ class TCustomForm : public TCustomControl {
   void Activated(bool active);
   void CloseModal();
   bool HandleDialogKey(TMessage& message);
+  bool HandleStateCommand(WPARAM command);
+  // WS_MAXIMIZE or WS_MINIMIZE of a top-level form in that state.
+  uint32_t StateStyle() const;
 
   TFormBorderStyle borderStyle_ = bsSizeable;
   TBorderIcons borderIcons_{biSystemMenu, biMinimize, biMaximize};
