@@ -1,20 +1,15 @@
 #include "platform/ui/default_window_proc.h"
 
 #include "platform/graphics/canvas.h"
+#include "platform/ui/frame/classic_frame.h"
+#include "platform/ui/frame/frame_messages.h"
 #include "platform/ui/window_system.h"
 
 namespace vcl {
 namespace {
 
-class TPlainFrame final : public TNonClientFrame {
- public:
-  TRect Insets(const TWindow&) const override { return {}; }
-  LRESULT HitTest(const TWindow&, TPoint) const override { return HTBORDER; }
-  void Paint(const TWindow&, TCanvas&) const override {}
-};
-
-const TPlainFrame kPlainFrame;
-const TNonClientFrame* g_frame = &kPlainFrame;
+const TClassicFrame kClassicFrame;
+const TNonClientFrame* g_frame = &kClassicFrame;
 
 LRESULT HitTest(const TWindow& window, TPoint screen) {
   const TPoint origin = window.WindowOriginOnScreen();
@@ -25,24 +20,12 @@ LRESULT HitTest(const TWindow& window, TPoint screen) {
   return window.IsTopLevel() ? TopLevelFrame().HitTest(window, local) : HTBORDER;
 }
 
-// Outermost first: the plain border, the sunken client edge, the thin static edge.
-void PaintChildFrame(const TWindow& window, TCanvas& canvas) {
-  TRect r = Rect(0, 0, window.Bounds().Width(), window.Bounds().Height());
-  if (window.Style() & WS_BORDER) {
-    canvas.Brush()->SetColor(clWindowFrame);
-    canvas.FrameRect(r);
-    r = InflateRect(r, -1, -1);
-  }
-  if (window.ExStyle() & WS_EX_CLIENTEDGE) canvas.DrawEdge(r, EDGE_SUNKEN, BF_RECT | BF_ADJUST);
-  if (window.ExStyle() & WS_EX_STATICEDGE) canvas.DrawEdge(r, BDR_SUNKENOUTER, BF_RECT | BF_ADJUST);
-}
-
 }  // namespace
 
 const TNonClientFrame* SetTopLevelFrame(const TNonClientFrame* frame) {
   const TNonClientFrame* previous = g_frame;
-  g_frame = frame ? frame : &kPlainFrame;
-  return previous == &kPlainFrame ? nullptr : previous;
+  g_frame = frame ? frame : &kClassicFrame;
+  return previous == &kClassicFrame ? nullptr : previous;
 }
 
 const TNonClientFrame& TopLevelFrame() {
@@ -62,6 +45,7 @@ void DefWindowProc(HWND handle, TMessage& message) {
   TWindow* window = system.Find(handle);
   message.Result = 0;
   if (!window) return;
+  if (HandleFrameMessage(system, *window, message)) return;
   const HWND parent = window->Parent() ? window->Parent()->Handle() : 0;
   switch (message.Msg) {
     case WM_NCCALCSIZE:
@@ -77,7 +61,9 @@ void DefWindowProc(HWND handle, TMessage& message) {
       if (window->IsTopLevel())
         TopLevelFrame().Paint(*window, *reinterpret_cast<TCanvas*>(message.WParam));
       else
-        PaintChildFrame(*window, *reinterpret_cast<TCanvas*>(message.WParam));
+        PaintThinFrame(window->Style(), window->ExStyle(),
+                       Rect(0, 0, window->Bounds().Width(), window->Bounds().Height()),
+                       *reinterpret_cast<TCanvas*>(message.WParam));
       break;
     case WM_MOUSEWHEEL:
     case WM_MOUSEHWHEEL:
@@ -104,9 +90,6 @@ void DefWindowProc(HWND handle, TMessage& message) {
       break;
     case WM_GETTEXTLENGTH:
       message.Result = static_cast<LRESULT>(window->Text().size());
-      break;
-    case WM_SYSCOMMAND:
-      if ((message.WParam & 0xFFF0) == SC_CLOSE) system.SendMessage(handle, WM_CLOSE);
       break;
     case WM_CLOSE:
       system.DestroyWindow(handle);

@@ -1,8 +1,9 @@
 #pragma once
 // What a window does with a message nobody else handled, including its non-client area.
-// Child windows get the frame their border styles ask for. Top-level frames (title bar,
-// system buttons, sizing borders) come from the installed TNonClientFrame; the one in place
-// by default is plain: no frame, the whole window is client area.
+// Child windows get the thin frame their border styles ask for. Top-level frames (title bar,
+// caption buttons, sizing borders) come from the installed TNonClientFrame; the one in place
+// by default is the classic frame of platform/ui/frame/, which also moves and sizes windows
+// from presses on their frames.
 
 #include "platform/ui/messages.h"
 
@@ -22,7 +23,7 @@ class TNonClientFrame {
   virtual void Paint(const TWindow& window, TCanvas& canvas) const = 0;
 };
 
-// Installs the frame of top-level windows (nullptr = the plain frame) and answers the previous.
+// Installs the frame of top-level windows (nullptr = the classic frame) and answers the previous.
 const TNonClientFrame* SetTopLevelFrame(const TNonClientFrame* frame);
 const TNonClientFrame& TopLevelFrame();
 

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "platform/ui/frame/system_metrics.h"
 #include "platform/ui/tests/ui_test_support.h"
 
 namespace vcl::testing {
@@ -57,6 +58,7 @@ TEST_F(WindowManagementTest, HooksLeavingInAnyOrderLoseNoMessage) {
 
 TEST_F(WindowManagementTest, RecreateWndKeepsChildrenBoundsFocusAndHooks) {
   TForm* form = CreateForm<TForm>(Application);
+  form->SetBorderStyle(bsNone);
   form->SetBoundsRect(Bounds(50, 50, 300, 200));
   auto* panel = new TTestPanel(form, form, Bounds(10, 20, 200, 100));
   auto* button = new TTestButton(form, panel, Bounds(5, 6, 50, 20));
@@ -142,11 +144,14 @@ TEST_F(WindowManagementTest, ShowModalReturnsModalResultWhileOtherFormsIgnoreInp
 
   // Queued before the dialog opens: a click on the main form, a click on OK that the
   // first close query refuses, and a second click on OK. The dialog is centred on the
-  // 1280 x 1024 screen at (540, 462).
+  // 1280 x 1024 screen at (540, 462); its client area lies inside the dialog frame and
+  // under the caption.
+  const TPoint onOk{540 + GetSystemMetrics(SM_CXDLGFRAME) + 30,
+                    462 + GetSystemMetrics(SM_CYDLGFRAME) + GetSystemMetrics(SM_CYCAPTION) + 30};
   Input().Click(20, 20);
-  Input().Click(540 + 30, 462 + 30);
+  Input().Click(onOk.X, onOk.Y);
   clock_.Advance(1000);  // not a double click
-  Input().Click(540 + 30, 462 + 30);
+  Input().Click(onOk.X, onOk.Y);
   EXPECT_EQ(dialog->ShowModal(), mrOk);
   EXPECT_EQ(dialog->BoundsRect(), Bounds(540, 462, 200, 100));
   EXPECT_EQ(ok->Clicks, 2);

@@ -1,0 +1,26 @@
+#pragma once
+// What title-bar components ask of a window's frame: where the caption leaves room for them,
+// where the caption buttons are, and the icon the caption shows. All rectangles are in window
+// coordinates (the window's top-left corner is (0, 0)); empty for a window without a caption
+// or for a handle that names no window.
+
+#include <memory>
+
+#include "platform/base/geometry.h"
+#include "platform/ui/messages.h"
+
+namespace vcl {
+
+class TBitmap;
+
+// The part of the caption bar between the icon and the caption buttons.
+TRect FreeCaptionRect(HWND window);
+// The whole caption bar, without the line under it.
+TRect CaptionBarRect(HWND window);
+// The rectangle of the caption button answering hitCode (HTCLOSE, HTMAXBUTTON, HTMINBUTTON,
+// HTHELP); empty when the window has no such button.
+TRect CaptionButtonRect(HWND window, LRESULT hitCode);
+// The icon at the left of the caption; nullptr draws the frame's own small window picture.
+void SetWindowIcon(HWND window, std::shared_ptr<const TBitmap> icon);
+
+}  // namespace vcl
