@@ -1,0 +1,125 @@
+// Windowed bases through real messages: defaults, transparency through the background chain,
+// bevel mode changes and theme changes re-creating windows.
+
+#include "controls/tests/controls_test_support.h"
+#include "controls/zkt_messages.h"
+#include "core/zkt_bevel.h"
+#include "platform/graphics/system_colors.h"
+#include "platform/ui/window_system.h"
+
+namespace zkt::testing {
+namespace {
+
+using vcl::Rect;
+using vcl::TControlStyle;
+
+class PanelTest : public ControlsTest {};
+
+TEST_F(PanelTest, NewSimplePanelIsAnOpaqueButtonFacePanelWithoutBevel) {
+  TZKTSimplePanel panel(nullptr);
+  EXPECT_EQ(panel.Width(), 100);
+  EXPECT_EQ(panel.Height(), 40);
+  EXPECT_EQ(panel.Color(), vcl::clBtnFace);
+  EXPECT_TRUE(panel.ControlStyle().Contains(vcl::csOpaque));
+  EXPECT_FALSE(panel.ControlStyle().Contains(vcl::csParentBackground));
+  EXPECT_TRUE(panel.ControlStyle().Contains(vcl::csAcceptsControls));
+  EXPECT_FALSE(panel.Transparent());
+  EXPECT_EQ(panel.Bevel()->BevelExtend(), 0);
+  EXPECT_TRUE(panel.Bevel()->SupportWindowsMode());
+  EXPECT_EQ(panel.ThemeMode(), ttmPlatform);
+  EXPECT_FALSE(panel.TabStop());
+  EXPECT_FALSE(panel.AllowMoving());
+  EXPECT_FALSE(panel.AllowSizing());
+  EXPECT_EQ(panel.BorderSense(), 4);
+  EXPECT_EQ(panel.FaceController(), nullptr);
+}
+
+TEST_F(PanelTest, TransparentPanelsInsideEachOtherShowTheFormBackground) {
+  vcl::TForm* form = ShowForm(vcl::Bounds(100, 100, 200, 150));
+  new TTestBackground(form, 200, 150);
+  auto* outer = new TZKTSimplePanel(form);
+  outer->SetParent(form);
+  outer->SetBoundsRect(vcl::Bounds(20, 20, 120, 80));
+  outer->SetTransparent(true);
+  auto* inner = new TZKTSimplePanel(form);
+  inner->SetParent(outer);
+  inner->SetBoundsRect(vcl::Bounds(10, 12, 50, 40));
+  inner->SetColor(vcl::clYellow);
+  inner->SetTransparent(true);
+
+  const auto shot = Capture(*form);
+  for (const vcl::TPoint p : {vcl::TPoint{30, 32}, vcl::TPoint{31, 40}, vcl::TPoint{79, 71},
+                              vcl::TPoint{25, 25}, vcl::TPoint{139, 99}})
+    EXPECT_EQ(vcl::PixelToRGB(shot->ScanLine(p.Y)[p.X]), TTestBackground::Expected(p.X, p.Y))
+        << "at " << p.X << "," << p.Y;
+}
+
+TEST_F(PanelTest, TransparentPanelsWithoutFormBackgroundShowTheirOwnColour) {
+  vcl::TForm* form = ShowForm(vcl::Bounds(100, 100, 200, 150));
+  form->SetColor(vcl::clBlue);
+  auto* outer = new TZKTSimplePanel(form);
+  outer->SetParent(form);
+  outer->SetBoundsRect(vcl::Bounds(20, 20, 120, 80));
+  outer->SetColor(vcl::clLime);
+  outer->SetTransparent(true);
+  auto* inner = new TZKTSimplePanel(form);
+  inner->SetParent(outer);
+  inner->SetBoundsRect(vcl::Bounds(10, 12, 50, 40));
+  inner->SetColor(vcl::clYellow);
+  inner->SetTransparent(true);
+
+  const auto shot = Capture(*form);
+  EXPECT_EQ(vcl::PixelToRGB(shot->ScanLine(40)[40]), vcl::clYellow);
+  EXPECT_EQ(vcl::PixelToRGB(shot->ScanLine(25)[25]), vcl::clLime);
+}
+
+TEST_F(PanelTest, BevelModeChangeRecreatesTheWindowUnlessNoHandleUpdate) {
+  vcl::TForm* form = ShowForm(vcl::Bounds(100, 100, 200, 150));
+  auto* recreated = new TCountingPanel(form, form, vcl::Bounds(10, 10, 80, 60));
+  auto* kept = new TCountingPanel(form, form, vcl::Bounds(100, 10, 80, 60));
+  kept->SetNoHandleUpdate(true);
+  Pump();
+  recreated->Creates = kept->Creates = 0;
+
+  recreated->Bevel()->SetMode(bmWindows);
+  kept->Bevel()->SetMode(bmWindows);
+  Pump();
+
+  EXPECT_EQ(recreated->Creates, 1);
+  EXPECT_EQ(kept->Creates, 0);
+  const vcl::TWindow* window = vcl::TWindowSystem::Current().Find(recreated->Handle());
+  ASSERT_NE(window, nullptr);
+  EXPECT_TRUE(window->ExStyle() & vcl::WS_EX_CLIENTEDGE);
+  EXPECT_EQ(recreated->ClientWidth(), 76);
+}
+
+TEST_F(PanelTest, ThemeChangeRecreatesEachNestedPanelOnce) {
+  vcl::TForm* form = ShowForm(vcl::Bounds(100, 100, 300, 200));
+  auto* outer = new TCountingPanel(form, form, vcl::Bounds(10, 10, 260, 160));
+  auto* middle = new TCountingPanel(form, outer, vcl::Bounds(10, 10, 200, 120));
+  auto* inner = new TCountingPanel(form, middle, vcl::Bounds(10, 10, 100, 60));
+  Pump();
+  outer->Creates = middle->Creates = inner->Creates = 0;
+
+  ZKTApplication->DoThemeChange();
+  Pump();
+
+  EXPECT_EQ(outer->Creates, 1);
+  EXPECT_EQ(middle->Creates, 1);
+  EXPECT_EQ(inner->Creates, 1);
+}
+
+TEST_F(PanelTest, TransparencyChangeRecreatesAShownPanel) {
+  vcl::TForm* form = ShowForm(vcl::Bounds(100, 100, 200, 150));
+  auto* panel = new TCountingPanel(form, form, vcl::Bounds(10, 10, 80, 60));
+  Pump();
+  panel->Creates = 0;
+  panel->SetTransparent(true);
+  EXPECT_EQ(panel->Creates, 1);
+  EXPECT_FALSE(panel->ControlStyle().Contains(vcl::csOpaque));
+  panel->SetTransparent(true);
+  EXPECT_EQ(panel->Creates, 1);
+}
+
+}  // namespace
+}  // namespace zkt::testing
