@@ -1,8 +1,10 @@
 #include "platform/ui/frame/frame_messages.h"
 
 #include "platform/ui/frame/classic_frame.h"
+#include "platform/ui/frame/context_help.h"
 #include "platform/ui/frame/frame_tracking.h"
 #include "platform/ui/frame/menu_bar_area.h"
+#include "platform/ui/frame/system_menu.h"
 #include "platform/ui/frame/window_frame_data.h"
 #include "platform/ui/window_system.h"
 
@@ -50,6 +52,8 @@ void LeftButtonDown(TWindowSystem& system, TWindow& window, LRESULT hit, TPoint 
   } else if (hit == HTMENU) {
     TPoint bandPoint;
     if (TMenuBarArea* bar = MenuBarAt(window, screen, bandPoint)) bar->MouseDown(bandPoint);
+  } else if (hit == HTSYSMENU) {
+    ShowSystemMenu(handle, SystemMenuPoint(handle));
   }
 }
 
@@ -116,7 +120,7 @@ void ShowState(TWindowSystem& system, TWindow& window, WPARAM command) {
   }
 }
 
-void SystemCommand(TWindowSystem& system, TWindow& window, WPARAM command) {
+void SystemCommand(TWindowSystem& system, TWindow& window, WPARAM command, LPARAM lParam) {
   const HWND handle = window.Handle();
   switch (command & 0xFFF0) {
     case SC_CLOSE:
@@ -132,6 +136,12 @@ void SystemCommand(TWindowSystem& system, TWindow& window, WPARAM command) {
       break;
     case SC_SIZE:
       TrackMoveSize(handle, HTBOTTOMRIGHT, system.CursorPos(), TTrackStart::Keyboard);
+      break;
+    case SC_CONTEXTHELP:
+      RunContextHelpMode(handle);
+      break;
+    case SC_KEYMENU:
+      if (lParam == ' ') ShowSystemMenu(handle, SystemMenuPoint(handle));
       break;
     default:
       break;
@@ -161,7 +171,23 @@ bool HandleFrameMessage(TWindowSystem& system, TWindow& window, TMessage& messag
       }
       return true;
     case WM_SYSCOMMAND:
-      SystemCommand(system, window, message.WParam);
+      SystemCommand(system, window, message.WParam, message.LParam);
+      return true;
+    case WM_NCRBUTTONDOWN:
+      if (hit == HTCAPTION || hit == HTSYSMENU) ShowSystemMenu(window.Handle(), screen);
+      return true;
+    case WM_SYSCHAR:
+      // Alt+Space opens the window menu of the top-level window.
+      if (message.WParam != ' ') return false;
+      system.SendMessage(window.TopLevel()->Handle(), WM_SYSCOMMAND, SC_KEYMENU, ' ');
+      return true;
+    case WM_SYSKEYDOWN:
+      // Alt+F4 closes the top-level window.
+      if (message.WParam != VK_F1 + 3) return false;
+      system.SendMessage(window.TopLevel()->Handle(), WM_SYSCOMMAND, SC_CLOSE);
+      return true;
+    case WM_HELP:
+      if (window.Parent()) system.Send(window.Parent()->Handle(), message);
       return true;
     default:
       return false;

@@ -1,7 +1,8 @@
 #pragma once
 // The default answers of the frame to non-client input and system commands: pressing the
 // caption moves the window, a border sizes it, caption buttons act on release, a double click
-// on the caption maximises or restores, presses and moves in the menu bar band go to the band.
+// on the caption maximises or restores, presses and moves in the menu bar band go to the band,
+// the icon, a right click on the caption and Alt+Space open the window menu.
 
 #include "platform/ui/messages.h"
 

@@ -1,11 +1,10 @@
 #include "platform/ui/frame/frame_tracking.h"
 
 #include <algorithm>
-#include <functional>
 
-#include "platform/os/clock.h"
 #include "platform/ui/frame/classic_frame.h"
 #include "platform/ui/frame/system_metrics.h"
+#include "platform/ui/frame/tracking_loop.h"
 #include "platform/ui/size_constraints.h"
 #include "platform/ui/win_control.h"
 #include "platform/ui/window_system.h"
@@ -22,56 +21,6 @@ struct TPressedButton {
 };
 // Only one tracking loop runs at a time: it owns this while it runs.
 TPressedButton g_pressed;
-
-enum class TStep { Continue, Done };
-
-bool IsTrackedInput(UINT message) {
-  return (message >= WM_MOUSEFIRST && message <= WM_MOUSELAST) ||
-         (message >= WM_NCMOUSEMOVE && message <= WM_NCMBUTTONDBLCLK) ||
-         (message >= WM_KEYDOWN && message <= WM_SYSCHAR);
-}
-
-// Holds the capture for one loop and gives it up however the loop ends.
-class TCaptureScope {
- public:
-  TCaptureScope(TWindowSystem& system, HWND window) : system_(system), window_(window) {
-    system_.SetCapture(window);
-  }
-  ~TCaptureScope() {
-    if (system_.Capture() == window_) system_.ReleaseCapture();
-  }
-  TCaptureScope(const TCaptureScope&) = delete;
-  TCaptureScope& operator=(const TCaptureScope&) = delete;
-
- private:
-  TWindowSystem& system_;
-  HWND window_;
-};
-
-// Feeds the input to step and dispatches everything else until step is done, the window is
-// gone or another window took the capture. Paints and waits when the queue is empty.
-void RunTrackingLoop(TWindowSystem& system, HWND window,
-                     const std::function<TStep(const TMsg&)>& step) {
-  while (system.IsWindow(window) && system.Capture() == window) {
-    TMsg msg;
-    if (!system.PeekMessage(msg)) {
-      system.Painter().PaintAll();
-      int timeout = -1;
-      if (auto next = system.Timers().TimeToNext(GetTickCount())) timeout = static_cast<int>(*next);
-      system.Backend().WaitForEvents(timeout);
-      continue;
-    }
-    if (msg.message == WM_QUIT) {
-      system.PostQuitMessage(static_cast<int>(msg.wParam));
-      return;
-    }
-    if (!IsTrackedInput(msg.message)) {
-      system.DispatchMessage(msg);
-      continue;
-    }
-    if (step(msg) == TStep::Done) return;
-  }
-}
 
 bool IsArrow(WPARAM key) {
   return key == VK_LEFT || key == VK_RIGHT || key == VK_UP || key == VK_DOWN;
@@ -168,7 +117,6 @@ void TrackMoveSize(HWND handle, LRESULT hit, TPoint start, TTrackStart how) {
   if (!window || !(edges.Left || edges.Top || edges.Right || edges.Bottom)) return;
   const TRect original = window->Bounds();
   const TMinMaxInfo limits = SizeLimits(system, *window);
-  TCaptureScope capture(system, handle);
   system.SendMessage(handle, WM_ENTERSIZEMOVE);
   TPoint pointer = start;
 
@@ -188,26 +136,26 @@ void TrackMoveSize(HWND handle, LRESULT hit, TPoint start, TTrackStart how) {
     switch (msg.message) {
       case WM_MOUSEMOVE:
         follow(msg.pt);
-        return TStep::Continue;
+        return TTrackStep::Continue;
       case WM_LBUTTONUP:
         follow(msg.pt);
-        return TStep::Done;
+        return TTrackStep::Done;
       case WM_LBUTTONDOWN:
-        return how == TTrackStart::Keyboard ? TStep::Done : TStep::Continue;
+        return how == TTrackStart::Keyboard ? TTrackStep::Done : TTrackStep::Continue;
       case WM_KEYDOWN:
       case WM_SYSKEYDOWN:
         if (msg.wParam == VK_ESCAPE) {
           system.SetWindowPos(handle, 0, original, SWP_NOZORDER | SWP_NOACTIVATE);
-          return TStep::Done;
+          return TTrackStep::Done;
         }
-        if (msg.wParam == VK_RETURN) return TStep::Done;
+        if (msg.wParam == VK_RETURN) return TTrackStep::Done;
         if (IsArrow(msg.wParam)) {
           const TPoint step = ArrowStep(msg.wParam);
           follow({pointer.X + step.X, pointer.Y + step.Y});
         }
-        return TStep::Continue;
+        return TTrackStep::Continue;
       default:
-        return TStep::Continue;
+        return TTrackStep::Continue;
     }
   });
   if (system.IsWindow(handle)) system.SendMessage(handle, WM_EXITSIZEMOVE);
@@ -231,7 +179,6 @@ bool TrackCaptionButton(HWND handle, LRESULT hit) {
   } pressScope;
   g_pressed = {handle, hit, true};
   show(true);
-  TCaptureScope capture(system, handle);
   bool released = false;
   auto onButton = [&](TPoint screen) {
     const TWindow* w = system.Find(handle);
@@ -243,15 +190,15 @@ bool TrackCaptionButton(HWND handle, LRESULT hit) {
     switch (msg.message) {
       case WM_MOUSEMOVE:
         if (onButton(msg.pt) != g_pressed.Down) show(!g_pressed.Down);
-        return TStep::Continue;
+        return TTrackStep::Continue;
       case WM_LBUTTONUP:
         released = onButton(msg.pt);
-        return TStep::Done;
+        return TTrackStep::Done;
       case WM_KEYDOWN:
       case WM_SYSKEYDOWN:
-        return msg.wParam == VK_ESCAPE ? TStep::Done : TStep::Continue;
+        return msg.wParam == VK_ESCAPE ? TTrackStep::Done : TTrackStep::Continue;
       default:
-        return TStep::Continue;
+        return TTrackStep::Continue;
     }
   });
   show(false);
