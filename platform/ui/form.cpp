@@ -5,6 +5,7 @@
 #include "platform/base/exceptions.h"
 #include "platform/ui/application.h"
 #include "platform/ui/form_loader.h"
+#include "platform/ui/menus/main_menu.h"
 #include "platform/ui/screen.h"
 #include "platform/ui/window_system.h"
 
@@ -36,6 +37,14 @@ TCustomForm::TCustomForm(TComponent* owner) : TCustomControl(owner) {
 TCustomForm::~TCustomForm() {
   Destroying();
   if (Screen) Screen->RemoveForm(this);
+}
+
+void TCustomForm::SetMenu(TMainMenu* menu) {
+  if (menu == menu_) return;
+  TMainMenu* previous = menu_;
+  menu_ = menu;
+  if (previous) previous->AttachTo(nullptr);
+  if (menu) menu->AttachTo(this);
 }
 
 void TCustomForm::AfterConstruction() {

@@ -46,6 +46,8 @@ constexpr TModalResult mrYesToAll = 14;
 using TCloseEvent = std::function<void(TObject* sender, TCloseAction& action)>;
 using TCloseQueryEvent = std::function<void(TObject* sender, bool& canClose)>;
 
+class TMainMenu;
+
 class TCustomForm : public TCustomControl {
   VCL_DECLARE_CLASS(TCustomForm)
 
@@ -63,6 +65,9 @@ class TCustomForm : public TCustomControl {
   void SetBorderStyle(TFormBorderStyle style);
   TBorderIcons BorderIcons() const { return borderIcons_; }
   void SetBorderIcons(TBorderIcons icons);
+  // The main menu shown as a bar in the frame under the caption (nullptr: none).
+  TMainMenu* Menu() const { return menu_; }
+  void SetMenu(TMainMenu* menu);
   TPosition Position() const { return position_; }
   void SetPosition(TPosition position);
   TFormStyle FormStyle() const { return formStyle_; }
@@ -130,6 +135,7 @@ class TCustomForm : public TCustomControl {
 
   TFormBorderStyle borderStyle_ = bsSizeable;
   TBorderIcons borderIcons_{biSystemMenu, biMinimize, biMaximize};
+  TMainMenu* menu_ = nullptr;
   TPosition position_ = poDesigned;
   TFormStyle formStyle_ = fsNormal;
   TWindowState windowState_ = wsNormal;
