@@ -1,0 +1,131 @@
+#include "platform/ui/menus/main_menu.h"
+
+#include "platform/ui/form.h"
+#include "platform/ui/menus/menu_layout.h"
+#include "platform/ui/menus/menu_painter.h"
+#include "platform/ui/menus/menu_tracker.h"
+#include "platform/ui/window_system.h"
+
+namespace vcl {
+
+class TMainMenu::TBarTracking final : public TMenuBarTracking {
+ public:
+  explicit TBarTracking(TMainMenu& menu) : menu_(menu), layout_(*menu.Items(), menu.bandWidth_) {}
+
+  int BarItemCount() const override { return layout_.Count(); }
+  int BarItemAt(TPoint screen) const override {
+    return layout_.ItemAt({screen.X - menu_.bandOrigin_.X, screen.Y - menu_.bandOrigin_.Y});
+  }
+  TRect BarItemRect(int index) const override {
+    return OffsetRect(layout_.ItemRect(index), menu_.bandOrigin_.X, menu_.bandOrigin_.Y);
+  }
+  void SetBarHighlight(int index, bool open) override { menu_.SetHighlight(index, open); }
+
+ private:
+  TMainMenu& menu_;
+  TMenuBarLayout layout_;
+};
+
+VCL_IMPLEMENT_CLASS(TMainMenu, TMenu)
+
+TMainMenu::TMainMenu(TComponent* owner) : TMenu(owner) {}
+
+TMainMenu::~TMainMenu() {
+  if (form_) form_->SetMenu(nullptr);
+}
+
+void TMainMenu::AttachTo(TCustomForm* form) {
+  if (form == form_) return;
+  if (TCustomForm* previous = form_) {
+    previous->RemoveWindowHook(formHook_);
+    previous->RemoveFreeNotification(this);
+    if (const HWND window = FormWindow()) SetWindowMenuBar(window, nullptr);
+    form_ = nullptr;
+    if (previous->Menu() == this) previous->SetMenu(nullptr);
+  }
+  form_ = form;
+  if (!form_) return;
+  if (form_->Menu() != this) form_->SetMenu(this);
+  form_->FreeNotification(this);
+  // A re-created window gets the bar again.
+  formHook_ = form_->AddWindowHook([this](TMessage& m, const TWndMethod& next) {
+    next(m);
+    if (m.Msg == WM_CREATE && form_) SetWindowMenuBar(form_->Handle(), this);
+  });
+  if (const HWND window = FormWindow()) SetWindowMenuBar(window, this);
+}
+
+HWND TMainMenu::FormWindow() const {
+  return form_ && form_->HandleAllocated() ? form_->Handle() : 0;
+}
+
+void TMainMenu::Notification(TComponent* component, TOperation operation) {
+  TMenu::Notification(component, operation);
+  if (operation == opRemove && component == form_) form_ = nullptr;
+}
+
+int TMainMenu::Height(int width) const {
+  bandWidth_ = width;
+  bandHeight_ = TMenuBarLayout(*Items(), width).Height();
+  return bandHeight_;
+}
+
+void TMainMenu::Paint(TCanvas& canvas, const TRect& band, bool active) const {
+  bandWidth_ = band.Width();
+  PaintMenuBar(canvas, *Items(), TMenuBarLayout(*Items(), band.Width()), band, highlighted_, open_,
+               active);
+}
+
+void TMainMenu::MouseMove(TPoint bandPoint) {
+  const TPoint cursor = TWindowSystem::Current().CursorPos();
+  bandOrigin_ = {cursor.X - bandPoint.X, cursor.Y - bandPoint.Y};
+}
+
+void TMainMenu::MouseDown(TPoint bandPoint) {
+  MouseMove(bandPoint);
+  const int index = TMenuBarLayout(*Items(), bandWidth_).ItemAt(bandPoint);
+  if (index >= 0 && Items()->Items(index)->Enabled()) Track(index, false);
+}
+
+void TMainMenu::OpenItem(int index) {
+  const HWND window = FormWindow();
+  if (!window || index < 0 || index >= Items()->Count()) return;
+  // The band lies right above the client area.
+  TWindowSystem& system = TWindowSystem::Current();
+  const TWindow* w = system.Find(window);
+  if (!w) return;
+  const TPoint client = w->ClientOriginOnScreen();
+  bandOrigin_ = {client.X, client.Y - Height(w->ClientSize().cx)};
+  Track(index, true);
+}
+
+void TMainMenu::Track(int index, bool selectFirst) {
+  if (TMenuTracker::Active()) return;
+  TBarTracking bar(*this);
+  TMenuItem* chosen = TMenuTracker(*Items(), Images()).TrackBar(bar, index, selectFirst);
+  if (chosen) chosen->Click();
+}
+
+void TMainMenu::SetHighlight(int index, bool open) {
+  if (index == highlighted_ && open == open_) return;
+  highlighted_ = index;
+  open_ = open;
+  InvalidateBand();
+}
+
+void TMainMenu::InvalidateBand() const {
+  if (const HWND window = FormWindow())
+    if (TWindow* w = TWindowSystem::Current().Find(window)) w->SetFrameNeeded(true);
+}
+
+void TMainMenu::MenuChanged(TMenuItem* item) {
+  TMenu::MenuChanged(item);
+  const HWND window = FormWindow();
+  if (!window) return;
+  // A new height re-lays the frame; otherwise a repaint of the band is enough.
+  if (TMenuBarLayout(*Items(), bandWidth_).Height() == bandHeight_) return InvalidateBand();
+  SetWindowMenuBar(window, nullptr);
+  SetWindowMenuBar(window, this);
+}
+
+}  // namespace vcl
