@@ -9,6 +9,7 @@
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/canvas.h"
 #include "platform/os/clock.h"
+#include "platform/os/session_end.h"
 #include "platform/os/standard_folders.h"
 #include "platform/ui/application.h"
 #include "platform/ui/form.h"
@@ -105,14 +106,8 @@ void TZKTApplication::ApplyLogName() {
                                    : std::filesystem::path(vcl::StringToUtf8(log_name_));
   if (IsBlank(log_name_)) name.replace_extension(".LOG");
   if (!name.has_extension()) name += ".LOG";
-  if (log_prefix_ != ppFixed) {
-    static constexpr vcl::TSpecialFolder kFolders[] = {
-        vcl::TSpecialFolder::Windows, vcl::TSpecialFolder::System,
-        vcl::TSpecialFolder::Program, vcl::TSpecialFolder::Program,
-        vcl::TSpecialFolder::AppData, vcl::TSpecialFolder::LocalAppData};
-    const String folder = vcl::GetSpecialFolderPath(kFolders[log_prefix_]);
-    name = std::filesystem::path(vcl::StringToUtf8(folder)) / name.filename();
-  }
+  if (log_prefix_ != ppFixed)
+    name = std::filesystem::path(vcl::StringToUtf8(PrefixDirectory(log_prefix_))) / name.filename();
   log_.SetFileName(vcl::Utf8ToString(name.string()));
 }
 
@@ -287,29 +282,13 @@ int TZKTApplication::STWStop() const {
   return static_cast<int>(std::lround(STWStopExt() * 1000));
 }
 
-// ---- Other instances ----
-
-void TZKTApplication::SendDataToPrevApp(const void*, int) {
-  if (!prev_running_) throw vcl::EInvalidOperation(u"No previous app instance running.");
-}
-
-void TZKTApplication::RegisterDataReceiver(TZKTOnReceiveData receiver, const void* key) {
-  const bool known = std::any_of(receivers_.begin(), receivers_.end(),
-                                 [key](const Receiver& r) { return r.Key == key; });
-  if (!known) receivers_.push_back({key, std::move(receiver)});
-}
-
-void TZKTApplication::UnregisterDataReceiver(const void* key) {
-  std::erase_if(receivers_, [key](const Receiver& r) { return r.Key == key; });
-}
-
-void TZKTApplication::DeliverData(const void* data, int size) {
-  const std::vector<Receiver> receivers = receivers_;
-  for (auto it = receivers.rbegin(); it != receivers.rend(); ++it) it->Handler(this, data, size);
-}
-
-bool TZKTApplication::QuitWindows(TZKTExitCode) {
-  return false;
+bool TZKTApplication::QuitWindows(TZKTExitCode value) {
+  static constexpr vcl::TSessionEnd kRequests[] = {
+      vcl::TSessionEnd::LogOff, vcl::TSessionEnd::PowerOff, vcl::TSessionEnd::Reboot,
+      vcl::TSessionEnd::Reboot};
+  if (!vcl::RequestSessionEnd(kRequests[value])) return false;
+  if (vcl::Application) vcl::Application->Terminate();
+  return true;
 }
 
 }  // namespace zkt

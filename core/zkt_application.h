@@ -13,6 +13,7 @@
 #include "core/zkt_timer_pool.h"
 #include "platform/base/color.h"
 #include "platform/base/component.h"
+#include "platform/os/single_instance.h"
 
 namespace vcl {
 class TBitmap;
@@ -112,13 +113,24 @@ class TZKTApplication : public vcl::TComponent {
   double STWStopExt() const;
 
   // --- Other instances ---
-  bool IsPrevRunning() const { return prev_running_; }
+  // Joins the program's per-user instance channel; the program does so once at start-up. A
+  // later copy learns that an earlier one runs; the first copy hands the data blocks of later
+  // copies to the receivers and brings its main form forward when one asks.
+  void DetectInstances(vcl::TSingleInstanceOptions options = {});
+  bool IsPrevRunning() const;
+  // Raises EInvalidOperation without a previous instance and ESingleInstanceError when the
+  // earlier copy does not take the block.
   void SendDataToPrevApp(const void* data, int size);
+  // Asks the earlier copy to bring its main form forward; false when there is none or it
+  // does not answer.
+  bool ActivatePrevApp();
   void RegisterDataReceiver(TZKTOnReceiveData receiver, const void* key);
   void UnregisterDataReceiver(const void* key);
   // Delivers a block from another instance to the receivers, last registered first.
   void DeliverData(const void* data, int size);
 
+  // Asks the login manager to log off or the system manager to power off or reboot (a
+  // restart reboots); when it takes the request the program ends. False when none took it.
   bool QuitWindows(TZKTExitCode value);
 
  private:
@@ -144,7 +156,7 @@ class TZKTApplication : public vcl::TComponent {
   int check_def_width_ = 13;
   int check_def_height_ = 13;
   int64_t stopwatch_start_ = 0;
-  bool prev_running_ = false;
+  std::unique_ptr<vcl::TSingleInstance> instance_;
   struct Receiver {
     const void* Key;
     TZKTOnReceiveData Handler;

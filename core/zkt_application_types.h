@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "core/zkt_path_prefix.h"
 #include "platform/base/enum_info.h"
 #include "platform/base/set.h"
 
@@ -21,9 +22,6 @@ enum TZKTApplicationOption {
 VCL_ENUM_IDENTS(TZKTApplicationOption, aoAutoRealizePalette, aoMouseCtrlActive, aoLogAlwaysClear,
                 aoLogException, aoLogHeader, aoLogNr, aoLogTime, aoLogDate)
 using TZKTApplicationOptions = vcl::Set<TZKTApplicationOption>;
-
-enum TZKTPathPrefix { ppWindows, ppSystem, ppProgram, ppFixed, ppAppData, ppAppDataLocal };
-VCL_ENUM_IDENTS(TZKTPathPrefix, ppWindows, ppSystem, ppProgram, ppFixed, ppAppData, ppAppDataLocal)
 
 enum TZKTLogAction { laNone, laClearLog, laBackupLog };
 VCL_ENUM_IDENTS(TZKTLogAction, laNone, laClearLog, laBackupLog)

@@ -1,11 +1,9 @@
 #include "core/zkt_bitmap_list.h"
 
-#include <unistd.h>
-
-#include <cstdlib>
 #include <filesystem>
 
 #include "core/zkt_list_bitmaps.h"
+#include "core/zkt_path_prefix.h"
 #include "platform/base/published.h"
 #include "platform/base/resources.h"
 
@@ -33,45 +31,11 @@ VCL_PUBLISH(TZKTBitmapList, p) {
 
 namespace {
 
-std::filesystem::path EnvironmentDirectory(const char* variable, const char* home_relative) {
-  if (const char* value = std::getenv(variable); value != nullptr && *value == '/') return value;
-  const char* home = std::getenv("HOME");
-  return std::filesystem::path(home != nullptr ? home : "/") / home_relative;
-}
-
-std::filesystem::path ProgramDirectory() {
-  std::error_code error;
-  const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
-  return error ? std::filesystem::current_path(error) : exe.parent_path();
-}
-
 std::filesystem::path PathOf(const String& text) {
   return std::filesystem::path(vcl::StringToUtf8(text));
 }
 
 }  // namespace
-
-String PrefixDirectory(TZKTPathPrefix prefix) {
-  std::filesystem::path dir;
-  switch (prefix) {
-    case ppWindows:
-    case ppSystem:
-      dir = "/usr/share";
-      break;
-    case ppProgram:
-      dir = ProgramDirectory();
-      break;
-    case ppFixed:
-      return {};
-    case ppAppData:
-      dir = EnvironmentDirectory("XDG_CONFIG_HOME", ".config");
-      break;
-    case ppAppDataLocal:
-      dir = EnvironmentDirectory("XDG_DATA_HOME", ".local/share");
-      break;
-  }
-  return vcl::Utf8ToString(dir.string());
-}
 
 TZKTBitmapListItem::TZKTBitmapListItem(TComponent* owner)
     : TZKTListItem(owner), bitmap_(std::make_unique<TBitmap>()) {}

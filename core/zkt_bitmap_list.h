@@ -66,7 +66,4 @@ class TZKTBitmapList : public TZKTCustomImageList {
   TBitmap* Picture(int list_index) const;
 };
 
-// The directory a path prefix stands for (empty for ppFixed).
-String PrefixDirectory(TZKTPathPrefix prefix);
-
 }  // namespace zkt

@@ -2,9 +2,11 @@
 
 #include <memory>
 
+#include "core/zkt_application.h"
 #include "platform/graphics/text/text_engine.h"
 #include "platform/os/registry.h"
 #include "platform/ui/data_module.h"
+#include "platform/ui/window_system.h"
 
 namespace zkt {
 
@@ -80,6 +82,21 @@ bool IsSingleInstanceOn(const vcl::TComponent* owner, const vcl::TComponent* com
     if (other != component && &other->ClassInfo() == &component->ClassInfo()) ++same;
   }
   return same == 0;
+}
+
+bool ForceForegroundWindow(vcl::HWND window) {
+  vcl::TWindowSystem* system = vcl::TWindowSystem::CurrentOrNull();
+  vcl::TWindow* target = system ? system->Find(window) : nullptr;
+  if (target == nullptr) return false;
+  if (auto* form = dynamic_cast<vcl::TCustomForm*>(target->Control());
+      form && form->WindowState() == vcl::wsMinimized)
+    form->SetWindowState(vcl::wsNormal);
+  if (system->ActiveWindow() != window) system->SetActiveWindow(window);
+  return system->ActiveWindow() == window;
+}
+
+void RestorePreviousInstance() {
+  if (ZKTApplication != nullptr) ZKTApplication->ActivatePrevApp();
 }
 
 }  // namespace zkt

@@ -29,6 +29,12 @@ void WriteIniSection(vcl::TCustomIniFile* iniFile, vcl::StringView section,
 vcl::TModalResult ShowModalForm(const std::function<vcl::TCustomForm*(vcl::TComponent*)>& create,
                                 vcl::TComponent* owner);
 
+// Restores a minimised window and makes it the active one; true when it is active now.
+// Nothing outside this program changes: the window manager decides about other programs.
+bool ForceForegroundWindow(vcl::HWND window);
+// Asks the earlier copy of this program, when one runs, to bring its main form forward.
+void RestorePreviousInstance();
+
 class EZKTOneInstError : public vcl::Exception {
  public:
   // reason 0: invalid owner or a second instance on a form; 1: a second one in the project.

@@ -3,6 +3,7 @@
 
 #include "platform/base/enum_info.h"
 #include "platform/base/ustring.h"
+#include "core/zkt_path_prefix.h"
 
 namespace zkt {
 
@@ -19,8 +20,6 @@ enum TZKTListItemClassType {
 };
 VCL_ENUM_IDENTS(TZKTListItemClassType, icImageList, icBitmap, icWave, icStringList, icGeneric,
                 icImageListItem, icInvalid)
-enum TZKTPathPrefix { ppWindows, ppSystem, ppProgram, ppFixed, ppAppData, ppAppDataLocal };
-VCL_ENUM_IDENTS(TZKTPathPrefix, ppWindows, ppSystem, ppProgram, ppFixed, ppAppData, ppAppDataLocal)
 enum TZKTContainerSource { sdComponent, sdFile, sdAppResource, sdLibResource, sdPath };
 VCL_ENUM_IDENTS(TZKTContainerSource, sdComponent, sdFile, sdAppResource, sdLibResource, sdPath)
 enum TZKTSavePixelFormat { spfDefault, spfMono, spf4bit, spf8bit, spf16bit };

@@ -1,0 +1,60 @@
+// The application object's part in running one copy of a program per user: detection of an
+// earlier copy, data blocks handed from later copies to the first, and activation requests.
+
+#include <algorithm>
+
+#include "core/zkt_application.h"
+#include "core/zkt_helpers.h"
+#include "platform/ui/application.h"
+
+namespace zkt {
+
+void TZKTApplication::DetectInstances(vcl::TSingleInstanceOptions options) {
+  instance_.reset();
+  instance_ = std::make_unique<vcl::TSingleInstance>(std::move(options));
+  instance_->OnData = [this](const std::vector<uint8_t>& block) {
+    DeliverData(block.data(), static_cast<int>(block.size()));
+  };
+  instance_->OnActivate = [] {
+    if (vcl::Application && vcl::Application->MainForm())
+      ForceForegroundWindow(vcl::Application->MainForm()->Handle());
+  };
+}
+
+bool TZKTApplication::IsPrevRunning() const {
+  return instance_ && instance_->IsPrevRunning();
+}
+
+void TZKTApplication::SendDataToPrevApp(const void* data, int size) {
+  if (!IsPrevRunning()) throw vcl::EInvalidOperation(u"No previous app instance running.");
+  if (size < 0 || (size > 0 && data == nullptr))
+    throw vcl::EInvalidOperation(u"Invalid data block.");
+  instance_->SendData({static_cast<const uint8_t*>(data), static_cast<size_t>(size)});
+}
+
+bool TZKTApplication::ActivatePrevApp() {
+  if (!IsPrevRunning()) return false;
+  try {
+    instance_->RequestActivation();
+    return true;
+  } catch (const vcl::ESingleInstanceError&) {
+    return false;
+  }
+}
+
+void TZKTApplication::RegisterDataReceiver(TZKTOnReceiveData receiver, const void* key) {
+  const bool known = std::any_of(receivers_.begin(), receivers_.end(),
+                                 [key](const Receiver& r) { return r.Key == key; });
+  if (!known) receivers_.push_back({key, std::move(receiver)});
+}
+
+void TZKTApplication::UnregisterDataReceiver(const void* key) {
+  std::erase_if(receivers_, [key](const Receiver& r) { return r.Key == key; });
+}
+
+void TZKTApplication::DeliverData(const void* data, int size) {
+  const std::vector<Receiver> receivers = receivers_;
+  for (auto it = receivers.rbegin(); it != receivers.rend(); ++it) it->Handler(this, data, size);
+}
+
+}  // namespace zkt
