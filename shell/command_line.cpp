@@ -34,6 +34,8 @@ std::string UsageText() {
          "  --version          show the version and exit\n";
 }
 
-std::string VersionText() { return std::string("ZKT-Tools 2020 Panoshow ") + ZKT_VERSION + "\n"; }
+std::string VersionText() {
+  return std::string("ZKT-Tools 2020 Panoshow ") + ZKT_VERSION + "\n";
+}
 
 }  // namespace panoshow

@@ -9,6 +9,10 @@ Td_cdata* d_cdata = nullptr;
 
 Td_cdata::Td_cdata(vcl::TComponent* owner) : vcl::TDataModule(owner) {}
 
+Td_cdata::~Td_cdata() {
+  if (d_cdata == this) d_cdata = nullptr;
+}
+
 void Td_cdata::Loaded() {
   vcl::TDataModule::Loaded();
   mi = dynamic_cast<zkt::TZKTImageList*>(FindComponent(u"mi"));

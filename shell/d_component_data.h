@@ -11,6 +11,7 @@ class Td_cdata : public vcl::TDataModule {
   VCL_DECLARE_CLASS(Td_cdata)
 
   explicit Td_cdata(vcl::TComponent* owner);
+  ~Td_cdata() override;
 
   // Set once the form file has been read.
   zkt::TZKTImageList* mi = nullptr;

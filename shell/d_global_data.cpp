@@ -28,6 +28,10 @@ bool ContainsText(const std::string& text, const std::string& part) {
 
 Tglobaldata::Tglobaldata(vcl::TComponent* owner) : vcl::TDataModule(owner) {}
 
+Tglobaldata::~Tglobaldata() {
+  if (globaldata == this) globaldata = nullptr;
+}
+
 void Tglobaldata::Loaded() {
   vcl::TDataModule::Loaded();
   global = dynamic_cast<zkt::TZKTContainerCtrl*>(FindComponent(u"global"));

@@ -9,6 +9,7 @@ class Tglobaldata : public vcl::TDataModule {
   VCL_DECLARE_CLASS(Tglobaldata)
 
   explicit Tglobaldata(vcl::TComponent* owner);
+  ~Tglobaldata() override;
 
   zkt::TZKTContainerCtrl* global = nullptr;
   zkt::TZKTImageList* toolbars = nullptr;

@@ -5,21 +5,24 @@
 #include <string>
 #include <vector>
 
+#include "core/zkt_application.h"
+#include "platform/os/clock.h"
 #include "shell/command_line.h"
 #include "shell/platform_session.h"
-#include "shell/welcome_form.h"
+#include "shell/start_sequence.h"
 
 namespace {
 
 // A virtual screen shows nothing, so without a file named the picture goes here.
 constexpr const char* kDefaultScreenshot = "panoshow.png";
 
-// Pumps the loop until the first frame is on the virtual screen, then writes the screen.
+// Pumps the loop until a new frame is on the virtual screen, then writes the screen.
 int WriteScreenshot(vcl::THeadlessSession& session, const std::string& fileName) {
   constexpr int kMaxRounds = 1000;
-  for (int round = 0; round < kMaxRounds && session.Backend().PresentCount() == 0; ++round)
+  const int before = session.Backend().PresentCount();
+  for (int round = 0; round < kMaxRounds && session.Backend().PresentCount() == before; ++round)
     session.ApplicationObject().ProcessMessages();
-  if (session.Backend().PresentCount() == 0) {
+  if (session.Backend().PresentCount() == before) {
     std::fputs("panoshow: nothing was painted\n", stderr);
     return 1;
   }
@@ -28,20 +31,30 @@ int WriteScreenshot(vcl::THeadlessSession& session, const std::string& fileName)
   return 0;
 }
 
+// The virtual screen has nobody to wait for: time moves on by whatever the loop would wait, so
+// the start-up runs its course at once and draws exactly what a user would see.
+int TakeScreenshot(vcl::THeadlessSession& session, const std::string& fileName) {
+  vcl::VirtualClock clock(vcl::GetTickCount(), vcl::Clock().NowMicroseconds());
+  vcl::ScopedClock scoped_clock(clock);
+  session.Backend().OnWait = [&clock](int timeoutMs) {
+    if (timeoutMs > 0) clock.Advance(static_cast<uint32_t>(timeoutMs));
+  };
+  panoshow::StartPanoshow(session.ApplicationObject());
+  const int result = WriteScreenshot(session, fileName);
+  session.Backend().OnWait = nullptr;
+  return result;
+}
+
 int RunPanoshow(const panoshow::CommandLine& command_line) {
   const bool wants_picture = command_line.headless || !command_line.screenshot_file.empty();
   panoshow::PlatformSession session(panoshow::ChooseDisplay(wants_picture, std::getenv("DISPLAY")));
-  vcl::TApplication& application = session.Application();
-  application.SetTitle(u"ZKT-Tools 2020 Panoshow");
-  panoshow::TWelcomeForm* welcome = nullptr;
-  application.CreateForm(welcome);
-  if (vcl::THeadlessSession* headless = session.Headless()) {
-    welcome->Show();
-    return WriteScreenshot(*headless, command_line.screenshot_file.empty()
-                                          ? kDefaultScreenshot
-                                          : command_line.screenshot_file);
-  }
-  application.Run();
+  zkt::TZKTApplicationScope pack_services;
+  if (vcl::THeadlessSession* headless = session.Headless())
+    return TakeScreenshot(*headless, command_line.screenshot_file.empty()
+                                         ? kDefaultScreenshot
+                                         : command_line.screenshot_file);
+  panoshow::StartPanoshow(session.Application());
+  session.Application().Run();
   return 0;
 }
 

@@ -1,6 +1,6 @@
-// Panoshow on a private virtual X server: what the server shows of its window equals the
-// virtual screen's picture of it, before and after real pointer input, and the window
-// manager's close request ends the program.
+// Panoshow on a private virtual X server: the splash comes first, then the main window, and
+// what the server shows of that window equals the virtual screen's picture of it, before and
+// after real pointer input; the window manager's close request ends the program.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -9,9 +9,10 @@
 #include <filesystem>
 #include <string>
 #include <thread>
+#include <vector>
 
-#include "testing/virtual_x_server.h"
 #include "platform/graphics/png_image.h"
+#include "testing/virtual_x_server.h"
 
 // Xlib defines macros (None, Bool, Status …) that clash with names in other headers: last.
 #include <X11/Xlib.h>
@@ -23,22 +24,33 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// The first viewable child of the root window: the program's only window.
-Window ViewableTopLevel(Display* display) {
+// The viewable children of the root window: the program's windows.
+std::vector<Window> ViewableTopLevels(Display* display) {
   Window root = 0;
   Window parent = 0;
   Window* children = nullptr;
   unsigned count = 0;
-  Window found = 0;
-  if (!XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count)) return 0;
-  for (unsigned i = 0; i < count && !found; ++i) {
+  std::vector<Window> found;
+  if (!XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count))
+    return found;
+  for (unsigned i = 0; i < count; ++i) {
     XWindowAttributes attributes;
     if (XGetWindowAttributes(display, children[i], &attributes) &&
         attributes.map_state == IsViewable)
-      found = children[i];
+      found.push_back(children[i]);
   }
   if (children) XFree(children);
   return found;
+}
+
+// The only viewable window of the program when it has exactly one of that size (0 = any).
+Window OnlyWindow(Display* display, int width = 0, int height = 0) {
+  const std::vector<Window> windows = ViewableTopLevels(display);
+  if (windows.size() != 1) return 0;
+  XWindowAttributes a;
+  if (!XGetWindowAttributes(display, windows[0], &a)) return 0;
+  const bool fits = width == 0 || (a.width == width && a.height == height);
+  return fits ? windows[0] : 0;
 }
 
 // How many pixels of the window differ from the same place of the reference screen.
@@ -97,9 +109,16 @@ TEST(X11EndToEnd, PanoshowShowsOnTheXServerWhatTheVirtualScreenShows) {
   ASSERT_EQ(screen.Height(), 1024);
 
   TProcessGuard panoshow(TProcess::Start({"env", "DISPLAY=" + server.Name(), PANOSHOW_PATH}));
-  Window window = 0;
-  ASSERT_TRUE(WaitUntil([&] { return (window = ViewableTopLevel(display)) != 0; }, 120s));
+  // First the splash alone, centred; then the main window alone.
+  Window splash = 0;
+  ASSERT_TRUE(WaitUntil([&] { return (splash = OnlyWindow(display, 456, 246)) != 0; }, 120s));
   XWindowAttributes a;
+  ASSERT_TRUE(XGetWindowAttributes(display, splash, &a));
+  EXPECT_EQ(a.x, (1280 - 456) / 2);
+  EXPECT_EQ(a.y, (1024 - 246) / 2);
+  Window window = 0;
+  ASSERT_TRUE(
+      WaitUntil([&] { return (window = OnlyWindow(display)) != 0 && window != splash; }, 120s));
   ASSERT_TRUE(XGetWindowAttributes(display, window, &a));
   EXPECT_EQ(a.x, (1280 - a.width) / 2);
   EXPECT_EQ(a.y, (1024 - a.height) / 2);

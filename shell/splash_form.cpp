@@ -1,0 +1,49 @@
+#include "shell/splash_form.h"
+
+#include "core/zkt_graph_fills.h"
+#include "platform/graphics/canvas.h"
+#include "platform/graphics/text/draw_text.h"
+
+using namespace vcl;
+
+VCL_IMPLEMENT_CLASS(Tfrmsplash, TForm)
+
+Tfrmsplash::Tfrmsplash(TComponent* owner) : TForm(owner) {
+  SetBorderStyle(bsNone);
+  SetFormStyle(fsStayOnTop);
+  SetPosition(poScreenCenter);
+  SetClientWidth(kClientWidth);
+  SetClientHeight(kClientHeight);
+}
+
+void Tfrmsplash::Paint() {
+  TCanvas& canvas = *Canvas();
+  const TRect client = ClientRect();
+  zkt::TZKTColorList ramp;
+  zkt::BuildColorRamp(RGB(16, 40, 96), RGB(92, 148, 220), 64, false, &ramp);
+  const zkt::TZKTRampPalette palette = zkt::CreateRampPalette(ramp);
+  zkt::FillGradient(canvas, client, zkt::gstVertical, 0, 0, &palette, &ramp);
+
+  canvas.Brush()->SetStyle(bsClear);
+  canvas.Font()->SetName(u"Segoe UI");
+  canvas.Font()->SetColor(clWhite);
+  canvas.Font()->SetSize(26);
+  canvas.Font()->SetStyle({fsBold});
+  TRect title = Rect(0, 62, client.Width(), 112);
+  canvas.DrawText(u"ZKT-Tools 2020", title, DT_CENTER | DT_SINGLELINE | DT_NOPREFIX);
+  canvas.Font()->SetSize(14);
+  canvas.Font()->SetStyle({});
+  TRect product = Rect(0, 114, client.Width(), 144);
+  canvas.DrawText(u"Panoshow", product, DT_CENTER | DT_SINGLELINE | DT_NOPREFIX);
+  canvas.Font()->SetSize(9);
+  TRect status = Rect(0, client.Height() - 34, client.Width(), client.Height() - 14);
+  canvas.DrawText(u"Loading the component pack\u2026", status,
+                  DT_CENTER | DT_SINGLELINE | DT_NOPREFIX);
+  canvas.Brush()->SetColor(RGB(200, 220, 250));
+  canvas.FrameRect(client);
+}
+
+void Tfrmsplash::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
+  TForm::MouseDown(button, shift, x, y);
+  Hide();
+}
