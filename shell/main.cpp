@@ -53,6 +53,7 @@ int RunPanoshow(const panoshow::CommandLine& command_line) {
     return TakeScreenshot(*headless, command_line.screenshot_file.empty()
                                          ? kDefaultScreenshot
                                          : command_line.screenshot_file);
+  zkt::ZKTApplication->DetectInstances();
   panoshow::StartPanoshow(session.Application());
   session.Application().Run();
   return 0;
