@@ -14,6 +14,7 @@
 #include "platform/ui/application.h"
 #include "platform/ui/form.h"
 #include "platform/ui/screen.h"
+#include "platform/ui/themes/theme_services.h"
 
 namespace zkt {
 
@@ -56,6 +57,9 @@ TZKTApplication::TZKTApplication(vcl::TComponent* owner)
       timer_slots_(kTimerSlots, false),
       log_(this) {
   ApplyLogName();
+  const vcl::TSize check_box = vcl::ThemeServices().GetElementSize({vcl::TThemedPart::CheckBox});
+  check_def_width_ = check_box.cx;
+  check_def_height_ = check_box.cy;
 }
 
 TZKTApplication::~TZKTApplication() = default;
@@ -177,7 +181,7 @@ void TZKTApplication::SetEditMode(TZKTEditModes value) {
 // ---- Themes ----
 
 bool TZKTApplication::XPThemesSupported() const {
-  return false;
+  return vcl::ThemeServices().Available() && vcl::ThemeServices().Enabled();
 }
 
 bool TZKTApplication::UseXPThemes() const {

@@ -153,8 +153,8 @@ class TZKTApplication : public vcl::TComponent {
   vcl::TColor brush_color_ = vcl::clNone;
   std::unique_ptr<vcl::TBitmap> pattern_bitmap_;
   std::unique_ptr<vcl::TBitmap> check_bitmap_;
-  int check_def_width_ = 13;
-  int check_def_height_ = 13;
+  int check_def_width_ = 0;
+  int check_def_height_ = 0;
   int64_t stopwatch_start_ = 0;
   std::unique_ptr<vcl::TSingleInstance> instance_;
   struct Receiver {

@@ -14,6 +14,7 @@
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/canvas.h"
 #include "platform/os/clock.h"
+#include "platform/ui/themes/theme_services.h"
 #include "platform/ui/timer.h"
 
 namespace zkt {
@@ -214,6 +215,22 @@ TEST_F(ApplicationTest, DelayKeepsTheLoopRunningUntilTimeIsUp) {
   ZKTDelay(500);
   EXPECT_GE(ticks, 4);
   EXPECT_LE(ticks, 6);
+}
+
+TEST_F(ApplicationTest, ThemesFollowTheThemeServiceSwitch) {
+  EXPECT_FALSE(ZKTApplication->XPThemesSupported());
+  EXPECT_FALSE(ZKTApplication->UseXPThemes());
+  EXPECT_FALSE(ZKTApplication->GetThemeModeSupported(ttmPlatform));
+  EXPECT_EQ(ZKTApplication->CheckDefWidth(), 13);
+  EXPECT_EQ(ZKTApplication->CheckDefHeight(), 13);
+
+  vcl::ThemeServices().SetEnabled(true);
+  EXPECT_TRUE(ZKTApplication->XPThemesSupported());
+  EXPECT_TRUE(ZKTApplication->UseXPThemes());
+  EXPECT_TRUE(ZKTApplication->GetThemeModeSupported(ttmPlatform));
+  ZKTApplication->SetUseXPThemes(false);
+  EXPECT_FALSE(ZKTApplication->UseXPThemes());
+  vcl::ThemeServices().SetEnabled(false);
 }
 
 }  // namespace
