@@ -72,7 +72,10 @@ void TWinControl::RemoveControl(TControl* control) {
   if (windowed) windowed->DestroyHandle();
   control->InvalidateControl(control->Visible(), false);
   std::erase(controls_, control);
-  if (windowed) std::erase(tabList_, windowed);
+  // By address: a child being destroyed is no longer a TWinControl to dynamic_cast.
+  std::erase_if(tabList_, [control](const TWinControl* child) {
+    return static_cast<const TControl*>(child) == control;
+  });
   control->parent_ = nullptr;
   if (!ComponentState().Contains(csDestroying)) {
     Perform(CM_CONTROLCHANGE, reinterpret_cast<WPARAM>(control), 0);
