@@ -3,9 +3,11 @@
 // top-level window presented from the window's backing bitmap, and a way to wait for outside
 // events. Backends feed input back through TWindowSystem::PostInput.
 
+#include <optional>
 #include <vector>
 
 #include "platform/base/geometry.h"
+#include "platform/base/ustring.h"
 
 namespace vcl {
 
@@ -32,6 +34,14 @@ class TBackend {
   virtual void WaitForEvents(int timeoutMs) = 0;
   // The cursor shape to show (a TCursor value).
   virtual void SetCursorShape(int cursor) { (void)cursor; }
+
+  // The display's clipboard. A display without one answers false and none; the program then
+  // keeps its clipboard to itself.
+  virtual bool SetClipboardText(const String& text) {
+    (void)text;
+    return false;
+  }
+  virtual std::optional<String> ClipboardText() { return std::nullopt; }
 };
 
 }  // namespace vcl

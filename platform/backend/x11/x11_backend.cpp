@@ -15,23 +15,16 @@
 #include "platform/ui/window_system.h"
 
 // Xlib defines macros (None, Bool, Status …) that clash with names in other headers: last.
-#include <X11/Xatom.h>
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
+#include "platform/backend/x11/x11_clipboard.h"
+#include "platform/backend/x11/x11_connection.h"
+#include "platform/backend/x11/x11_cursors.h"
+#include "platform/backend/x11/x11_presenter.h"
+
 #include <X11/extensions/shape.h>
 
 namespace vcl {
 
 namespace {
-
-// Requests that race with the window manager (focus on a window it has not mapped yet) fail
-// harmlessly; the default handler would end the program.
-int ReportXError(Display* display, XErrorEvent* error) {
-  char text[256] = {};
-  XGetErrorText(display, error->error_code, text, sizeof text);
-  std::fprintf(stderr, "X request %d failed: %s\n", error->request_code, text);
-  return 0;
-}
 
 // The decoration hints window managers read: flags (2 = decorations given), functions,
 // decorations (0 = none), input mode, status.
@@ -56,54 +49,18 @@ TPointerButton PointerButtonOf(unsigned xButton) {
 
 }  // namespace
 
-class TX11Connection {
- public:
-  explicit TX11Connection(const char* displayName) : display(XOpenDisplay(displayName)) {
-    if (!display) throw EX11Error(u"Cannot open the X display");
-    screen = DefaultScreen(display);
-    root = RootWindow(display, screen);
-    visual = DefaultVisual(display, screen);
-    if (DefaultDepth(display, screen) != 24 || visual->c_class != TrueColor ||
-        visual->red_mask != 0xFF0000 || visual->green_mask != 0xFF00 || visual->blue_mask != 0xFF) {
-      XCloseDisplay(display);
-      throw EX11Error(u"The X display's default visual is not 24-bit true colour");
-    }
-    previousErrorHandler = XSetErrorHandler(ReportXError);
-    int eventBase = 0;
-    int errorBase = 0;
-    hasShape = XShapeQueryExtension(display, &eventBase, &errorBase);
-    wmProtocols = XInternAtom(display, "WM_PROTOCOLS", False);
-    wmDeleteWindow = XInternAtom(display, "WM_DELETE_WINDOW", False);
-    motifHints = XInternAtom(display, "_MOTIF_WM_HINTS", False);
-    netWmName = XInternAtom(display, "_NET_WM_NAME", False);
-    utf8String = XInternAtom(display, "UTF8_STRING", False);
-  }
-  ~TX11Connection() {
-    XCloseDisplay(display);
-    XSetErrorHandler(previousErrorHandler);
-  }
-  TX11Connection(const TX11Connection&) = delete;
-  TX11Connection& operator=(const TX11Connection&) = delete;
-
-  Display* display;
-  int screen = 0;
-  Window root = 0;
-  Visual* visual = nullptr;
-  bool hasShape = false;
-  Atom wmProtocols = 0;
-  Atom wmDeleteWindow = 0;
-  Atom motifHints = 0;
-  Atom netWmName = 0;
-  Atom utf8String = 0;
-  XErrorHandler previousErrorHandler = nullptr;
-};
-
 TX11Backend::TX11Backend(const char* displayName)
-    : connection_(std::make_unique<TX11Connection>(displayName)) {}
+    : connection_(std::make_unique<TX11Connection>(displayName)),
+      clipboard_(std::make_unique<TX11Clipboard>(*connection_)),
+      cursors_(std::make_unique<TX11Cursors>(*connection_)),
+      presenter_(std::make_unique<TX11Presenter>(*connection_)) {}
 
 TX11Backend::~TX11Backend() {
   for (const auto& [handle, surface] : surfaces_)
     XDestroyWindow(connection_->display, surface.XWindow);
+  presenter_.reset();
+  cursors_.reset();
+  clipboard_.reset();
 }
 
 std::vector<TMonitorInfo> TX11Backend::Monitors() const {
@@ -155,6 +112,7 @@ TX11Backend::TSurface& TX11Backend::CreateSurface(TWindow& topLevel) {
     wmHints.input = True;
     XSetWMHints(display, surface.XWindow, &wmHints);
   }
+  XDefineCursor(display, surface.XWindow, cursors_->Get(cursor_));
   return surfaces_[topLevel.Handle()] = surface;
 }
 
@@ -196,9 +154,21 @@ void TX11Backend::UpdateShape(const TSurface& surface, const TWindow& topLevel) 
 void TX11Backend::SurfaceChanged(TWindow& topLevel) {
   if (!topLevel.Visible()) {
     const auto it = surfaces_.find(topLevel.Handle());
+    // A minimised form hides its window; with a window manager its X window is iconified
+    // instead, so that the manager can offer it back, and stays so until it shows again.
+    if (it != surfaces_.end() && it->second.Mapped && !it->second.OverrideRedirect &&
+        (it->second.Iconic || ((topLevel.Style() & WS_MINIMIZE) && WindowManagerRunning()))) {
+      if (!it->second.Iconic) {
+        XIconifyWindow(connection_->display, it->second.XWindow, connection_->screen);
+        it->second.Iconic = true;
+        XFlush(connection_->display);
+      }
+      return;
+    }
     if (it != surfaces_.end() && it->second.Mapped) {
       XUnmapWindow(connection_->display, it->second.XWindow);
       it->second.Mapped = false;
+      ++it->second.OwnUnmaps;
       XFlush(connection_->display);
     }
     return;
@@ -249,22 +219,7 @@ void TX11Backend::Present(TWindow& topLevel, const TRect& area) {
 }
 
 void TX11Backend::PresentArea(const TWindow& topLevel, const TSurface& surface, const TRect& area) {
-  TBitmap& backing = *topLevel.Backing();
-  const TRect r = IntersectRect(area, Rect(0, 0, backing.Width(), backing.Height()));
-  if (r.Width() <= 0 || r.Height() <= 0) return;
-  // The backing's pixels (blue, green, red, alpha bytes) are the visual's 32-bit layout, so
-  // the image borrows them; the alpha byte falls outside the colour masks.
-  XImage* image =
-      XCreateImage(connection_->display, connection_->visual, 24, ZPixmap, 0,
-                   reinterpret_cast<char*>(backing.Bits()), static_cast<unsigned>(backing.Width()),
-                   static_cast<unsigned>(backing.Height()), 32, backing.Width() * 4);
-  if (!image) throw EOutOfResources(u"Cannot describe a window's picture to the X server");
-  image->byte_order = LSBFirst;
-  GC gc = DefaultGC(connection_->display, connection_->screen);
-  XPutImage(connection_->display, surface.XWindow, gc, image, r.Left, r.Top, r.Left, r.Top,
-            static_cast<unsigned>(r.Width()), static_cast<unsigned>(r.Height()));
-  image->data = nullptr;  // the bitmap keeps its pixels
-  XDestroyImage(image);
+  presenter_->Put(surface.XWindow, *topLevel.Backing(), area);
 }
 
 bool TX11Backend::DispatchPendingEvents() {
@@ -279,10 +234,18 @@ bool TX11Backend::DispatchPendingEvents() {
 }
 
 void TX11Backend::DispatchEvent(const XEvent& event) {
+  if (clipboard_->HandleEvent(event)) return;
   const HWND handle = WindowOf(event.xany.window);
   if (!handle) return;
   TWindowSystem& system = TWindowSystem::Current();
   switch (event.type) {
+    case ConfigureNotify:
+      SurfaceMoved(handle, surfaces_.at(handle));
+      break;
+    case UnmapNotify:
+    case MapNotify:
+      SurfaceMapped(handle, surfaces_.at(handle), event.type == MapNotify);
+      break;
     case MotionNotify:
       system.PostInput({.Kind = TInputKind::MouseMove,
                         .ScreenPos = {event.xmotion.x_root, event.xmotion.y_root},
@@ -348,6 +311,65 @@ void TX11Backend::DispatchEvent(const XEvent& event) {
     default:
       break;
   }
+}
+
+void TX11Backend::SurfaceMoved(HWND handle, TSurface& surface) {
+  // The event's own coordinates are relative to the window manager's frame: ask the server.
+  int x = 0, y = 0;
+  Window child = 0;
+  XWindowAttributes attributes{};
+  if (!XGetWindowAttributes(connection_->display, surface.XWindow, &attributes) ||
+      !XTranslateCoordinates(connection_->display, surface.XWindow, connection_->root, 0, 0, &x, &y,
+                             &child))
+    return;
+  const TRect now = Bounds(x, y, attributes.width, attributes.height);
+  TWindowSystem& system = TWindowSystem::Current();
+  const TWindow* window = system.Find(handle);
+  if (!window || now == surface.Bounds || (window->Style() & WS_MINIMIZE)) return;
+  // Recorded first, so that the new position is not sent back to the server.
+  surface.Bounds = now;
+  if (now != window->Bounds()) system.SetWindowPos(handle, 0, now, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void TX11Backend::SurfaceMapped(HWND handle, TSurface& surface, bool mapped) {
+  // Our own hiding and showing are known; any other change is the window manager's.
+  if (!mapped && surface.OwnUnmaps > 0) {
+    --surface.OwnUnmaps;
+    return;
+  }
+  if (surface.OverrideRedirect || !surface.Mapped) return;
+  TWindowSystem& system = TWindowSystem::Current();
+  if (!mapped && !surface.Iconic) {
+    surface.Iconic = true;
+    system.PostMessage(handle, WM_SYSCOMMAND, SC_MINIMIZE);
+  } else if (mapped && surface.Iconic) {
+    // Still iconic for us until the form shows again.
+    system.PostMessage(handle, WM_SYSCOMMAND, SC_RESTORE);
+  }
+}
+
+bool TX11Backend::WindowManagerRunning() const {
+  // A window manager is the client that redirects the root's children.
+  XWindowAttributes root{};
+  return XGetWindowAttributes(connection_->display, connection_->root, &root) &&
+         (root.all_event_masks & SubstructureRedirectMask);
+}
+
+void TX11Backend::SetCursorShape(int cursor) {
+  if (cursor == cursor_) return;
+  cursor_ = cursor;
+  const ::Cursor shape = cursors_->Get(cursor);
+  for (const auto& [handle, surface] : surfaces_)
+    XDefineCursor(connection_->display, surface.XWindow, shape);
+  XFlush(connection_->display);
+}
+
+bool TX11Backend::SetClipboardText(const String& text) {
+  return clipboard_->SetText(text);
+}
+
+std::optional<String> TX11Backend::ClipboardText() {
+  return clipboard_->Text();
 }
 
 void TX11Backend::WaitForEvents(int timeoutMs) {

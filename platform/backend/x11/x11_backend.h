@@ -2,7 +2,10 @@
 // A display on an X server: each visible top-level window is an undecorated X window at the
 // same screen bounds, shaped from its region and presented from its backing bitmap. Popups
 // that take no activation (menus, hints) and borderless stay-on-top windows (the splash) are
-// override-redirect windows. X input is posted to the window system as raw input.
+// override-redirect windows. X input is posted to the window system as raw input; moves,
+// sizes and iconifying by the window manager come back as window positions and states. The
+// clipboard is the CLIPBOARD selection; cursors come from the server's cursor font; pictures
+// travel through shared memory where the server allows it.
 
 #include <map>
 #include <memory>
@@ -18,6 +21,9 @@ namespace vcl {
 VCL_DECLARE_EXCEPTION(EX11Error, Exception);
 
 class TX11Connection;
+class TX11Clipboard;
+class TX11Cursors;
+class TX11Presenter;
 
 class TX11Backend final : public TBackend {
  public:
@@ -33,6 +39,9 @@ class TX11Backend final : public TBackend {
   void SurfaceDestroyed(TWindow& topLevel) override;
   void Present(TWindow& topLevel, const TRect& area) override;
   void WaitForEvents(int timeoutMs) override;
+  void SetCursorShape(int cursor) override;
+  bool SetClipboardText(const String& text) override;
+  std::optional<String> ClipboardText() override;
 
   // The X window presenting a top-level window; 0 when it has none.
   unsigned long SurfaceOf(HWND topLevel) const;
@@ -44,6 +53,8 @@ class TX11Backend final : public TBackend {
     bool Mapped = false;
     // Asked to be iconified; the window manager decides when it shows.
     bool Iconic = false;
+    // Unmap notifications still to come for our own hiding.
+    int OwnUnmaps = 0;
     TRect Bounds;
     String Title;
   };
@@ -56,10 +67,18 @@ class TX11Backend final : public TBackend {
   // Handles the events already received; false when there were none.
   bool DispatchPendingEvents();
   void DispatchEvent(const ::_XEvent& event);
+  // The window manager moved, sized, iconified or restored a window.
+  void SurfaceMoved(HWND handle, TSurface& surface);
+  void SurfaceMapped(HWND handle, TSurface& surface, bool mapped);
   HWND WindowOf(unsigned long xWindow) const;
+  bool WindowManagerRunning() const;
 
   std::unique_ptr<TX11Connection> connection_;
+  std::unique_ptr<TX11Clipboard> clipboard_;
+  std::unique_ptr<TX11Cursors> cursors_;
+  std::unique_ptr<TX11Presenter> presenter_;
   std::map<HWND, TSurface> surfaces_;
+  int cursor_ = 0;
 };
 
 }  // namespace vcl

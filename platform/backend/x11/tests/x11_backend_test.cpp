@@ -7,9 +7,9 @@
 
 #include <memory>
 
-#include "testing/virtual_x_server.h"
 #include "platform/backend/x11/x11_session.h"
 #include "platform/ui/form.h"
+#include "testing/virtual_x_server.h"
 
 // Xlib defines macros (None, Bool, Status …) that clash with names in other headers: last.
 #include <X11/Xlib.h>
@@ -192,6 +192,37 @@ TEST_F(X11Backend, TheWindowRegionShapesTheXWindow) {
     if (rects) XFree(rects);
     return whole;
   }));
+}
+
+TEST_F(X11Backend, MovesAndIconifyingByOthersComeBackToTheForm) {
+  Display* display = server_.Connection();
+  // The test's connection plays the window manager.
+  XMoveResizeWindow(display, Surface(), 150, 120, 420, 310);
+  ASSERT_TRUE(Pump([&] { return form_->BoundsRect() == Bounds(150, 120, 420, 310); }));
+
+  // From now on it redirects the root's children, as a window manager does.
+  XSelectInput(display, DefaultRootWindow(display), SubstructureRedirectMask);
+  XUnmapWindow(display, Surface());
+  ASSERT_TRUE(Pump([&] { return form_->WindowState() == wsMinimized; }));
+  XMapWindow(display, Surface());
+  ASSERT_TRUE(Pump([&] { return form_->WindowState() == wsNormal; }));
+  ASSERT_TRUE(Pump([&] { return Viewable(); }));
+  EXPECT_EQ(form_->BoundsRect(), Bounds(150, 120, 420, 310));
+}
+
+TEST_F(X11Backend, TheClipboardIsTheClipboardSelection) {
+  Display* display = server_.Connection();
+  const Atom clipboard = XInternAtom(display, "CLIPBOARD", False);
+  EXPECT_TRUE(session_->Backend().SetClipboardText(u"caf\u00e9"));
+  EXPECT_NE(XGetSelectionOwner(display, clipboard), Window{0});
+  EXPECT_EQ(session_->Backend().ClipboardText(), u"caf\u00e9");
+  // Another client takes the selection: ours is gone, and its silence ends the wait.
+  const Window other =
+      XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 1, 1, 0, 0, 0);
+  XSetSelectionOwner(display, clipboard, other, CurrentTime);
+  XSync(display, False);
+  ASSERT_TRUE(Pump([&] { return session_->Backend().ClipboardText() == u""; }));
+  XDestroyWindow(display, other);
 }
 
 }  // namespace

@@ -1,0 +1,35 @@
+#pragma once
+// Puts areas of backing bitmaps on X windows: through a shared-memory image (MIT-SHM) when the
+// server offers it and accepts our segment, otherwise with plain XPutImage requests.
+
+#include "platform/backend/x11/x11_connection.h"
+#include "platform/graphics/bitmap.h"
+
+namespace vcl {
+
+class TX11Presenter {
+ public:
+  // allowSharedMemory false always uses plain requests.
+  TX11Presenter(TX11Connection& connection, bool allowSharedMemory = true);
+  ~TX11Presenter();
+  TX11Presenter(const TX11Presenter&) = delete;
+  TX11Presenter& operator=(const TX11Presenter&) = delete;
+
+  bool UsesSharedMemory() const { return sharedMemory_; }
+  // Copies the bitmap's area (clipped to the bitmap) to the same place in the window.
+  void Put(Window window, TBitmap& bitmap, const TRect& area);
+
+ private:
+  struct TSegment;
+  bool PutShared(Window window, const TBitmap& bitmap, const TRect& r);
+  void PutPlain(Window window, TBitmap& bitmap, const TRect& r);
+  // A shared image at least this large; false when none can be made.
+  bool EnsureSegment(int width, int height);
+  void ReleaseSegment();
+
+  TX11Connection& connection_;
+  bool sharedMemory_ = false;
+  TSegment* segment_ = nullptr;
+};
+
+}  // namespace vcl

@@ -1,0 +1,26 @@
+#include "platform/ui/desktop/clipboard.h"
+
+#include "platform/ui/window_system.h"
+
+namespace vcl {
+
+VCL_IMPLEMENT_CLASS(TClipboard, TPersistent)
+
+String TClipboard::AsText() const {
+  if (TWindowSystem* system = TWindowSystem::CurrentOrNull())
+    if (std::optional<String> text = system->Backend().ClipboardText()) return *text;
+  return local_;
+}
+
+void TClipboard::SetAsText(const String& text) {
+  if (TWindowSystem* system = TWindowSystem::CurrentOrNull())
+    if (system->Backend().SetClipboardText(text)) return;
+  local_ = text;
+}
+
+TClipboard* Clipboard() {
+  static TClipboard clipboard;
+  return &clipboard;
+}
+
+}  // namespace vcl
