@@ -12,10 +12,13 @@ VCL_PUBLISH(TZKTBack, p) {}
 
 bool TZKTBack::EraseBackground(vcl::TCanvas& canvas) {
   if (PaintMode() != pcControl || !PictureValid()) return OwnerDrawBackground(canvas);
-  // Our screens have more than 8 bits a pixel, so the palette is always realized.
-  DrawListImage(canvas, OwnerClientRect(), kDrawTile | kDrawPalette, ImageIndex(), ListIndex(),
-                ImageList());
+  DrawBuffered(canvas);
   return true;
+}
+
+void TZKTBack::PaintBack(vcl::TCanvas& canvas, const vcl::TRect& client) {
+  // Our screens have more than 8 bits a pixel, so the palette is always realized.
+  DrawListImage(canvas, client, kDrawTile | kDrawPalette, ImageIndex(), ListIndex(), ImageList());
 }
 
 }  // namespace zkt

@@ -83,7 +83,9 @@ bool TZKTCustomFormFill::PictureValid() const {
 }
 
 void TZKTCustomFormFill::ImageListChange(TObject*) {
+  FreeBack();
   InvalidateOwner(true);
+  BackUpdate();
 }
 
 void TZKTCustomFormFill::Notification(TComponent* component, vcl::TOperation operation) {
@@ -128,7 +130,6 @@ void TZKTCustomFormFill::WndProc(TMessage& message) {
   if (Enabled() && !ComponentState().Contains(vcl::csDestroying) && !OwnerGoing()) {
     switch (message.Msg) {
       case vcl::WM_SIZE:
-        flag_ = true;
         Invalidate(erase_back_);
         BackUpdate();
         break;
@@ -167,8 +168,8 @@ void TZKTCustomFormFill::InvalidateOwner(bool erase) {
 void TZKTCustomFormFill::Change() {
   if (Enabled() && !Designing()) {
     FreeBack();
-    flag_ = true;
     InvalidateOwner(true);
+    BackUpdate();
   }
   TZKTWndProcComponent::Change();
 }
@@ -205,9 +206,18 @@ bool TZKTCustomFormFill::OwnerDrawBackground(TCanvas& canvas) {
   return true;
 }
 
-vcl::TBitmap& TZKTCustomFormFill::Back() {
-  if (!back_) back_ = std::make_unique<vcl::TBitmap>();
-  return *back_;
+void TZKTCustomFormFill::DrawBuffered(TCanvas& canvas) {
+  const TRect client = OwnerClientRect();
+  if (!back_ || vcl::Rect(0, 0, back_->Width(), back_->Height()) != client) {
+    back_ = std::make_unique<vcl::TBitmap>(client.Width(), client.Height());
+    // Whatever the background leaves uncovered shows the form's own colour.
+    TCanvas& target = *back_->Canvas();
+    target.Brush()->SetStyle(vcl::bsSolid);
+    target.Brush()->SetColor(OwnerColor());
+    target.FillRect(client);
+    PaintBack(target, client);
+  }
+  canvas.Draw(0, 0, *back_);
 }
 
 // ---- The background interface

@@ -1,8 +1,9 @@
 #pragma once
 // The base of the form background components: they paint behind the whole client area of
 // their owner form when it erases its background, or hand that over to an owner-draw event,
-// and they are the form's member of the transparency chain: transparent pack controls placed
-// directly on the form copy their background from the component's buffer.
+// and they are the form's member of the transparency chain: they paint through a buffer the
+// size of the client area, which transparent pack controls on the form copy their background
+// from.
 
 #include <functional>
 #include <memory>
@@ -79,14 +80,15 @@ class TZKTCustomFormFill : public TZKTWndProcComponent, public IZKTBackground {
   bool PictureValid() const;
   vcl::TRect OwnerClientRect() const;
   vcl::TColor OwnerColor() const;
-  // The buffer, made when missing.
-  vcl::TBitmap& Back();
-  void SetBuffered(bool value) { buffered_ = value; }
-  bool Buffered() const { return buffered_; }
-  bool Flag() const { return flag_; }
+  // Draws the buffer at the client origin, painting it first with PaintBack when it does not
+  // have the client area's size (it is dropped whenever what it shows changes).
+  void DrawBuffered(vcl::TCanvas& canvas);
+  // Paints the background into the buffer's canvas over client.
+  virtual void PaintBack(vcl::TCanvas& canvas, const vcl::TRect& client) = 0;
 
   void WndProc(vcl::TMessage& message) override;
-  // Runs when a fill or the paint mode changed.
+  // Runs when a fill or the paint mode changed: the buffer is dropped and the form and its
+  // transparent controls repaint.
   void Change() override;
   void Notification(TComponent* component, vcl::TOperation operation) override;
 
@@ -100,8 +102,6 @@ class TZKTCustomFormFill : public TZKTWndProcComponent, public IZKTBackground {
   int list_index_ = 0;
   bool default_fill_ = true;
   TZKTPaintMode paint_mode_ = pcControl;
-  bool buffered_ = false;
-  bool flag_ = false;
   bool erase_back_ = false;
   std::unique_ptr<vcl::TBitmap> back_;
 };

@@ -19,7 +19,6 @@ TZKTFormFill::TZKTFormFill(TComponent* owner)
   if (owner != nullptr && owner->ComponentState().Contains(vcl::csDesigning) &&
       !IsSingleInstanceOn(owner, this, false))
     throw EZKTOneInstError(ClassName(), 0);
-  SetBuffered(true);
   fill_object_->SetOnChange([this](TObject* sender) { GetChange(sender); });
 }
 
@@ -53,24 +52,15 @@ void TZKTFormFill::ImageListChange(TObject*) {
   Change();
 }
 
-void TZKTFormFill::PrepareBack() {
-  const vcl::TRect client = OwnerClientRect();
-  vcl::TBitmap& back = Back();
-  if (vcl::Rect(0, 0, back.Width(), back.Height()) == client) return;
-  back.SetSize(client.Width(), client.Height());
-  // Whatever the fill leaves uncovered shows the form's own colour.
-  vcl::TCanvas& target = *back.Canvas();
-  target.Brush()->SetStyle(vcl::bsSolid);
-  target.Brush()->SetColor(OwnerColor());
-  target.FillRect(client);
-  fill_object_->FillCanvas(target, client, OwnerColor());
+void TZKTFormFill::PaintBack(vcl::TCanvas& canvas, const vcl::TRect& client) {
+  // The form's colour, not black, around a picture the fill does not stretch.
+  fill_object_->FillCanvas(canvas, client, OwnerColor());
 }
 
 bool TZKTFormFill::EraseBackground(vcl::TCanvas& canvas) {
   if (PaintMode() != pcControl || fill_object_->Empty()) return OwnerDrawBackground(canvas);
-  PrepareBack();
   fill_object_->Gradient()->SetRealPalette(canvas);
-  canvas.Draw(0, 0, *BackBitmap());
+  DrawBuffered(canvas);
   return true;
 }
 

@@ -1,6 +1,5 @@
 #pragma once
-// A form background that paints a fill object behind the whole client area of its form,
-// through a buffer that transparent controls on the form copy their background from. One
+// A form background that paints a fill object behind the whole client area of its form. One
 // per form.
 
 #include <memory>
@@ -29,9 +28,8 @@ class TZKTFormFill : public TZKTCustomFormFill {
   void Change() override;
 
  private:
+  void PaintBack(vcl::TCanvas& canvas, const vcl::TRect& client) override;
   void UpdateEraseBack();
-  // Paints the fill into the buffer unless it already covers the client area.
-  void PrepareBack();
 
   std::unique_ptr<TZKTFillObject> fill_object_;
 };

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "controls/zkt_simple_panel.h"
 #include "core/zkt_container.h"
 #include "core/zkt_helpers.h"
 #include "forms/zkt_back.h"
@@ -65,7 +66,8 @@ TEST_F(FormBackgroundTest, BackTilesTheListPictureFromTheClientOrigin) {
   auto* back = Add<TZKTBack>();
   back->SetImageList(list.get());
   EXPECT_TRUE(MatchesGrid(*Pixels(), 0, 0, {"RGRGRG", "BWBWBW", "RGRGRG", "BWBWBW"}, kLegend));
-  EXPECT_FALSE(back->BackBitmapCheck());  // the tiled background keeps no buffer
+  ASSERT_TRUE(back->BackBitmapCheck());  // transparent controls read the tile from it
+  EXPECT_EQ(back->BackBitmap()->Width(), 6);
 }
 
 TEST_F(FormBackgroundTest, WithoutAPictureToPaintTheFormShowsItsOwnColour) {
@@ -205,6 +207,36 @@ TEST_F(FormBackgroundTest, OnlyOneFormFillMayBeDroppedOnAFormAtDesignTime) {
   designed.SetDesigning(true);
   EXPECT_THROW(TZKTFormFill{&designed}, EZKTOneInstError);  // not a form
   form_->SetDesigning(false);
+}
+
+TEST_F(FormBackgroundTest, TransparentPanelsInsideEachOtherShowTheTiledBackground) {
+  form_->SetBounds(20, 20, 8, 6);
+  auto list = CheckerList();
+  auto* back = Add<TZKTBack>();
+  back->SetImageList(list.get());
+  auto* outer = new TZKTSimplePanel(form_);
+  outer->SetParent(form_);
+  outer->SetBounds(1, 1, 6, 4);
+  outer->SetColor(vcl::clNavy);
+  auto* inner = new TZKTSimplePanel(form_);
+  inner->SetParent(outer);
+  inner->SetBounds(1, 1, 3, 2);
+  inner->SetColor(vcl::clNavy);
+  const vcl::testing::Grid tiles = {"RGRGRGRG", "BWBWBWBW", "RGRGRGRG",
+                                    "BWBWBWBW", "RGRGRGRG", "BWBWBWBW"};
+  // Opaque panels cover the tile with their colour.
+  EXPECT_FALSE(MatchesGrid(*Pixels(), 0, 0, tiles, kLegend));
+  outer->SetTransparent(true);
+  inner->SetTransparent(true);
+  EXPECT_TRUE(MatchesGrid(*Pixels(), 0, 0, tiles, kLegend));
+
+  // A changed picture reaches the panels too.
+  vcl::TBitmap lime(2, 2);
+  lime.Fill(vcl::RGBToPixel(vcl::clLime));
+  list->Replace(0, &lime, nullptr);
+  EXPECT_TRUE(MatchesGrid(*Pixels(), 0, 0,
+                          {"GGGGGGGG", "GGGGGGGG", "GGGGGGGG", "GGGGGGGG", "GGGGGGGG", "GGGGGGGG"},
+                          kLegend));
 }
 
 TEST(FormBackgroundStreaming, ALinkToTheSharedImageListIsStoredByItsMarker) {
