@@ -1,6 +1,7 @@
 #include "platform/graphics/font.h"
 
 #include "platform/base/arith.h"
+#include "platform/base/published.h"
 
 namespace vcl {
 
@@ -11,6 +12,15 @@ constexpr int kDefaultSize = 8;
 }  // namespace
 
 VCL_IMPLEMENT_CLASS(TFont, TPersistent)
+
+VCL_PUBLISH(TFont, p) {
+  p.Int(u"Charset", &TFont::Charset, &TFont::SetCharset).Default(DEFAULT_CHARSET);
+  p.Color(u"Color", &TFont::Color, &TFont::SetColor).Default(clWindowText);
+  p.Int(u"Height", &TFont::Height, &TFont::SetHeight);
+  p.Str(u"Name", &TFont::Name, &TFont::SetName);
+  p.Enum(u"Pitch", &TFont::Pitch, &TFont::SetPitch).Default(fpDefault);
+  p.SetOf(u"Style", &TFont::Style, &TFont::SetStyle).Default(TFontStyles{});
+}
 
 TFont::TFont()
     : name_(u"Tahoma"),

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "platform/base/color.h"
+#include "platform/base/enum_info.h"
 #include "platform/base/object.h"
 #include "platform/base/set.h"
 #include "platform/base/ustring.h"
@@ -12,6 +13,7 @@
 namespace vcl {
 
 enum TFontStyle { fsBold, fsItalic, fsUnderline, fsStrikeOut };
+VCL_ENUM_IDENTS(TFontStyle, fsBold, fsItalic, fsUnderline, fsStrikeOut)
 using TFontStyles = Set<TFontStyle>;
 
 enum TFontQuality {
@@ -25,6 +27,7 @@ enum TFontQuality {
 };
 
 enum TFontPitch { fpDefault, fpVariable, fpFixed };
+VCL_ENUM_IDENTS(TFontPitch, fpDefault, fpVariable, fpFixed)
 
 using TFontCharset = uint8_t;
 constexpr TFontCharset ANSI_CHARSET = 0;
