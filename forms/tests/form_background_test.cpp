@@ -239,6 +239,48 @@ TEST_F(FormBackgroundTest, TransparentPanelsInsideEachOtherShowTheTiledBackgroun
                           kLegend));
 }
 
+TEST_F(FormBackgroundTest, APanelOverAGradientShowsTheSameBufferAfterAResize) {
+  form_->SetBounds(20, 20, 40, 4);
+  auto* fill = Add<TZKTFormFill>();
+  fill->FillObject()->Gradient()->SetColor(vcl::clRed);
+  fill->FillObject()->Gradient()->SetEndColor(vcl::clBlue);
+  fill->FillObject()->SetStyle(sfGradient);
+  auto* panel = new TZKTSimplePanel(form_);
+  panel->SetParent(form_);
+  panel->SetBounds(20, 0, 20, 4);
+  panel->SetAnchors({vcl::akLeft, vcl::akTop, vcl::akRight});
+  panel->SetTransparent(true);
+  for (int width : {40, 80}) {
+    form_->SetWidth(width);
+    auto pixels = Pixels();
+    ASSERT_EQ(fill->BackBitmap()->Width(), width);
+    for (int x = 20; x < width; x += 5)
+      EXPECT_EQ(vcl::PixelToRGB(pixels->ScanLine(1)[x]),
+                vcl::PixelToRGB(fill->BackBitmap()->ScanLine(1)[x]))
+          << "x " << x << " at width " << width;
+  }
+}
+
+TEST_F(FormBackgroundTest, AFormFileAttachesItsBackgroundWhenReadingEnds) {
+  auto list = CheckerList();
+  list->SetName(u"Tiles");
+  form_->InsertComponent(list.release());
+  const std::string text =
+      "object Holder: TForm\n"
+      "  object Back1: TZKTBack\n"
+      "    ImageList = Tiles\n"
+      "  end\n"
+      "end\n";
+  vcl::ReadComponentForm(std::vector<uint8_t>(text.begin(), text.end()), form_);
+  auto* back = dynamic_cast<TZKTBack*>(form_->FindComponent(u"Back1"));
+  ASSERT_NE(back, nullptr);
+  EXPECT_TRUE(back->IsHooked());
+  EXPECT_TRUE(MatchesGrid(*Pixels(), 0, 0, {"RGRGRG", "BWBWBW"}, kLegend));
+  delete form_;  // with its background and list; nothing may be left dangling
+  form_ = nullptr;
+  Pump();
+}
+
 TEST(FormBackgroundStreaming, ALinkToTheSharedImageListIsStoredByItsMarker) {
   TZKTBack source(nullptr);
   source.SetName(u"Back");
