@@ -246,6 +246,22 @@ TEST_F(FormDisplayTest, AHookedFormTellsOnMessageUntilItIsHidden) {
   EXPECT_EQ(probes, 1);
 }
 
+TEST_F(FormDisplayTest, APressOnAHookedFormGivesItTheFocus) {
+  auto* button = new vcl::testing::TTestButton(host_, host_, vcl::Rect(250, 10, 330, 40));
+  display_->SetHookWindowProc(true);
+  display_->SetAutoFocus(false);
+  display_->SetPosition(fdpTopLeft);
+  TfrmHosted* a = ReadForm("a");
+  display_->AddForm(a, true);
+  button->SetFocus();
+  Pump();
+  ASSERT_TRUE(button->Focused());
+  const vcl::TPoint p = a->ClientToScreen({30, 20});
+  Input().Click(p.X, p.Y);
+  Pump();
+  EXPECT_TRUE(a->Focused());
+}
+
 TEST_F(FormDisplayTest, ClassesAddedByTheDisplayAreOwnedByIt) {
   const int index = display_->AddFormClass(
       [this](vcl::TComponent* owner) {
