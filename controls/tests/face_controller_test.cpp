@@ -9,6 +9,7 @@
 #include "controls/zkt_style_manager.h"
 #include "core/zkt_bevel.h"
 #include "platform/base/exceptions.h"
+#include "platform/base/form_streaming.h"
 #include "platform/base/stream.h"
 #include "platform/graphics/font.h"
 #include "platform/graphics/system_colors.h"
@@ -230,6 +231,25 @@ TEST_F(FaceControllerFileTest, MalformedDataRaisesAndKeepsTheController) {
     EXPECT_EQ(source_.Settings()->Count(), 3);
     EXPECT_EQ(source_.States()->Count(), 2);
   }
+}
+
+}  // namespace
+}  // namespace zkt::testing
+
+namespace zkt::testing {
+namespace {
+
+TEST_F(FaceControllerFileTest, FormStreamKeepsSettingsAndStates) {
+  source_.SetName(u"Faces");
+  const String text = vcl::ComponentToText(&source_);
+  TZKTFaceController loaded(nullptr);
+  const std::string utf8 = vcl::StringToUtf8(text);
+  vcl::ReadComponentForm({reinterpret_cast<const uint8_t*>(utf8.data()), utf8.size()}, &loaded);
+  ASSERT_EQ(loaded.Settings()->Count(), 3) << vcl::StringToUtf8(text);
+  ASSERT_EQ(loaded.States()->Count(), 2);
+  EXPECT_EQ(loaded.States()->Items(0)->Kind(), NamedStates()[4].Kind);
+  ASSERT_NE(loaded.States()->Items(0)->FirstSetting<TZKTColorObject>(), nullptr);
+  EXPECT_EQ(loaded.States()->Items(0)->FirstSetting<TZKTColorObject>()->Color(), vcl::clRed);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "controls/tests/controls_test_support.h"
 #include "controls/zkt_messages.h"
 #include "core/zkt_bevel.h"
+#include "platform/base/form_streaming.h"
 #include "platform/graphics/system_colors.h"
 #include "platform/ui/window_system.h"
 
@@ -119,6 +120,45 @@ TEST_F(PanelTest, TransparencyChangeRecreatesAShownPanel) {
   EXPECT_FALSE(panel->ControlStyle().Contains(vcl::csOpaque));
   panel->SetTransparent(true);
   EXPECT_EQ(panel->Creates, 1);
+}
+
+TEST_F(PanelTest, PanelReadsItsPropertiesAndTheOlderThemeSwitchFromAForm) {
+  TZKTSimplePanel panel(nullptr);
+  const std::string text =
+      "object Panel1: TZKTSimplePanel\n"
+      "  Width = 120\n"
+      "  Transparent = True\n"
+      "  Bevel.StyleOuter = bvRaised\n"
+      "  Bevel.WidthOuter = 3\n"
+      "  CtlXP = False\n"
+      "end\n";
+  vcl::ReadComponentForm({reinterpret_cast<const uint8_t*>(text.data()), text.size()}, &panel);
+  EXPECT_EQ(panel.Width(), 120);
+  EXPECT_TRUE(panel.Transparent());
+  EXPECT_EQ(panel.Bevel()->BevelExtend(), 3);
+  EXPECT_EQ(panel.ThemeMode(), ttmNone);
+  const String written = vcl::ComponentToText(&panel);
+  EXPECT_EQ(written.find(u"CtlXP"), String::npos) << "the older switch is only read";
+  EXPECT_NE(written.find(u"ThemeMode = ttmNone"), String::npos);
+}
+
+TEST_F(PanelTest, FocusChangesFireTheAfterEventsOnceTheChangeIsDone) {
+  vcl::TForm* form = ShowForm(vcl::Bounds(100, 100, 200, 150));
+  auto* first = new TCountingPanel(form, form, vcl::Bounds(10, 10, 50, 40));
+  auto* second = new TCountingPanel(form, form, vcl::Bounds(80, 10, 50, 40));
+  first->SetTabStop(true);
+  second->SetTabStop(true);
+  std::vector<std::string> log;
+  first->OnAfterEnter = [&](vcl::TObject*) { log.push_back("enter"); };
+  first->OnAfterExit = [&](vcl::TObject*) { log.push_back("exit"); };
+  first->SetFocus();
+  EXPECT_TRUE(log.empty()) << "posted, not sent";
+  EXPECT_TRUE(first->IsFocused());
+  Pump();
+  second->SetFocus();
+  EXPECT_FALSE(first->IsFocused());
+  Pump();
+  EXPECT_EQ(log, (std::vector<std::string>{"enter", "exit"}));
 }
 
 }  // namespace
