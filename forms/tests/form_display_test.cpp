@@ -262,6 +262,23 @@ TEST_F(FormDisplayTest, APressOnAHookedFormGivesItTheFocus) {
   EXPECT_TRUE(a->Focused());
 }
 
+TEST_F(FormDisplayTest, WindowOnlyHostingAndReleasedHandles) {
+  display_->SetUseResForms(true);
+  display_->SetSaveResources(true);
+  TfrmHosted* a = ReadForm("a");
+  TfrmHosted* b = ReadForm("b");
+  display_->AddForm(a, true);
+  display_->AddForm(b, false);
+  EXPECT_EQ(a->Parent(), nullptr);
+  EXPECT_EQ(a->ParentWindow(), display_->Handle());
+  EXPECT_TRUE(a->HandleAllocated());
+  EXPECT_FALSE(b->HandleAllocated());  // hidden forms give their windows back
+  display_->SetActiveForm(b);
+  Pump();
+  EXPECT_FALSE(a->HandleAllocated());
+  EXPECT_TRUE(b->Showing());
+}
+
 TEST_F(FormDisplayTest, ClassesAddedByTheDisplayAreOwnedByIt) {
   const int index = display_->AddFormClass(
       [this](vcl::TComponent* owner) {
