@@ -478,8 +478,8 @@ vcl::LRESULT TZKTCustomControl::HitTest(TMessage& message) {
     }
   }
   if (Align() == vcl::alNone && allow_move_ && ClientRect().Contains(p)) {
-    const bool overChild = windowed_ && ControlAtPos(p, true, true) != nullptr &&
-                           dynamic_cast<vcl::TWinControl*>(ControlAtPos(p, true, true));
+    const bool overChild =
+        windowed_ && dynamic_cast<vcl::TWinControl*>(ControlAtPos(p, true, true)) != nullptr;
     if (!overChild) return vcl::HTCAPTION;
   }
   return hit;

@@ -6,6 +6,7 @@
 #include "core/zkt_bevel.h"
 #include "platform/base/form_streaming.h"
 #include "platform/graphics/system_colors.h"
+#include "platform/ui/themes/theme_services.h"
 #include "platform/ui/window_system.h"
 
 namespace zkt::testing {
@@ -159,6 +160,28 @@ TEST_F(PanelTest, FocusChangesFireTheAfterEventsOnceTheChangeIsDone) {
   EXPECT_FALSE(first->IsFocused());
   Pump();
   EXPECT_EQ(log, (std::vector<std::string>{"enter", "exit"}));
+}
+
+TEST_F(PanelTest, UnderAThemeAWindowsBevelBecomesAOnePixelThemedFrame) {
+  vcl::TForm* form = ShowForm(vcl::Bounds(100, 100, 200, 150));
+  auto* panel = new TCountingPanel(form, form, vcl::Bounds(10, 10, 80, 60));
+  panel->SetThemeMode(ttmNative);
+  panel->Bevel()->SetMode(bmWindows);
+  Pump();
+  EXPECT_EQ(panel->ClientWidth(), 76) << "a sunken client edge without a theme";
+  panel->Creates = 0;
+
+  struct ThemeOn {
+    ThemeOn() { vcl::ThemeServices().SetEnabled(true); }
+    ~ThemeOn() { vcl::ThemeServices().SetEnabled(false); }
+  } themeOn;
+  Pump();
+  EXPECT_TRUE(panel->IsThemed());
+  EXPECT_EQ(panel->Creates, 1);
+  EXPECT_EQ(panel->ClientWidth(), 78);
+  const vcl::TWindow* window = vcl::TWindowSystem::Current().Find(panel->Handle());
+  ASSERT_NE(window, nullptr);
+  EXPECT_FALSE(window->ExStyle() & vcl::WS_EX_CLIENTEDGE);
 }
 
 }  // namespace
