@@ -8,6 +8,7 @@
 
 #include "platform/base/geometry.h"
 #include "platform/base/ustring.h"
+#include "platform/ui/messages.h"
 
 namespace vcl {
 
@@ -34,6 +35,10 @@ class TBackend {
   virtual void WaitForEvents(int timeoutMs) = 0;
   // The cursor shape to show (a TCursor value).
   virtual void SetCursorShape(int cursor) { (void)cursor; }
+
+  // While a menu is open every press and move comes to its top-level window, also over other
+  // programs' windows (0 ends it).
+  virtual void SetPointerGrab(HWND topLevel) { (void)topLevel; }
 
   // The display's clipboard. A display without one answers false and none; the program then
   // keeps its clipboard to itself.

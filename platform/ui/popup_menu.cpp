@@ -1,10 +1,15 @@
 #include "platform/ui/popup_menu.h"
 
+#include "platform/base/published.h"
 #include "platform/ui/menus/menu_tracker.h"
 
 namespace vcl {
 
 VCL_IMPLEMENT_CLASS(TPopupMenu, TMenu)
+VCL_PUBLISH(TPopupMenu, p) {
+  p.Bool(u"AutoPopup", &TPopupMenu::AutoPopup, &TPopupMenu::SetAutoPopup).Default(true);
+  p.Event(u"OnPopup", &TPopupMenu::OnPopup);
+}
 
 void TPopupMenu::SetPopupComponent(TComponent* component) {
   if (popupComponent_ && popupComponent_ != component)

@@ -23,9 +23,12 @@ class THeadlessBackend final : public TBackend {
   // Returns at once after calling OnWait, which may inject input or fail a test.
   void WaitForEvents(int timeoutMs) override;
   void SetCursorShape(int cursor) override { cursorShape_ = cursor; }
+  void SetPointerGrab(HWND topLevel) override { pointerGrab_ = topLevel; }
 
   TSize ScreenSize() const { return screenSize_; }
   int CursorShape() const { return cursorShape_; }
+  // The window that holds the pointer (0 = none).
+  HWND PointerGrab() const { return pointerGrab_; }
   // How many times windows were presented.
   int PresentCount() const { return presentCount_; }
   // The colour of the screen where no window lies.
@@ -45,6 +48,7 @@ class THeadlessBackend final : public TBackend {
  private:
   TSize screenSize_;
   int cursorShape_ = 0;
+  HWND pointerGrab_ = 0;
   int presentCount_ = 0;
   TColor desktopColor_ = 0x808000;
 };

@@ -364,6 +364,17 @@ void TX11Backend::SetCursorShape(int cursor) {
   XFlush(connection_->display);
 }
 
+void TX11Backend::SetPointerGrab(HWND topLevel) {
+  Display* display = connection_->display;
+  const unsigned long surface = SurfaceOf(topLevel);
+  if (surface)
+    XGrabPointer(display, surface, False, ButtonPressMask | ButtonReleaseMask | PointerMotionMask,
+                 GrabModeAsync, GrabModeAsync, 0, 0, CurrentTime);
+  else
+    XUngrabPointer(display, CurrentTime);
+  XFlush(display);
+}
+
 bool TX11Backend::SetClipboardText(const String& text) {
   return clipboard_->SetText(text);
 }

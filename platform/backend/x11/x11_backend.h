@@ -40,6 +40,7 @@ class TX11Backend final : public TBackend {
   void Present(TWindow& topLevel, const TRect& area) override;
   void WaitForEvents(int timeoutMs) override;
   void SetCursorShape(int cursor) override;
+  void SetPointerGrab(HWND topLevel) override;
   bool SetClipboardText(const String& text) override;
   std::optional<String> ClipboardText() override;
 

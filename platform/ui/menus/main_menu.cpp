@@ -1,5 +1,7 @@
 #include "platform/ui/menus/main_menu.h"
 
+#include "platform/base/published.h"
+#include "platform/ui/control.h"
 #include "platform/ui/form.h"
 #include "platform/ui/menus/menu_layout.h"
 #include "platform/ui/menus/menu_painter.h"
@@ -20,6 +22,7 @@ class TMainMenu::TBarTracking final : public TMenuBarTracking {
     return OffsetRect(layout_.ItemRect(index), menu_.bandOrigin_.X, menu_.bandOrigin_.Y);
   }
   void SetBarHighlight(int index, bool open) override { menu_.SetHighlight(index, open); }
+  HWND BarWindow() const override { return menu_.FormWindow(); }
 
  private:
   TMainMenu& menu_;
@@ -27,6 +30,7 @@ class TMainMenu::TBarTracking final : public TMenuBarTracking {
 };
 
 VCL_IMPLEMENT_CLASS(TMainMenu, TMenu)
+VCL_PUBLISH(TMainMenu, p) {}
 
 TMainMenu::TMainMenu(TComponent* owner) : TMenu(owner) {}
 
@@ -51,6 +55,9 @@ void TMainMenu::AttachTo(TCustomForm* form) {
   formHook_ = form_->AddWindowHook([this](TMessage& m, const TWndMethod& next) {
     next(m);
     if (m.Msg == WM_CREATE && form_) SetWindowMenuBar(form_->Handle(), this);
+    // Alt and a letter that no control took opens the bar item it marks.
+    if (m.Msg == CM_DIALOGCHAR && m.Result == 0 && (m.LParam & KF_ALTDOWN))
+      m.Result = OpenByAccelerator(static_cast<char16_t>(m.WParam));
   });
   if (const HWND window = FormWindow()) SetWindowMenuBar(window, this);
 }
@@ -97,6 +104,19 @@ void TMainMenu::OpenItem(int index) {
   const TPoint client = w->ClientOriginOnScreen();
   bandOrigin_ = {client.X, client.Y - Height(w->ClientSize().cx)};
   Track(index, true);
+}
+
+bool TMainMenu::OpenByAccelerator(char16_t key) {
+  for (int i = 0; i < Items()->Count(); ++i) {
+    TMenuItem* item = Items()->Items(i);
+    if (!item->Visible() || !item->Enabled() || !IsAccel(key, item->Caption())) continue;
+    if (item->HasVisibleItems())
+      OpenItem(i);
+    else
+      item->Click();
+    return true;
+  }
+  return false;
 }
 
 void TMainMenu::Track(int index, bool selectFirst) {

@@ -1,7 +1,8 @@
 #pragma once
 // The main menu of a form: a bar in the form's frame under the caption whose items open their
-// menus below them. A press on a bar item opens its menu; then the mouse and the Left and
-// Right keys move along the bar. A bar item without items is chosen like a menu item.
+// menus below them. A press on a bar item, or Alt and its accelerator letter, opens its menu;
+// then the mouse and the Left and Right keys move along the bar. A bar item without items is
+// chosen like a menu item.
 
 #include "platform/ui/frame/menu_bar_area.h"
 #include "platform/ui/menus/menu.h"
@@ -23,6 +24,8 @@ class TMainMenu : public TMenu, public TMenuBarArea {
 
   // Opens the menu of a bar item as the keyboard does (its first item selected).
   void OpenItem(int index);
+  // Opens (or, without items, clicks) the bar item whose accelerator is key; false for none.
+  bool OpenByAccelerator(char16_t key);
 
   // ---- The band ----
   int Height(int width) const override;

@@ -1,5 +1,7 @@
 #include "platform/ui/menus/menu.h"
 
+#include "platform/base/published.h"
+
 namespace vcl {
 namespace {
 
@@ -22,6 +24,9 @@ bool Reachable(const TMenuItem* item) {
 }  // namespace
 
 VCL_IMPLEMENT_CLASS(TMenu, TComponent)
+VCL_PUBLISH(TMenu, p) {
+  p.Reference(u"Images", &TMenu::Images, &TMenu::SetImages);
+}
 
 TMenu::TMenu(TComponent* owner) : TComponent(owner), items_(std::make_unique<TMenuItem>(nullptr)) {
   items_->menu_ = this;
@@ -59,6 +64,10 @@ bool TMenu::DispatchShortCut(TShortCut shortCut) {
 }
 
 void TMenu::MenuChanged(TMenuItem*) {}
+
+void TMenu::GetChildren(const std::function<void(TComponent*)>& proc, TComponent* root) const {
+  items_->GetChildren(proc, root);
+}
 
 void TMenu::Notification(TComponent* component, TOperation operation) {
   TComponent::Notification(component, operation);

@@ -29,6 +29,9 @@ class TMenu : public TComponent {
   // An item or the image list changed.
   virtual void MenuChanged(TMenuItem* item);
 
+  // Form files store the items inside their menu.
+  void GetChildren(const std::function<void(TComponent*)>& proc, TComponent* root) const override;
+
  protected:
   void Notification(TComponent* component, TOperation operation) override;
 

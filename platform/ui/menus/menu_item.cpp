@@ -3,11 +3,26 @@
 #include <algorithm>
 
 #include "platform/base/exceptions.h"
+#include "platform/base/published.h"
 #include "platform/ui/menus/menu.h"
 
 namespace vcl {
 
 VCL_IMPLEMENT_CLASS(TMenuItem, TComponent)
+VCL_PUBLISH(TMenuItem, p) {
+  p.Bool(u"AutoCheck", &TMenuItem::AutoCheck, &TMenuItem::SetAutoCheck).Default(false);
+  p.Str(u"Caption", &TMenuItem::Caption, &TMenuItem::SetCaption);
+  p.Bool(u"Checked", &TMenuItem::Checked, &TMenuItem::SetChecked).Default(false);
+  p.Bool(u"Default", &TMenuItem::Default, &TMenuItem::SetDefault).Default(false);
+  p.Bool(u"Enabled", &TMenuItem::Enabled, &TMenuItem::SetEnabled).Default(true);
+  p.Int(u"GroupIndex", &TMenuItem::GroupIndex, &TMenuItem::SetGroupIndex).Default(0);
+  p.Str(u"Hint", &TMenuItem::Hint, &TMenuItem::SetHint);
+  p.Int(u"ImageIndex", &TMenuItem::ImageIndex, &TMenuItem::SetImageIndex).Default(-1);
+  p.Bool(u"RadioItem", &TMenuItem::RadioItem, &TMenuItem::SetRadioItem).Default(false);
+  p.Int(u"ShortCut", &TMenuItem::ShortCut, &TMenuItem::SetShortCut).Default(0);
+  p.Bool(u"Visible", &TMenuItem::Visible, &TMenuItem::SetVisible).Default(true);
+  p.Event(u"OnClick", &TMenuItem::OnClick);
+}
 
 TMenuItem::TMenuItem(TComponent* owner) : TComponent(owner) {}
 
@@ -142,6 +157,22 @@ TMenu* TMenuItem::GetParentMenu() const {
 bool TMenuItem::HasVisibleItems() const {
   return std::any_of(items_.begin(), items_.end(),
                      [](const TMenuItem* item) { return item->visible_ && !item->IsLine(); });
+}
+
+TComponent* TMenuItem::GetParentComponent() const {
+  if (parent_ && !parent_->parent_ && parent_->menu_) return parent_->menu_;
+  return parent_;
+}
+
+void TMenuItem::SetParentComponent(TComponent* parent) {
+  if (auto* menu = dynamic_cast<TMenu*>(parent))
+    menu->Items()->Add(this);
+  else if (auto* item = dynamic_cast<TMenuItem*>(parent))
+    item->Add(this);
+}
+
+void TMenuItem::GetChildren(const std::function<void(TComponent*)>& proc, TComponent*) const {
+  for (TMenuItem* item : items_) proc(item);
 }
 
 void TMenuItem::Click() {

@@ -70,6 +70,20 @@ void WaitForMore(TWindowSystem& system) {
   system.Backend().WaitForEvents(timeout);
 }
 
+// Presses outside the program's windows close the menus too: the display sends them here.
+class TPointerGrab {
+ public:
+  TPointerGrab(TWindowSystem& system, HWND window) : system_(system) {
+    if (window) system_.Backend().SetPointerGrab(window);
+  }
+  ~TPointerGrab() { system_.Backend().SetPointerGrab(0); }
+  TPointerGrab(const TPointerGrab&) = delete;
+  TPointerGrab& operator=(const TPointerGrab&) = delete;
+
+ private:
+  TWindowSystem& system_;
+};
+
 }  // namespace
 
 TMenuTracker::TMenuTracker(TMenuItem& root, const TCustomImageList* images)
@@ -103,6 +117,9 @@ TMenuItem* TMenuTracker::TrackBar(TMenuBarTracking& bar, int index, bool selectF
 TMenuItem* TMenuTracker::Run() {
   TWindowSystem& system = TWindowSystem::Current();
   openedAt_ = system.CursorPos();
+  TPointerGrab grab(system, bar_              ? bar_->BarWindow()
+                            : levels_.empty() ? HWND{0}
+                                              : levels_.front()->Handle());
   while (!done_) {
     TQueueItem item;
     if (!TakeNext(system, item)) {

@@ -23,6 +23,8 @@ class TMenuBarTracking {
   virtual int BarItemAt(TPoint screen) const = 0;
   virtual TRect BarItemRect(int index) const = 0;  // screen
   virtual void SetBarHighlight(int index, bool open) = 0;
+  // The window that shows the bar.
+  virtual HWND BarWindow() const = 0;
 };
 
 class TMenuTracker {

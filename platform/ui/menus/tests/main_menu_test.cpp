@@ -97,6 +97,24 @@ TEST_F(MainMenuTest, ChoosingFromTheBarByMouseAndKeys) {
   }
 }
 
+TEST_F(MainMenuTest, AltAndALetterOpenABarItem) {
+  form_->SetMenu(menu_);
+  Pump();
+  Input().KeyDown(VK_MENU);
+  Input().Type('E', u'e');
+  Input().KeyUp(VK_MENU);
+  Input().Key(VK_RETURN);  // Copy is selected on opening
+  Pump();
+  EXPECT_EQ(clicks_, (std::map<std::string, int>{{"Copy", 1}}));
+
+  clicks_.clear();
+  Input().KeyDown(VK_MENU);
+  Input().Type('H', u'h');
+  Input().KeyUp(VK_MENU);
+  Pump();
+  EXPECT_EQ(clicks_, (std::map<std::string, int>{{"Help", 1}}));
+}
+
 TEST_F(MainMenuTest, AMenuThatGoesTakesItsBandAlong) {
   form_->SetMenu(menu_);
   Pump();

@@ -118,6 +118,19 @@ TEST_F(PopupMenuTest, MouseOpensTheSubmenuAndChoosesInIt) {
   EXPECT_EQ(clicks_, (std::map<std::string, int>{{"Two", 1}}));
 }
 
+TEST_F(PopupMenuTest, TheOpenMenuHoldsThePointer) {
+  HWND held = 0;
+  WhileOpen([&](const TMenuTracker& tracker) {
+    held = session_.Backend().PointerGrab();
+    EXPECT_EQ(held, tracker.Levels()[0]->Handle());
+    Input().Key(VK_ESCAPE);
+    return false;
+  });
+  menu_->Popup(100, 100);
+  EXPECT_NE(held, HWND{0});
+  EXPECT_EQ(session_.Backend().PointerGrab(), HWND{0});
+}
+
 TEST_F(PopupMenuTest, ReleasingWithoutMovingChoosesNothing) {
   // The menu opens under the cursor, as on a right-button press: the release alone is no choice.
   Input().MouseMove(100, 100);
