@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "platform/ui/application.h"
 #include "platform/ui/form.h"
 
 namespace zkt {
@@ -56,6 +57,7 @@ void TZKTWndProcComponent::HookWindow() {
   vcl::TWinControl* control = OwnerControl();
   if (control == nullptr || WndHandle() == 0) return;
   destroying_ = false;
+  if (handle_app_) HookApplication();
   hooked_control_ = control;
   // The chain may outlive this component when its owner goes first; the entry then only
   // passes messages on.
@@ -72,7 +74,43 @@ void TZKTWndProcComponent::UnhookWindow() {
   if (IsHooked() && !OwnerGoing()) hooked_control_->RemoveWindowHook(hook_id_);
   hook_id_ = 0;
   hooked_control_ = nullptr;
+  UnhookApplication();
   destroying_ = false;
+}
+
+void TZKTWndProcComponent::HookApplication() {
+  vcl::TCustomForm* main = vcl::Application != nullptr ? vcl::Application->MainForm() : nullptr;
+  if (main == nullptr || AppHooked()) return;
+  app_form_ = main;
+  main->FreeNotification(this);
+  app_hook_id_ =
+      main->AddWindowHook([this, alive = alive_](TMessage& message, const vcl::TWndMethod& next) {
+        if (*alive && AppHook(message)) return;
+        next(message);
+      });
+}
+
+void TZKTWndProcComponent::UnhookApplication() {
+  if (app_form_ != nullptr && !app_form_->ComponentState().Contains(vcl::csDestroying)) {
+    app_form_->RemoveWindowHook(app_hook_id_);
+    if (app_form_ != Owner()) app_form_->RemoveFreeNotification(this);
+  }
+  app_form_ = nullptr;
+  app_hook_id_ = 0;
+}
+
+bool TZKTWndProcComponent::AppHook(TMessage&) {
+  return false;
+}
+
+void TZKTWndProcComponent::Notification(TComponent* component, vcl::TOperation operation) {
+  TZKTCustomComponent::Notification(component, operation);
+  // Compared by address only: the main form is already partly gone, and its hooks with it.
+  if (operation == vcl::opRemove && component != nullptr &&
+      component == static_cast<TComponent*>(app_form_)) {
+    app_form_ = nullptr;
+    app_hook_id_ = 0;
+  }
 }
 
 void TZKTWndProcComponent::RunHook(TMessage& message, const vcl::TWndMethod& next) {

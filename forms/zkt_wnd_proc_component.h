@@ -47,6 +47,10 @@ class TZKTWndProcComponent : public TZKTCustomComponent {
   // Detaches; the rest of the owner's chain carries on untouched.
   virtual void UnhookWindow();
   bool IsHooked() const { return hook_id_ != 0; }
+  // The application's hook is in (see HandleApp).
+  bool AppHooked() const { return app_hook_id_ != 0; }
+  // Also hook the application: its main form, which receives what the whole program is told.
+  bool HandleApp() const { return handle_app_; }
   // The owner's window exists and this component is neither loading nor being destroyed.
   bool ValidOwner() const;
   // Detaches and disables the component.
@@ -57,6 +61,11 @@ class TZKTWndProcComponent : public TZKTCustomComponent {
   void Loaded() override;
 
  protected:
+  // Sees the messages of the application's main form while HandleApp; true ends a message's
+  // processing there.
+  virtual bool AppHook(vcl::TMessage& message);
+  // Takes effect at the next attach.
+  void SetHandleApp(bool value) { handle_app_ = value; }
   // The replacement window procedure; the base passes everything on.
   virtual void WndProc(vcl::TMessage& message);
   virtual void DesignEnabledChanged();
@@ -66,10 +75,13 @@ class TZKTWndProcComponent : public TZKTCustomComponent {
   bool Designing() const { return ComponentState().Contains(vcl::csDesigning); }
   // The owner is gone or going; its window and its hook chain may no longer be touched.
   bool OwnerGoing() const;
+  void Notification(TComponent* component, vcl::TOperation operation) override;
 
  private:
   vcl::TWinControl* OwnerControl() const;
   void RunHook(vcl::TMessage& message, const vcl::TWndMethod& next);
+  void HookApplication();
+  void UnhookApplication();
 
   bool enabled_ = true;
   bool design_enabled_ = false;
@@ -77,6 +89,9 @@ class TZKTWndProcComponent : public TZKTCustomComponent {
   bool destroying_ = false;
   vcl::TWinControl* hooked_control_ = nullptr;
   vcl::TWindowHookId hook_id_ = 0;
+  bool handle_app_ = false;
+  vcl::TCustomForm* app_form_ = nullptr;
+  vcl::TWindowHookId app_hook_id_ = 0;
   // The rest of the chain for the message being handled now.
   const vcl::TWndMethod* next_ = nullptr;
   // Cleared when this component is gone, for a hook that is still on its way out.

@@ -164,6 +164,46 @@ TEST_F(WndProcComponentTest, SilentRemoveDisablesAndLeavesTheOwnersProcedureInPl
   form_->SetWindowProc(nullptr);
 }
 
+// Swallows the probe when it reaches the application's main form.
+class TAppProbeHook : public TZKTWndProcComponent {
+ public:
+  TAppProbeHook(TComponent* owner, EventLog& log) : TZKTWndProcComponent(owner), log_(log) {
+    SetHandleApp(true);
+  }
+
+ protected:
+  bool AppHook(TMessage& m) override {
+    if (m.Msg != kProbe) return false;
+    log_.push_back("app");
+    return true;
+  }
+
+ private:
+  EventLog& log_;
+};
+
+TEST_F(WndProcComponentTest, WithHandleAppTheApplicationsMessagesPassTheAppHook) {
+  vcl::TForm* main = nullptr;
+  vcl::Application->CreateForm(main);
+  ASSERT_EQ(vcl::Application->MainForm(), main);
+  auto* hook = new TAppProbeHook(form_, log_);
+  hook->HookWindow();
+  EXPECT_TRUE(hook->AppHooked());
+  EXPECT_EQ(Probe(), (Chain{"form"}));  // the owner's own messages pass untouched
+  log_.clear();
+  vcl::TWindowSystem::Current().SendMessage(main->Handle(), kProbe);
+  EXPECT_EQ(log_, (Chain{"app"}));
+  hook->SetEnabled(false);
+  EXPECT_FALSE(hook->AppHooked());
+  log_.clear();
+  vcl::TWindowSystem::Current().SendMessage(main->Handle(), kProbe);
+  EXPECT_EQ(log_, (Chain{}));
+  hook->SetEnabled(true);
+  delete main;  // the main form goes first
+  EXPECT_FALSE(hook->AppHooked());
+  delete hook;
+}
+
 TEST_F(WndProcComponentTest, AttachingIsRefusedWhereTheDesignSaysSo) {
   auto* disabled = new TProbeHook(form_, "off", log_);
   disabled->SetEnabled(false);
