@@ -93,6 +93,11 @@ void TZKTCustomBevelPanel::PaintHotBorder() {
   PaintFlatBorder();
 }
 
+void TZKTCustomBevelPanel::MouseEnter() {
+  TZKTCustomPanel::MouseEnter();
+  if (!Entered() && Flat()) PaintHotBorder();
+}
+
 void TZKTCustomBevelPanel::PaintFlatBands(vcl::TCanvas& canvas) {
   if (UsesWindowsBorder()) return;
   const int e = bevel_->BevelExtend();

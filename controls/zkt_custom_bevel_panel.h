@@ -38,6 +38,7 @@ class TZKTCustomBevelPanel : public TZKTCustomPanel {
   void CreateParams(vcl::TCreateParams& params) override;
   void AdjustClientRect(vcl::TRect& rect) override;
   void Paint() override;
+  void MouseEnter() override;
   // The face controller's bevel for the current state, else the panel's own.
   TZKTBevel& EffectiveBevel() const;
   // The border bands painted with the background, as when the panel is neither hot nor

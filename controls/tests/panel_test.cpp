@@ -4,6 +4,7 @@
 #include "controls/tests/controls_test_support.h"
 #include "controls/zkt_messages.h"
 #include "core/zkt_bevel.h"
+#include "core/zkt_effects.h"
 #include "platform/base/form_streaming.h"
 #include "platform/graphics/system_colors.h"
 #include "platform/ui/themes/theme_services.h"
@@ -182,6 +183,40 @@ TEST_F(PanelTest, UnderAThemeAWindowsBevelBecomesAOnePixelThemedFrame) {
   const vcl::TWindow* window = vcl::TWindowSystem::Current().Find(panel->Handle());
   ASSERT_NE(window, nullptr);
   EXPECT_FALSE(window->ExStyle() & vcl::WS_EX_CLIENTEDGE);
+}
+
+TEST_F(PanelTest, BackgroundEffectAppliesToTheBackgroundShownThrough) {
+  vcl::TForm* form = ShowForm(vcl::Bounds(100, 100, 200, 150));
+  new TTestBackground(form, 200, 150);
+  auto* panel = new TZKTSimplePanel(form);
+  panel->SetParent(form);
+  panel->SetBoundsRect(vcl::Bounds(20, 20, 100, 80));
+  panel->SetTransparent(true);
+  panel->BackFX()->SetInvert(true);
+  const auto shot = Capture(*form);
+  const vcl::TColor expected = TTestBackground::Expected(50, 60);
+  EXPECT_EQ(vcl::PixelToRGB(shot->ScanLine(60)[50]),
+            vcl::RGB(255 - vcl::GetRValue(expected), 255 - vcl::GetGValue(expected),
+                     255 - vcl::GetBValue(expected)));
+}
+
+TEST_F(PanelTest, FlatPanelShowsItsBevelOnlyWhileTheMouseIsAbove) {
+  vcl::TForm* form = ShowForm(vcl::Bounds(100, 100, 200, 150));
+  form->SetColor(vcl::clBlue);
+  auto* panel = new TZKTSimplePanel(form);
+  panel->SetParent(form);
+  panel->SetBoundsRect(vcl::Bounds(20, 20, 100, 80));
+  panel->SetColor(vcl::clYellow);
+  panel->Bevel()->SetStyleOuter(bvRaised);
+  panel->SetFlat(true);
+  const auto corner = [&] { return vcl::PixelToRGB(Capture(*form)->ScanLine(20)[20]); };
+  EXPECT_EQ(corner(), vcl::clYellow);
+  Input().MouseMove(150, 150);
+  Pump();
+  EXPECT_EQ(corner(), vcl::ColorToRGB(vcl::clBtnHighlight));
+  Input().MouseMove(300, 300);
+  Pump();
+  EXPECT_EQ(corner(), vcl::clYellow);
 }
 
 }  // namespace
