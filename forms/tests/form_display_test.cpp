@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "controls/zkt_messages.h"
 #include "core/zkt_bevel.h"
 #include "forms/zkt_form_display.h"
 #include "platform/base/exceptions.h"
@@ -311,10 +312,32 @@ TEST_F(FormDisplayTest, SingleFormModeFillsTheInnerRectangle) {
   EXPECT_EQ(first->BoundsRect(), vcl::Rect(0, 0, 200, 80));
   EXPECT_EQ(display_->FormName(), u"frmFirst");
 
-  EXPECT_TRUE(display_->Execute(ReadForm("frmSecond")));
+  TfrmHosted* second = ReadForm("frmSecond");
+  EXPECT_TRUE(display_->Execute(second));
   EXPECT_TRUE(first_destroyed);
+  delete second;  // freed elsewhere: forgotten
+  EXPECT_EQ(display_->Form(), nullptr);
+  EXPECT_EQ(display_->FormName(), u"");
+
+  TfrmHosted* named = ReadForm("frmNamed");
+  named->SetName(u"frmNamed");
+  display_->SetFormName(u"FRMNAMED");
+  EXPECT_EQ(display_->Form(), named);
   display_->SetFormName(u"");
   EXPECT_EQ(display_->Form(), nullptr);
+}
+
+TEST_F(FormDisplayTest, AThemeChangeReachesTheActiveFormsGraphicControls) {
+  TfrmHosted* a = ReadForm("a");
+  auto* graphic = new vcl::testing::TTestGraphic(a, a, vcl::Rect(0, 0, 10, 10));
+  int themeMessages = 0;
+  graphic->AddWindowHook([&themeMessages](vcl::TMessage& m, const vcl::TWndMethod& next) {
+    if (m.Msg == vcl::WM_THEMECHANGED) ++themeMessages;
+    next(m);
+  });
+  display_->AddForm(a, true);
+  display_->Perform(ZKTM_THEMECHANGED);
+  EXPECT_EQ(themeMessages, 1);
 }
 
 TEST(FormDisplayDefaults, AFormDisplayStartsFramedInTheWindowsMode) {
