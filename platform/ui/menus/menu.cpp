@@ -1,6 +1,7 @@
 #include "platform/ui/menus/menu.h"
 
 #include "platform/base/published.h"
+#include "platform/ui/menus/menu_tracker.h"
 
 namespace vcl {
 namespace {
@@ -34,6 +35,8 @@ TMenu::TMenu(TComponent* owner) : TComponent(owner), items_(std::make_unique<TMe
 }
 
 TMenu::~TMenu() {
+  if (TMenuTracker* tracker = TMenuTracker::Active(); tracker && &tracker->Root() == items_.get())
+    tracker->Cancel();
   if (images_) images_->UnRegisterChanges(&imageLink_);
   items_->menu_ = nullptr;
 }

@@ -5,6 +5,7 @@
 #include "platform/base/exceptions.h"
 #include "platform/base/published.h"
 #include "platform/ui/menus/menu.h"
+#include "platform/ui/menus/menu_tracker.h"
 
 namespace vcl {
 
@@ -118,7 +119,7 @@ void TMenuItem::Insert(int index, TMenuItem* item) {
   index = std::clamp(index, 0, Count());
   items_.insert(items_.begin() + index, item);
   item->parent_ = this;
-  Changed();
+  Changed(true);
 }
 
 void TMenuItem::Remove(TMenuItem* item) {
@@ -126,7 +127,7 @@ void TMenuItem::Remove(TMenuItem* item) {
   if (it == items_.end()) return;
   items_.erase(it);
   item->parent_ = nullptr;
-  Changed();
+  Changed(true);
 }
 
 void TMenuItem::Delete(int index) {
@@ -180,8 +181,13 @@ void TMenuItem::Click() {
   if (OnClick) OnClick(this);
 }
 
-void TMenuItem::Changed() {
+void TMenuItem::Changed(bool structure) {
   if (ComponentState().Contains(csDestroying)) return;
+  const TMenuItem* root = this;
+  while (root->parent_) root = root->parent_;
+  // An open menu never shows an item that is gone.
+  if (TMenuTracker* tracker = TMenuTracker::Active(); tracker && &tracker->Root() == root)
+    structure ? tracker->Cancel() : tracker->Repaint();
   if (TMenu* menu = GetParentMenu()) menu->MenuChanged(this);
 }
 

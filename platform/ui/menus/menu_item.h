@@ -83,7 +83,8 @@ class TMenuItem : public TComponent {
 
  private:
   friend class TMenu;
-  void Changed();
+  // structure: items were added or taken away.
+  void Changed(bool structure = false);
   void UncheckRadioSiblings();
 
   String caption_;

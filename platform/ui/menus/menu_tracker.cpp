@@ -384,6 +384,18 @@ void TMenuTracker::OpenBarItem(int index, bool selectFirst) {
   if (selectFirst) levels_.back()->Select(levels_.back()->NextSelectable(-1, true));
 }
 
+void TMenuTracker::Cancel() {
+  levels_.clear();
+  Finish(nullptr);
+}
+
+void TMenuTracker::Repaint() {
+  TWindowSystem& system = TWindowSystem::Current();
+  for (const auto& level : levels_)
+    if (TWindow* window = system.Find(level->Handle()))
+      system.Painter().Invalidate(*window, nullptr, false);
+}
+
 void TMenuTracker::Finish(TMenuItem* chosen) {
   chosen_ = chosen;
   done_ = true;

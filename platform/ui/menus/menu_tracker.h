@@ -45,6 +45,12 @@ class TMenuTracker {
 
   // The open levels, the root menu first.
   const std::vector<std::unique_ptr<TMenuWindow>>& Levels() const { return levels_; }
+  const TMenuItem& Root() const { return root_; }
+
+  // Items were added to or taken from the menu: its windows close and nothing is chosen.
+  void Cancel();
+  // An item's look changed: the open windows paint again.
+  void Repaint();
 
  private:
   TMenuItem* Run();

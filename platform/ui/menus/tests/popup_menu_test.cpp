@@ -131,6 +131,20 @@ TEST_F(PopupMenuTest, TheOpenMenuHoldsThePointer) {
   EXPECT_EQ(session_.Backend().PointerGrab(), HWND{0});
 }
 
+TEST_F(PopupMenuTest, TakingItemsAwayWhileOpenClosesTheMenu) {
+  // The submenu is open on One when something else deletes its parent item.
+  for (uint16_t key : {VK_UP, VK_UP, VK_RIGHT}) Input().Key(key);
+  WhileOpen([&](const TMenuTracker& tracker) {
+    if (tracker.Levels().size() == 2) delete menu_->Items()->Items(3);
+    Input().Key(VK_RETURN);
+    return false;
+  });
+  menu_->Popup(100, 100);
+  EXPECT_TRUE(clicks_.empty());
+  EXPECT_EQ(MenuWindowCount(), 0);
+  EXPECT_EQ(menu_->Items()->Count(), 4);
+}
+
 TEST_F(PopupMenuTest, ReleasingWithoutMovingChoosesNothing) {
   // The menu opens under the cursor, as on a right-button press: the release alone is no choice.
   Input().MouseMove(100, 100);
