@@ -32,6 +32,15 @@ int IndexAt(const std::vector<TRect>& rects, TPoint p) {
 
 }  // namespace
 
+int StepIndex(int from, int count, bool forward, const std::function<bool(int)>& usable) {
+  if (from < 0) from = forward ? -1 : count;
+  for (int step = 1; step <= count; ++step) {
+    const int i = ((from + (forward ? step : -step)) % count + count) % count;
+    if (usable(i)) return i;
+  }
+  return -1;
+}
+
 int MenuRowHeight() {
   return TMenuMeasure().Height() + 6;
 }

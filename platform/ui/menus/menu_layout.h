@@ -2,6 +2,7 @@
 // Where the items of a menu level go: a column in a pop-up menu window, or rows of a menu
 // bar that wrap when the width runs out. Both measure with MenuFont.
 
+#include <functional>
 #include <vector>
 
 #include "platform/base/geometry.h"
@@ -58,5 +59,9 @@ class TMenuBarLayout {
 
 // The height of one text row of the menu font.
 int MenuRowHeight();
+
+// The index after (or before) `from` among count, wrapping, for which usable holds; -1 when
+// none does. From -1 the search starts at the first (or the last) index.
+int StepIndex(int from, int count, bool forward, const std::function<bool(int)>& usable);
 
 }  // namespace vcl

@@ -269,14 +269,14 @@ void TMenuTracker::KeyDown(uint16_t key) {
       if (item && item->Enabled() && item->HasVisibleItems())
         OpenSubmenu(level, index, true);
       else if (bar_)
-        OpenBarItem((barIndex_ + 1) % bar_->BarItemCount(), true);
+        OpenBarItem(NextBarItem(true), true);
       return;
     }
     case VK_LEFT:
       if (level > 0)
         CloseLevelsAfter(level - 1);
       else if (bar_)
-        OpenBarItem((barIndex_ + bar_->BarItemCount() - 1) % bar_->BarItemCount(), true);
+        OpenBarItem(NextBarItem(false), true);
       return;
     case VK_RETURN:
       if (window.Selected() >= 0) Activate(level, window.Selected());
@@ -296,13 +296,19 @@ void TMenuTracker::KeyDown(uint16_t key) {
   }
 }
 
+int TMenuTracker::NextBarItem(bool forward) const {
+  const int next = StepIndex(barIndex_, bar_->BarItemCount(), forward,
+                             [this](int i) { return !bar_->BarItemRect(i).IsEmpty(); });
+  return next < 0 ? barIndex_ : next;
+}
+
 void TMenuTracker::BarKeyDown(uint16_t key) {
   const int count = bar_ ? bar_->BarItemCount() : 0;
   if (count == 0) return Finish(nullptr);
   switch (key) {
     case VK_RIGHT:
     case VK_LEFT:
-      return OpenBarItem((barIndex_ + (key == VK_RIGHT ? 1 : count - 1)) % count, true);
+      return OpenBarItem(NextBarItem(key == VK_RIGHT), true);
     case VK_RETURN:
       if (IsChoosable(*root_.Items(barIndex_))) Finish(root_.Items(barIndex_));
       return;

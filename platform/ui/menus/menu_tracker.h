@@ -70,6 +70,8 @@ class TMenuTracker {
   void OpenSubmenu(int level, int index, bool selectFirst);
   void CloseLevelsAfter(int level);
   void OpenBarItem(int index, bool selectFirst);
+  // The shown bar item after (or before) the open one, wrapping.
+  int NextBarItem(bool forward) const;
   // Chooses the item, or opens its submenu.
   void Activate(int level, int index);
   bool IsChoosable(const TMenuItem& item) const;

@@ -90,13 +90,9 @@ void TMenuWindow::Select(int index) {
 }
 
 int TMenuWindow::NextSelectable(int from, bool forward) const {
-  const int count = layout_.Count();
-  if (from < 0) from = forward ? -1 : count;  // from no selection: the first or the last
-  for (int step = 1; step <= count; ++step) {
-    const int i = ((from + (forward ? step : -step)) % count + count) % count;
-    if (!layout_.ItemRect(i).IsEmpty() && !parent_.Items(i)->IsLine()) return i;
-  }
-  return -1;
+  return StepIndex(from, layout_.Count(), forward, [this](int i) {
+    return !layout_.ItemRect(i).IsEmpty() && !parent_.Items(i)->IsLine();
+  });
 }
 
 }  // namespace vcl

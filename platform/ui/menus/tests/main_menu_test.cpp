@@ -12,7 +12,8 @@
 namespace vcl {
 namespace {
 
-// A sizeable form with the bar "&File" (New, Exit), "&Edit" (Copy) and "&Help" (no items).
+// A sizeable form with the bar "&File" (New, Exit), "&Edit" (Copy), "&Help" (no items) and
+// a hidden "&Secret".
 class MainMenuTest : public testing::UiTest {
  protected:
   MainMenuTest() {
@@ -24,6 +25,7 @@ class MainMenuTest : public testing::UiTest {
     Add(file, u"E&xit");
     Add(Add(menu_->Items(), u"&Edit"), u"&Copy");
     Add(menu_->Items(), u"&Help");
+    Add(menu_->Items(), u"&Secret")->SetVisible(false);
     form_->Show();
     Pump();
   }
