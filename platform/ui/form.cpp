@@ -396,6 +396,14 @@ TModalResult TCustomForm::ShowModal() {
 
 // ---- Messages ----
 
+void TCustomForm::RedrawFrame() {
+  if (!HandleAllocated()) return;
+  // The caption shows the text.
+  if (TWindow* window = TWindowSystem::Current().Find(Handle());
+      window && window->Insets() != TRect{})
+    window->SetFrameNeeded(true);
+}
+
 bool TCustomForm::HandleStateCommand(WPARAM command) {
   switch (command) {
     case SC_MINIMIZE:
@@ -446,6 +454,10 @@ void TCustomForm::Dispatch(TMessage& message) {
     case WM_SYSCOMMAND:
       if (HandleStateCommand(message.WParam & 0xFFF0)) return;
       break;
+    case CM_TEXTCHANGED:
+      TCustomControl::Dispatch(message);
+      RedrawFrame();
+      return;
     case CM_RELEASE:
       BeforeDestruction();
       delete this;

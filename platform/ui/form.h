@@ -130,6 +130,7 @@ class TCustomForm : public TCustomControl {
   void CloseModal();
   bool HandleDialogKey(TMessage& message);
   bool HandleStateCommand(WPARAM command);
+  void RedrawFrame();
   // WS_MAXIMIZE or WS_MINIMIZE of a top-level form in that state.
   uint32_t StateStyle() const;
 
