@@ -82,6 +82,8 @@ void DefWindowProc(HWND handle, TMessage& message) {
     case WM_SETTEXT:
       window->SetText(message.LParam ? String(reinterpret_cast<const char16_t*>(message.LParam))
                                      : String());
+      // The caption shows the text.
+      if (window->IsTopLevel() && window->Insets() != TRect{}) window->SetFrameNeeded(true);
       message.Result = 1;
       break;
     case WM_GETTEXT:

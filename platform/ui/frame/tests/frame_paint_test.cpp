@@ -74,6 +74,27 @@ TEST_F(FrameTest, AHookOnNcPaintPaintsOverTheCaptionWithTheFrameUnderneath) {
   EXPECT_EQ(at(150, 100), ColorToRGB(clBtnFace)) << "client";
 }
 
+TEST_F(FrameTest, ANewCaptionTextRepaintsTheFrame) {
+  TForm* form = ShowFramedForm(bsSizeable, Bounds(100, 100, 300, 200));
+  int framePaints = 0;
+  form->AddWindowHook([&framePaints](TMessage& m, const TWndMethod& next) {
+    if (m.Msg == WM_NCPAINT) ++framePaints;
+    next(m);
+  });
+  const TRect free = FreeCaptionRect(form->Handle());
+  auto captionPixels = [&] {
+    const auto picture = session_.Backend().CaptureWindow(form->Handle());
+    std::vector<TPixel> pixels;
+    for (int x = free.Left; x < free.Right; ++x) pixels.push_back(picture->ScanLine(12)[x]);
+    return pixels;
+  };
+  const std::vector<TPixel> before = captionPixels();
+  form->SetCaption(u"Another title, quite a bit longer");
+  Pump();
+  EXPECT_EQ(framePaints, 1);
+  EXPECT_NE(captionPixels(), before);
+}
+
 // A band that records what the frame asks of it.
 class TStubMenuBar final : public TMenuBarArea {
  public:
