@@ -9,6 +9,18 @@
 #include "platform/ui/window_system.h"
 
 namespace vcl {
+namespace {
+
+TShiftState HeldModifiers() {
+  const TKeyboardState& keys = TWindowSystem::Current().Keys();
+  TShiftState shift;
+  if (keys.IsDown(VK_SHIFT)) shift << ssShift;
+  if (keys.IsDown(VK_CONTROL)) shift << ssCtrl;
+  if (keys.IsDown(VK_MENU)) shift << ssAlt;
+  return shift;
+}
+
+}  // namespace
 
 class TMainMenu::TBarTracking final : public TMenuBarTracking {
  public:
@@ -58,6 +70,9 @@ void TMainMenu::AttachTo(TCustomForm* form) {
     // Alt and a letter that no control took opens the bar item it marks.
     if (m.Msg == CM_DIALOGCHAR && m.Result == 0 && (m.LParam & KF_ALTDOWN))
       m.Result = OpenByAccelerator(static_cast<char16_t>(m.WParam));
+    // Every key pressed in the form passes here first: a shortcut runs its item instead.
+    if (m.Msg == CM_CHILDKEY && m.Result == 0)
+      m.Result = DispatchShortCut(ShortCut(static_cast<uint16_t>(m.WParam), HeldModifiers()));
   });
   if (const HWND window = FormWindow()) SetWindowMenuBar(window, this);
 }

@@ -2,7 +2,7 @@
 // The main menu of a form: a bar in the form's frame under the caption whose items open their
 // menus below them. A press on a bar item, or Alt and its accelerator letter, opens its menu;
 // then the mouse and the Left and Right keys move along the bar. A bar item without items is
-// chosen like a menu item.
+// chosen like a menu item. Keys pressed anywhere in the form run the item with that shortcut.
 
 #include "platform/ui/frame/menu_bar_area.h"
 #include "platform/ui/menus/menu.h"

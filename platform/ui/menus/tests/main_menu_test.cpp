@@ -21,7 +21,7 @@ class MainMenuTest : public testing::UiTest {
     form_->SetBoundsRect(Rect(100, 100, 500, 400));
     menu_ = new TMainMenu(form_);
     TMenuItem* file = Add(menu_->Items(), u"&File");
-    Add(file, u"&New");
+    Add(file, u"&New")->SetShortCut(scCtrl | 'N');
     Add(file, u"E&xit");
     Add(Add(menu_->Items(), u"&Edit"), u"&Copy");
     Add(menu_->Items(), u"&Help");
@@ -115,6 +115,22 @@ TEST_F(MainMenuTest, AltAndALetterOpenABarItem) {
   Input().KeyUp(VK_MENU);
   Pump();
   EXPECT_EQ(clicks_, (std::map<std::string, int>{{"Help", 1}}));
+}
+
+TEST_F(MainMenuTest, AShortCutRunsItsItemInsteadOfReachingTheFocusedControl) {
+  auto* button = new testing::TTestButton(form_, form_, Rect(10, 10, 90, 40));
+  std::vector<uint16_t> keys;
+  button->OnKeyDown = [&](TObject*, uint16_t& key, TShiftState) { keys.push_back(key); };
+  form_->SetMenu(menu_);
+  Pump();
+  button->SetFocus();
+  Input().KeyDown(VK_CONTROL);
+  Input().Key('N');
+  Input().KeyUp(VK_CONTROL);
+  Input().Key('N');  // without Ctrl it is the button's
+  Pump();
+  EXPECT_EQ(clicks_, (std::map<std::string, int>{{"New", 1}}));
+  EXPECT_EQ(keys, (std::vector<uint16_t>{VK_CONTROL, 'N'}));
 }
 
 TEST_F(MainMenuTest, AMenuThatGoesTakesItsBandAlong) {
