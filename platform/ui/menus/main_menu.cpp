@@ -70,9 +70,15 @@ void TMainMenu::AttachTo(TCustomForm* form) {
     // Alt and a letter that no control took opens the bar item it marks.
     if (m.Msg == CM_DIALOGCHAR && m.Result == 0 && (m.LParam & KF_ALTDOWN))
       m.Result = OpenByAccelerator(static_cast<char16_t>(m.WParam));
-    // Every key pressed in the form passes here first: a shortcut runs its item instead.
-    if (m.Msg == CM_CHILDKEY && m.Result == 0)
-      m.Result = DispatchShortCut(ShortCut(static_cast<uint16_t>(m.WParam), HeldModifiers()));
+    // Every key pressed in the form passes here first: a shortcut runs its item instead, and
+    // F10 opens the first menu of the bar.
+    if (m.Msg == CM_CHILDKEY && m.Result == 0) {
+      const TShortCut key = ShortCut(static_cast<uint16_t>(m.WParam), HeldModifiers());
+      if (key == VK_F10)
+        m.Result = OpenFirstItem();
+      else
+        m.Result = DispatchShortCut(key);
+    }
   });
   if (const HWND window = FormWindow()) SetWindowMenuBar(window, this);
 }
@@ -119,6 +125,15 @@ void TMainMenu::OpenItem(int index) {
   const TPoint client = w->ClientOriginOnScreen();
   bandOrigin_ = {client.X, client.Y - Height(w->ClientSize().cx)};
   Track(index, true);
+}
+
+bool TMainMenu::OpenFirstItem() {
+  for (int i = 0; i < Items()->Count(); ++i)
+    if (Items()->Items(i)->Visible() && !Items()->Items(i)->IsLine()) {
+      OpenItem(i);
+      return true;
+    }
+  return false;
 }
 
 bool TMainMenu::OpenByAccelerator(char16_t key) {

@@ -1,8 +1,9 @@
 #pragma once
 // The main menu of a form: a bar in the form's frame under the caption whose items open their
-// menus below them. A press on a bar item, or Alt and its accelerator letter, opens its menu;
-// then the mouse and the Left and Right keys move along the bar. A bar item without items is
-// chosen like a menu item. Keys pressed anywhere in the form run the item with that shortcut.
+// menus below them. A press on a bar item, Alt and its accelerator letter, or F10 (for the
+// first one) opens its menu; then the mouse and the Left and Right keys move along the bar. A
+// bar item without items is chosen like a menu item. Keys pressed anywhere in the form run the
+// item with that shortcut.
 
 #include "platform/ui/frame/menu_bar_area.h"
 #include "platform/ui/menus/menu.h"
@@ -26,6 +27,8 @@ class TMainMenu : public TMenu, public TMenuBarArea {
   void OpenItem(int index);
   // Opens (or, without items, clicks) the bar item whose accelerator is key; false for none.
   bool OpenByAccelerator(char16_t key);
+  // Opens the first shown bar item as F10 does; false when the bar shows none.
+  bool OpenFirstItem();
 
   // ---- The band ----
   int Height(int width) const override;

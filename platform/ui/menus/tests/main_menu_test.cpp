@@ -99,7 +99,7 @@ TEST_F(MainMenuTest, ChoosingFromTheBarByMouseAndKeys) {
   }
 }
 
-TEST_F(MainMenuTest, AltAndALetterOpenABarItem) {
+TEST_F(MainMenuTest, AltAndALetterOrF10OpenABarItem) {
   form_->SetMenu(menu_);
   Pump();
   Input().KeyDown(VK_MENU);
@@ -108,6 +108,13 @@ TEST_F(MainMenuTest, AltAndALetterOpenABarItem) {
   Input().Key(VK_RETURN);  // Copy is selected on opening
   Pump();
   EXPECT_EQ(clicks_, (std::map<std::string, int>{{"Copy", 1}}));
+
+  clicks_.clear();
+  Input().Key(VK_F10);  // opens File on New
+  Input().Key(VK_DOWN);
+  Input().Key(VK_RETURN);
+  Pump();
+  EXPECT_EQ(clicks_, (std::map<std::string, int>{{"Exit", 1}}));
 
   clicks_.clear();
   Input().KeyDown(VK_MENU);
