@@ -27,15 +27,6 @@ VCL_PUBLISH(TZKTDrawEdge, p) {
 
 namespace {
 
-unsigned SideFlags(TZKTFrameSides sides) {
-  unsigned flags = 0;
-  if (sides.Contains(fsBottom)) flags |= vcl::BF_BOTTOM;
-  if (sides.Contains(fsLeft)) flags |= vcl::BF_LEFT;
-  if (sides.Contains(fsRight)) flags |= vcl::BF_RIGHT;
-  if (sides.Contains(fsTop)) flags |= vcl::BF_TOP;
-  return flags;
-}
-
 unsigned DiagonalFlags(TZKTDiagonalStyle style) {
   switch (style) {
     case dsEndBottomLeft:

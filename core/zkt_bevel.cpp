@@ -181,15 +181,6 @@ TRect TZKTBevel::ClientRect(const TRect& controlRect) const {
 
 namespace {
 
-unsigned SideFlags(TZKTFrameSides sides) {
-  unsigned flags = 0;
-  if (sides.Contains(fsBottom)) flags |= vcl::BF_BOTTOM;
-  if (sides.Contains(fsLeft)) flags |= vcl::BF_LEFT;
-  if (sides.Contains(fsRight)) flags |= vcl::BF_RIGHT;
-  if (sides.Contains(fsTop)) flags |= vcl::BF_TOP;
-  return flags;
-}
-
 // Moves the sides of rect named by flags (BF_…) inward by n.
 TRect InsetSides(TRect rect, unsigned flags, int n) {
   if (flags & vcl::BF_LEFT) rect.Left += n;

@@ -207,6 +207,15 @@ bool DrawStandardBorder(TCanvas& canvas, TRect& rect, TZKTBorderStyle style, uin
   return true;
 }
 
+unsigned SideFlags(TZKTFrameSides sides) {
+  unsigned flags = 0;
+  if (sides.Contains(fsBottom)) flags |= vcl::BF_BOTTOM;
+  if (sides.Contains(fsLeft)) flags |= vcl::BF_LEFT;
+  if (sides.Contains(fsRight)) flags |= vcl::BF_RIGHT;
+  if (sides.Contains(fsTop)) flags |= vcl::BF_TOP;
+  return flags;
+}
+
 unsigned EdgeKind(TZKTEdgeStyle style) {
   using namespace vcl;
   switch (style) {

@@ -27,6 +27,8 @@ bool DrawStandardBorder(vcl::TCanvas& canvas, vcl::TRect& rect, TZKTBorderStyle 
                         uint16_t extraFlags);
 // The platform edge kind (BDR_… rings) of an edge style.
 unsigned EdgeKind(TZKTEdgeStyle style);
+// The platform edge side flags (BF_…) of a set of frame sides.
+unsigned SideFlags(TZKTFrameSides sides);
 // A band of n one-pixel outlines in color, each inside the previous (transparent: none);
 // rect shrinks by n either way.
 void DrawBorderBand(vcl::TCanvas& canvas, vcl::TRect& rect, int n, vcl::TColor color,
