@@ -6,6 +6,7 @@
 #include "platform/graphics/text/text_engine.h"
 #include "platform/os/registry.h"
 #include "platform/ui/data_module.h"
+#include "platform/ui/desktop/clipboard.h"
 #include "platform/ui/window_system.h"
 
 namespace zkt {
@@ -82,6 +83,29 @@ bool IsSingleInstanceOn(const vcl::TComponent* owner, const vcl::TComponent* com
     if (other != component && &other->ClassInfo() == &component->ClassInfo()) ++same;
   }
   return same == 0;
+}
+
+vcl::String GetClipboardText() {
+  return vcl::Clipboard()->AsText();
+}
+
+void SetClipboardText(const vcl::String& text, bool normalize) {
+  vcl::Clipboard()->SetAsText(normalize ? NormalizeLineBreaks(text) : text);
+}
+
+vcl::String NormalizeLineBreaks(vcl::StringView text) {
+  vcl::String out;
+  out.reserve(text.size());
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char16_t c = text[i];
+    if (c != u'\r' && c != u'\n') {
+      out += c;
+      continue;
+    }
+    out += u"\r\n";
+    if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ++i;
+  }
+  return out;
 }
 
 bool ForceForegroundWindow(vcl::HWND window) {

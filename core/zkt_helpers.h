@@ -29,6 +29,13 @@ void WriteIniSection(vcl::TCustomIniFile* iniFile, vcl::StringView section,
 vcl::TModalResult ShowModalForm(const std::function<vcl::TCustomForm*(vcl::TComponent*)>& create,
                                 vcl::TComponent* owner);
 
+// The clipboard as text. With normalize, a line feed or carriage return that stands alone
+// becomes a carriage-return/line-feed pair before the text is stored.
+vcl::String GetClipboardText();
+void SetClipboardText(const vcl::String& text, bool normalize);
+// Every lone CR or LF of text as a CR LF pair.
+vcl::String NormalizeLineBreaks(vcl::StringView text);
+
 // Restores a minimised window and makes it the active one; true when it is active now.
 // Nothing outside this program changes: the window manager decides about other programs.
 bool ForceForegroundWindow(vcl::HWND window);

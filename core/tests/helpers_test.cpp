@@ -75,5 +75,21 @@ TEST(Helpers, IniSectionsAsNameValueLists) {
   std::filesystem::remove_all(dir);
 }
 
+TEST(Helpers, LoneLineBreaksBecomePairs) {
+  const struct {
+    const char16_t* text;
+    const char16_t* normalized;
+  } cases[] = {{u"a\nb", u"a\r\nb"},   {u"a\rb", u"a\r\nb"},   {u"a\r\nb", u"a\r\nb"},
+               {u"\n\r", u"\r\n\r\n"}, {u"end\r", u"end\r\n"}, {u"", u""}};
+  for (const auto& c : cases) EXPECT_EQ(NormalizeLineBreaks(c.text), c.normalized);
+}
+
+TEST_F(HelpersOnScreen, ClipboardTextKeepsOrNormalizesItsLineBreaks) {
+  SetClipboardText(u"one\ntwo", false);
+  EXPECT_EQ(GetClipboardText(), u"one\ntwo");
+  SetClipboardText(u"one\ntwo", true);
+  EXPECT_EQ(GetClipboardText(), u"one\r\ntwo");
+}
+
 }  // namespace
 }  // namespace zkt
