@@ -42,7 +42,7 @@ inline TPoint Point(int x, int y) {
   return {x, y};
 }
 
-// Moves every side inward by dx and dy (outward for negative values).
+// Moves every side outward by dx and dy (inward for negative values).
 inline TRect InflateRect(TRect r, int dx, int dy) {
   return {r.Left - dx, r.Top - dy, r.Right + dx, r.Bottom + dy};
 }

@@ -188,8 +188,9 @@ void TWinControl::EraseBackground(TCanvas& canvas) {
     const TRect insets = window->Insets();
     canvas.SaveState();
     canvas.MoveOrigin(-(Left() + insets.Left), -(Top() + insets.Top));
-    parent->EraseBackground(canvas);
-    parent->PaintWindow(canvas);
+    // As messages, so that hooks on the parent (form backgrounds) paint what they paint.
+    parent->Perform(WM_ERASEBKGND, reinterpret_cast<WPARAM>(&canvas));
+    parent->Perform(WM_PRINTCLIENT, reinterpret_cast<WPARAM>(&canvas));
     canvas.RestoreState();
     return;
   }
@@ -302,6 +303,9 @@ void TWinControl::Dispatch(TMessage& message) {
     case WM_ERASEBKGND:
       if (message.WParam) EraseBackground(*reinterpret_cast<TCanvas*>(message.WParam));
       message.Result = 1;
+      return;
+    case WM_PRINTCLIENT:
+      if (message.WParam) PaintWindow(*reinterpret_cast<TCanvas*>(message.WParam));
       return;
     case WM_SIZE:
       Realign();

@@ -158,5 +158,24 @@ TEST_F(PaintingTest, ChildWindowsWithABorderPaintItAroundASmallerClientArea) {
             expected);
 }
 
+// The parent's erase and content reach a child that shows the parent's background as
+// messages, so a hook on the parent (a form background) paints under the child too.
+TEST_F(PaintingTest, ParentBackgroundGoesThroughTheParentsHooks) {
+  TForm* form = ShowForm(Bounds(0, 0, 40, 20));
+  form->AddWindowHook([form](TMessage& m, const TWndMethod& next) {
+    if (m.Msg != WM_ERASEBKGND || !m.WParam) return next(m);
+    TCanvas& canvas = *reinterpret_cast<TCanvas*>(m.WParam);
+    canvas.Brush()->SetColor(clRed);
+    canvas.FillRect(Rect(0, 0, form->ClientWidth(), form->ClientHeight()));
+    m.Result = 1;
+  });
+  auto* child = new TTestPanel(form, form, Bounds(4, 4, 6, 4));
+  child->SetParentBackground(true);
+  form->Invalidate();
+  Pump();
+  EXPECT_EQ(Grid(*session_.Backend().CaptureScreen(), Rect(3, 3, 11, 9), {{'r', clRed}}),
+            std::vector<std::string>(6, "rrrrrrrr"));
+}
+
 }  // namespace
 }  // namespace vcl::testing
