@@ -11,10 +11,6 @@ using E = TZKTDrawEdge;
 VCL_IMPLEMENT_CLASS(TZKTDrawEdge, TZKTBaseGraphicControl)
 
 VCL_PUBLISH(TZKTDrawEdge, p) {
-  p.Int(u"Left", &E::Left, &E::SetLeft);
-  p.Int(u"Top", &E::Top, &E::SetTop);
-  p.Int(u"Width", &E::Width, &E::SetWidth);
-  p.Int(u"Height", &E::Height, &E::SetHeight);
   p.Enum(u"DiagonalStyle", &E::DiagonalStyle, &E::SetDiagonalStyle).Default(dsEndBottomLeft);
   p.Enum(u"EdgeStyle", &E::EdgeStyle, &E::SetEdgeStyle).Default(etEtched);
   p.Bool(u"Filled", &E::Filled, &E::SetFilled).Default(false);
@@ -22,7 +18,6 @@ VCL_PUBLISH(TZKTDrawEdge, p) {
   p.Enum(u"StandardStyle", &E::StandardStyle, &E::SetStandardStyle).Default(lsSingleLowered);
   p.Bool(u"Soft", &E::Soft, &E::SetSoft).Default(false);
   p.Enum(u"Style", &E::Style, &E::SetStyle).Default(esEdge);
-  p.Bool(u"Visible", &E::Visible, &E::SetVisible).Default(true);
 }
 
 namespace {

@@ -23,23 +23,15 @@ using P = TZKTFormDisplay;
 
 VCL_PUBLISH(TZKTFormDisplay, p) {
   p.Str(u"About", &P::About, &P::SetAbout);
-  p.Int(u"Left", &P::Left, &P::SetLeft);
-  p.Int(u"Top", &P::Top, &P::SetTop);
-  p.Int(u"Width", &P::Width, &P::SetWidth);
-  p.Int(u"Height", &P::Height, &P::SetHeight);
   p.Bool(u"AssignColor", &P::AssignColor, &P::SetAssignColor).Default(false);
   p.Bool(u"AutoFocus", &P::AutoFocus, &P::SetAutoFocus).Default(true);
   p.Object(u"Bevel", &P::Bevel);
-  p.Color(u"Color", &P::Color, &P::SetColor).Default(vcl::clBtnFace);
-  p.Bool(u"Ctl3D", &P::Ctl3D, &P::SetCtl3D).Default(true);
+  p.Color(u"Color", &P::Color, &P::SetColor).Default(vcl::clBtnFace).Stored(&P::IsColorStored);
   p.Bool(u"HookWindowProc", &P::HookWindowProc, &P::SetHookWindowProc).Default(false);
-  p.Bool(u"ParentBackground", &P::ParentBackground, &P::SetParentBackground).Default(false);
-  p.Bool(u"ParentCtl3D", &P::ParentCtl3D, &P::SetParentCtl3D).Default(true);
   p.Enum(u"Position", &P::Position, &P::SetPosition).Default(fdpClient);
   p.Bool(u"SaveResources", &P::SaveResources, &P::SetSaveResources).Default(false);
   p.Bool(u"Transparent", &P::Transparent, &P::SetTransparent).Default(false);
   p.Bool(u"UseResForms", &P::UseResForms, &P::SetUseResForms).Default(false);
-  p.Bool(u"Visible", &P::Visible, &P::SetVisible).Default(true);
   p.Event<vcl::TNotifyEvent>(u"OnChange", &P::OnChange);
   p.Event<TZKTFormChangingEvent>(u"OnChanging", &P::OnChanging);
   p.Event<TZKTFormMessageEvent>(u"OnMessage", &P::OnMessage);

@@ -26,12 +26,7 @@ class TfrmHosted : public vcl::TForm {
 };
 
 VCL_IMPLEMENT_CLASS(TfrmHosted, vcl::TForm)
-VCL_PUBLISH(TfrmHosted, p) {
-  p.Int(u"Width", &TfrmHosted::Width, &TfrmHosted::SetWidth);
-  p.Int(u"Height", &TfrmHosted::Height, &TfrmHosted::SetHeight);
-  p.Color(u"Color", &TfrmHosted::Color, &TfrmHosted::SetColor);
-  p.Str(u"Caption", &TfrmHosted::Caption, &TfrmHosted::SetCaption);
-}
+VCL_PUBLISH(TfrmHosted, p) {}
 
 std::string FormText(const std::string& name, int width, int height) {
   return "object " + name + ": TfrmHosted\n  Width = " + std::to_string(width) +

@@ -4,6 +4,7 @@
 
 #include "platform/base/arith.h"
 #include "platform/base/exceptions.h"
+#include "platform/base/published.h"
 #include "platform/graphics/font.h"
 #include "platform/ui/application.h"
 #include "platform/ui/control_capture.h"
@@ -14,6 +15,44 @@
 namespace vcl {
 
 VCL_IMPLEMENT_CLASS(TControl, TComponent)
+
+VCL_PUBLISH(TControl, p) {
+  using C = TControl;
+  p.Int(u"Left", &C::Left, &C::SetLeft);
+  p.Int(u"Top", &C::Top, &C::SetTop);
+  p.Int(u"Width", &C::Width, &C::SetWidth);
+  p.Int(u"Height", &C::Height, &C::SetHeight);
+  p.Enum(u"Align", &C::Align, &C::SetAlign).Default(alNone);
+  p.SetOf(u"Anchors", &C::Anchors, &C::SetAnchors).Default(kDefaultAnchors);
+  p.Object(u"Constraints", &C::Constraints);
+  p.Str(u"Caption", &C::Caption, &C::SetCaption);
+  p.Color(u"Color", &C::Color, &C::SetColor).Default(clWindow).Stored(&C::IsColorStored);
+  p.Bool(u"ParentColor", &C::ParentColor, &C::SetParentColor).Default(true);
+  p.Object(u"Font", &C::Font).Stored(&C::IsFontStored);
+  p.Bool(u"ParentFont", &C::ParentFont, &C::SetParentFont).Default(true);
+  p.Int(u"Cursor", &C::Cursor, &C::SetCursor).Default(crDefault);
+  p.Bool(u"Enabled", &C::Enabled, &C::SetEnabled).Default(true);
+  p.Str(u"Hint", &C::Hint, &C::SetHint);
+  p.Bool(u"ShowHint", &C::ShowHint, &C::SetShowHint).Default(false).Stored(&C::IsShowHintStored);
+  p.Bool(u"ParentShowHint", &C::ParentShowHint, &C::SetParentShowHint).Default(true);
+  p.Reference(u"PopupMenu", &C::PopupMenu, &C::SetPopupMenu);
+  p.Int(u"Tag", &C::Tag, &C::SetTag).Default(0);
+  p.Bool(u"Visible", &C::Visible, &C::SetVisible).Default(true);
+  p.Event(u"OnCanResize", &C::OnCanResize);
+  p.Event(u"OnClick", &C::OnClick);
+  p.Event(u"OnConstrainedResize", &C::OnConstrainedResize);
+  p.Event(u"OnContextPopup", &C::OnContextPopup);
+  p.Event(u"OnDblClick", &C::OnDblClick);
+  p.Event(u"OnMouseDown", &C::OnMouseDown);
+  p.Event(u"OnMouseEnter", &C::OnMouseEnter);
+  p.Event(u"OnMouseLeave", &C::OnMouseLeave);
+  p.Event(u"OnMouseMove", &C::OnMouseMove);
+  p.Event(u"OnMouseUp", &C::OnMouseUp);
+  p.Event(u"OnMouseWheel", &C::OnMouseWheel);
+  p.Event(u"OnMouseWheelDown", &C::OnMouseWheelDown);
+  p.Event(u"OnMouseWheelUp", &C::OnMouseWheelUp);
+  p.Event(u"OnResize", &C::OnResize);
+}
 
 TControl::TControl(TComponent* owner)
     : TComponent(owner),
@@ -309,6 +348,14 @@ void TControl::SetCursor(TCursor cursor) {
 void TControl::Notification(TComponent* component, TOperation operation) {
   TComponent::Notification(component, operation);
   if (operation == opRemove && component == popupMenu_) popupMenu_ = nullptr;
+}
+
+TComponent* TControl::GetParentComponent() const {
+  return parent_;
+}
+
+void TControl::SetParentComponent(TComponent* parent) {
+  if (auto* windowed = dynamic_cast<TWinControl*>(parent)) SetParent(windowed);
 }
 
 void TControl::Loaded() {

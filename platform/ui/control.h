@@ -29,7 +29,10 @@ class TControl : public TComponent {
   // ---- Parent and bounds ----
   TWinControl* Parent() const { return parent_; }
   virtual void SetParent(TWinControl* parent);
-  bool HasParent() const { return parent_ != nullptr; }
+  bool HasParent() const override { return parent_ != nullptr; }
+  TComponent* GetParentComponent() const override;
+  // A control read from a form file takes the windowed control it is stored in as parent.
+  void SetParentComponent(TComponent* parent) override;
 
   int Left() const { return left_; }
   int Top() const { return top_; }
@@ -113,6 +116,11 @@ class TControl : public TComponent {
   void SetPopupMenu(TPopupMenu* menu);
   TCursor Cursor() const { return cursor_; }
   void SetCursor(TCursor cursor);
+  // Form files hold a colour, font or hint setting only where the control does not take it
+  // from its parent.
+  bool IsColorStored() const { return !parentColor_; }
+  bool IsFontStored() const { return !parentFont_; }
+  bool IsShowHintStored() const { return !parentShowHint_; }
 
   // ---- Painting ----
   virtual void Invalidate();

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "platform/base/enum_info.h"
 #include "platform/base/geometry.h"
 #include "platform/base/object.h"
 #include "platform/base/set.h"
@@ -14,7 +15,9 @@ namespace vcl {
 class TControl;
 
 enum TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient, alCustom };
+VCL_ENUM_IDENTS(TAlign, alNone, alTop, alBottom, alLeft, alRight, alClient, alCustom)
 enum TAnchorKind { akLeft, akTop, akRight, akBottom };
+VCL_ENUM_IDENTS(TAnchorKind, akLeft, akTop, akRight, akBottom)
 using TAnchors = Set<TAnchorKind>;
 inline const TAnchors kDefaultAnchors{akLeft, akTop};
 

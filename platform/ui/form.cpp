@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/base/exceptions.h"
+#include "platform/base/published.h"
 #include "platform/ui/application.h"
 #include "platform/ui/form_loader.h"
 #include "platform/ui/menus/main_menu.h"
@@ -13,6 +14,37 @@ namespace vcl {
 
 VCL_IMPLEMENT_CLASS(TCustomForm, TCustomControl)
 VCL_IMPLEMENT_CLASS(TForm, TCustomForm)
+
+// A form stores its client size; its outer size follows from the frame.
+VCL_PUBLISH(TCustomForm, p) {
+  using F = TCustomForm;
+  constexpr auto never = [](const F&) { return false; };
+  p.Int(u"Width", &F::Width, &F::SetWidth).Stored(never);
+  p.Int(u"Height", &F::Height, &F::SetHeight).Stored(never);
+  p.Int(u"ClientWidth", &F::ClientWidth, &F::SetClientWidth);
+  p.Int(u"ClientHeight", &F::ClientHeight, &F::SetClientHeight);
+  p.Enum(u"BorderStyle", &F::BorderStyle, &F::SetBorderStyle).Default(bsSizeable);
+  p.SetOf(u"BorderIcons", &F::BorderIcons, &F::SetBorderIcons)
+      .Default({biSystemMenu, biMinimize, biMaximize});
+  p.Color(u"Color", &F::Color, &F::SetColor).Default(clBtnFace).Stored(&F::IsColorStored);
+  p.Bool(u"ParentColor", &F::ParentColor, &F::SetParentColor).Default(false);
+  p.Enum(u"FormStyle", &F::FormStyle, &F::SetFormStyle).Default(fsNormal);
+  p.Bool(u"KeyPreview", &F::KeyPreview, &F::SetKeyPreview).Default(false);
+  p.Reference(u"Menu", &F::Menu, &F::SetMenu);
+  p.Enum(u"Position", &F::Position, &F::SetPosition).Default(poDesigned);
+  p.Bool(u"Visible", &F::Visible, &F::SetVisible).Default(false);
+  p.Enum(u"WindowState", &F::WindowState, &F::SetWindowState).Default(wsNormal);
+  p.Event(u"OnActivate", &F::OnActivate);
+  p.Event(u"OnClose", &F::OnClose);
+  p.Event(u"OnCloseQuery", &F::OnCloseQuery);
+  p.Event(u"OnCreate", &F::OnCreate);
+  p.Event(u"OnDeactivate", &F::OnDeactivate);
+  p.Event(u"OnDestroy", &F::OnDestroy);
+  p.Event(u"OnHide", &F::OnHide);
+  p.Event(u"OnShow", &F::OnShow);
+}
+
+VCL_PUBLISH(TForm, p) {}
 
 TCustomForm* GetParentForm(const TControl* control, bool topForm) {
   TCustomForm* nearest = nullptr;

@@ -8,7 +8,10 @@
 namespace vcl {
 
 enum TFormBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
+VCL_ENUM_IDENTS(TFormBorderStyle, bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow,
+                bsSizeToolWin)
 enum TBorderIcon { biSystemMenu, biMinimize, biMaximize, biHelp };
+VCL_ENUM_IDENTS(TBorderIcon, biSystemMenu, biMinimize, biMaximize, biHelp)
 using TBorderIcons = Set<TBorderIcon>;
 enum TPosition {
   poDesigned,
@@ -20,8 +23,12 @@ enum TPosition {
   poMainFormCenter,
   poOwnerFormCenter
 };
+VCL_ENUM_IDENTS(TPosition, poDesigned, poDefault, poDefaultPosOnly, poDefaultSizeOnly,
+                poScreenCenter, poDesktopCenter, poMainFormCenter, poOwnerFormCenter)
 enum TFormStyle { fsNormal, fsMDIChild, fsMDIForm, fsStayOnTop };
+VCL_ENUM_IDENTS(TFormStyle, fsNormal, fsMDIChild, fsMDIForm, fsStayOnTop)
 enum TWindowState { wsNormal, wsMinimized, wsMaximized };
+VCL_ENUM_IDENTS(TWindowState, wsNormal, wsMinimized, wsMaximized)
 enum TCloseAction { caNone, caHide, caFree, caMinimize };
 enum TFormStateMember { fsCreating, fsVisible, fsShowing, fsModal, fsActivated };
 using TFormState = Set<TFormStateMember>;

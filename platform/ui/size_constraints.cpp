@@ -2,9 +2,19 @@
 
 #include <algorithm>
 
+#include "platform/base/published.h"
+
 namespace vcl {
 
 VCL_IMPLEMENT_CLASS(TSizeConstraints, TPersistent)
+
+VCL_PUBLISH(TSizeConstraints, p) {
+  using S = TSizeConstraints;
+  p.Int(u"MaxHeight", &S::MaxHeight, &S::SetMaxHeight).Default(0);
+  p.Int(u"MaxWidth", &S::MaxWidth, &S::SetMaxWidth).Default(0);
+  p.Int(u"MinHeight", &S::MinHeight, &S::SetMinHeight).Default(0);
+  p.Int(u"MinWidth", &S::MinWidth, &S::SetMinWidth).Default(0);
+}
 
 namespace {
 

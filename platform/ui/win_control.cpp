@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/base/published.h"
 #include "platform/graphics/canvas.h"
 #include "platform/ui/application.h"
 #include "platform/ui/control_capture.h"
@@ -12,6 +13,20 @@
 namespace vcl {
 
 VCL_IMPLEMENT_CLASS(TWinControl, TControl)
+
+VCL_PUBLISH(TWinControl, p) {
+  using W = TWinControl;
+  p.Bool(u"Ctl3D", &W::Ctl3D, &W::SetCtl3D).Default(true);
+  p.Bool(u"ParentCtl3D", &W::ParentCtl3D, &W::SetParentCtl3D).Default(true);
+  p.Bool(u"ParentBackground", &W::ParentBackground, &W::SetParentBackground).Default(false);
+  p.Int(u"TabOrder", &W::TabOrder, &W::SetTabOrder).Default(-1);
+  p.Bool(u"TabStop", &W::TabStop, &W::SetTabStop).Default(false);
+  p.Event(u"OnEnter", &W::OnEnter);
+  p.Event(u"OnExit", &W::OnExit);
+  p.Event(u"OnKeyDown", &W::OnKeyDown);
+  p.Event(u"OnKeyPress", &W::OnKeyPress);
+  p.Event(u"OnKeyUp", &W::OnKeyUp);
+}
 
 TWinControl::TWinControl(TComponent* owner) : TControl(owner) {}
 
@@ -102,6 +117,14 @@ TControl* TWinControl::ControlAtPos(TPoint p, bool allowDisabled, bool allowWinC
   for (auto it = controls_.rbegin(); it != controls_.rend(); ++it)
     if (!dynamic_cast<TWinControl*>(*it) && hits(*it)) return *it;
   return nullptr;
+}
+
+void TWinControl::GetChildren(const std::function<void(TComponent*)>& proc,
+                              TComponent* root) const {
+  for (TControl* control : controls_) {
+    if (control->Owner() == root) proc(control);
+  }
+  TControl::GetChildren(proc, root);
 }
 
 void TWinControl::Broadcast(TMessage& message) {

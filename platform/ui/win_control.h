@@ -56,6 +56,7 @@ class TWinControl : public TControl {
 
   // ---- Focus and tab order ----
   int TabOrder() const;
+  // While the control is being read, the order waits for the parent's Loaded.
   void SetTabOrder(int order);
   bool TabStop() const { return tabStop_; }
   void SetTabStop(bool value);
@@ -78,6 +79,13 @@ class TWinControl : public TControl {
   virtual void SetParentBackground(bool value);
   bool DoubleBuffered() const { return doubleBuffered_; }
   void SetDoubleBuffered(bool value) { doubleBuffered_ = value; }
+
+  // ---- Form files ----
+  // The children a form file stores inside this control: those the root owns, then (for the
+  // root itself) its components without a parent.
+  void GetChildren(const std::function<void(TComponent*)>& proc, TComponent* root) const override;
+  // Applies the tab orders its children were read with, once all of them are there.
+  void Loaded() override;
 
   // ---- Overrides ----
   void SetParent(TWinControl* parent) override;
@@ -144,6 +152,8 @@ class TWinControl : public TControl {
 
  private:
   void SyncChildZOrder();
+  // Moves a child to a place in the tab order (negative: last).
+  void PlaceInTabList(TWinControl* child, int order);
   bool RouteMouseToGraphicChild(TMessage& message);
   void HandleKeyDownSpecial(TMessage& message);
   // Offers a character to the form's accelerators (CM_DIALOGCHAR); a plain character only
@@ -163,6 +173,7 @@ class TWinControl : public TControl {
   bool ctl3D_ = true;
   bool parentCtl3D_ = true;
   bool doubleBuffered_ = false;
+  int storedTabOrder_ = -1;  // while loading
 };
 
 // Finds the control that owns a window.

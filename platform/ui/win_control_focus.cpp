@@ -1,6 +1,7 @@
 // Tab order, focus and keyboard handling of windowed controls.
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/base/exceptions.h"
 #include "platform/ui/form.h"
@@ -17,12 +18,34 @@ int TWinControl::TabOrder() const {
 }
 
 void TWinControl::SetTabOrder(int order) {
-  if (!Parent()) return;
-  auto& list = Parent()->tabList_;
-  std::erase(list, this);
+  if (ComponentState().Contains(csLoading)) {
+    storedTabOrder_ = order;
+    return;
+  }
+  if (Parent()) Parent()->PlaceInTabList(this, order);
+}
+
+void TWinControl::PlaceInTabList(TWinControl* child, int order) {
+  std::erase(tabList_, child);
   const size_t index =
-      std::clamp<size_t>(order < 0 ? list.size() : static_cast<size_t>(order), 0, list.size());
-  list.insert(list.begin() + static_cast<ptrdiff_t>(index), this);
+      order < 0 ? tabList_.size() : std::min(static_cast<size_t>(order), tabList_.size());
+  tabList_.insert(tabList_.begin() + static_cast<ptrdiff_t>(index), child);
+}
+
+void TWinControl::Loaded() {
+  // Placing the children in ascending order leaves each earlier place as it was.
+  std::vector<TWinControl*> stored;
+  for (TControl* control : controls_) {
+    auto* child = dynamic_cast<TWinControl*>(control);
+    if (child != nullptr && child->storedTabOrder_ >= 0) stored.push_back(child);
+  }
+  std::stable_sort(stored.begin(), stored.end(), [](const TWinControl* a, const TWinControl* b) {
+    return a->storedTabOrder_ < b->storedTabOrder_;
+  });
+  for (TWinControl* child : stored) {
+    PlaceInTabList(child, std::exchange(child->storedTabOrder_, -1));
+  }
+  TControl::Loaded();
 }
 
 void TWinControl::SetTabStop(bool value) {
