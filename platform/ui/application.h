@@ -107,7 +107,8 @@ class TApplication : public TComponent {
   bool ProcessMessage();
   bool IsKeyMessage(const TMsg& msg);
   void Idle();
-  TControl* ControlUnderCursor() const;
+  // hitTest receives the answer of the window under the cursor.
+  TControl* ControlUnderCursor(LRESULT* hitTest = nullptr) const;
   void SetMouseControl(TControl* control);
   void HintTimerExpired();
   void StartHintTimer(uint32_t ms, uintptr_t id);

@@ -24,11 +24,12 @@ String ShortHint(const String& hint) {
 
 }  // namespace
 
-TControl* TApplication::ControlUnderCursor() const {
+TControl* TApplication::ControlUnderCursor(LRESULT* hitTest) const {
   TWindowSystem& system = TWindowSystem::Current();
   LRESULT hit = HTNOWHERE;
   const TPoint cursor = system.CursorPos();
   const HWND handle = system.WindowFromPoint(cursor, &hit);
+  if (hitTest) *hitTest = hit;
   TWindow* window = system.Find(handle);
   // The windows a modal form disabled do not notice the mouse.
   if (!window || !window->TopLevel()->Enabled()) return nullptr;
@@ -46,7 +47,10 @@ TControl* TApplication::ControlUnderCursor() const {
 
 void TApplication::UpdateMouseControl() {
   if (!TWindowSystem::CurrentOrNull()) return;
-  SetMouseControl(ControlUnderCursor());
+  LRESULT hit = HTNOWHERE;
+  SetMouseControl(ControlUnderCursor(&hit));
+  // Also when the control stays: moving onto a sizing border changes the cursor.
+  if (Screen) Screen->UpdateCursor(mouseControl_, hit);
 }
 
 void TApplication::SetMouseControl(TControl* control) {
@@ -56,7 +60,6 @@ void TApplication::SetMouseControl(TControl* control) {
   if (control) control->FreeNotification(this);
   if (old) old->Perform(CM_MOUSELEAVE);
   if (control && mouseControl_ == control) control->Perform(CM_MOUSEENTER);
-  if (Screen) Screen->UpdateCursor(mouseControl_);
   if (hintControl_ && hintControl_ != mouseControl_) CancelHint();
 }
 

@@ -59,16 +59,41 @@ void TScreen::RemoveDataModule(TDataModule* module) {
   std::erase(dataModules_, module);
 }
 
+namespace {
+
+TCursor SizingCursor(LRESULT hitTest) {
+  switch (hitTest) {
+    case HTLEFT:
+    case HTRIGHT:
+      return crSizeWE;
+    case HTTOP:
+    case HTBOTTOM:
+      return crSizeNS;
+    case HTTOPLEFT:
+    case HTBOTTOMRIGHT:
+      return crSizeNWSE;
+    case HTTOPRIGHT:
+    case HTBOTTOMLEFT:
+      return crSizeNESW;
+    default:
+      return crDefault;
+  }
+}
+
+}  // namespace
+
 void TScreen::SetCursor(TCursor cursor) {
   if (cursor == cursor_) return;
   cursor_ = cursor;
   UpdateCursor(nullptr);
 }
 
-void TScreen::UpdateCursor(const TControl* underMouse) {
+void TScreen::UpdateCursor(const TControl* underMouse, LRESULT hitTest) {
   TCursor shape = cursor_;
+  if (shape == crDefault) shape = SizingCursor(hitTest);
   for (const TControl* c = underMouse; shape == crDefault && c; c = c->Parent())
     shape = c->Cursor();
+  if (shape == currentCursor_) return;
   currentCursor_ = shape;
   if (TWindowSystem* system = TWindowSystem::CurrentOrNull())
     system->Backend().SetCursorShape(shape);

@@ -9,6 +9,7 @@
 #include "platform/base/strings.h"
 #include "platform/ui/backend.h"
 #include "platform/ui/control_types.h"
+#include "platform/ui/messages.h"
 
 namespace vcl {
 
@@ -56,8 +57,9 @@ class TScreen : public TComponent {
   void SetCursor(TCursor cursor);
   // The cursor shape shown now.
   TCursor CurrentCursor() const { return currentCursor_; }
-  // Shows the cursor of the control under the mouse (or the screen cursor).
-  void UpdateCursor(const TControl* underMouse);
+  // Shows the cursor of the control under the mouse (or the screen cursor); over a border
+  // that sizes its window (hitTest HTLEFT … HTBOTTOMRIGHT) the sizing cursor of that edge.
+  void UpdateCursor(const TControl* underMouse, LRESULT hitTest = HTCLIENT);
 
   // The monitors as the display reports them now; the first primary one is PrimaryMonitor.
   int MonitorCount() const;

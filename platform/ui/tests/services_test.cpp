@@ -132,6 +132,23 @@ TEST_F(ServicesTest, TheCursorComesFromTheControlUnderTheMouse) {
   EXPECT_EQ(session_.Backend().CursorShape(), crHourGlass);
 }
 
+TEST_F(ServicesTest, SizingBordersShowTheSizingCursorOfTheirEdge) {
+  TForm* form = ShowForm(Bounds(0, 0, 300, 200));
+  form->SetBorderStyle(bsSizeable);
+  Pump();
+  const struct {
+    TPoint at;
+    TCursor shape;
+  } cases[] = {{{299, 100}, crSizeWE},   {{0, 100}, crSizeWE},   {{150, 199}, crSizeNS},
+               {{299, 199}, crSizeNWSE}, {{0, 199}, crSizeNESW}, {{150, 100}, crDefault},
+               {{150, 0}, crSizeNS},     {{299, 0}, crSizeNESW}};
+  for (const auto& c : cases) {
+    Input().MouseMove(c.at.X, c.at.Y);
+    Pump();
+    EXPECT_EQ(session_.Backend().CursorShape(), c.shape) << c.at.X << "," << c.at.Y;
+  }
+}
+
 TEST_F(ServicesTest, FormsCenterWhereTheirPositionSays) {
   TForm* main = ShowForm(Bounds(100, 100, 400, 300));
   TForm* form = CreateForm<TForm>(Application);
