@@ -32,7 +32,8 @@ void TWinControl::CustomAlignPosition(TControl*, int&, int&, int&, int&, TRect&)
 
 void TWinControl::AlignControl(TControl* control) {
   if (ComponentState().Contains(csDestroying)) return;
-  if (alignLevel_ > 0) {
+  // While a form file is read, sizes and alignments arrive one by one: align once at the end.
+  if (alignLevel_ > 0 || ComponentState().Contains(csLoading)) {
     SetControlState(ControlState() + TControlState{csAlignmentNeeded});
     return;
   }

@@ -1,11 +1,13 @@
 #include "platform/ui/form.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/base/exceptions.h"
 #include "platform/base/published.h"
 #include "platform/ui/application.h"
 #include "platform/ui/form_loader.h"
+#include "platform/ui/frame/frame_layout.h"
 #include "platform/ui/menus/main_menu.h"
 #include "platform/ui/screen.h"
 #include "platform/ui/window_system.h"
@@ -126,40 +128,70 @@ void TCustomForm::CreateParams(TCreateParams& params) {
   if (Parent() || ParentWindow()) return;
   params.Style = WS_POPUP | WS_CLIPCHILDREN | WS_CLIPSIBLINGS | (params.Style & WS_DISABLED);
   uint32_t exStyle = 0;
-  switch (borderStyle_) {
-    case bsNone:
-      break;
-    case bsSingle:
-      params.Style |= WS_CAPTION;
-      break;
-    case bsSizeable:
-      params.Style |= WS_CAPTION | WS_THICKFRAME;
-      break;
-    case bsDialog:
-      params.Style |= WS_CAPTION;
-      exStyle |= WS_EX_DLGMODALFRAME | WS_EX_WINDOWEDGE;
-      break;
-    case bsToolWindow:
-      params.Style |= WS_CAPTION;
-      exStyle |= WS_EX_TOOLWINDOW;
-      break;
-    case bsSizeToolWin:
-      params.Style |= WS_CAPTION | WS_THICKFRAME;
-      exStyle |= WS_EX_TOOLWINDOW;
-      break;
-  }
-  if (borderStyle_ != bsNone && borderIcons_.Contains(biSystemMenu)) {
-    params.Style |= WS_SYSMENU;
-    const bool dialog =
-        borderStyle_ == bsDialog || borderStyle_ == bsToolWindow || borderStyle_ == bsSizeToolWin;
-    if (!dialog && borderIcons_.Contains(biMinimize)) params.Style |= WS_MINIMIZEBOX;
-    if (!dialog && borderIcons_.Contains(biMaximize)) params.Style |= WS_MAXIMIZEBOX;
-    if (borderIcons_.Contains(biHelp)) exStyle |= WS_EX_CONTEXTHELP;
-  }
+  AddFrameStyles(params.Style, exStyle);
   params.Style |= StateStyle();
   if (formStyle_ == fsStayOnTop) exStyle |= WS_EX_TOPMOST;
   if (Application && Application->MainForm() == this) exStyle |= WS_EX_APPWINDOW;
   params.ExStyle = exStyle;
+}
+
+TRect TCustomForm::ClientRect() const {
+  if (HandleAllocated() || Parent() || ParentWindow()) return TCustomControl::ClientRect();
+  // Not shown yet: the client area the frame of its border style will leave.
+  uint32_t style = 0;
+  uint32_t exStyle = 0;
+  AddFrameStyles(style, exStyle);
+  const TRect client = LayoutFrame(style, exStyle, {Width(), Height()}, menu_).Client;
+  return Rect(0, 0, client.Width(), client.Height());
+}
+
+void TCustomForm::SetClientWidth(int value) {
+  if (ComponentState().Contains(csLoading)) loadedClientWidth_ = value;
+  TCustomControl::SetClientWidth(value);
+}
+
+void TCustomForm::SetClientHeight(int value) {
+  if (ComponentState().Contains(csLoading)) loadedClientHeight_ = value;
+  TCustomControl::SetClientHeight(value);
+}
+
+void TCustomForm::Loaded() {
+  if (loadedClientWidth_) TCustomControl::SetClientWidth(*std::exchange(loadedClientWidth_, {}));
+  if (loadedClientHeight_) TCustomControl::SetClientHeight(*std::exchange(loadedClientHeight_, {}));
+  TCustomControl::Loaded();
+}
+
+void TCustomForm::AddFrameStyles(uint32_t& style, uint32_t& exStyle) const {
+  switch (borderStyle_) {
+    case bsNone:
+      break;
+    case bsSingle:
+      style |= WS_CAPTION;
+      break;
+    case bsSizeable:
+      style |= WS_CAPTION | WS_THICKFRAME;
+      break;
+    case bsDialog:
+      style |= WS_CAPTION;
+      exStyle |= WS_EX_DLGMODALFRAME | WS_EX_WINDOWEDGE;
+      break;
+    case bsToolWindow:
+      style |= WS_CAPTION;
+      exStyle |= WS_EX_TOOLWINDOW;
+      break;
+    case bsSizeToolWin:
+      style |= WS_CAPTION | WS_THICKFRAME;
+      exStyle |= WS_EX_TOOLWINDOW;
+      break;
+  }
+  if (borderStyle_ != bsNone && borderIcons_.Contains(biSystemMenu)) {
+    style |= WS_SYSMENU;
+    const bool dialog =
+        borderStyle_ == bsDialog || borderStyle_ == bsToolWindow || borderStyle_ == bsSizeToolWin;
+    if (!dialog && borderIcons_.Contains(biMinimize)) style |= WS_MINIMIZEBOX;
+    if (!dialog && borderIcons_.Contains(biMaximize)) style |= WS_MAXIMIZEBOX;
+    if (borderIcons_.Contains(biHelp)) exStyle |= WS_EX_CONTEXTHELP;
+  }
 }
 
 uint32_t TCustomForm::StateStyle() const {

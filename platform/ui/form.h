@@ -3,6 +3,8 @@
 // placement, activation and focus of their controls, closing with its queries and actions,
 // and modal showing.
 
+#include <optional>
+
 #include "platform/ui/custom_control.h"
 
 namespace vcl {
@@ -68,6 +70,14 @@ class TCustomForm : public TCustomControl {
   // application's shutdown.
   virtual void BeforeDestruction();
 
+  // Before its window exists, a top-level form answers the client area its frame will leave.
+  TRect ClientRect() const override;
+  // A client size read from a form file is applied again once loading ends, when the border
+  // style read after it has settled the frame.
+  void SetClientWidth(int value);
+  void SetClientHeight(int value);
+  void Loaded() override;
+
   TFormBorderStyle BorderStyle() const { return borderStyle_; }
   void SetBorderStyle(TFormBorderStyle style);
   TBorderIcons BorderIcons() const { return borderIcons_; }
@@ -123,6 +133,8 @@ class TCustomForm : public TCustomControl {
 
  protected:
   void CreateParams(TCreateParams& params) override;
+  // The frame styles of the border style and border icons.
+  void AddFrameStyles(uint32_t& style, uint32_t& exStyle) const;
   virtual void DoCreate();
   virtual void DoShow();
   virtual void DoHide();
@@ -144,6 +156,8 @@ class TCustomForm : public TCustomControl {
   TFormBorderStyle borderStyle_ = bsSizeable;
   TBorderIcons borderIcons_{biSystemMenu, biMinimize, biMaximize};
   TMainMenu* menu_ = nullptr;
+  std::optional<int> loadedClientWidth_;
+  std::optional<int> loadedClientHeight_;
   TPosition position_ = poDesigned;
   TFormStyle formStyle_ = fsNormal;
   TWindowState windowState_ = wsNormal;

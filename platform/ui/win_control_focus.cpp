@@ -46,6 +46,7 @@ void TWinControl::Loaded() {
     PlaceInTabList(child, std::exchange(child->storedTabOrder_, -1));
   }
   TControl::Loaded();
+  if (ControlState().Contains(csAlignmentNeeded)) Realign();
 }
 
 void TWinControl::SetTabStop(bool value) {

@@ -11,6 +11,22 @@ namespace {
 using WindowManagementTest = UiTest;
 constexpr UINT kProbe = WM_USER + 7;
 
+TEST_F(WindowManagementTest, AClientSizeSetBeforeTheWindowExistsIsKeptInsideTheFrame) {
+  for (const TFormBorderStyle style : {bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow}) {
+    TForm* form = nullptr;
+    Application->CreateForm(form);
+    form->SetBorderStyle(style);
+    form->SetClientWidth(300);
+    form->SetClientHeight(200);
+    EXPECT_EQ(form->ClientRect(), Rect(0, 0, 300, 200)) << "before showing, style " << style;
+    form->Show();
+    Pump();
+    EXPECT_EQ(form->ClientRect(), Rect(0, 0, 300, 200)) << "shown, style " << style;
+    EXPECT_EQ(style == bsNone, form->Width() == 300) << "style " << style;
+    delete form;
+  }
+}
+
 TEST_F(WindowManagementTest, HooksLeavingInAnyOrderLoseNoMessage) {
   TForm* form = ShowForm(Bounds(0, 0, 200, 100));
   auto* panel = new TTestPanel(form, form, Bounds(10, 10, 50, 50));
