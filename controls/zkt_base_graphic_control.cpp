@@ -52,12 +52,10 @@ TZKTBaseGraphicControl::TZKTBaseGraphicControl(vcl::TComponent* owner)
                   vcl::TControlStyle{vcl::csReplicatable});
   SetBounds(Left(), Top(), 30, 30);
   back_fx_->SetOnChange([this](vcl::TObject* sender) { GetChange(sender); });
-  change_link_.OnChange = [this](vcl::TObject*) { ImageListChanged(); };
 }
 
 TZKTBaseGraphicControl::~TZKTBaseGraphicControl() {
   back_fx_->SetOnChange(nullptr);
-  if (image_list_ != nullptr) image_list_->UnRegisterChanges(&change_link_);
 }
 
 bool TZKTBaseGraphicControl::IsInTransition() const {
@@ -96,42 +94,9 @@ void TZKTBaseGraphicControl::SetBackFX(const TZKTBitmapEffectObject* value) {
   back_fx_->Assign(value);
 }
 
-void TZKTBaseGraphicControl::SetImageList(vcl::TCustomImageList* value) {
-  if (image_list_ == value) return;
-  if (image_list_ != nullptr) {
-    image_list_->UnRegisterChanges(&change_link_);
-    image_list_->RemoveFreeNotification(this);
-  }
-  image_list_ = value;
-  if (image_list_ != nullptr) {
-    image_list_->RegisterChanges(&change_link_);
-    image_list_->FreeNotification(this);
-  }
-  GetChange(this);
-}
-
-void TZKTBaseGraphicControl::SetImageIndex(int value) {
-  if (image_index_ == value) return;
-  image_index_ = value;
-  GetChange(this);
-}
-
-void TZKTBaseGraphicControl::SetListIndex(int value) {
-  if (list_index_ == value) return;
-  list_index_ = value;
-  GetChange(this);
-}
-
-void TZKTBaseGraphicControl::ImageListChanged() {
-  if (image_list_ != nullptr) GetChange(image_list_);
-}
-
 void TZKTBaseGraphicControl::Notification(vcl::TComponent* component, vcl::TOperation operation) {
   TZKTBaseControl::Notification(component, operation);
-  if (operation == vcl::opRemove && component == image_list_) {
-    image_list_ = nullptr;
-    GetChange(this);
-  }
+  image_link_.Notification(component, operation);
 }
 
 // ---- Theme ----

@@ -8,6 +8,7 @@
 
 #include "controls/zkt_background.h"
 #include "controls/zkt_control_types.h"
+#include "controls/zkt_image_list_link.h"
 #include "controls/zkt_theme_mode.h"
 #include "core/zkt_custom_component.h"
 #include "platform/graphics/image_list.h"
@@ -57,12 +58,12 @@ class TZKTBaseGraphicControl : public TZKTBaseControl, public IZKTBackground {
   void SetTransparent(bool value);
   TZKTBitmapEffectObject* BackFX() const { return back_fx_.get(); }
   void SetBackFX(const TZKTBitmapEffectObject* value);
-  vcl::TCustomImageList* ImageList() const { return image_list_; }
-  void SetImageList(vcl::TCustomImageList* value);
-  int ImageIndex() const { return image_index_; }
-  void SetImageIndex(int value);
-  int ListIndex() const { return list_index_; }
-  void SetListIndex(int value);
+  vcl::TCustomImageList* ImageList() const { return image_link_.ImageList(); }
+  void SetImageList(vcl::TCustomImageList* value) { image_link_.SetImageList(value); }
+  int ImageIndex() const { return image_link_.ImageIndex(); }
+  void SetImageIndex(int value) { image_link_.SetImageIndex(value); }
+  int ListIndex() const { return image_link_.ListIndex(); }
+  void SetListIndex(int value) { image_link_.SetListIndex(value); }
 
   TZKTThemeMode ThemeMode() const { return theme_mode_; }
   void SetThemeMode(TZKTThemeMode value);
@@ -97,14 +98,9 @@ class TZKTBaseGraphicControl : public TZKTBaseControl, public IZKTBackground {
   bool IsInTransition() const;
 
  private:
-  void ImageListChanged();
-
   uint16_t update_count_ = 0;
   bool transparent_ = true;
-  vcl::TCustomImageList* image_list_ = nullptr;
-  int image_index_ = 0;
-  int list_index_ = 0;
-  vcl::TChangeLink change_link_;
+  TZKTImageListLink image_link_{*this, [this](vcl::TObject* sender) { GetChange(sender); }};
   std::unique_ptr<TZKTBitmapEffectObject> back_fx_;
   bool theme_global_mode_ = false;
   bool parent_theme_mode_ = true;

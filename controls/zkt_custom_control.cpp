@@ -54,14 +54,12 @@ TZKTCustomControl::TZKTCustomControl(vcl::TComponent* owner)
   SetControlStyle(ControlStyle() - vcl::TControlStyle{vcl::csOpaque} +
                   vcl::TControlStyle{vcl::csParentBackground});
   back_fx_->SetOnChange([this](vcl::TObject* sender) { GetChange(sender); });
-  change_link_.OnChange = [this](vcl::TObject*) { ImageListChanged(); };
   EndUpdate(false);
 }
 
 TZKTCustomControl::~TZKTCustomControl() {
   SetFaceController(nullptr);
   back_fx_->SetOnChange(nullptr);
-  if (image_list_ != nullptr) image_list_->UnRegisterChanges(&change_link_);
 }
 
 // ---- Appearance ----
@@ -97,36 +95,6 @@ void TZKTCustomControl::SetFlat(bool value) {
 
 void TZKTCustomControl::SetBackFX(const TZKTBitmapEffectObject* value) {
   back_fx_->Assign(value);
-}
-
-void TZKTCustomControl::SetImageList(vcl::TCustomImageList* value) {
-  if (image_list_ == value) return;
-  if (image_list_ != nullptr) {
-    image_list_->UnRegisterChanges(&change_link_);
-    image_list_->RemoveFreeNotification(this);
-  }
-  image_list_ = value;
-  if (image_list_ != nullptr) {
-    image_list_->RegisterChanges(&change_link_);
-    image_list_->FreeNotification(this);
-  }
-  GetChange(this);
-}
-
-void TZKTCustomControl::SetImageIndex(int value) {
-  if (image_index_ == value) return;
-  image_index_ = value;
-  GetChange(this);
-}
-
-void TZKTCustomControl::SetListIndex(int value) {
-  if (list_index_ == value) return;
-  list_index_ = value;
-  GetChange(this);
-}
-
-void TZKTCustomControl::ImageListChanged() {
-  GetChange(image_list_);
 }
 
 void TZKTCustomControl::SetSizeGrip(bool value) {
@@ -446,11 +414,8 @@ void TZKTCustomControl::MouseExit() {
 
 void TZKTCustomControl::Notification(vcl::TComponent* component, vcl::TOperation operation) {
   TZKTBaseCustomControl::Notification(component, operation);
+  image_link_.Notification(component, operation);
   if (operation != vcl::opRemove) return;
-  if (component == image_list_) {
-    image_list_ = nullptr;
-    GetChange(this);
-  }
   if (component == face_controller_) {
     face_controller_ = nullptr;
     GetChange(this);

@@ -9,6 +9,7 @@
 #include "controls/zkt_base_custom_control.h"
 #include "controls/zkt_control_pos_size.h"
 #include "controls/zkt_face_controller_intf.h"
+#include "controls/zkt_image_list_link.h"
 #include "controls/zkt_theme_mode.h"
 #include "platform/graphics/image_list.h"
 
@@ -45,12 +46,12 @@ class TZKTCustomControl : public TZKTBaseCustomControl,
   TZKTBitmapEffectObject* BackFX() const { return back_fx_.get(); }
   void SetBackFX(const TZKTBitmapEffectObject* value);
 
-  vcl::TCustomImageList* ImageList() const { return image_list_; }
-  void SetImageList(vcl::TCustomImageList* value);
-  int ImageIndex() const { return image_index_; }
-  void SetImageIndex(int value);
-  int ListIndex() const { return list_index_; }
-  void SetListIndex(int value);
+  vcl::TCustomImageList* ImageList() const { return image_link_.ImageList(); }
+  void SetImageList(vcl::TCustomImageList* value) { image_link_.SetImageList(value); }
+  int ImageIndex() const { return image_link_.ImageIndex(); }
+  void SetImageIndex(int value) { image_link_.SetImageIndex(value); }
+  int ListIndex() const { return image_link_.ListIndex(); }
+  void SetListIndex(int value) { image_link_.SetListIndex(value); }
 
   // ---- Theme ----
   TZKTThemeMode ThemeMode() const override { return theme_mode_; }
@@ -163,7 +164,6 @@ class TZKTCustomControl : public TZKTBaseCustomControl,
   bool UpdateOpaque();
   vcl::LRESULT HitTest(vcl::TMessage& message);
   void WindowMoved();
-  void ImageListChanged();
   void ThemeMessage();
   void TransparencyChanged();
   void RunPendingRecreate();
@@ -175,10 +175,7 @@ class TZKTCustomControl : public TZKTBaseCustomControl,
   bool entered_ = false;
   bool flat_ = false;
   bool transparent_ = false;
-  vcl::TCustomImageList* image_list_ = nullptr;
-  int image_index_ = 0;
-  int list_index_ = 0;
-  vcl::TChangeLink change_link_;
+  TZKTImageListLink image_link_{*this, [this](vcl::TObject* sender) { GetChange(sender); }};
   bool allow_move_ = false;
   bool allow_size_ = false;
   bool show_grip_ = false;
