@@ -2,6 +2,8 @@
 
 #include "platform/base/filer.h"
 #include "platform/base/published.h"
+#include "platform/base/reader.h"
+#include "platform/base/writer.h"
 
 namespace zkt {
 
@@ -47,6 +49,17 @@ String MarkerOfList(const TZKTCustomImageList* list) {
   if (list == GlobalContainer().BitmapList()) return kGlobalBitmapListMarker;
   if (list == GlobalContainer().ImageList()) return kGlobalImageListMarker;
   return {};
+}
+
+void DefineGlobalListMarker(vcl::TFiler& filer, const vcl::TCustomImageList* list,
+                            const std::function<void(TZKTCustomImageList*)>& setList) {
+  const String marker = MarkerOfList(dynamic_cast<const TZKTCustomImageList*>(list));
+  filer.DefineProperty(
+      u"Internal",
+      [setList](vcl::TReader& reader) {
+        if (TZKTCustomImageList* global = GlobalListOfMarker(reader.ReadString())) setList(global);
+      },
+      [marker](vcl::TWriter& writer) { writer.WriteString(marker); }, !marker.empty());
 }
 
 }  // namespace zkt

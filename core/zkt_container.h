@@ -2,6 +2,7 @@
 // The program-wide container of one list of each kind, the component that fills it from a
 // form, and the text markers by which a control names the global bitmap or image list.
 
+#include <functional>
 #include <memory>
 
 #include "core/zkt_bitmap_list.h"
@@ -49,5 +50,9 @@ constexpr const char16_t* kGlobalImageListMarker = u"ZKTIML30";
 TZKTCustomImageList* GlobalListOfMarker(StringView marker);
 // The marker of a global list; empty for any other list.
 String MarkerOfList(const TZKTCustomImageList* list);
+// Defines "Internal": written with the marker when list is a global list, read back by
+// handing the global list it names to setList.
+void DefineGlobalListMarker(vcl::TFiler& filer, const vcl::TCustomImageList* list,
+                            const std::function<void(TZKTCustomImageList*)>& setList);
 
 }  // namespace zkt

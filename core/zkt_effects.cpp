@@ -117,13 +117,8 @@ void TZKTAlphaObject::SetFillObject(const TZKTFillObject* value) {
 
 void TZKTAlphaObject::DefineProperties(vcl::TFiler& filer) {
   TZKTObject::DefineProperties(filer);
-  const String marker = MarkerOfList(dynamic_cast<const TZKTCustomImageList*>(ImageList()));
-  filer.DefineProperty(
-      u"Internal",
-      [this](vcl::TReader& reader) {
-        if (TZKTCustomImageList* list = GlobalListOfMarker(reader.ReadString())) SetImageList(list);
-      },
-      [marker](vcl::TWriter& writer) { writer.WriteString(marker); }, !marker.empty());
+  DefineGlobalListMarker(filer, ImageList(),
+                         [this](TZKTCustomImageList* list) { SetImageList(list); });
 }
 
 void TZKTAlphaObject::RefreshListImage() {

@@ -99,13 +99,8 @@ void TZKTCustomFormFill::Notification(TComponent* component, vcl::TOperation ope
 
 void TZKTCustomFormFill::DefineProperties(vcl::TFiler& filer) {
   TZKTWndProcComponent::DefineProperties(filer);
-  const String marker = MarkerOfList(dynamic_cast<const TZKTCustomImageList*>(ImageList()));
-  filer.DefineProperty(
-      u"Internal",
-      [this](vcl::TReader& reader) {
-        if (TZKTCustomImageList* list = GlobalListOfMarker(reader.ReadString())) SetImageList(list);
-      },
-      [marker](vcl::TWriter& writer) { writer.WriteString(marker); }, !marker.empty());
+  DefineGlobalListMarker(filer, ImageList(),
+                         [this](TZKTCustomImageList* list) { SetImageList(list); });
 }
 
 void TZKTCustomFormFill::SetPaintMode(TZKTPaintMode value) {
