@@ -5,6 +5,7 @@
 
 #include "controls/zkt_face_controller_intf.h"
 #include "controls/zkt_property_stream.h"
+#include "controls/zkt_stream_values.h"
 #include "controls/zkt_style_manager.h"
 #include "core/zkt_bevel.h"
 #include "core/zkt_caption.h"
@@ -34,40 +35,17 @@ VCL_PUBLISH(TZKTFaceController, p) {
 
 namespace {
 
+using stream_values::Get;
+using stream_values::GetString;
+using stream_values::Put;
+using stream_values::PutString;
+const vcl::String kWhat = u"Face controller data";
+
 constexpr char kFileSignature[8] = {'Z', 'K', 'T', 'F', 'A', 'C', 'E', '1'};
-
-template <typename T>
-void Put(TStream& s, T value) {
-  s.WriteBuffer(&value, sizeof value);
-}
-
-void PutString(TStream& s, const String& text) {
-  Put(s, static_cast<uint32_t>(text.size()));
-  if (!text.empty())
-    s.WriteBuffer(text.data(), static_cast<int64_t>(text.size() * sizeof(char16_t)));
-}
-
-template <typename T>
-T Get(TStream& s) {
-  if (s.Remaining() < static_cast<int64_t>(sizeof(T)))
-    throw vcl::EReadError(u"Face controller data ends too early");
-  T value;
-  s.ReadBuffer(&value, sizeof value);
-  return value;
-}
-
-String GetString(TStream& s) {
-  const uint32_t length = Get<uint32_t>(s);
-  if (static_cast<int64_t>(length) * 2 > s.Remaining())
-    throw vcl::EReadError(u"Face controller data holds a name longer than the data");
-  String text(length, u'\0');
-  if (length > 0) s.ReadBuffer(text.data(), static_cast<int64_t>(length) * 2);
-  return text;
-}
 
 // A count of records of at least minSize bytes each, checked against what is left.
 uint32_t GetCount(TStream& s, int64_t minSize) {
-  const uint32_t count = Get<uint32_t>(s);
+  const uint32_t count = Get<uint32_t>(s, kWhat);
   if (static_cast<int64_t>(count) * minSize > s.Remaining())
     throw vcl::EReadError(u"Face controller data counts more entries than it holds");
   return count;
@@ -330,8 +308,8 @@ std::unique_ptr<TZKTCFCSettingObjects> TZKTFaceController::ReadSettings(TStream&
   // class name length, object name length and the end mark at least
   const uint32_t count = GetCount(stream, 9);
   for (uint32_t i = 0; i < count; ++i) {
-    const String className = GetString(stream);
-    const String name = GetString(stream);
+    const String className = GetString(stream, kWhat);
+    const String name = GetString(stream, kWhat);
     std::unique_ptr<vcl::TPersistent> object = CreateSettingObject(className);
     if (object == nullptr) {
       SkipObjectProperties(stream);
@@ -380,7 +358,7 @@ void TZKTFaceController::LoadFromStream(TStream& stream) {
   for (StoredState& state : states) {
     stream.ReadBuffer(state.kind.data(), kStateAttributeCount);
     const uint32_t names = GetCount(stream, 4);
-    for (uint32_t n = 0; n < names; ++n) state.names.push_back(GetString(stream));
+    for (uint32_t n = 0; n < names; ++n) state.names.push_back(GetString(stream, kWhat));
   }
   states_->BeginUpdate();
   states_->Clear();

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "controls/zkt_stream_values.h"
 #include "platform/base/exceptions.h"
 #include "platform/base/published.h"
 #include "platform/base/stream.h"
@@ -17,21 +18,16 @@ using vcl::TStream;
 
 namespace {
 
+using stream_values::Get;
+using stream_values::GetString;
+using stream_values::Put;
+using stream_values::PutString;
+const vcl::String kWhat = u"Setting data";
+
 enum Tag : uint8_t { kEnd = 0, kOrdinal = 1, kFloat = 2, kString = 3, kObject = 4, kLines = 5 };
 constexpr int kMaxDepth = 16;
 
 // ---- Writing ----
-
-template <typename T>
-void Put(TStream& s, T value) {
-  s.WriteBuffer(&value, sizeof value);
-}
-
-void PutString(TStream& s, const String& text) {
-  Put(s, static_cast<uint32_t>(text.size()));
-  if (!text.empty())
-    s.WriteBuffer(text.data(), static_cast<int64_t>(text.size() * sizeof(char16_t)));
-}
 
 void PutHeader(TStream& s, Tag tag, const String& name) {
   Put(s, static_cast<uint8_t>(tag));
@@ -95,24 +91,6 @@ void WriteProperties(TStream& s, const vcl::TObject& object) {
 
 // ---- Reading ----
 
-template <typename T>
-T Get(TStream& s) {
-  if (s.Remaining() < static_cast<int64_t>(sizeof(T)))
-    throw vcl::EReadError(u"Setting data ends inside a value");
-  T value;
-  s.ReadBuffer(&value, sizeof value);
-  return value;
-}
-
-String GetString(TStream& s) {
-  const uint32_t length = Get<uint32_t>(s);
-  if (static_cast<int64_t>(length) * 2 > s.Remaining())
-    throw vcl::EReadError(u"Setting data holds a text longer than the data");
-  String text(length, u'\0');
-  if (length > 0) s.ReadBuffer(text.data(), static_cast<int64_t>(length) * 2);
-  return text;
-}
-
 void ReadProperties(TStream& s, vcl::TObject* object, int depth);
 
 // Reads one value of tag; applies it to info of object when both are given and fit.
@@ -120,22 +98,22 @@ void ReadValue(TStream& s, Tag tag, vcl::TObject* object, const TPropInfo* info,
   const bool apply = object != nullptr && info != nullptr;
   switch (tag) {
     case kOrdinal: {
-      const int64_t value = Get<int64_t>(s);
+      const int64_t value = Get<int64_t>(s, kWhat);
       if (apply && info->SetOrdinal) info->SetOrdinal(*object, value);
       return;
     }
     case kFloat: {
-      const double value = Get<double>(s);
+      const double value = Get<double>(s, kWhat);
       if (apply && info->SetFloat) info->SetFloat(*object, value);
       return;
     }
     case kString: {
-      const String value = GetString(s);
+      const String value = GetString(s, kWhat);
       if (apply && info->SetString) info->SetString(*object, value);
       return;
     }
     case kLines: {
-      const uint32_t count = Get<uint32_t>(s);
+      const uint32_t count = Get<uint32_t>(s, kWhat);
       if (static_cast<int64_t>(count) * 4 > s.Remaining())
         throw vcl::EReadError(u"Setting data counts more lines than it holds");
       vcl::TStrings* lines = apply && info->GetObject
@@ -143,7 +121,7 @@ void ReadValue(TStream& s, Tag tag, vcl::TObject* object, const TPropInfo* info,
                                  : nullptr;
       if (lines != nullptr) lines->Clear();
       for (uint32_t i = 0; i < count; ++i) {
-        const String line = GetString(s);
+        const String line = GetString(s, kWhat);
         if (lines != nullptr) lines->Add(line);
       }
       return;
@@ -180,11 +158,11 @@ bool Fits(Tag tag, TPropKind kind) {
 void ReadProperties(TStream& s, vcl::TObject* object, int depth) {
   if (depth > kMaxDepth) throw vcl::EReadError(u"Setting data nests too deeply");
   for (;;) {
-    const uint8_t raw = Get<uint8_t>(s);
+    const uint8_t raw = Get<uint8_t>(s, kWhat);
     if (raw == kEnd) return;
     if (raw > kLines) throw vcl::EReadError(u"Setting data holds an unknown value kind");
     const Tag tag = static_cast<Tag>(raw);
-    const String name = GetString(s);
+    const String name = GetString(s, kWhat);
     const TPropInfo* info = object ? vcl::FindProperty(object->ClassInfo(), name) : nullptr;
     if (info != nullptr && !Fits(tag, info->Kind)) info = nullptr;
     try {
