@@ -5,11 +5,10 @@
 
 #include <memory>
 
-#include "controls/zkt_background.h"
+#include "controls/tests/bitmap_background.h"
 #include "controls/zkt_simple_panel.h"
 #include "core/zkt_application.h"
 #include "platform/graphics/bitmap.h"
-#include "platform/graphics/canvas.h"
 #include "platform/ui/tests/ui_test_support.h"
 
 namespace zkt::testing {
@@ -27,31 +26,11 @@ class ControlsTest : public vcl::testing::UiTest {
 
 // A background component of a form: a picture whose pixel (x, y) has the colour
 // RGB(x, y, 200), so any offset shows.
-class TTestBackground : public vcl::TComponent, public IZKTBackground {
+class TTestBackground : public TBitmapBackground {
  public:
   TTestBackground(vcl::TComponent* form, int width, int height)
-      : TComponent(form), bitmap_(width, height) {
-    for (int y = 0; y < height; ++y)
-      for (int x = 0; x < width; ++x) bitmap_.Canvas()->SetPixel(x, y, Expected(x, y));
-  }
+      : TBitmapBackground(form, width, height, Expected) {}
   static vcl::TColor Expected(int x, int y) { return vcl::RGB(x % 256, y % 256, 200); }
-
-  vcl::TBitmap* BackBitmap() override { return &bitmap_; }
-  bool BackBitmapCheck() override { return true; }
-  bool BackDrawArea(vcl::TCanvas& canvas, vcl::TRect& dest, vcl::TPoint& src, unsigned) override {
-    canvas.CopyRect(dest, *bitmap_.Canvas(),
-                    vcl::Bounds(src.X, src.Y, dest.Width(), dest.Height()));
-    return true;
-  }
-  bool isTransparentSet() override { return false; }
-  vcl::TPoint BackMapPoint(vcl::TPoint value) override { return value; }
-  std::vector<vcl::TColor> BackBitmapPalette() override { return {}; }
-  void BackUpdate() override {}
-  vcl::TControl* BackControl(int) override { return nullptr; }
-  int BackControlCount() override { return 0; }
-
- private:
-  vcl::TBitmap bitmap_;
 };
 
 // A simple panel that counts the windows made for it.

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <string>
 
-#include "controls/zkt_background.h"
+#include "controls/tests/bitmap_background.h"
 #include "controls/zkt_draw_edge.h"
 #include "controls/zkt_face_controller.h"
 #include "controls/zkt_simple_panel.h"
@@ -27,35 +27,10 @@ constexpr int kCell = 64;
 constexpr int kGap = 8;
 constexpr int kColumns = 15;
 
-// A form background that tiles a small two-colour picture.
-class TTiledBackground : public vcl::TComponent, public IZKTBackground {
- public:
-  TTiledBackground(vcl::TComponent* form, int width, int height)
-      : TComponent(form), bitmap_(width, height) {
-    vcl::TCanvas& canvas = *bitmap_.Canvas();
-    for (int y = 0; y < height; ++y)
-      for (int x = 0; x < width; ++x) {
-        const bool dark = ((x / 8) + (y / 8)) % 2 == 0;
-        canvas.SetPixel(x, y, dark ? vcl::RGB(40, 90, 160) : vcl::RGB(230, 200, 60));
-      }
-  }
-  vcl::TBitmap* BackBitmap() override { return &bitmap_; }
-  bool BackBitmapCheck() override { return true; }
-  bool BackDrawArea(vcl::TCanvas& canvas, vcl::TRect& dest, vcl::TPoint& src, unsigned) override {
-    canvas.CopyRect(dest, *bitmap_.Canvas(),
-                    vcl::Bounds(src.X, src.Y, dest.Width(), dest.Height()));
-    return true;
-  }
-  bool isTransparentSet() override { return false; }
-  vcl::TPoint BackMapPoint(vcl::TPoint value) override { return value; }
-  std::vector<vcl::TColor> BackBitmapPalette() override { return {}; }
-  void BackUpdate() override {}
-  vcl::TControl* BackControl(int) override { return nullptr; }
-  int BackControlCount() override { return 0; }
-
- private:
-  vcl::TBitmap bitmap_;
-};
+// A form background of a small two-colour tile.
+vcl::TColor TileColor(int x, int y) {
+  return ((x / 8) + (y / 8)) % 2 == 0 ? vcl::RGB(40, 90, 160) : vcl::RGB(230, 200, 60);
+}
 
 vcl::TRect CellAt(int row, int column) {
   return vcl::Bounds(kGap + column * (kCell + kGap), kGap + row * (kCell + kGap), kCell,
@@ -188,7 +163,7 @@ int main(int argc, char** argv) {
   form->SetBorderStyle(vcl::bsNone);
   form->SetColor(vcl::clBtnFace);
   form->SetBoundsRect(vcl::Bounds(0, 0, kGap + kColumns * (kCell + kGap), 5 * (kCell + kGap) + 16));
-  new TTiledBackground(form, form->Width(), form->Height());
+  new testing::TBitmapBackground(form, form->Width(), form->Height(), TileColor);
   AddBevelPanels(form);
   AddEdges(form);
   AddTransparency(form);
