@@ -3,6 +3,9 @@
 # zkt_add_fuzz_target(NAME SOURCE file LIBS libs… CORPUS dir)
 #   A LLVMFuzzerTestOneInput target. Every build replays its seed corpus as an
 #   ordinary test; with ZKT_FUZZ (clang) a libFuzzer binary NAME_fuzzer is built too.
+# Every test is stopped after ZKT_TEST_TIMEOUT seconds, so a stuck test fails instead of
+# holding up the whole run.
+set(ZKT_TEST_TIMEOUT 600)
 if(ZKT_TESTS)
   enable_testing()
   find_package(GTest REQUIRED)
@@ -17,7 +20,8 @@ function(zkt_add_test name)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} zkt_testing GTest::gtest GTest::gmock)
   add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
   set_tests_properties(${name} PROPERTIES
-    ENVIRONMENT "ZKT_SOURCE_DIR=${PROJECT_SOURCE_DIR};ASAN_OPTIONS=detect_leaks=1")
+    ENVIRONMENT "ZKT_SOURCE_DIR=${PROJECT_SOURCE_DIR};ASAN_OPTIONS=detect_leaks=1"
+    TIMEOUT ${ZKT_TEST_TIMEOUT})
 endfunction()
 
 function(zkt_add_fuzz_target name)
@@ -26,6 +30,7 @@ function(zkt_add_fuzz_target name)
     add_executable(${name}_replay ${ARG_SOURCE})
     target_link_libraries(${name}_replay PRIVATE ${ARG_LIBS} zkt_fuzz_replay)
     add_test(NAME ${name}_replay COMMAND ${name}_replay ${ARG_CORPUS})
+    set_tests_properties(${name}_replay PROPERTIES TIMEOUT ${ZKT_TEST_TIMEOUT})
   endif()
   if(ZKT_FUZZ)
     add_executable(${name}_fuzzer ${ARG_SOURCE})

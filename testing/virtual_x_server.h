@@ -1,11 +1,14 @@
 #pragma once
 // A private Xvfb for one test: a 1280 x 1024 true-colour screen on a free display number,
 // accepting connections, asked to end (so that it removes its socket) when the object goes.
+// Processes a test starts here end with the test even when it dies without unwinding, so none
+// is left holding the test runner's output pipe.
 
 #include <chrono>
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/os/process.h"
 
@@ -16,10 +19,11 @@ namespace vcl {
 // Polls `done` every 50 ms for at most `limit`.
 bool WaitUntil(const std::function<bool()>& done, std::chrono::seconds limit);
 
-// Ends a process at the end of a scope unless it ended by itself: asked first, then forced.
+// A process started for the test: killed when the test process dies, and at the end of the
+// scope unless it ended by itself (asked first, then forced).
 class TProcessGuard {
  public:
-  explicit TProcessGuard(TProcess process) : process_(std::move(process)) {}
+  explicit TProcessGuard(const std::vector<std::string>& argv);
   ~TProcessGuard();
   TProcessGuard(const TProcessGuard&) = delete;
   TProcessGuard& operator=(const TProcessGuard&) = delete;
