@@ -76,6 +76,31 @@ TEST_F(PanelTest, TransparentPanelsWithoutFormBackgroundShowTheirOwnColour) {
   EXPECT_EQ(vcl::PixelToRGB(shot->ScanLine(25)[25]), vcl::clLime);
 }
 
+TEST_F(PanelTest, AScrolledTransparentPanelRepaintsItsChildrenFromTheMovedBackground) {
+  vcl::TForm* form = ShowForm(vcl::Bounds(100, 100, 200, 150));
+  auto* background = new TTestBackground(form, 200, 150);
+  auto* outer = new TZKTSimplePanel(form);
+  outer->SetParent(form);
+  outer->SetBoundsRect(vcl::Bounds(20, 20, 120, 80));
+  outer->SetTransparent(true);
+  auto* inner = new TZKTSimplePanel(form);
+  inner->SetParent(outer);
+  inner->SetBoundsRect(vcl::Bounds(10, 12, 50, 40));
+  inner->SetTransparent(true);
+  Capture(*form);
+
+  // The picture under the panels changes without telling them, as a scrolled parent's does.
+  vcl::TCanvas& picture = *background->BackBitmap()->Canvas();
+  picture.Brush()->SetColor(vcl::clRed);
+  picture.FillRect(vcl::Rect(0, 0, 200, 150));
+  outer->Perform(ZKTM_PARENTSCROLLED);
+
+  const auto shot = Capture(*form);
+  EXPECT_EQ(vcl::PixelToRGB(shot->ScanLine(40)[40]), vcl::clRed) << "the child repaints";
+  EXPECT_EQ(vcl::PixelToRGB(shot->ScanLine(25)[25]), TTestBackground::Expected(25, 25))
+      << "the scrolled panel itself is left to its parent";
+}
+
 TEST_F(PanelTest, BevelModeChangeRecreatesTheWindowUnlessNoHandleUpdate) {
   vcl::TForm* form = ShowForm(vcl::Bounds(100, 100, 200, 150));
   auto* recreated = new TCountingPanel(form, form, vcl::Bounds(10, 10, 80, 60));
