@@ -33,6 +33,7 @@ void TKeyboardState::Press(uint16_t virtualKey) {
   if (IsLockKey(virtualKey) && !down_[virtualKey]) toggled_[virtualKey] = !toggled_[virtualKey];
   down_[virtualKey] = true;
   down_[GenericKey(virtualKey)] = true;
+  lastPressed_ = GenericKey(virtualKey);
 }
 
 void TKeyboardState::Release(uint16_t virtualKey) {

@@ -15,12 +15,16 @@ class TKeyboardState {
   bool IsToggled(uint16_t virtualKey) const { return toggled_[virtualKey & 0xFF]; }
   // Bit 15 set while held, bit 0 set while a lock key is on.
   int16_t KeyState(uint16_t virtualKey) const;
+  // The key or mouse button pressed most recently (a left or right variant as its generic
+  // key): Alt released with Alt still the last one was pressed alone.
+  uint16_t LastPressed() const { return lastPressed_; }
   // Caps lock, num lock and scroll lock.
   void SetToggled(uint16_t virtualKey, bool on) { toggled_[virtualKey & 0xFF] = on; }
 
  private:
   std::array<bool, 256> down_{};
   std::array<bool, 256> toggled_{};
+  uint16_t lastPressed_ = 0;
 };
 
 }  // namespace vcl

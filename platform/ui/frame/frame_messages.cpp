@@ -141,7 +141,10 @@ void SystemCommand(TWindowSystem& system, TWindow& window, WPARAM command, LPARA
       RunContextHelpMode(handle);
       break;
     case SC_KEYMENU:
-      if (lParam == ' ') ShowSystemMenu(handle, SystemMenuPoint(handle));
+      if (lParam == ' ')
+        ShowSystemMenu(handle, SystemMenuPoint(handle));
+      else if (TMenuBarArea* bar = WindowMenuBar(handle))
+        bar->OpenFromKeyboard();
       break;
     default:
       break;
@@ -180,6 +183,11 @@ bool HandleFrameMessage(TWindowSystem& system, TWindow& window, TMessage& messag
       // Alt+Space opens the window menu of the top-level window.
       if (message.WParam != ' ') return false;
       system.SendMessage(window.TopLevel()->Handle(), WM_SYSCOMMAND, SC_KEYMENU, ' ');
+      return true;
+    case WM_SYSKEYUP:
+      // Alt pressed and released with nothing else between opens the menu bar.
+      if (message.WParam != VK_MENU || system.Keys().LastPressed() != VK_MENU) return false;
+      system.SendMessage(window.TopLevel()->Handle(), WM_SYSCOMMAND, SC_KEYMENU, 0);
       return true;
     case WM_SYSKEYDOWN:
       // Alt+F4 closes the top-level window.

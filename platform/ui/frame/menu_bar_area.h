@@ -17,6 +17,7 @@ class TMenuBarArea {
   virtual void Paint(TCanvas& canvas, const TRect& band, bool active) const = 0;
   virtual void MouseDown(TPoint bandPoint) = 0;  // a press in the band (HTMENU); opens menus
   virtual void MouseMove(TPoint bandPoint) = 0;  // hot tracking
+  virtual void OpenFromKeyboard() = 0;           // Alt pressed and released alone
 };
 
 void SetWindowMenuBar(HWND window, TMenuBarArea* bar);  // nullptr removes; frame recalculated

@@ -1,9 +1,9 @@
 #pragma once
 // The main menu of a form: a bar in the form's frame under the caption whose items open their
-// menus below them. A press on a bar item, Alt and its accelerator letter, or F10 (for the
-// first one) opens its menu; then the mouse and the Left and Right keys move along the bar. A
-// bar item without items is chosen like a menu item. Keys pressed anywhere in the form run the
-// item with that shortcut.
+// menus below them. A press on a bar item, Alt and its accelerator letter, or F10 or Alt alone
+// (for the first one) opens its menu; then the mouse and the Left and Right keys move along the
+// bar. A bar item without items is chosen like a menu item. Keys pressed anywhere in the form run
+// the item with that shortcut.
 
 #include "platform/ui/frame/menu_bar_area.h"
 #include "platform/ui/menus/menu.h"
@@ -35,6 +35,7 @@ class TMainMenu : public TMenu, public TMenuBarArea {
   void Paint(TCanvas& canvas, const TRect& band, bool active) const override;
   void MouseDown(TPoint bandPoint) override;
   void MouseMove(TPoint bandPoint) override;
+  void OpenFromKeyboard() override { OpenFirstItem(); }
 
   void MenuChanged(TMenuItem* item) override;
 

@@ -164,7 +164,15 @@ void TMenuTracker::HandleInput(const TInputEvent& event) {
     case TInputKind::MouseUp:
       return MouseUp(event.ScreenPos);
     case TInputKind::KeyDown:
+      // Alt closes the menus when it comes up, so that its release does not reopen them.
+      if (event.VirtualKey == VK_MENU) {
+        altPressed_ = true;
+        return;
+      }
       return KeyDown(event.VirtualKey);
+    case TInputKind::KeyUp:
+      if (event.VirtualKey == VK_MENU && altPressed_) Finish(nullptr);
+      return;
     case TInputKind::Char:
       return Char(event.Character);
     default:
@@ -287,7 +295,6 @@ void TMenuTracker::KeyDown(uint16_t key) {
       else
         Finish(nullptr);
       return;
-    case VK_MENU:
     case VK_F10:
       Finish(nullptr);
       return;
@@ -313,7 +320,6 @@ void TMenuTracker::BarKeyDown(uint16_t key) {
       if (IsChoosable(*root_.Items(barIndex_))) Finish(root_.Items(barIndex_));
       return;
     case VK_ESCAPE:
-    case VK_MENU:
     case VK_F10:
       return Finish(nullptr);
     default:

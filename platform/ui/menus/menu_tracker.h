@@ -85,6 +85,7 @@ class TMenuTracker {
   int barIndex_ = -1;
   TPoint openedAt_;
   bool mouseMoved_ = false;
+  bool altPressed_ = false;  // Alt went down while the menus were open
   bool pressedInside_ = false;
   bool done_ = false;
   TMenuItem* chosen_ = nullptr;

@@ -19,6 +19,7 @@ namespace {
 class TSampleMenuBar final : public TMenuBarArea {
  public:
   int Height(int) const override { return 19; }
+  void OpenFromKeyboard() override {}
   void Paint(TCanvas& canvas, const TRect& band, bool) const override {
     canvas.Brush()->SetColor(clMenuBar);
     canvas.FillRect(band);

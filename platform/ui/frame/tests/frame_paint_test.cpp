@@ -98,6 +98,7 @@ TEST_F(FrameTest, ANewCaptionTextRepaintsTheFrame) {
 // A band that records what the frame asks of it.
 class TStubMenuBar final : public TMenuBarArea {
  public:
+  void OpenFromKeyboard() override {}
   int Height(int width) const override {
     lastWidth = width;
     return 20;

@@ -124,6 +124,32 @@ TEST_F(MainMenuTest, AltAndALetterOrF10OpenABarItem) {
   EXPECT_EQ(clicks_, (std::map<std::string, int>{{"Help", 1}}));
 }
 
+TEST_F(MainMenuTest, AltAloneOpensTheFirstMenuAndAltAgainClosesIt) {
+  form_->SetMenu(menu_);
+  Pump();
+  const struct {
+    const char* Name;
+    std::vector<std::pair<bool, uint16_t>> Keys;  // down?, key
+    std::map<std::string, int> Clicks;
+  } cases[] = {
+      {"alone it opens File on New", {{true, VK_MENU}, {false, VK_MENU}}, {{"New", 1}}},
+      {"pressed again it closes, and its release does not reopen",
+       {{true, VK_MENU}, {false, VK_MENU}, {true, VK_MENU}, {false, VK_MENU}},
+       {}},
+      {"with another key between it is a modifier",
+       {{true, VK_MENU}, {true, VK_SHIFT}, {false, VK_SHIFT}, {false, VK_MENU}},
+       {}},
+  };
+  for (const auto& c : cases) {
+    clicks_.clear();
+    for (const auto& [down, key] : c.Keys) down ? Input().KeyDown(key) : Input().KeyUp(key);
+    Input().Key(VK_RETURN);
+    Pump();
+    EXPECT_EQ(clicks_, c.Clicks) << c.Name;
+    session_.Windows().Queue().RemoveInput();
+  }
+}
+
 TEST_F(MainMenuTest, AShortCutRunsItsItemInsteadOfReachingTheFocusedControl) {
   auto* button = new testing::TTestButton(form_, form_, Rect(10, 10, 90, 40));
   std::vector<uint16_t> keys;
