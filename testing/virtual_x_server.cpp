@@ -1,8 +1,10 @@
 #include "testing/virtual_x_server.h"
 
-#include <cerrno>
+#include <fcntl.h>
+#include <poll.h>
+#include <unistd.h>
+
 #include <csignal>
-#include <fstream>
 #include <thread>
 
 // Xlib defines macros (None, Bool, Status …) that clash with names in other headers: last.
@@ -26,17 +28,26 @@ std::vector<std::string> TiedToThisProcess(const std::vector<std::string>& argv)
   return tied;
 }
 
-// The process id written in the lock file of a display, 0 when there is none.
-pid_t LockHolder(int number) {
-  std::ifstream lock("/tmp/.X" + std::to_string(number) + "-lock");
-  long pid = 0;
-  lock >> pid;
-  return static_cast<pid_t>(pid);
-}
-
-bool DisplayTaken(int number) {
-  const pid_t holder = LockHolder(number);
-  return holder > 0 && (kill(holder, 0) == 0 || errno == EPERM);
+// The display number the server writes to `pipe` once it accepts connections; empty when it
+// ends or says nothing for a minute.
+std::optional<int> ReadDisplayNumber(const UniqueFd& pipe) {
+  std::string text;
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (text.find('\n') == std::string::npos) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+        end - std::chrono::steady_clock::now());
+    pollfd ready{pipe.Get(), POLLIN, 0};
+    if (left.count() <= 0 || poll(&ready, 1, static_cast<int>(left.count())) <= 0) return {};
+    char chunk[16];
+    const ssize_t got = read(pipe.Get(), chunk, sizeof chunk);
+    if (got <= 0) return {};
+    text.append(chunk, static_cast<size_t>(got));
+  }
+  try {
+    return std::stoi(text);
+  } catch (const std::exception&) {
+    return {};
+  }
 }
 
 }  // namespace
@@ -62,23 +73,24 @@ bool TVirtualXServer::Installed() {
   return !FindExecutable("Xvfb").empty();
 }
 
+// The server picks a free display number itself and reports it through an inherited pipe,
+// so servers of tests running side by side never race for one.
 TVirtualXServer::TVirtualXServer() {
   if (!Installed()) return;
   XSetErrorHandler(IgnoreXError);
-  for (int number = 70; number < 86 && !display_; ++number) {
-    if (DisplayTaken(number)) continue;
-    name_ = ":" + std::to_string(number);
-    server_.emplace(std::vector<std::string>{"Xvfb", name_, "-nolisten", "tcp", "-screen", "0",
-                                             "1280x1024x24"});
-    WaitUntil([&] { return !(*server_)->Running() || (display_ = XOpenDisplay(name_.c_str())); },
-              std::chrono::seconds(60));
-    // Another test's server may have taken the number meanwhile: its lock names another process.
-    if (display_ && LockHolder(number) != (*server_)->Pid()) {
-      XCloseDisplay(display_);
-      display_ = nullptr;
-    }
-    if (!display_) server_.reset();
+  int ends[2];
+  if (pipe2(ends, O_CLOEXEC) != 0) return;
+  const UniqueFd reading(ends[0]);
+  UniqueFd writing(ends[1]);
+  fcntl(writing.Get(), F_SETFD, 0);
+  server_.emplace(std::vector<std::string>{"Xvfb", "-displayfd", std::to_string(writing.Get()),
+                                           "-nolisten", "tcp", "-screen", "0", "1280x1024x24"});
+  writing.Reset();
+  if (const std::optional<int> number = ReadDisplayNumber(reading)) {
+    name_ = ":" + std::to_string(*number);
+    display_ = XOpenDisplay(name_.c_str());
   }
+  if (!display_) server_.reset();
 }
 
 TVirtualXServer::~TVirtualXServer() {
