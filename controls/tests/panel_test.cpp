@@ -16,7 +16,27 @@ namespace {
 using vcl::Rect;
 using vcl::TControlStyle;
 
-class PanelTest : public ControlsTest {};
+class PanelTest : public ControlsTest {
+ protected:
+  struct TNestedPanels {
+    TZKTSimplePanel* Outer;
+    TZKTSimplePanel* Inner;
+  };
+
+  // A transparent panel at (20, 20) on the form, 120 x 80, holding a transparent panel at
+  // (10, 12), 50 x 40.
+  static TNestedPanels AddNestedTransparentPanels(vcl::TForm* form) {
+    auto* outer = new TZKTSimplePanel(form);
+    outer->SetParent(form);
+    outer->SetBoundsRect(vcl::Bounds(20, 20, 120, 80));
+    outer->SetTransparent(true);
+    auto* inner = new TZKTSimplePanel(form);
+    inner->SetParent(outer);
+    inner->SetBoundsRect(vcl::Bounds(10, 12, 50, 40));
+    inner->SetTransparent(true);
+    return {outer, inner};
+  }
+};
 
 TEST_F(PanelTest, NewSimplePanelIsAnOpaqueButtonFacePanelWithoutBevel) {
   TZKTSimplePanel panel(nullptr);
@@ -40,15 +60,7 @@ TEST_F(PanelTest, NewSimplePanelIsAnOpaqueButtonFacePanelWithoutBevel) {
 TEST_F(PanelTest, TransparentPanelsInsideEachOtherShowTheFormBackground) {
   vcl::TForm* form = ShowForm(vcl::Bounds(100, 100, 200, 150));
   new TTestBackground(form, 200, 150);
-  auto* outer = new TZKTSimplePanel(form);
-  outer->SetParent(form);
-  outer->SetBoundsRect(vcl::Bounds(20, 20, 120, 80));
-  outer->SetTransparent(true);
-  auto* inner = new TZKTSimplePanel(form);
-  inner->SetParent(outer);
-  inner->SetBoundsRect(vcl::Bounds(10, 12, 50, 40));
-  inner->SetColor(vcl::clYellow);
-  inner->SetTransparent(true);
+  AddNestedTransparentPanels(form).Inner->SetColor(vcl::clYellow);
 
   const auto shot = Capture(*form);
   for (const vcl::TPoint p : {vcl::TPoint{30, 32}, vcl::TPoint{31, 40}, vcl::TPoint{79, 71},
@@ -60,16 +72,9 @@ TEST_F(PanelTest, TransparentPanelsInsideEachOtherShowTheFormBackground) {
 TEST_F(PanelTest, TransparentPanelsWithoutFormBackgroundShowTheirOwnColour) {
   vcl::TForm* form = ShowForm(vcl::Bounds(100, 100, 200, 150));
   form->SetColor(vcl::clBlue);
-  auto* outer = new TZKTSimplePanel(form);
-  outer->SetParent(form);
-  outer->SetBoundsRect(vcl::Bounds(20, 20, 120, 80));
-  outer->SetColor(vcl::clLime);
-  outer->SetTransparent(true);
-  auto* inner = new TZKTSimplePanel(form);
-  inner->SetParent(outer);
-  inner->SetBoundsRect(vcl::Bounds(10, 12, 50, 40));
-  inner->SetColor(vcl::clYellow);
-  inner->SetTransparent(true);
+  const TNestedPanels panels = AddNestedTransparentPanels(form);
+  panels.Outer->SetColor(vcl::clLime);
+  panels.Inner->SetColor(vcl::clYellow);
 
   const auto shot = Capture(*form);
   EXPECT_EQ(vcl::PixelToRGB(shot->ScanLine(40)[40]), vcl::clYellow);
@@ -79,14 +84,7 @@ TEST_F(PanelTest, TransparentPanelsWithoutFormBackgroundShowTheirOwnColour) {
 TEST_F(PanelTest, AScrolledTransparentPanelRepaintsItsChildrenFromTheMovedBackground) {
   vcl::TForm* form = ShowForm(vcl::Bounds(100, 100, 200, 150));
   auto* background = new TTestBackground(form, 200, 150);
-  auto* outer = new TZKTSimplePanel(form);
-  outer->SetParent(form);
-  outer->SetBoundsRect(vcl::Bounds(20, 20, 120, 80));
-  outer->SetTransparent(true);
-  auto* inner = new TZKTSimplePanel(form);
-  inner->SetParent(outer);
-  inner->SetBoundsRect(vcl::Bounds(10, 12, 50, 40));
-  inner->SetTransparent(true);
+  TZKTSimplePanel* outer = AddNestedTransparentPanels(form).Outer;
   Capture(*form);
 
   // The picture under the panels changes without telling them, as a scrolled parent's does.
