@@ -53,13 +53,31 @@ Window OnlyWindow(Display* display, int width = 0, int height = 0) {
   return fits ? windows[0] : 0;
 }
 
+// The viewable windows with their geometry, for failure messages.
+std::string DescribeWindows(Display* display) {
+  std::string text = "viewable windows:";
+  for (const Window window : ViewableTopLevels(display)) {
+    XWindowAttributes a;
+    if (!XGetWindowAttributes(display, window, &a)) continue;
+    text += " " + std::to_string(a.width) + "x" + std::to_string(a.height) + "+" +
+            std::to_string(a.x) + "+" + std::to_string(a.y);
+  }
+  return text;
+}
+
 // How many pixels of the window differ from the same place of the reference screen.
 int DifferingPixels(Display* display, Window window, const TBitmap& screen, std::string& first) {
   XWindowAttributes a;
-  if (!XGetWindowAttributes(display, window, &a)) return -1;
+  if (!XGetWindowAttributes(display, window, &a)) {
+    first = "the window is gone";
+    return -1;
+  }
   XImage* image = XGetImage(display, window, 0, 0, static_cast<unsigned>(a.width),
                             static_cast<unsigned>(a.height), AllPlanes, ZPixmap);
-  if (!image) return -1;
+  if (!image) {
+    first = "the window's pixels could not be read; " + DescribeWindows(display);
+    return -1;
+  }
   int differing = 0;
   for (int y = 0; y < a.height; ++y) {
     const TPixel* expected = screen.ScanLine(a.y + y) + a.x;
@@ -110,14 +128,16 @@ TEST(X11EndToEnd, PanoshowShowsOnTheXServerWhatTheVirtualScreenShows) {
   TProcessGuard panoshow({"env", "DISPLAY=" + server.Name(), PANOSHOW_PATH});
   // First the splash alone, centred; then the main window alone.
   Window splash = 0;
-  ASSERT_TRUE(WaitUntil([&] { return (splash = OnlyWindow(display, 456, 246)) != 0; }, 120s));
+  ASSERT_TRUE(WaitUntil([&] { return (splash = OnlyWindow(display, 456, 246)) != 0; }, 120s))
+      << "no splash alone; " << DescribeWindows(display);
   XWindowAttributes a;
   ASSERT_TRUE(XGetWindowAttributes(display, splash, &a));
   EXPECT_EQ(a.x, (1280 - 456) / 2);
   EXPECT_EQ(a.y, (1024 - 246) / 2);
   Window window = 0;
   ASSERT_TRUE(
-      WaitUntil([&] { return (window = OnlyWindow(display)) != 0 && window != splash; }, 120s));
+      WaitUntil([&] { return (window = OnlyWindow(display)) != 0 && window != splash; }, 120s))
+      << "no main window alone; " << DescribeWindows(display);
   ASSERT_TRUE(XGetWindowAttributes(display, window, &a));
   EXPECT_EQ(a.x, (1280 - a.width) / 2);
   EXPECT_EQ(a.y, (1024 - a.height) / 2);
