@@ -20,7 +20,8 @@ int IgnoreXError(Display*, XErrorEvent*) {
 }
 
 // The argument vector that starts `argv` with the parent-death signal set, so the process goes
-// with the test. Without setpriv it is started as it is.
+// with the test (strictly, with the thread that starts it: the test's own). Without setpriv it
+// is started as it is.
 std::vector<std::string> TiedToThisProcess(const std::vector<std::string>& argv) {
   if (FindExecutable("setpriv").empty()) return argv;
   std::vector<std::string> tied{"setpriv", "--pdeathsig", "KILL", "--"};
