@@ -24,4 +24,15 @@ if(ZKT_SANITIZE)
       -fno-omit-frame-pointer)
   target_compile_options(zkt_project_options INTERFACE ${zkt_sanitizers})
   target_link_options(zkt_project_options INTERFACE ${zkt_sanitizers})
+  # The checked build is for finding faults, not for speed: -O1 with line tables keeps the
+  # sanitizers' reports exact and compiles in about half the time of -O2 with full debug data.
+  if(CMAKE_BUILD_TYPE STREQUAL "RelWithDebInfo")
+    target_compile_options(zkt_project_options INTERFACE -O1 -g1)
+  endif()
+endif()
+
+# lld links the many test programs several times faster than the default linker.
+find_program(ZKT_LLD ld.lld)
+if(ZKT_LLD)
+  add_link_options(-fuse-ld=lld)
 endif()
