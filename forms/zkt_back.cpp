@@ -1,7 +1,7 @@
 #include "forms/zkt_back.h"
 
 #include "core/zkt_fill_types.h"
-#include "forms/zkt_list_drawing.h"
+#include "controls/zkt_list_drawing.h"
 #include "platform/base/published.h"
 
 namespace zkt {

@@ -1,7 +1,7 @@
 #include "forms/zkt_form_fill.h"
 
 #include "core/zkt_helpers.h"
-#include "forms/zkt_list_drawing.h"
+#include "controls/zkt_list_drawing.h"
 #include "platform/base/published.h"
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/canvas.h"

@@ -1,4 +1,4 @@
-#include "forms/zkt_list_drawing.h"
+#include "controls/zkt_list_drawing.h"
 
 #include "core/zkt_custom_image_list.h"
 #include "core/zkt_graph_fills.h"
