@@ -1,0 +1,116 @@
+#include "platform/richtext/rich_document.h"
+
+#include <algorithm>
+
+namespace vcl::rich {
+
+TRichDocument::TRichDocument(TFontEntry defaultFont) {
+  fonts_.push_back(std::move(defaultFont));
+  paragraphs_.emplace_back();
+}
+
+int TRichDocument::AddFont(const TFontEntry& font) {
+  auto it = std::find(fonts_.begin(), fonts_.end(), font);
+  if (it != fonts_.end()) return static_cast<int>(it - fonts_.begin());
+  fonts_.push_back(font);
+  return static_cast<int>(fonts_.size()) - 1;
+}
+
+const TCharFormat& TRichDocument::CharFormat(int pos) const {
+  if (text_.empty()) return default_format_;
+  pos = std::clamp(pos, 0, Length() - 1);
+  return formats_[char_formats_[pos]];
+}
+
+uint32_t TRichDocument::FormatIndex(const TCharFormat& format) {
+  // Documents use few distinct formats, and neighbours share them: look from the newest.
+  for (size_t i = formats_.size(); i-- > 0;) {
+    if (formats_[i] == format) return static_cast<uint32_t>(i);
+  }
+  formats_.push_back(format);
+  return static_cast<uint32_t>(formats_.size() - 1);
+}
+
+void TRichDocument::Clamp(int& start, int& length) const {
+  start = std::clamp(start, 0, Length());
+  length = std::clamp(length, 0, Length() - start);
+}
+
+void TRichDocument::IndexParagraphs() const {
+  if (starts_valid_) return;
+  paragraph_starts_.assign(1, 0);
+  for (int i = 0; i < Length(); ++i) {
+    if (text_[i] == kParagraphEnd) paragraph_starts_.push_back(i + 1);
+  }
+  starts_valid_ = true;
+}
+
+int TRichDocument::ParagraphOf(int pos) const {
+  IndexParagraphs();
+  auto it = std::upper_bound(paragraph_starts_.begin(), paragraph_starts_.end(), pos);
+  return std::max(0, static_cast<int>(it - paragraph_starts_.begin()) - 1);
+}
+
+int TRichDocument::ParagraphStart(int paragraph) const {
+  IndexParagraphs();
+  return paragraph_starts_[std::clamp(paragraph, 0, ParagraphCount() - 1)];
+}
+
+int TRichDocument::ParagraphEnd(int paragraph) const {
+  IndexParagraphs();
+  if (paragraph + 1 >= ParagraphCount()) return Length();
+  return paragraph_starts_[paragraph + 1] - 1;
+}
+
+void TRichDocument::SetParaFormat(int paragraph, const TParaFormat& format) {
+  if (paragraph >= 0 && paragraph < ParagraphCount()) paragraphs_[paragraph] = format;
+}
+
+void TRichDocument::Replace(int start, int length, StringView text, const TCharFormat& format) {
+  Clamp(start, length);
+  const int paragraph = ParagraphOf(start);
+  const auto removed_ends =
+      std::count(text_.begin() + start, text_.begin() + start + length, kParagraphEnd);
+  const auto added_ends = std::count(text.begin(), text.end(), kParagraphEnd);
+
+  const uint32_t index = FormatIndex(format);
+  text_.replace(start, length, text);
+  char_formats_.erase(char_formats_.begin() + start, char_formats_.begin() + start + length);
+  char_formats_.insert(char_formats_.begin() + start, text.size(), index);
+
+  paragraphs_.erase(paragraphs_.begin() + paragraph + 1,
+                    paragraphs_.begin() + paragraph + 1 + removed_ends);
+  const TParaFormat split = paragraphs_[paragraph];
+  paragraphs_.insert(paragraphs_.begin() + paragraph + 1, added_ends, split);
+  starts_valid_ = false;
+}
+
+void TRichDocument::ChangeFormat(int start, int length,
+                                 const std::function<void(TCharFormat&)>& change) {
+  Clamp(start, length);
+  // Neighbours share formats: remember what each old format became.
+  std::vector<std::pair<uint32_t, uint32_t>> changed;
+  for (int i = start; i < start + length; ++i) {
+    const uint32_t old = char_formats_[i];
+    auto it = std::find_if(changed.begin(), changed.end(),
+                           [old](const auto& pair) { return pair.first == old; });
+    if (it == changed.end()) {
+      TCharFormat format = formats_[old];
+      change(format);
+      changed.emplace_back(old, FormatIndex(format));
+      it = changed.end() - 1;
+    }
+    char_formats_[i] = it->second;
+  }
+}
+
+void TRichDocument::Clear() {
+  text_.clear();
+  char_formats_.clear();
+  formats_.clear();
+  paragraphs_.assign(1, TParaFormat{});
+  fonts_.resize(1);
+  starts_valid_ = false;
+}
+
+}  // namespace vcl::rich

@@ -1,0 +1,43 @@
+#pragma once
+// The screen fonts of a document's character formats at 96 pixels per inch, made once each.
+
+#include <memory>
+#include <vector>
+
+#include "platform/graphics/font.h"
+#include "platform/graphics/text/text_engine.h"
+#include "platform/richtext/rich_document.h"
+
+namespace vcl::rich {
+
+constexpr int kScreenPixelsPerInch = 96;
+
+inline int TwipsToPixels(int twips) {
+  const int64_t scaled = int64_t{twips} * kScreenPixelsPerInch;
+  return static_cast<int>((scaled >= 0 ? scaled + kTwipsPerInch / 2 : scaled - kTwipsPerInch / 2) /
+                          kTwipsPerInch);
+}
+inline int PixelsToTwips(int pixels) {
+  return static_cast<int>(int64_t{pixels} * kTwipsPerInch / kScreenPixelsPerInch);
+}
+
+class TRichFonts {
+ public:
+  explicit TRichFonts(const TRichDocument& doc) : doc_(doc) {}
+
+  // Style, size and face of format; colours are the painter's business.
+  const TFont& For(const TCharFormat& format);
+  const TTextMetric& Metrics(const TCharFormat& format) { return GetTextMetrics(For(format)); }
+
+ private:
+  struct Entry {
+    int font;
+    int half_points;
+    TFontStyles style;
+    std::unique_ptr<TFont> made;
+  };
+  const TRichDocument& doc_;
+  std::vector<Entry> entries_;
+};
+
+}  // namespace vcl::rich
