@@ -117,7 +117,7 @@ class TZKTCustomControl : public TZKTBaseCustomControl,
   vcl::TControl* BackControl(int index) override { return Controls(index); }
   int BackControlCount() override { return ControlCount(); }
   // Transparency is on and the background chain reaches a bitmap.
-  bool UsesParentBackground();
+  virtual bool UsesParentBackground();
 
   // Shows the border for the current state (flat or hot) at the next paint.
   virtual void PaintFlatBorder();

@@ -1,0 +1,200 @@
+// Fill panels and the fill control through real paint cycles: the caption over the fill, the
+// gradient buffer across resizes, the background effect passed on to children, the switch to
+// an outline font, and the fill control's transparency.
+
+#include "controls/tests/panels_test_support.h"
+#include "controls/zkt_fill_control.h"
+#include "controls/zkt_panel_caption.h"
+#include "controls/zkt_panel_fill.h"
+#include "core/zkt_bevel.h"
+#include "core/zkt_caption.h"
+#include "core/zkt_effects.h"
+#include "core/zkt_fill.h"
+#include "platform/base/published.h"
+#include "platform/graphics/brush.h"
+#include "platform/graphics/font.h"
+
+namespace zkt::testing {
+namespace {
+
+// The built-in font of exact layout.
+constexpr char16_t kBoxFont[] = u"ZKT Box Test";
+
+void UseBoxFont(vcl::TFont& font, vcl::TColor color) {
+  font.SetName(kBoxFont);
+  font.SetHeight(4);
+  font.SetColor(color);
+}
+
+class PanelFillTest : public PanelsTest {
+ protected:
+  // A panel with a horizontal gradient from red to blue.
+  TZKTPanelFill* GradientPanel(vcl::TWinControl* parent, const vcl::TRect& bounds) {
+    auto* panel = Add<TZKTPanelFill>(parent, bounds);
+    panel->FillObject()->Gradient()->SetColor(vcl::clRed);
+    panel->FillObject()->Gradient()->SetEndColor(vcl::clBlue);
+    panel->FillObject()->Gradient()->SetStyle(gstHorizontal);
+    panel->FillObject()->SetStyle(sfGradient);
+    return panel;
+  }
+  // A transparent simple panel, yellow where it fails to show its background.
+  TZKTSimplePanel* TransparentChild(vcl::TWinControl* parent, const vcl::TRect& bounds) {
+    auto* child = Add<TZKTSimplePanel>(parent, bounds);
+    child->SetColor(vcl::clYellow);
+    child->SetTransparent(true);
+    return child;
+  }
+};
+
+TEST_F(PanelFillTest, PanelFillPublishesItsDefaults) {
+  TZKTPanelFill panel(nullptr);
+  EXPECT_EQ(panel.Alignment(), agCenter);
+  EXPECT_EQ(panel.ThemeMode(), ttmPlatform);
+  EXPECT_TRUE(panel.ControlStyle().Contains(vcl::csOpaque));
+  EXPECT_TRUE(panel.ControlStyle().Contains(vcl::csSetCaption));
+  EXPECT_FALSE(panel.ControlStyle().Contains(vcl::csParentBackground));
+  EXPECT_FALSE(panel.BackFXPass() || panel.TransparentBorder());
+  EXPECT_EQ(panel.GetFaceFillObject(), panel.FillObject());
+  EXPECT_EQ(panel.GetFaceFont3D(), panel.FontFX());
+  for (const char16_t* name : {u"Alignment", u"BackFX", u"BackFXPass", u"Caption", u"FillObject",
+                               u"FontFX", u"TransparentBorder", u"FaceController", u"FDSupport"})
+    EXPECT_NE(vcl::FindProperty(TZKTPanelFill::StaticClassInfo(), name), nullptr)
+        << vcl::StringToUtf8(name);
+}
+
+TEST_F(PanelFillTest, CaptionIsCentredOverTheFillInsideTheBevel) {
+  vcl::TForm* form = BlackForm();
+  auto* panel = Add<TZKTPanelFill>(form, vcl::Bounds(1, 1, 10, 8));
+  panel->FillObject()->SetStyle(sfBrush);
+  panel->FillObject()->Brush()->SetColor(vcl::clYellow);
+  panel->Bevel()->SetBorderColor(vcl::clAqua);
+  panel->Bevel()->SetBorderWidth(1);
+  UseBoxFont(*panel->Font(), vcl::clRed);
+  panel->SetCaption(u"ab");
+  EXPECT_TRUE(MatchesGrid(*Capture(*form), 1, 1,
+                          {"cccccccccc",  //
+                           "cyyyyyyyyc",  //
+                           "cyyRRRRyyc",  //
+                           "cyyRRRRyyc",  //
+                           "cyyRRRRyyc",  //
+                           "cyyRRRRyyc",  //
+                           "cyyyyyyyyc",  //
+                           "cccccccccc"},
+                          PlainLegend()));
+}
+
+TEST_F(PanelFillTest, GradientBufferIsRebuiltOnEveryResizeAndChildrenRepaint) {
+  vcl::TForm* form = ShowForm(vcl::Bounds(100, 100, 80, 30));
+  TZKTPanelFill* panel = GradientPanel(form, vcl::Bounds(0, 0, 60, 20));
+  TransparentChild(panel, vcl::Bounds(10, 5, 20, 10));
+  Capture(*form);
+  for (const int width : {60, 30, 70}) {
+    panel->SetBounds(0, 0, width, 20);
+    const auto shot = Capture(*form);
+    const vcl::TBitmap* buffer = panel->BackBuffer();
+    ASSERT_NE(buffer, nullptr);
+    EXPECT_EQ(buffer->Width(), width) << "a gradient is never kept, not even when shrinking";
+    for (const int x : {0, 9, 19}) {
+      const vcl::TColor expected = vcl::PixelToRGB(buffer->ScanLine(7)[10 + x]);
+      EXPECT_EQ(At(*shot, 10 + x, 7), expected) << "child at " << x << ", panel width " << width;
+    }
+    EXPECT_EQ(At(*shot, width - 1, 0), vcl::PixelToRGB(buffer->ScanLine(0)[width - 1]));
+  }
+}
+
+TEST_F(PanelFillTest, PassedOnEffectIsAppliedOnceAndChildrenSeeIt) {
+  vcl::TForm* form = ShowForm(vcl::Bounds(100, 100, 80, 60));
+  new TTestBackground(form, 80, 60);
+  auto* panel = Add<TZKTPanelFill>(form, vcl::Bounds(10, 10, 50, 40));
+  panel->SetTransparent(true);
+  panel->BackFX()->SetInvert(true);
+  TransparentChild(panel, vcl::Bounds(20, 20, 10, 10));
+  const auto inverted = [](int x, int y) { return TTestBackground::Expected(x, y) ^ 0xFFFFFF; };
+
+  Capture(*form);
+  EXPECT_EQ(panel->BackBuffer(), nullptr) << "the base applies the effect per area";
+  auto shot = Capture(*form);
+  EXPECT_EQ(At(*shot, 12, 12), inverted(12, 12)) << "the panel itself";
+
+  panel->SetBackFXPass(true);
+  ASSERT_NE(panel->BackBuffer(), nullptr);
+  shot = Capture(*form);
+  EXPECT_EQ(At(*shot, 12, 12), inverted(12, 12)) << "the panel, inverted once";
+  EXPECT_EQ(At(*shot, 33, 34), inverted(33, 34)) << "the child, from the buffer";
+}
+
+TEST_F(PanelFillTest, RotatedCaptionSwitchesABitmapFontToArial) {
+  vcl::TForm* form = BlackForm();
+  auto* panel = Add<TZKTPanelFill>(form, vcl::Bounds(0, 0, 20, 20));
+  UseBoxFont(*panel->Font(), vcl::clRed);
+  Capture(*form);
+  panel->FontFX()->SetAngle(90);
+  EXPECT_EQ(panel->Font()->Name(), u"Arial");
+  EXPECT_EQ(panel->FontFX()->Angle(), 90);
+}
+
+TEST_F(PanelFillTest, TransparentBorderLeavesTheBevelBandsUnpainted) {
+  vcl::TForm* form = BlackForm();
+  auto* panel = Add<TZKTPanelFill>(form, vcl::Bounds(0, 0, 4, 3));
+  panel->FillObject()->SetStyle(sfBrush);
+  panel->FillObject()->Brush()->SetColor(vcl::clYellow);
+  panel->Bevel()->SetBorderColor(vcl::clAqua);
+  panel->Bevel()->SetBorderWidth(1);
+  panel->SetTransparentBorder(true);
+  EXPECT_TRUE(MatchesGrid(*Capture(*form), 0, 0, {"yyyy", "yyyy", "yyyy"}, PlainLegend()));
+}
+
+// ---- The fill control ----
+
+TEST_F(PanelFillTest, FillWithoutStyleIsTransparentAroundItsCaption) {
+  vcl::TForm* form = BlackForm();
+  auto* fill = Add<TZKTFill>(form, vcl::Bounds(1, 1, 8, 6));
+  fill->SetColor(vcl::clYellow);
+  UseBoxFont(*fill->Caption()->Font(), vcl::clRed);
+  fill->Caption()->SetCaption(u"ab");
+  fill->FillObject()->SetStyle(sfBrush);
+  EXPECT_FALSE(fill->Transparent());
+  fill->FillObject()->SetStyle(sfNone);
+  EXPECT_TRUE(fill->Transparent());
+  EXPECT_TRUE(MatchesGrid(*Capture(*form), 1, 1,
+                          {"kkkkkkkk",  //
+                           "kkRRRRkk",  //
+                           "kkRRRRkk",  //
+                           "kkRRRRkk",  //
+                           "kkRRRRkk",  //
+                           "kkkkkkkk"},
+                          PlainLegend()));
+}
+
+TEST_F(PanelFillTest, FillPartlyOffTheParentsTopLeftStillDraws) {
+  vcl::TForm* form = BlackForm();
+  auto* fill = Add<TZKTFill>(form, vcl::Bounds(-3, -2, 8, 6));
+  fill->FillObject()->SetStyle(sfBrush);
+  fill->FillObject()->Brush()->SetColor(vcl::clYellow);
+  UseBoxFont(*fill->Caption()->Font(), vcl::clRed);
+  fill->Caption()->SetCaption(u"ab");
+  // The caption covers (2, 1)-(6, 5) of the control: (-1, -1)-(3, 3) of the form.
+  EXPECT_TRUE(MatchesGrid(*Capture(*form), 0, 0,
+                          {"RRRyyk",  //
+                           "RRRyyk",  //
+                           "RRRyyk",  //
+                           "yyyyyk",  //
+                           "kkkkkk"},
+                          PlainLegend()));
+}
+
+TEST_F(PanelFillTest, FillReportsEmptyOnlyWithoutFillBevelAndCaption) {
+  TZKTFill fill(nullptr);
+  fill.FillObject()->SetStyle(sfNone);
+  EXPECT_TRUE(fill.GetEmpty());
+  fill.Caption()->SetCaption(u"x");
+  EXPECT_FALSE(fill.GetEmpty());
+  fill.Caption()->SetCaption(u"");
+  fill.Bevel()->SetBorderWidth(1);
+  EXPECT_FALSE(fill.GetEmpty());
+  EXPECT_EQ(fill.Color(), vcl::clWindow);
+  EXPECT_TRUE(fill.ParentColor());
+}
+
+}  // namespace
+}  // namespace zkt::testing
