@@ -205,6 +205,7 @@ void TZKTBaseGraphicControl::Dispatch(vcl::TMessage& message) {
     case ZKTM_BACKGROUNDCHANGED:
       BackUpdate();
       return;
+    case vcl::WM_THEMECHANGED:
     case ZKTM_THEMECHANGED:
       DoThemeChanged();
       return;

@@ -100,6 +100,7 @@ void TZKTCFCStateObject::Synchronize(const TZKTCFCSettingObjects& objects) {
     else
       settings_->SetObjects(i, object);
   }
+  link_index_ = settings_->Count() == 0 ? -1 : objects.IndexOf(settings_->Strings(0));
 }
 
 void TZKTCFCStateObject::DefineProperties(vcl::TFiler& filer) {

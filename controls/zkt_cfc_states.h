@@ -57,11 +57,15 @@ class TZKTCFCStateObject : public vcl::TCollectionItem {
   void SetKind(const TZKTStateList& value);
   // The names of the setting objects used in this state, each with the object attached.
   vcl::TStringList* Settings() const { return settings_.get(); }
+  // Where the state is linked into the controller's setting objects: the index of the first
+  // object it uses, -1 while it uses none (set by Synchronize).
   int LinkIndex() const { return link_index_; }
   void SetLinkIndex(int value) { link_index_ = value; }
+  // The state changes how a control looks.
   bool Paint() const { return link_index_ != -1; }
 
-  // Attaches each name to its object; names that no longer exist are dropped.
+  // Attaches each name to its object and links the state; names that no longer exist are
+  // dropped.
   void Synchronize(const TZKTCFCSettingObjects& objects);
   // The first attached object of class T.
   template <typename T>

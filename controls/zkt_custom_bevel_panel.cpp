@@ -52,7 +52,8 @@ void TZKTCustomBevelPanel::GetChange(vcl::TObject* sender) {
   if (IsInTransition()) return;
   if (sender != bevel_.get()) return TZKTCustomPanel::GetChange(sender);
   if (bevel_->ModeChanging() && !no_handle_update_) {
-    RecreateWnd();
+    // Posted, so an assigned bevel (which also sends ZKTM_BEVELCHANGED) re-creates only once.
+    RequestRecreate();
     return;
   }
   if (HandleAllocated())
@@ -67,6 +68,11 @@ void TZKTCustomBevelPanel::DoThemeChanged() {
   if (IsInTransition()) return;
   TZKTCustomPanel::DoThemeChanged();
   RequestRecreate();
+}
+
+// The children of a bevel panel hear of it as of any theme change of the platform.
+void TZKTCustomBevelPanel::NotifyThemeChildren() {
+  for (int i = 0; i < ControlCount(); ++i) Controls(i)->Perform(vcl::WM_THEMECHANGED);
 }
 
 void TZKTCustomBevelPanel::CreateParams(vcl::TCreateParams& params) {
@@ -148,7 +154,7 @@ void TZKTCustomBevelPanel::Paint() {
 void TZKTCustomBevelPanel::Dispatch(vcl::TMessage& message) {
   switch (message.Msg) {
     case ZKTM_BEVELCHANGED:
-      if (bevel_->SupportWindowsMode()) RecreateWnd();
+      if (bevel_->SupportWindowsMode()) RequestRecreate();
       return;
     case vcl::CM_CTL3DCHANGED:
       TZKTCustomPanel::Dispatch(message);

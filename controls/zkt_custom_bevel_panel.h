@@ -24,6 +24,7 @@ class TZKTCustomBevelPanel : public TZKTCustomPanel {
 
   void GetChange(vcl::TObject* sender) override;
   void DoThemeChanged() override;
+  void NotifyThemeChildren() override;
   bool GetEmpty() const override;
   void PaintFlatBorder() override;
   void PaintHotBorder() override;

@@ -143,6 +143,10 @@ void TZKTCustomControl::DoThemeChanged() {
   if (ComponentState().Contains(vcl::csDesigning)) return;
   UpdateOpaque();
   Invalidate();
+  NotifyThemeChildren();
+}
+
+void TZKTCustomControl::NotifyThemeChildren() {
   NotifyControls(ZKTM_THEMECHANGED);
 }
 
@@ -338,8 +342,11 @@ void TZKTCustomControl::PaintHotBorder() {
 
 void TZKTCustomControl::PaintThemedBorder(vcl::TCanvas& windowCanvas, const TRect& rect) {
   vcl::TThemedElementDetails details{vcl::TThemedPart::EditFrame};
+  const auto* pressable = dynamic_cast<const IZKTFaceControllerPressable*>(this);
   if (!Enabled())
     details.State = vcl::TThemedState::Disabled;
+  else if (pressable != nullptr && pressable->IsPressed())
+    details.State = vcl::TThemedState::Pressed;
   else if (mouse_above_)
     details.State = vcl::TThemedState::Hot;
   else if (entered_)
@@ -443,8 +450,8 @@ vcl::LRESULT TZKTCustomControl::HitTest(TMessage& message) {
     }
   }
   if (Align() == vcl::alNone && allow_move_ && ClientRect().Contains(p)) {
-    const bool overChild =
-        windowed_ && dynamic_cast<vcl::TWinControl*>(ControlAtPos(p, true, true)) != nullptr;
+    // Graphic children too: a label or button over the point must still get its clicks.
+    const bool overChild = windowed_ && ControlAtPos(p, true, true) != nullptr;
     if (!overChild) return vcl::HTCAPTION;
   }
   return hit;
@@ -453,7 +460,8 @@ vcl::LRESULT TZKTCustomControl::HitTest(TMessage& message) {
 void TZKTCustomControl::WindowMoved() {
   if (!moving_) return;
   moving_ = false;
-  if (OnMove) OnMove(this);
+  // A press and release in place ends the move loop without a move.
+  if (BoundsRect() != move_start_ && OnMove) OnMove(this);
 }
 
 // ---- Messages ----
@@ -475,7 +483,10 @@ void TZKTCustomControl::Dispatch(TMessage& message) {
       const vcl::LRESULT hit = static_cast<vcl::LRESULT>(message.WParam);
       const bool moves = hit == vcl::HTCAPTION && allow_move_;
       const bool sizes = IsSizingAnswer(hit) && allow_size_;
-      if (moves) moving_ = true;
+      if (moves) {
+        moving_ = true;
+        move_start_ = BoundsRect();
+      }
       if ((moves || sizes) && auto_bring_) BringToFront();
       break;
     }

@@ -158,6 +158,8 @@ class TZKTCustomControl : public TZKTBaseCustomControl,
   // Asks for a re-created window once the current message is done; nested requests of a
   // parent and its children come out as one re-creation each.
   void RequestRecreate();
+  // Tells the children that the theme changed: ZKTM_THEMECHANGED to each of them.
+  virtual void NotifyThemeChildren();
 
  private:
   // Recomputes csOpaque; true when it changed.
@@ -180,6 +182,7 @@ class TZKTCustomControl : public TZKTBaseCustomControl,
   bool allow_size_ = false;
   bool show_grip_ = false;
   bool moving_ = false;
+  vcl::TRect move_start_;
   bool windowed_ = true;
   bool locked_ = false;
   bool recreate_pending_ = false;

@@ -188,16 +188,24 @@ bool TZKTApplication::UseXPThemes() const {
   return use_themes_ && XPThemesSupported();
 }
 
+// The switch is the theme service's: on turns the themed look on for every window; off turns
+// it off too, unless only the pack's controls are to follow. Support is whether the themed
+// renderer exists, not whether it is on, so a program can switch it back on.
 void TZKTApplication::SetUseXPThemes(bool value) {
-  if (use_themes_ == value || (value && !XPThemesSupported())) return;
+  if (use_themes_ == value || (value && !vcl::ThemeServices().Available())) return;
   use_themes_ = value;
-  if (XPThemesSupported()) DoThemeChange();
+  if (!vcl::ThemeServices().Available()) return;
+  if (value || !use_themes_pack_only_) vcl::ThemeServices().SetEnabled(value);
+  DoThemeChange();
 }
 
 void TZKTApplication::SetUseXPThemesZKTOnly(bool value) {
   if (use_themes_pack_only_ == value) return;
   use_themes_pack_only_ = value;
-  if (value && theme_global_mode_ != ttmPlatform) DoThemeChange();
+  if (value && theme_global_mode_ != ttmPlatform) {
+    vcl::ThemeServices().SetEnabled(true);
+    DoThemeChange();
+  }
 }
 
 void TZKTApplication::SetThemeGlobalMode(TZKTThemeMode value) {

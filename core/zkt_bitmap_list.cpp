@@ -11,6 +11,11 @@ namespace zkt {
 
 VCL_IMPLEMENT_CLASS(TZKTBitmapListItem, TZKTListItem)
 VCL_PUBLISH(TZKTBitmapListItem, p) {
+  // The picture travels in the item's own stream ("Internal"); the property gives it a name
+  // without storing it twice.
+  p.Object(u"Bitmap", [](const TZKTBitmapListItem& item) {
+     return const_cast<TBitmap*>(&item.Stored());
+   }).Stored([](const TZKTBitmapListItem&) { return false; });
   p.Bool(u"Compressed", &TZKTBitmapListItem::Compressed, &TZKTBitmapListItem::SetCompressed)
       .Default(false);
   p.Int(u"Ident", &TZKTBitmapListItem::Ident, &TZKTBitmapListItem::SetIdent).Default(0);
@@ -62,10 +67,15 @@ void TZKTBitmapListItem::LoadFromSource() {
       case sdComponent:
       case sdLibResource:
         return;
-      case sdFile:
+      case sdFile: {
+        // The stored item carries its own name, number and compression; only its picture is
+        // taken, so this item keeps the key that finds it again on the next load.
+        TZKTBitmapListItem stored(nullptr);
         TZKTItemList::LoadItemFromFile(vcl::Utf8ToString((dir / name).string()), icBitmap, Ident(),
-                                       *this);
+                                       stored);
+        bitmap_->Assign(stored.bitmap_.get());
         return;
+      }
       case sdAppResource:
         if (const auto data = vcl::FindResource(vcl::IntToStr(Ident())))
           bitmap_->LoadFromBytes(*data);

@@ -1,5 +1,8 @@
 #include "core/zkt_delay.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "platform/os/clock.h"
 #include "platform/ui/application.h"
 #include "platform/ui/backend.h"
@@ -14,7 +17,14 @@ void ZKTDelay(uint32_t ms) {
     vcl::Application->ProcessMessages();
     const uint32_t elapsed = vcl::GetTickCount() - start;
     if (vcl::Application->Terminated() || elapsed > ms) return;
-    vcl::TWindowSystem::Current().Backend().WaitForEvents(static_cast<int>(ms - elapsed + 1));
+    // Like the message loop, the wait ends at the next timer, so timers keep running; a wait
+    // longer than the backend can take is made in several.
+    vcl::TWindowSystem& system = vcl::TWindowSystem::Current();
+    uint64_t wait = static_cast<uint64_t>(ms - elapsed) + 1;
+    if (const auto next = system.Timers().TimeToNext(vcl::GetTickCount()))
+      wait = std::min<uint64_t>(wait, *next);
+    wait = std::min<uint64_t>(wait, std::numeric_limits<int>::max());
+    system.Backend().WaitForEvents(static_cast<int>(wait));
   }
 }
 

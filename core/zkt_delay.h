@@ -5,8 +5,9 @@
 
 namespace zkt {
 
-// Processes messages until ms milliseconds (by the tick count) have passed or the
-// application is terminating; sleeps on the loop between messages. 0 returns at once.
+// Processes messages and timers until ms milliseconds (by the tick count) have passed or the
+// application is terminating; sleeps between them no longer than to the next timer. 0 returns
+// at once.
 void ZKTDelay(uint32_t ms);
 
 }  // namespace zkt

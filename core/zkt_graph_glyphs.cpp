@@ -143,7 +143,9 @@ void DrawGlyphAndText(TCanvas& canvas, vcl::StringView text, TZKT3DCaption* capt
     t = vcl::OffsetRect(t, p.Left + 1, p.Top + 1);
     g = vcl::OffsetRect(g, p.Left, p.Top);
   }
-  if (arrow && arrow_at == apLeftText) t = vcl::OffsetRect(t, indent + a, 0);
+  // The arrow's room lies at the left of the widened box: only painting moves the caption or
+  // the glyph past it, so a measured box keeps it.
+  if (arrow && arrow_at == apLeftText && !measuring) t = vcl::OffsetRect(t, indent + a, 0);
 
   format |= vcl::DT_EXPANDTABS;
   if (wordWrap) format |= vcl::DT_WORDBREAK | AlignmentFormat(layout.Alignment());
@@ -171,8 +173,8 @@ void DrawGlyphAndText(TCanvas& canvas, vcl::StringView text, TZKT3DCaption* capt
       arrow_at_y(t, wordWrap ? t.Right - button->ArrowSize() - 1 : t.Right - a - 1);
     if (arrow && arrow_at == apLeftText) arrow_at_y(t, t.Left - indent - a);
   }
-  if (arrow && arrow_at == apLeftGlyph) g = vcl::OffsetRect(g, indent + a, 0);
   if (!measuring) {
+    if (arrow && arrow_at == apLeftGlyph) g = vcl::OffsetRect(g, indent + a, 0);
     if (paint_glyph) TransferGlyph(canvas, g, *glyphCanvas, glyphRect, transparency);
     if (arrow && arrow_at == apRightGlyph) arrow_at_y(g, g.Right - a);
     if (arrow && arrow_at == apLeftGlyph) arrow_at_y(g, g.Left - indent - a);

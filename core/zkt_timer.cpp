@@ -46,21 +46,26 @@ void TZKTTimer::CreateTimer() {
     timer_->SetEnabled(enabled_);
     return;
   }
+  if (ZKTApplication == nullptr) throw vcl::EOutOfResources(u"Not enough timers available");
   timer_id_ =
       ZKTApplication->AddTimer(GlobalTimerInterval(interval_), [this](vcl::TObject*) { Fire(); });
   if (timer_id_ == 0) throw vcl::EOutOfResources(u"Not enough timers available");
   ZKTApplication->GetTimer(timer_id_)->SetEnabled(enabled_);
 }
 
+TZKTTimerItem* TZKTTimer::GlobalItem() const {
+  if (timer_id_ == 0 || ZKTApplication == nullptr) return nullptr;
+  return ZKTApplication->GetTimer(timer_id_);
+}
+
 void TZKTTimer::ReleaseTimer() {
-  if (timer_id_ != 0) {
-    if (TZKTTimerItem* item = ZKTApplication->GetTimer(timer_id_)) {
-      item->SetEnabled(false);
-      item->OnTimer = nullptr;
-    }
+  // At exit the services may already be gone, and the global pool with them.
+  if (TZKTTimerItem* item = GlobalItem()) {
+    item->SetEnabled(false);
+    item->OnTimer = nullptr;
     ZKTApplication->RemoveTimer(timer_id_);
-    timer_id_ = 0;
   }
+  timer_id_ = 0;
   if (timer_) {
     timer_->SetEnabled(false);
     timer_.reset();
@@ -71,14 +76,14 @@ void TZKTTimer::SetEnabled(bool value) {
   if (enabled_ == value) return;
   enabled_ = value;
   if (timer_) timer_->SetEnabled(value);
-  if (timer_id_ != 0) ZKTApplication->GetTimer(timer_id_)->SetEnabled(value);
+  if (TZKTTimerItem* item = GlobalItem()) item->SetEnabled(value);
 }
 
 void TZKTTimer::SetInterval(uint16_t value) {
   if (interval_ == value) return;
   interval_ = value;
   if (timer_) timer_->SetInterval(value);
-  if (timer_id_ != 0) ZKTApplication->GetTimer(timer_id_)->SetInterval(value);
+  if (TZKTTimerItem* item = GlobalItem()) item->SetInterval(value);
 }
 
 void TZKTTimer::SetGlobalMode(bool value) {

@@ -13,12 +13,14 @@ class TTimer;
 
 namespace zkt {
 
+class TZKTTimerItem;
 using vcl::TNotifyEvent;
 
 class TZKTTimer : public vcl::TObject {
   VCL_DECLARE_CLASS(TZKTTimer)
 
-  // Raises EOutOfResources when global mode finds no free slot in the application's pool.
+  // Raises EOutOfResources when global mode finds no application services or no free slot in
+  // their pool.
   TZKTTimer(uint16_t interval, TNotifyEvent onTimer, bool enabled, bool globalMode);
   ~TZKTTimer() override;
 
@@ -36,6 +38,8 @@ class TZKTTimer : public vcl::TObject {
  private:
   void CreateTimer();
   void ReleaseTimer();
+  // The pool item in global mode, while the application services exist.
+  TZKTTimerItem* GlobalItem() const;
   void Fire();
 
   std::unique_ptr<vcl::TTimer> timer_;

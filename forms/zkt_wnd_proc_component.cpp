@@ -114,6 +114,9 @@ void TZKTWndProcComponent::Notification(TComponent* component, vcl::TOperation o
 }
 
 void TZKTWndProcComponent::RunHook(TMessage& message, const vcl::TWndMethod& next) {
+  // A component of the main form hooks in while that form is still being made, before the
+  // application knows its main form: the application's hook follows once it does.
+  if (handle_app_ && !AppHooked()) HookApplication();
   // A handler may free this component while the message is on its way.
   const std::shared_ptr<bool> alive = alive_;
   const vcl::TWndMethod* const outer = next_;

@@ -50,6 +50,8 @@ class TZKTWndProcComponent : public TZKTCustomComponent {
   // The application's hook is in (see HandleApp).
   bool AppHooked() const { return app_hook_id_ != 0; }
   // Also hook the application: its main form, which receives what the whole program is told.
+  // While the application has no main form yet, the hook goes in with the first message the
+  // owner receives after it has one.
   bool HandleApp() const { return handle_app_; }
   // The owner's window exists and this component is neither loading nor being destroyed.
   bool ValidOwner() const;

@@ -6,6 +6,8 @@
 #include <filesystem>
 
 #include "platform/base/published.h"
+#include "platform/os/atomic_file.h"
+#include "platform/os/standard_folders.h"
 
 VCL_IMPLEMENT_CLASS(Tglobaldata, vcl::TDataModule)
 VCL_PUBLISH(Tglobaldata, p) {}
@@ -42,7 +44,18 @@ void Tglobaldata::AfterConstruction() {
   vcl::TDataModule::AfterConstruction();
   std::error_code error;
   const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
-  if (!error) WritePinBitmap(vcl::Utf8ToString(exe.string()), u".");
+  if (error) return;
+  try {
+    WritePinBitmap(vcl::Utf8ToString(exe.string()), PanoshowDataFolder());
+  } catch (const vcl::Exception&) {
+    // Without a data folder of its own the program simply goes without the file.
+  }
+}
+
+vcl::String PanoshowDataFolder() {
+  const std::string folder = vcl::XdgDataHome() + "/zkt-tools/panoshow";
+  vcl::ForceDirectories(folder);
+  return vcl::Utf8ToString(folder);
 }
 
 bool WritePinBitmap(const vcl::String& program_path, const vcl::String& directory) {

@@ -48,7 +48,6 @@ int TakeScreenshot(vcl::THeadlessSession& session, const std::string& fileName) 
 int RunPanoshow(const panoshow::CommandLine& command_line) {
   const bool wants_picture = command_line.headless || !command_line.screenshot_file.empty();
   panoshow::PlatformSession session(panoshow::ChooseDisplay(wants_picture, std::getenv("DISPLAY")));
-  zkt::TZKTApplicationScope pack_services;
   if (vcl::THeadlessSession* headless = session.Headless())
     return TakeScreenshot(*headless, command_line.screenshot_file.empty()
                                          ? kDefaultScreenshot

@@ -1,9 +1,11 @@
 #pragma once
 // The display Panoshow runs on: the X display named by DISPLAY, or the virtual screen when
-// there is none or the user asks for it.
+// there is none or the user asks for it; and the pack's application services, which outlive
+// the display's application and so every form and data module.
 
 #include <memory>
 
+#include "core/zkt_application.h"
 #include "platform/backend/headless/headless_session.h"
 #include "platform/backend/x11/x11_session.h"
 
@@ -24,6 +26,8 @@ class PlatformSession {
   vcl::TApplication& Application();
 
  private:
+  // Made first, so it goes last.
+  zkt::TZKTApplicationScope pack_services_;
   std::unique_ptr<vcl::THeadlessSession> headless_;
   std::unique_ptr<vcl::TX11Session> x11_;
 };

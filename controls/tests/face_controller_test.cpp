@@ -72,16 +72,26 @@ TEST(FaceControllerStates, GettersFallBackToTheControl) {
   focused->Settings()->Add(name);
   controller.States()->Synchronize();
 
+  TZKTCFCStateObject* hot = controller.States()->Add();  // a state that changes nothing
+  hot->SetKind(NamedStates()[4].Kind);
+  controller.States()->Synchronize();
+
   TAttributeControl control;
   control.Flags = {1, 0, 0, 0, 1, 0, 0};
   EXPECT_EQ(controller.GetBackColor(&control), vcl::clRed);
   EXPECT_EQ(controller.GetBevel(&control), nullptr);
+  EXPECT_TRUE(controller.Paint(&control));
+  control.Flags = {0, 1, 0, 0, 0, 0, 0};
+  EXPECT_FALSE(controller.Paint(&control));
   control.Flags = {};
   EXPECT_EQ(controller.findState(&control), nullptr);
+  EXPECT_FALSE(controller.Paint(&control));
   EXPECT_EQ(controller.GetBackColor(&control), vcl::clWhite);
 
   controller.RemoveSettingObject(name);
   EXPECT_EQ(focused->Settings()->Count(), 0);
+  control.Flags = {1, 0, 0, 0, 1, 0, 0};
+  EXPECT_FALSE(controller.Paint(&control));
 }
 
 class FaceControllerTest : public ControlsTest {

@@ -2,6 +2,7 @@
 // starts the platform's move or size loop.
 
 #include "controls/tests/controls_test_support.h"
+#include "controls/zkt_draw_edge.h"
 #include "platform/ui/window_system.h"
 
 namespace zkt::testing {
@@ -106,6 +107,31 @@ TEST_F(MovingSizingTest, APressMovesTheControlAndReportsIt) {
   EXPECT_EQ(moves, 1);
   EXPECT_FALSE(panel_->Moving());
   EXPECT_TRUE(PanelInFront());
+}
+
+TEST_F(MovingSizingTest, ChildrenOfAMovablePanelStayClickable) {
+  panel_->SetAllowMoving(true);
+  auto* edge = new TZKTDrawEdge(form_);  // a graphic child
+  edge->SetParent(panel_);
+  edge->SetBoundsRect(vcl::Bounds(5, 5, 20, 20));
+  auto* inner = new TZKTSimplePanel(form_);  // a windowed child
+  inner->SetParent(panel_);
+  inner->SetBoundsRect(vcl::Bounds(60, 5, 20, 20));
+  Pump();
+  EXPECT_EQ(HitAt({10, 10}), vcl::HTCLIENT) << "over the graphic child";
+  EXPECT_NE(HitAt({65, 10}), vcl::HTCAPTION) << "over the windowed child";
+  EXPECT_EQ(HitAt({50, 45}), vcl::HTCAPTION) << "over the panel itself";
+}
+
+TEST_F(MovingSizingTest, APressAndReleaseInPlaceIsNoMove) {
+  panel_->SetAllowMoving(true);
+  int moves = 0;
+  panel_->OnMove = [&](vcl::TObject*) { ++moves; };
+  const TPoint at = panel_->ClientToScreen({50, 30});
+  Drag(at, at);
+  EXPECT_EQ(panel_->Left(), 10);
+  EXPECT_EQ(moves, 0);
+  EXPECT_FALSE(panel_->Moving());
 }
 
 TEST_F(MovingSizingTest, APressInTheRightBandSizesTheControl) {

@@ -1,7 +1,11 @@
 // Windowed bases through real messages: defaults, transparency through the background chain,
 // bevel mode changes and theme changes re-creating windows.
 
+#include <memory>
+#include <vector>
+
 #include "controls/tests/controls_test_support.h"
+#include "controls/zkt_face_controller_intf.h"
 #include "controls/zkt_messages.h"
 #include "core/zkt_bevel.h"
 #include "core/zkt_effects.h"
@@ -240,6 +244,90 @@ TEST_F(PanelTest, FlatPanelShowsItsBevelOnlyWhileTheMouseIsAbove) {
   Input().MouseMove(300, 300);
   Pump();
   EXPECT_EQ(corner(), vcl::clYellow);
+}
+
+TEST_F(PanelTest, AnAssignedBevelOfAnotherModeRecreatesTheWindowOnce) {
+  vcl::TForm* form = ShowForm(vcl::Bounds(100, 100, 200, 150));
+  auto* panel = new TCountingPanel(form, form, vcl::Bounds(10, 10, 80, 60));
+  Pump();
+  panel->Creates = 0;
+  TZKTBevel windows(nullptr);
+  windows.SetMode(bmWindows);
+  panel->SetBevel(&windows);
+  Pump();
+  EXPECT_EQ(panel->Creates, 1);
+  EXPECT_EQ(panel->ClientWidth(), 76);
+}
+
+// Notes which theme messages reach it.
+class TThemeListener : public vcl::TWinControl {
+ public:
+  explicit TThemeListener(vcl::TWinControl* parent) : TWinControl(nullptr) { SetParent(parent); }
+  std::vector<vcl::UINT> Seen;
+
+ protected:
+  void Dispatch(vcl::TMessage& message) override {
+    if (message.Msg == vcl::WM_THEMECHANGED || message.Msg == ZKTM_THEMECHANGED)
+      Seen.push_back(message.Msg);
+    TWinControl::Dispatch(message);
+  }
+};
+
+TEST_F(PanelTest, ABevelPanelPassesAThemeChangeOnAsThePlatformsMessage) {
+  vcl::TForm* form = ShowForm(vcl::Bounds(100, 100, 200, 150));
+  auto* bevel_panel = new TCountingPanel(form, form, vcl::Bounds(10, 10, 80, 60));
+  TThemeListener child(bevel_panel);
+  bevel_panel->Perform(ZKTM_THEMECHANGED);
+  EXPECT_EQ(child.Seen, std::vector<vcl::UINT>{vcl::WM_THEMECHANGED});
+  child.SetParent(nullptr);
+}
+
+// A panel that can be held down, as buttons are.
+class TPressablePanel : public TZKTSimplePanel, public IZKTFaceControllerPressable {
+ public:
+  using TZKTSimplePanel::TZKTSimplePanel;
+  bool IsPressed() const override { return Pressed; }
+  void Border(vcl::TCanvas& canvas, const vcl::TRect& r) { PaintThemedBorder(canvas, r); }
+  bool Pressed = false;
+};
+
+TEST_F(PanelTest, TheThemedBorderShowsPressedBeforeHotAndFocused) {
+  vcl::TForm* form = ShowForm(vcl::Bounds(100, 100, 200, 150));
+  auto* panel = new TPressablePanel(form);
+  panel->SetParent(form);
+  panel->SetBoundsRect(vcl::Bounds(10, 10, 40, 30));
+  panel->SetTabStop(true);
+  panel->SetFocus();
+  const vcl::TPoint inside = panel->ClientToScreen({5, 5});
+  Input().MouseMove(inside.X, inside.Y);
+  Pump();
+  ASSERT_TRUE(panel->MouseAbove());
+  const auto element = [](vcl::TThemedState state) {
+    auto picture = std::make_unique<vcl::TBitmap>(40, 30);
+    vcl::ThemeServices().DrawElement(*picture->Canvas(), {vcl::TThemedPart::EditFrame, state},
+                                     vcl::Rect(0, 0, 40, 30));
+    return picture;
+  };
+  const auto drawn = [&] {
+    auto picture = std::make_unique<vcl::TBitmap>(40, 30);
+    panel->Border(*picture->Canvas(), vcl::Rect(0, 0, 40, 30));
+    return picture;
+  };
+  const auto same = [](const vcl::TBitmap& a, const vcl::TBitmap& b) {
+    for (int y = 0; y < a.Height(); ++y)
+      for (int x = 0; x < a.Width(); ++x)
+        if (a.ScanLine(y)[x] != b.ScanLine(y)[x]) return false;
+    return true;
+  };
+  vcl::ThemeServices().SetEnabled(true);
+  // The states must look different for the test to see which one was drawn.
+  ASSERT_FALSE(same(*element(vcl::TThemedState::Pressed), *element(vcl::TThemedState::Hot)));
+  EXPECT_TRUE(same(*drawn(), *element(vcl::TThemedState::Hot)));
+  panel->Pressed = true;
+  EXPECT_TRUE(same(*drawn(), *element(vcl::TThemedState::Pressed)));
+  panel->SetEnabled(false);
+  EXPECT_TRUE(same(*drawn(), *element(vcl::TThemedState::Disabled)));
+  vcl::ThemeServices().SetEnabled(false);
 }
 
 }  // namespace

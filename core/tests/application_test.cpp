@@ -14,6 +14,7 @@
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/canvas.h"
 #include "platform/os/clock.h"
+#include "platform/ui/form.h"
 #include "platform/ui/themes/theme_services.h"
 #include "platform/ui/timer.h"
 
@@ -217,6 +218,67 @@ TEST_F(ApplicationTest, DelayKeepsTheLoopRunningUntilTimeIsUp) {
   EXPECT_LE(ticks, 6);
 }
 
+// A backend that sleeps for the whole time it is given: the wait itself must end at the next
+// timer, or the timers starve while the delay runs.
+TEST_F(ApplicationTest, DelayWakesForEveryTimerWhileItWaits) {
+  int ticks = 0;
+  vcl::TTimer timer(nullptr);
+  timer.SetInterval(100);
+  timer.OnTimer = [&](vcl::TObject*) { ++ticks; };
+  std::vector<int> waits;
+  session_.Backend().OnWait = [&](int timeout) {
+    waits.push_back(timeout);
+    clock_.Advance(static_cast<uint32_t>(timeout));
+  };
+  ZKTDelay(500);
+  EXPECT_GE(ticks, 4);
+  for (int timeout : waits) EXPECT_LE(timeout, 100);
+}
+
+TEST_F(ApplicationTest, DelayBeyondTheSignedRangeStillWaitsABoundedTime) {
+  std::vector<int> waits;
+  session_.Backend().OnWait = [&](int timeout) {
+    waits.push_back(timeout);
+    vcl::Application->Terminate();
+  };
+  ZKTDelay(0xFFFFFFF0u);
+  ASSERT_EQ(waits.size(), 1u);
+  EXPECT_GT(waits[0], 0);  // a negative wait would be an endless one
+}
+
+// Timers of forms that outlive the pack's services let go of the global pool quietly.
+TEST(GlobalTimerRelease, IsSafeOnceTheServicesAreGone) {
+  vcl::VirtualClock clock;
+  vcl::ScopedClock scoped_clock(clock);
+  vcl::THeadlessSession session;
+  std::unique_ptr<TZKTTimer> timer;
+  {
+    TZKTApplicationScope services;
+    timer = std::make_unique<TZKTTimer>(100, nullptr, true, true);
+    EXPECT_NE(timer->TimerID(), 0);
+  }
+  timer.reset();
+}
+
+// The services made before the display session outlive it, and with it every form: a timer
+// owned by a form gives its slot back to a pool that still exists.
+TEST(GlobalTimerRelease, ServicesMadeFirstOutliveTheFormsOfTheSession) {
+  vcl::VirtualClock clock;
+  vcl::ScopedClock scoped_clock(clock);
+  TZKTApplicationScope services;
+  {
+    vcl::THeadlessSession session;
+    struct TimerHolder : vcl::TComponent {
+      explicit TimerHolder(vcl::TComponent* owner)
+          : TComponent(owner), timer(100, nullptr, true, true) {}
+      TZKTTimer timer;
+    };
+    new TimerHolder(vcl::Application);
+    EXPECT_EQ(ZKTApplication->Timers()->Count(), 1);
+  }
+  EXPECT_EQ(ZKTApplication->Timers()->Count(), 0);
+}
+
 TEST_F(ApplicationTest, ThemesFollowTheThemeServiceSwitch) {
   EXPECT_FALSE(ZKTApplication->XPThemesSupported());
   EXPECT_FALSE(ZKTApplication->UseXPThemes());
@@ -230,6 +292,49 @@ TEST_F(ApplicationTest, ThemesFollowTheThemeServiceSwitch) {
   EXPECT_TRUE(ZKTApplication->GetThemeModeSupported(ttmPlatform));
   ZKTApplication->SetUseXPThemes(false);
   EXPECT_FALSE(ZKTApplication->UseXPThemes());
+  vcl::ThemeServices().SetEnabled(false);
+}
+
+// Counts the platform's theme-changed messages it receives.
+class TThemeCountingForm : public vcl::TForm {
+ public:
+  TThemeCountingForm() : TForm(nullptr) {}
+  int Count = 0;
+
+ protected:
+  void Dispatch(vcl::TMessage& m) override {
+    if (m.Msg == vcl::WM_THEMECHANGED) ++Count;
+    TForm::Dispatch(m);
+  }
+};
+
+TEST_F(ApplicationTest, UseXPThemesSwitchesTheThemeService) {
+  TThemeCountingForm form;
+  int& theme_messages = form.Count;
+  form.SetBoundsRect(vcl::Rect(0, 0, 100, 80));
+  form.Show();
+  vcl::ThemeServices().SetEnabled(true);
+  theme_messages = 0;
+  ZKTApplication->SetUseXPThemes(false);
+  EXPECT_FALSE(vcl::ThemeServices().Enabled()) << "every window loses the themed look";
+  EXPECT_GT(theme_messages, 0);
+  ZKTApplication->SetUseXPThemes(true);  // and it can come back
+  EXPECT_TRUE(vcl::ThemeServices().Enabled());
+  EXPECT_TRUE(ZKTApplication->UseXPThemes());
+
+  // Only the pack's controls: the platform keeps its themed look.
+  ZKTApplication->SetUseXPThemesZKTOnly(true);
+  ZKTApplication->SetUseXPThemes(false);
+  EXPECT_TRUE(vcl::ThemeServices().Enabled());
+  EXPECT_FALSE(ZKTApplication->UseXPThemes());
+  ZKTApplication->SetUseXPThemes(true);
+  ZKTApplication->SetUseXPThemesZKTOnly(false);
+
+  // Pack-only theming while the global mode is not the platform's turns the platform's on.
+  vcl::ThemeServices().SetEnabled(false);
+  ZKTApplication->SetThemeGlobalMode(ttmNone);
+  ZKTApplication->SetUseXPThemesZKTOnly(true);
+  EXPECT_TRUE(vcl::ThemeServices().Enabled());
   vcl::ThemeServices().SetEnabled(false);
 }
 

@@ -254,6 +254,34 @@ TEST_F(GlyphLayoutTest, ArrowBesideTheCaption) {
       MatchesGrid(target, 39, 5, {".......", ".#####.", "..###..", "...#...", "......."}, legend));
 }
 
+// Whatever is painted, caption, glyph and arrow, lies inside the box that measuring gives.
+TEST_F(GlyphLayoutTest, EveryArrowPlacementLiesInsideTheMeasuredBox) {
+  glyph.Fill(vcl::RGBToPixel(vcl::clBlack));
+  const TZKTArrowPosition positions[] = {apRightText, apLeftText, apRightGlyph, apLeftGlyph};
+  for (const TZKTArrowPosition position : positions) {
+    for (const TZKTTextArrange arrange : {taLeft, taRight}) {
+      TZKTButtonLayout layout;
+      layout.SetAlignment(agCenter);
+      layout.SetAlignText2Glyph(arrange);
+      layout.SetArrow(true);
+      layout.SetArrowPosition(position);
+      Lay(layout, {dtCalculate});
+      const TRect measured = result;
+      target.Fill(vcl::RGBToPixel(vcl::clWhite));
+      Lay(layout, {dtEnabled});
+      int painted = 0, outside = 0;
+      for (int y = 0; y < target.Height(); ++y)
+        for (int x = 0; x < target.Width(); ++x) {
+          if (vcl::PixelToRGB(target.ScanLine(y)[x]) == vcl::clWhite) continue;
+          ++painted;
+          if (!measured.Contains({x, y})) ++outside;
+        }
+      EXPECT_GT(painted, 64) << "arrow position " << position;
+      EXPECT_EQ(outside, 0) << "arrow position " << position << ", arrangement " << arrange;
+    }
+  }
+}
+
 TEST(DropDownArrow, RowsAndDisabledDoubleDraw) {
   TBitmap bitmap(8, 6);
   bitmap.Fill(vcl::RGBToPixel(vcl::clBlue));

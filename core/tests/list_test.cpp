@@ -208,6 +208,10 @@ TEST(BitmapList, EmptyItemsLoadFromTheListFileThroughTheTable) {
     vcl::TBitmap bitmap(i + 1, 2);
     bitmap.Fill(vcl::RGBToPixel(vcl::clRed));
     item->SetBitmap(&bitmap);
+    // The stored items carry keys of their own, which the loading item must not take over.
+    item->SetIdent(static_cast<uint16_t>(i == 2 ? 0 : 50 + i));
+    item->SetDescription(u"stored");
+    item->SetCompressed(true);
   }
   TempFile file("bitmaps");
   source.SaveToFile(file.Name());
@@ -215,6 +219,7 @@ TEST(BitmapList, EmptyItemsLoadFromTheListFileThroughTheTable) {
   TZKTBitmapList lazy(nullptr);
   auto* item = lazy.GetArrayItem(lazy.Add(nullptr));
   item->SetIdent(2);
+  item->SetDescription(u"mine");
   EXPECT_EQ(lazy.ItemCount(0), 0);
   lazy.SetFilePrefix(ppFixed);
   lazy.SetFileName(file.Name());
@@ -224,6 +229,12 @@ TEST(BitmapList, EmptyItemsLoadFromTheListFileThroughTheTable) {
   EXPECT_EQ(lazy.Dimensions(0, 1), 2);
   EXPECT_EQ(lazy.Dimensions(0, 2), 0);
   EXPECT_EQ(lazy.TransparentColor(0, 7), vcl::clRed);
+  EXPECT_EQ(item->Ident(), 2);
+  EXPECT_EQ(item->Description(), u"mine");
+  EXPECT_FALSE(item->Compressed());
+  // Dropped and fetched again, the item still finds its own picture.
+  item->FreeData();
+  EXPECT_EQ(lazy.Dimensions(0, 0), 3);
   // Changing the source drops the data.
   lazy.SetSource(sdComponent);
   EXPECT_TRUE(item->Stored().Empty());

@@ -204,6 +204,36 @@ TEST_F(WndProcComponentTest, WithHandleAppTheApplicationsMessagesPassTheAppHook)
   delete hook;
 }
 
+// A main form whose own hook component wants the application's messages; the hook attaches
+// while the form is being made, as the components of a form file do.
+class TMainWithAppHook : public vcl::TForm {
+ public:
+  explicit TMainWithAppHook(TComponent* owner) : TForm(owner) {}
+  static inline EventLog* Log = nullptr;
+  TAppProbeHook* Hook = nullptr;
+  void AfterConstruction() override {
+    TForm::AfterConstruction();
+    Hook = new TAppProbeHook(this, *Log);
+    Hook->HookWindow();
+  }
+};
+
+TEST_F(WndProcComponentTest, AHookOfTheMainFormBeingMadeHooksTheApplicationOnceItIsKnown) {
+  TMainWithAppHook::Log = &log_;
+  TMainWithAppHook* main = nullptr;
+  vcl::Application->CreateForm(main);
+  ASSERT_EQ(vcl::Application->MainForm(), main);
+  ASSERT_TRUE(main->Hook->IsHooked());
+  main->SetBoundsRect(vcl::Rect(200, 10, 300, 110));
+  main->Show();
+  vcl::Application->ProcessMessages();
+  EXPECT_TRUE(main->Hook->AppHooked());
+  log_.clear();
+  vcl::TWindowSystem::Current().SendMessage(main->Handle(), kProbe);
+  EXPECT_EQ(log_, (Chain{"app"}));
+  delete main;
+}
+
 TEST_F(WndProcComponentTest, AttachingIsRefusedWhereTheDesignSaysSo) {
   auto* disabled = new TProbeHook(form_, "off", log_);
   disabled->SetEnabled(false);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <unistd.h>
+#include <cstdlib>
 #include <filesystem>
 
 #include "platform/base/form_streaming.h"
@@ -239,6 +240,26 @@ TEST_F(Catalog, MarkerIsWrittenOnceForTheProgramOnly) {
   EXPECT_TRUE(std::filesystem::exists(dir / "pin.bmp"));
   EXPECT_FALSE(WritePinBitmap(u"/opt/zkt/panoshow", where));
   std::filesystem::remove_all(dir);
+}
+
+// The program writes its marker among the user's own data, never into the folder it was
+// started from.
+TEST_F(Catalog, MarkerGoesToTheUsersDataFolder) {
+  const std::filesystem::path home =
+      std::filesystem::temp_directory_path() / ("zkt_data_" + std::to_string(getpid()));
+  const char* old = std::getenv("XDG_DATA_HOME");
+  const std::string kept = old ? old : "";
+  setenv("XDG_DATA_HOME", home.c_str(), 1);
+  const String folder = PanoshowDataFolder();
+  EXPECT_EQ(folder, vcl::Utf8ToString((home / "zkt-tools" / "panoshow").string()));
+  EXPECT_TRUE(std::filesystem::is_directory(home / "zkt-tools" / "panoshow"));
+  EXPECT_TRUE(WritePinBitmap(u"/opt/zkt/Panoshow", folder));
+  EXPECT_TRUE(std::filesystem::exists(home / "zkt-tools" / "panoshow" / "pin.bmp"));
+  if (old)
+    setenv("XDG_DATA_HOME", kept.c_str(), 1);
+  else
+    unsetenv("XDG_DATA_HOME");
+  std::filesystem::remove_all(home);
 }
 
 }  // namespace

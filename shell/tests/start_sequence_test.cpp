@@ -49,8 +49,9 @@ class StartSequenceTest : public ::testing::Test {
 
   VirtualClock clock_{1000};
   ScopedClock scoped_clock_{clock_};
-  THeadlessSession session_;
+  // As in the program: the pack's services outlive the forms the session's application frees.
   zkt::TZKTApplicationScope pack_services_;
+  THeadlessSession session_;
   std::vector<Observation> observations_;
 };
 
