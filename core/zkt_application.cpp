@@ -4,6 +4,7 @@
 #include <cmath>
 #include <filesystem>
 
+#include "platform/base/class_registry.h"
 #include "platform/base/exceptions.h"
 #include "platform/base/format.h"
 #include "platform/graphics/bitmap.h"
@@ -146,6 +147,14 @@ void TZKTApplication::HandleException(vcl::TObject* sender, const std::exception
   if (cancel) return;
   if (Options().Contains(aoLogException)) LogException(sender);
   if (vcl::Application != nullptr) vcl::Application->ShowException(e);
+}
+
+vcl::TComponent* TZKTApplication::Ini() {
+  if (ini_ == nullptr) {
+    if (const vcl::TClassInfo* cls = vcl::GetClass(u"TZKTIniCtrl"))
+      ini_ = dynamic_cast<vcl::TComponent*>(cls->Create(this));
+  }
+  return ini_;
 }
 
 String TZKTApplication::GetDefaultRegPath() const {

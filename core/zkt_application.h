@@ -112,6 +112,12 @@ class TZKTApplication : public vcl::TComponent {
   int STWStop() const;
   double STWStopExt() const;
 
+  // --- Settings ---
+  // The global ini control, made on first use through the class registry (as "TZKTIniCtrl"),
+  // so this object needs nothing of the system components; nullptr when the program links
+  // none. The application owns it.
+  vcl::TComponent* Ini();
+
   // --- Other instances ---
   // Joins the program's per-user instance channel; the program does so once at start-up. A
   // later copy learns that an earlier one runs; the first copy hands the data blocks of later
@@ -157,6 +163,7 @@ class TZKTApplication : public vcl::TComponent {
   int check_def_height_ = 0;
   int64_t stopwatch_start_ = 0;
   std::unique_ptr<vcl::TSingleInstance> instance_;
+  vcl::TComponent* ini_ = nullptr;
   struct Receiver {
     const void* Key;
     TZKTOnReceiveData Handler;
