@@ -25,6 +25,7 @@ TControl* GetCaptureControl() {
 void SetCaptureControl(TControl* control) {
   TWindowSystem* system = TWindowSystem::CurrentOrNull();
   if (!system) return;
+  TControl* previous = GetCaptureControl();
   g_captureControl = nullptr;
   if (!control) {
     system->ReleaseCapture();
@@ -34,6 +35,9 @@ void SetCaptureControl(TControl* control) {
   if (!window) return;
   system->SetCapture(window);
   if (system->Capture() == window) g_captureControl = control;
+  // A graphic control that held the mouse learns it has lost it.
+  if (previous && previous != control && !dynamic_cast<TWinControl*>(previous))
+    previous->Perform(CM_CANCELMODE);
 }
 
 }  // namespace vcl

@@ -347,6 +347,13 @@ void TWinControl::Dispatch(TMessage& message) {
           captured && captured != this && captured->Parent() == this)
         captured->Perform(CM_CANCELMODE);
       break;
+    case WM_CAPTURECHANGED:
+      // Another window took the mouse from a graphic child that held it through this one.
+      if (TControl* captured = GetCaptureControl(); captured && captured != this &&
+                                                    captured->Parent() == this &&
+                                                    static_cast<HWND>(message.LParam) != handle_)
+        captured->Perform(CM_CANCELMODE);
+      break;
     case WM_COMMAND:
     case WM_HSCROLL:
     case WM_VSCROLL:
@@ -409,6 +416,7 @@ void TWinControl::Dispatch(TMessage& message) {
       return;
     case CM_DIALOGKEY:
     case CM_DIALOGCHAR:
+    case CM_FOCUSCHANGED:
       Broadcast(message);
       return;
     case CM_CHILDKEY:

@@ -1,0 +1,213 @@
+// Button frames drawn into small bitmaps and compared with pictures written by hand from the
+// design: every classic look up, hovered, held down and pressed in its group, the office
+// colours and the rectangle left for the content.
+
+#include <gtest/gtest.h>
+
+#include "controls/zkt_button_frame.h"
+#include "core/zkt_application.h"
+#include "platform/graphics/bitmap.h"
+#include "platform/graphics/canvas.h"
+#include "platform/graphics/system_colors.h"
+#include "platform/graphics/tests/pixel_grid.h"
+
+namespace zkt::testing {
+namespace {
+
+using vcl::TRect;
+using vcl::testing::Grid;
+using vcl::testing::Legend;
+using vcl::testing::MatchesGrid;
+
+// f face (also the 3D light), w highlight, s shadow, d dark shadow, k black, r what lay
+// beneath. The group-pressed face is a dither of white and face starting with white at (0, 0).
+const Legend kLegend = {{'f', vcl::RGB(212, 208, 200)}, {'w', vcl::RGB(255, 255, 255)},
+                        {'s', vcl::RGB(128, 128, 128)}, {'d', vcl::RGB(64, 64, 64)},
+                        {'k', vcl::RGB(0, 0, 0)},       {'r', vcl::RGB(255, 0, 0)}};
+
+constexpr unsigned kSpeed = bfFrame | bfSpeedButton;
+
+class ButtonFrameTest : public ::testing::Test {
+ protected:
+  TZKTApplicationScope application_;
+
+  // Draws the frame on a red 6 x 6 bitmap; returns the content rectangle.
+  TRect Draw(TZKTUserButtonStyle style, TZKTButtonState state, unsigned flags, int size = 6) {
+    bitmap_ = std::make_unique<vcl::TBitmap>(size, size);
+    bitmap_->Fill(vcl::RGBToPixel(vcl::clRed));
+    TRect r = vcl::Rect(0, 0, size, size);
+    DrawButtonFrame(*bitmap_->Canvas(), false, ttmNone, vcl::clBtnFace, flags, state, style, r);
+    return r;
+  }
+  std::unique_ptr<vcl::TBitmap> bitmap_;
+};
+
+struct FrameCase {
+  const char* Name;
+  TZKTUserButtonStyle Style;
+  TZKTButtonState State;
+  unsigned Flags;
+  Grid Expected;
+};
+
+TEST_F(ButtonFrameTest, ClassicLooksInEveryState) {
+  const Grid flat = {"ffffff", "ffffff", "ffffff", "ffffff", "ffffff", "ffffff"};
+  const Grid raisedInner = {"wwwwws", "wffffs", "wffffs", "wffffs", "wffffs", "ssssss"};
+  const Grid sunkenOuter = {"sssssw", "sffffw", "sffffw", "sffffw", "sffffw", "wwwwww"};
+  const Grid ditheredSunkenOuter = {"sssssw", "swfwfw", "sfwfww", "swfwfw", "sfwfww", "wwwwww"};
+  const Grid raisedSpeed = {"wwwwwd", "wwwwsd", "wwffsd", "wwffsd", "wssssd", "dddddd"};
+  const Grid sunkenEdge = {"sssssw", "sdddfw", "sdfffw", "sdfffw", "sffffw", "wwwwww"};
+  const Grid win31Up = {"dddddd", "dwwwsd", "dwwssd", "dwsssd", "dssssd", "dddddd"};
+  const Grid win31Down = {"dddddd", "dddddd", "ddfffd", "ddfffd", "ddfffd", "dddddd"};
+  const Grid ideUp = {"kkkkkk", "kwwwsk", "kwffsk", "kwffsk", "kssssk", "kkkkkk"};
+  const Grid integratedUp = {"ffffff", "fwwwsk", "fwffsk", "fwffsk", "fssssk", "fkkkkk"};
+  const FrameCase cases[] = {
+      {"win31 up", ubsWin31, bsUp, kSpeed, win31Up},
+      {"win31 hovered", ubsWin31, bsMouseOver, kSpeed | bfHover, win31Up},
+      {"win31 down", ubsWin31, bsDown, kSpeed, win31Down},
+      {"win31 option set",
+       ubsWin31,
+       bsOptionSet,
+       kSpeed,
+       {"dddddd", "dddddd", "ddwfwd", "ddfwfd", "ddwfwd", "dddddd"}},
+      {"win40 up", ubsWin40, bsUp, kSpeed, raisedSpeed},
+      {"win40 hovered", ubsWin40, bsMouseOver, kSpeed | bfHover, raisedSpeed},
+      {"win40 down",
+       ubsWin40,
+       bsDown,
+       kSpeed,
+       {"dddddw", "dsssfw", "dsfffw", "dsfffw", "dffffw", "wwwwww"}},
+      {"win40 option set",
+       ubsWin40,
+       bsOptionSet,
+       kSpeed,
+       {"dddddw", "dsssfw", "dswffw", "dsfwfw", "dffffw", "wwwwww"}},
+      {"win40 down, plain sunken", ubsWin40, bsDown, kSpeed | bfSunkenDown, sunkenEdge},
+      {"ide up", ubsIde, bsUp, kSpeed, ideUp},
+      {"ide hovered", ubsIde, bsMouseOver, kSpeed | bfHover, ideUp},
+      {"ide down",
+       ubsIde,
+       bsDown,
+       kSpeed,
+       {"kkkkkk", "kssssk", "ksfffk", "ksfffk", "ksfffk", "kkkkkk"}},
+      {"ide option set",
+       ubsIde,
+       bsOptionSet,
+       kSpeed,
+       {"kkkkkk", "kssssk", "kswfwk", "ksfwfk", "kswfwk", "kkkkkk"}},
+      {"ide flat up", ubsIdeFlat, bsUp, kSpeed, flat},
+      {"ide flat hovered", ubsIdeFlat, bsMouseOver, kSpeed | bfHover, ideUp},
+      {"ide flat down",
+       ubsIdeFlat,
+       bsDown,
+       kSpeed,
+       {"kkkkkk", "kssswk", "ksffwk", "ksffwk", "kwwwwk", "kkkkkk"}},
+      {"flat up", ubsFlat, bsUp, kSpeed, flat},
+      {"flat hovered", ubsFlat, bsMouseOver, kSpeed | bfHover, raisedInner},
+      {"flat down", ubsFlat, bsDown, kSpeed, sunkenOuter},
+      {"flat option set", ubsFlat, bsOptionSet, kSpeed, ditheredSunkenOuter},
+      {"flat option set hovered", ubsFlat, bsOptionSet, kSpeed | bfHover, sunkenOuter},
+      {"flat uncoloured hovered", ubsFlatUnColored, bsMouseOver, kSpeed | bfHover, raisedInner},
+      {"navigator hovered", ubsNavigator, bsMouseOver, kSpeed | bfHover, ideUp},
+      {"explorer up",
+       ubsExplorer,
+       bsUp,
+       kSpeed,
+       {"rrrrrr", "rrrrrr", "rrrrrr", "rrrrrr", "rrrrrr", "rrrrrr"}},
+      {"explorer hovered",
+       ubsExplorer,
+       bsMouseOver,
+       kSpeed | bfHover,
+       {"wwwwws", "wrrrrs", "wrrrrs", "wrrrrs", "wrrrrs", "ssssss"}},
+      {"explorer coloured down",
+       ubsExplorerColored,
+       bsDown,
+       kSpeed,
+       {"sssssw", "srrrrw", "srrrrw", "srrrrw", "srrrrw", "wwwwww"}},
+      {"integrated up", ubsIntegrated, bsUp, kSpeed, integratedUp},
+      {"integrated hovered", ubsIntegrated, bsMouseOver, kSpeed | bfHover, integratedUp},
+      {"integrated down",
+       ubsIntegrated,
+       bsDown,
+       kSpeed,
+       {"ssssss", "sffffs", "sffffs", "sffffs", "sffffs", "ssssss"}},
+      {"integrated option set",
+       ubsIntegrated,
+       bsOptionSet,
+       kSpeed,
+       {"ssssss", "swfwfs", "sfwfws", "swfwfs", "sfwfws", "ssssss"}},
+      {"combo up", ubsCombo, bsUp, kSpeed, integratedUp},
+      {"win40 ext up", ubsWin40Ext, bsUp, kSpeed, raisedInner},
+      {"win40 ext hovered", ubsWin40Ext, bsMouseOver, kSpeed | bfHover, raisedSpeed},
+      {"win40 ext down", ubsWin40Ext, bsDown, kSpeed, sunkenEdge},
+      {"win40 ext option set",
+       ubsWin40Ext,
+       bsOptionSet,
+       kSpeed,
+       {"sssssw", "sdddfw", "sdwffw", "sdfwfw", "sffffw", "wwwwww"}},
+      // The push button's looks: an active button has a black outline.
+      {"push win40 active",
+       ubsWin40,
+       bsUp,
+       bfFrame | bfActive,
+       {"kkkkkk", "kwwwdk", "kwfsdk", "kwssdk", "kddddk", "kkkkkk"}},
+      {"push win40 down",
+       ubsWin40,
+       bsDown,
+       bfFrame | bfActive,
+       {"kkkkkk", "kssssk", "ksffsk", "ksffsk", "kssssk", "kkkkkk"}},
+      {"push win31 active rounds its outline",
+       ubsWin31,
+       bsUp,
+       bfFrame | bfActive,
+       {"fkkkkf", "kddddk", "kdwsdk", "kdssdk", "kddddk", "fkkkkf"}},
+  };
+  for (const FrameCase& c : cases) {
+    Draw(c.Style, c.State, c.Flags);
+    EXPECT_TRUE(MatchesGrid(*bitmap_, 0, 0, c.Expected, kLegend)) << c.Name;
+  }
+}
+
+TEST_F(ButtonFrameTest, ContentLiesThreeInsideTheOutlineAndMovesWhenPressed) {
+  EXPECT_EQ(Draw(ubsWin40, bsUp, kSpeed, 20), vcl::Rect(3, 3, 17, 17));
+  EXPECT_EQ(Draw(ubsWin40, bsDown, kSpeed, 20), vcl::Rect(4, 4, 18, 18));
+  EXPECT_EQ(Draw(ubsFlat, bsOptionSet, kSpeed, 20), vcl::Rect(4, 4, 18, 18));
+  EXPECT_EQ(Draw(ubsWin40, bsUp, bfFrame | bfActive, 20), vcl::Rect(4, 4, 16, 16));
+  EXPECT_EQ(Draw(ubsOffice, bsUp, kSpeed, 20), vcl::Rect(1, 1, 19, 19));
+  EXPECT_EQ(Draw(ubsOffice, bsDown, kSpeed, 20), vcl::Rect(2, 2, 20, 20));
+  // Too small a button leaves an empty content rectangle, never an inverted one.
+  const TRect tiny = Draw(ubsWin40, bsUp, kSpeed, 4);
+  EXPECT_TRUE(tiny.Width() == 0 && tiny.Height() == 0) << tiny.Left << "," << tiny.Right;
+}
+
+TEST_F(ButtonFrameTest, OfficeColoursReadBackExactly) {
+  const struct {
+    TZKTUserButtonStyle Style;
+    TZKTButtonState State;
+    unsigned Flags;
+    vcl::TColor Border, Fill;
+  } cases[] = {
+      {ubsOffice, bsUp, kSpeed | bfHover, kOfficeBorder, kOfficeHover},
+      {ubsOffice, bsDown, kSpeed, kOfficeBorder, kOfficeDown},
+      {ubsOffice, bsOptionSet, kSpeed | bfHover, kOfficeBorder, kOfficeHoverDown},
+      {ubsOfficeTransp, bsDropDownOpen, kSpeed, kOfficeBorder, kOfficeDown},
+      {ubsOffice, bsUp, kSpeed, vcl::clBtnFace, vcl::clBtnFace},
+      {ubsOfficeTransp, bsUp, kSpeed, vcl::clRed, vcl::clRed},
+  };
+  for (const auto& c : cases) {
+    Draw(c.Style, c.State, c.Flags);
+    const vcl::TColor border = vcl::PixelToRGB(bitmap_->ScanLine(0)[0]);
+    const vcl::TColor fill = vcl::PixelToRGB(bitmap_->ScanLine(3)[3]);
+    EXPECT_EQ(border, vcl::ColorToRGB(c.Border));
+    EXPECT_EQ(fill, vcl::ColorToRGB(c.Fill));
+  }
+  // $C66931 is red $31, green $69, blue $C6.
+  Draw(ubsOffice, bsDown, kSpeed);
+  const vcl::TColor border = vcl::PixelToRGB(bitmap_->ScanLine(5)[2]);
+  EXPECT_EQ(vcl::GetRValue(border), 0x31);
+  EXPECT_EQ(vcl::GetGValue(border), 0x69);
+  EXPECT_EQ(vcl::GetBValue(border), 0xC6);
+}
+
+}  // namespace
+}  // namespace zkt::testing
