@@ -27,6 +27,7 @@ using vcl::TStream;
 VCL_IMPLEMENT_CLASS(TZKTFaceController, TZKTCustomComponent)
 
 VCL_PUBLISH(TZKTFaceController, p) {
+  p.Str(u"About", &TZKTFaceController::About, &TZKTFaceController::SetAbout);
   p.Reference(u"StyleManager", &TZKTFaceController::StyleManager,
               &TZKTFaceController::SetStyleManager);
   p.Str(u"StyleName", &TZKTFaceController::StyleName, &TZKTFaceController::SetStyleName);

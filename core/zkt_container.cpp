@@ -9,7 +9,9 @@ namespace zkt {
 
 VCL_IMPLEMENT_CLASS(TZKTContainer, TZKTBaseController)
 VCL_IMPLEMENT_CLASS(TZKTContainerCtrl, TZKTCustomComponent)
-VCL_PUBLISH(TZKTContainerCtrl, p) {}
+VCL_PUBLISH(TZKTContainerCtrl, p) {
+  p.Str(u"About", &TZKTContainerCtrl::About, &TZKTContainerCtrl::SetAbout);
+}
 
 TZKTContainer::TZKTContainer(TComponent* owner)
     : TZKTBaseController(owner),

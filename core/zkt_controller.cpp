@@ -2,10 +2,16 @@
 
 #include <algorithm>
 
+#include "platform/base/published.h"
+
 namespace zkt {
 
 VCL_IMPLEMENT_CLASS(TZKTChangeLink, TObject)
 VCL_IMPLEMENT_CLASS(TZKTBaseController, TZKTCustomComponent)
+VCL_PUBLISH(TZKTBaseController, p) {
+  p.Str(u"About", &TZKTBaseController::About, &TZKTBaseController::SetAbout);
+  p.Event(u"OnChange", &TZKTBaseController::OnChange, &TZKTBaseController::SetOnChange);
+}
 
 TZKTChangeLink::~TZKTChangeLink() {
   if (sender_ != nullptr) sender_->UnRegisterChanges(this);

@@ -10,6 +10,9 @@
 namespace zkt {
 
 VCL_IMPLEMENT_CLASS(TZKTCustomImageList, vcl::TCustomImageList)
+VCL_PUBLISH(TZKTCustomImageList, p) {
+  p.Str(u"About", &TZKTCustomImageList::About, &TZKTCustomImageList::SetAbout);
+}
 
 TZKTCustomImageList::TZKTCustomImageList(TComponent* owner, const vcl::TClassInfo& item_class,
                                          TZKTListItemClassType type)
@@ -74,13 +77,20 @@ void TZKTCustomImageList::ClipDraw(TCanvas& canvas, const TRect& target, unsigne
   ClipDrawn(canvas, target, flags, pos, transparent_color, list_index, index);
 }
 
-// The cell goes through the pack's picture placement with the caller's flags: a masked item
-// with its mask, any other with its transparent colour.
 TRect TZKTCustomImageList::ClipDrawn(TCanvas& canvas, const TRect& target, unsigned flags,
                                      const TPoint& pos, TColor transparent_color, int list_index,
                                      int index) const {
   TZKTPictureCell cell;
-  if (!Cell(list_index, index, cell) || target.IsEmpty()) return {};
+  if (!Cell(list_index, index, cell)) return {};
+  if (transparent_color == vcl::clNone) transparent_color = TransparentColor(list_index, index);
+  return DrawPictureCell(canvas, target, flags, pos, transparent_color, cell);
+}
+
+// The cell goes through the pack's picture placement with the caller's flags: a masked cell
+// with its mask, any other with the transparent colour.
+TRect DrawPictureCell(TCanvas& canvas, const TRect& target, unsigned flags, const TPoint& pos,
+                      TColor transparent_color, const TZKTPictureCell& cell) {
+  if (cell.Bitmap == nullptr || target.IsEmpty()) return {};
   const int w = cell.Rect.Width(), h = cell.Rect.Height();
   TBitmap picture(w, h);
   picture.Canvas()->BitBlt(0, 0, w, h, *cell.Bitmap, cell.Rect.Left, cell.Rect.Top, vcl::SRCCOPY);
@@ -92,8 +102,7 @@ TRect TZKTCustomImageList::ClipDrawn(TCanvas& canvas, const TRect& target, unsig
     transfer.Mask = &mask;
     flags |= kDrawMask;
   } else {
-    transfer.Color =
-        transparent_color == vcl::clNone ? TransparentColor(list_index, index) : transparent_color;
+    transfer.Color = transparent_color;
     flags |= kDrawGivenColor;
   }
   canvas.SaveState();

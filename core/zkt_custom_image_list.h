@@ -37,6 +37,9 @@ class TZKTCustomImageList : public TZKTItemListHost<vcl::TCustomImageList>, publ
   void SetIndex(int value) { index_ = value; }
   TZKTSavePixelFormat DefaultPixelFormat() const { return default_pixel_format_; }
   void SetDefaultPixelFormat(TZKTSavePixelFormat value) { default_pixel_format_ = value; }
+  // A note for the form designer; no effect at run time.
+  const vcl::String& About() const { return about_; }
+  void SetAbout(const vcl::String& value) { about_ = value; }
   const TPoint& DesignPosition() const { return design_position_; }
   void SetDesignPosition(const TPoint& value) { design_position_ = value; }
 
@@ -85,6 +88,13 @@ class TZKTCustomImageList : public TZKTItemListHost<vcl::TCustomImageList>, publ
   int index_ = 0;
   TZKTSavePixelFormat default_pixel_format_ = spfDefault;
   TPoint design_position_;
+  vcl::String about_;
 };
+
+// Draws a cell into target, placed by the DrawBitmapInRect flags and shifted by pos, clipped to
+// target: through its mask when it has one, else leaving out transparent_color. Returns the
+// rectangle drawn (empty: nothing).
+TRect DrawPictureCell(TCanvas& canvas, const TRect& target, unsigned flags, const TPoint& pos,
+                      TColor transparent_color, const TZKTPictureCell& cell);
 
 }  // namespace zkt

@@ -346,6 +346,21 @@ TColor TZKTImageListItem::GetColorAtPoint(int index, const TPoint& point) const 
   return vcl::PixelToRGB(strip_.ScanLine(point.Y)[index * width_ + point.X]);
 }
 
+TRect TZKTImageListItem::DrawExt(TCanvas& canvas, const TRect& target, unsigned flags,
+                                 int index) const {
+  if (index < 0 || index >= count_) return {};
+  return DrawPictureCell(canvas, target, flags, {0, 0}, TransparentColor(index),
+                         {&strip_, GetImageRect(index), masked_ ? &mask_ : nullptr});
+}
+
+void TZKTImageListItem::ClipDraw(TCanvas& canvas, const TRect& target, unsigned flags,
+                                 const TPoint& pos, TColor transparent_color, int index) const {
+  if (index < 0 || index >= count_) return;
+  if (transparent_color == vcl::clNone) transparent_color = TransparentColor(index);
+  DrawPictureCell(canvas, target, flags, pos, transparent_color,
+                  {&strip_, GetImageRect(index), masked_ ? &mask_ : nullptr});
+}
+
 void TZKTImageListItem::Draw(TCanvas& canvas, int x, int y, int index) const {
   if (index < 0 || index >= count_) return;
   const int sx = index * width_;

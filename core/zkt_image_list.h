@@ -76,6 +76,14 @@ class TZKTImageListItem : public TZKTListItem {
   TColor TransparentColor(int index) const;
   TColor GetColorAtPoint(int index, const TPoint& point) const;
   void Draw(TCanvas& canvas, int x, int y, int index) const;
+  // Draws the image into target, placed by the DrawBitmapInRect flags (none: at the top-left)
+  // and clipped to it, through the mask or, unmasked, leaving out its transparent colour.
+  // Returns the rectangle drawn (empty: nothing).
+  TRect DrawExt(TCanvas& canvas, const TRect& target, unsigned flags, int index) const;
+  // The same, with the image shifted by pos inside target and transparent_color left out
+  // (clNone: the image's own).
+  void ClipDraw(TCanvas& canvas, const TRect& target, unsigned flags, const TPoint& pos,
+                TColor transparent_color, int index) const;
 
   // Cuts a BMP file into count images of its full height (masked: the transparent colour
   // is left out) and takes the file's name as Description. Raises for an empty bitmap or a

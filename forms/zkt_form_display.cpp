@@ -28,6 +28,11 @@ VCL_PUBLISH(TZKTFormDisplay, p) {
   p.Object(u"Bevel", &P::Bevel);
   p.Color(u"Color", &P::Color, &P::SetColor).Default(vcl::clBtnFace).Stored(&P::IsColorStored);
   p.Bool(u"HookWindowProc", &P::HookWindowProc, &P::SetHookWindowProc).Default(false);
+  p.Reference(u"Form", &P::Form, &P::SetForm);
+  // A stored form reference names the form already.
+  p.Str(u"FormName", &P::FormName, &P::SetFormName).Stored([](const P& display) {
+    return display.Form() == nullptr;
+  });
   p.Enum(u"Position", &P::Position, &P::SetPosition).Default(fdpClient);
   p.Bool(u"SaveResources", &P::SaveResources, &P::SetSaveResources).Default(false);
   p.Bool(u"Transparent", &P::Transparent, &P::SetTransparent).Default(false);
@@ -342,6 +347,19 @@ void TZKTFormDisplay::UnLoad() {
   HideExecuted();
   form->BeforeDestruction();
   delete form;
+}
+
+void TZKTFormDisplay::SetForm(TCustomForm* form) {
+  if (form == nullptr)
+    HideExecuted();
+  else
+    Execute(form);
+}
+
+void TZKTFormDisplay::Loaded() {
+  TZKTCustomFormDisplay::Loaded();
+  if (form_ == nullptr && !form_name_.empty() && !ComponentState().Contains(vcl::csDesigning))
+    SetFormName(String(form_name_));
 }
 
 void TZKTFormDisplay::SetFormName(const String& name) {

@@ -93,9 +93,11 @@ class TZKTFormDisplay : public TZKTCustomFormDisplay {
   // Frees the single form.
   void UnLoad();
   vcl::TCustomForm* Form() const { return form_; }
-  void SetForm(vcl::TCustomForm* form) { Execute(form); }
+  // Executes the form; none forgets the single form without freeing it.
+  void SetForm(vcl::TCustomForm* form);
   const String& FormName() const { return form_name_; }
-  // An empty name unloads; otherwise the first form of the screen with that name is shown.
+  // An empty name unloads; otherwise the first form of the screen with that name is shown. A
+  // name read from a form file is looked up when loading ends.
   void SetFormName(const String& name);
 
   // ---- Settings
@@ -122,6 +124,7 @@ class TZKTFormDisplay : public TZKTCustomFormDisplay {
  protected:
   void AlignControls(vcl::TControl* control, vcl::TRect& rect) override;
   void Notification(vcl::TComponent* component, vcl::TOperation operation) override;
+  void Loaded() override;
 
  private:
   // Inside the bevel, in client coordinates.

@@ -10,6 +10,7 @@
 #include "core/zkt_bevel.h"
 #include "platform/base/exceptions.h"
 #include "platform/base/form_streaming.h"
+#include "platform/base/published.h"
 #include "platform/base/stream.h"
 #include "platform/graphics/font.h"
 #include "platform/graphics/system_colors.h"
@@ -92,6 +93,12 @@ TEST(FaceControllerStates, GettersFallBackToTheControl) {
   EXPECT_EQ(focused->Settings()->Count(), 0);
   control.Flags = {1, 0, 0, 0, 1, 0, 0};
   EXPECT_FALSE(controller.Paint(&control));
+}
+
+TEST(FaceControllerStates, TheControllersPublishTheDesignersNote) {
+  EXPECT_NE(vcl::FindProperty(TZKTFaceController::StaticClassInfo(), u"About"), nullptr);
+  EXPECT_NE(vcl::FindProperty(TZKTStyleManager::StaticClassInfo(), u"About"), nullptr);
+  EXPECT_NE(vcl::FindProperty(TZKTStyleManager::StaticClassInfo(), u"OnChange"), nullptr);
 }
 
 class FaceControllerTest : public ControlsTest {

@@ -3,6 +3,7 @@
 #include "core/tests/core_test_support.h"
 #include "core/zkt_bevel.h"
 #include "core/zkt_graph_bevels.h"
+#include "core/zkt_simple_bevel.h"
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/canvas.h"
 #include "platform/graphics/tests/pixel_grid.h"
@@ -217,6 +218,45 @@ TEST(Bevel, NotificationsFollowTheSetterRules) {
   EXPECT_EQ(copy.Mode(), bmStandard);
   EXPECT_EQ(copy.StandardStyle(), lsRaised);
   EXPECT_EQ(copy.BevelExtend(), 2);
+}
+
+TEST(SimpleBevel, DefaultsIndexedColoursAndCopies) {
+  TZKTSimpleBevel bevel;
+  EXPECT_EQ(bevel.Width(), 2);
+  EXPECT_EQ(bevel.Style(), sbNormal);
+  EXPECT_EQ(bevel.Color(), vcl::clBlack);
+  EXPECT_EQ(bevel.LightColor(), vcl::clBtnHighlight);
+  EXPECT_EQ(bevel.ShadowColor(), vcl::clBtnShadow);
+  EXPECT_EQ(bevel.GetSetStr(), u"(Normal)");
+
+  int changes = 0;
+  bevel.SetOnChange([&](vcl::TObject*) { ++changes; });
+  // Index 0 is the light colour, 1 the shadow colour, 2 the outline colour.
+  bevel.SetColor(0, vcl::clYellow);
+  bevel.SetColor(1, vcl::clNavy);
+  bevel.SetColor(2, vcl::clRed);
+  bevel.SetColor(2, vcl::clRed);   // equal: nothing
+  bevel.SetColor(3, vcl::clLime);  // no such colour
+  EXPECT_EQ(changes, 3);
+  EXPECT_EQ(bevel.LightColor(), vcl::clYellow);
+  EXPECT_EQ(bevel.ShadowColor(), vcl::clNavy);
+  EXPECT_EQ(bevel.Color(), vcl::clRed);
+  EXPECT_EQ(bevel.GetColor(3), vcl::clNone);
+  bevel.SetWidth(200);
+  EXPECT_EQ(bevel.Width(), 50);
+  bevel.SetStyle(sbOffset);
+  EXPECT_EQ(bevel.GetSetStr(), u"(Offset)");
+
+  TZKTSimpleBevel copy;
+  int copy_changes = 0;
+  copy.SetOnChange([&](vcl::TObject*) { ++copy_changes; });
+  copy.Assign(&bevel);
+  EXPECT_EQ(copy_changes, 1);
+  EXPECT_EQ(copy.Width(), 50);
+  EXPECT_EQ(copy.Style(), sbOffset);
+  EXPECT_EQ(copy.Color(), vcl::clRed);
+  EXPECT_EQ(copy.LightColor(), vcl::clYellow);
+  EXPECT_EQ(copy.ShadowColor(), vcl::clNavy);
 }
 
 TEST(StandardBorder, EveryStyleMovesTheRectangleByItsWidth) {

@@ -247,5 +247,27 @@ TEST(ImageListDrawing, ClipDrawPlacesTheCellByTheCallersFlags) {
             vcl::Rect(1, 1, 3, 2));
 }
 
+// An item draws its own images the way its list does.
+TEST(ImageStripDrawing, ItemsDrawExtAndClipDrawTheirOwnImages) {
+  TZKTImageListItem item(nullptr);
+  item.SetWidth(2);
+  item.SetHeight(2);
+  // Image 0 keys out black, image 1 blue: the colours of their bottom-left pixels.
+  item.Add(Picture({"rr#b", "#rbb"}).get(), nullptr);
+
+  auto target = Picture({"....", "....", "....", "...."});
+  EXPECT_EQ(item.DrawExt(*target->Canvas(), vcl::Rect(0, 0, 4, 4), kDrawCenter, 0),
+            vcl::Rect(1, 1, 3, 3));
+  EXPECT_EQ(Rows(*target), (std::vector<std::string>{"....", ".rr.", "..r.", "...."}));
+  target = Picture({"....", "....", "....", "...."});
+  item.ClipDraw(*target->Canvas(), vcl::Rect(0, 0, 3, 3), 0, {2, 1}, vcl::clNone, 1);
+  EXPECT_EQ(Rows(*target), (std::vector<std::string>{"....", "..#.", "....", "...."}));
+  target = Picture({"....", "....", "....", "...."});
+  item.ClipDraw(*target->Canvas(), vcl::Rect(0, 0, 4, 4), 0, {2, 1}, vcl::clWhite, 1);
+  EXPECT_EQ(Rows(*target), (std::vector<std::string>{"....", "..#b", "..bb", "...."}));
+  EXPECT_EQ(item.DrawExt(*target->Canvas(), vcl::Rect(0, 0, 4, 4), 0, 2), vcl::TRect{})
+      << "no such image";
+}
+
 }  // namespace
 }  // namespace zkt

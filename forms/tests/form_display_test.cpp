@@ -322,6 +322,27 @@ TEST_F(FormDisplayTest, SingleFormModeFillsTheInnerRectangle) {
   EXPECT_EQ(display_->Form(), nullptr);
 }
 
+TEST_F(FormDisplayTest, TheSingleFormIsStoredByReferenceOrByName) {
+  EXPECT_NE(vcl::FindProperty(TZKTFormDisplay::StaticClassInfo(), u"Form"), nullptr);
+  EXPECT_NE(vcl::FindProperty(TZKTFormDisplay::StaticClassInfo(), u"FormName"), nullptr);
+  TfrmHosted* named = ReadForm("frmNamed");
+  named->SetName(u"frmNamed");
+  // A name read from a form file shows its form once loading ends.
+  auto* display = new TZKTFormDisplay(host_);
+  display->SetParent(host_);
+  const std::string text = "object shown: TZKTFormDisplay\n  FormName = 'frmNamed'\nend\n";
+  vcl::ReadComponentForm(std::vector<uint8_t>(text.begin(), text.end()), display);
+  EXPECT_EQ(display->Form(), named);
+  EXPECT_TRUE(named->Visible());
+  const vcl::String written = vcl::ComponentToText(display);
+  EXPECT_EQ(written.find(u"FormName"), vcl::String::npos) << "the form reference names it";
+  // Clearing the form forgets it without freeing it.
+  display->SetForm(nullptr);
+  EXPECT_EQ(display->Form(), nullptr);
+  EXPECT_FALSE(named->Visible());
+  EXPECT_EQ(named->Owner(), vcl::Application);
+}
+
 TEST_F(FormDisplayTest, AThemeChangeReachesTheActiveFormsGraphicControls) {
   TfrmHosted* a = ReadForm("a");
   auto* graphic = new vcl::testing::TTestGraphic(a, a, vcl::Rect(0, 0, 10, 10));
