@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 namespace zkt {
 
@@ -118,55 +119,69 @@ std::vector<uint8_t> LZCompressBlock(std::span<const uint8_t> input) {
   return out;
 }
 
-std::vector<uint8_t> LZDecompressBlock(std::span<const uint8_t> block, size_t max_output) {
+size_t LZDecompressBlockInto(std::span<const uint8_t> block, uint8_t* dest, size_t capacity) {
   if (block.empty()) Malformed(u"empty");
   const uint8_t method = block[0];
   if (method == kLZMethodStored) {
-    if (block.size() - 1 > max_output) Malformed(u"stored data too long");
-    return {block.begin() + 1, block.end()};
+    if (block.size() - 1 > capacity) Malformed(u"stored data too long");
+    std::memcpy(dest, block.data() + 1, block.size() - 1);
+    return block.size() - 1;
   }
   if (method != kLZMethodCompressed) Malformed(u"unknown method");
 
-  std::vector<uint8_t> out;
-  out.reserve(std::min(max_output, block.size() * 8));
-  auto need = [&](size_t at, size_t count) {
-    if (block.size() - at < count) Malformed(u"item cut short");
-  };
-  auto room = [&](size_t count) {
-    if (max_output - out.size() < count) Malformed(u"output too long");
-  };
+  const uint8_t* const in = block.data();
+  const size_t n = block.size();
   size_t pos = 1;
-  while (pos < block.size()) {
-    need(pos, 2);
-    uint16_t control = static_cast<uint16_t>(block[pos] << 8 | block[pos + 1]);
+  size_t w = 0;
+  while (pos < n) {
+    if (n - pos < 2) Malformed(u"item cut short");
+    uint32_t control = uint32_t{in[pos]} << 8 | in[pos + 1];
     pos += 2;
-    for (size_t item = 0; item < kGroupItems && pos < block.size(); ++item) {
-      const bool coded = (control & 0x8000) != 0;
-      control = static_cast<uint16_t>(control << 1);
-      if (!coded) {
-        room(1);
-        out.push_back(block[pos++]);
+    // Where all sixteen items of the group fit in what is left of the block, the input is
+    // checked once for the group; near the end each item is checked on its own.
+    const bool group_fits = n - pos >= kGroupItems * 4;
+    for (size_t item = 0; item < kGroupItems && pos < n; ++item, control <<= 1) {
+      if ((control & 0x8000) == 0) {
+        if (w == capacity) Malformed(u"output too long");
+        dest[w++] = in[pos++];
         continue;
       }
-      need(pos, 2);
-      const size_t offset = static_cast<size_t>(block[pos]) << 4 | block[pos + 1] >> 4;
+      if (!group_fits && n - pos < 2) Malformed(u"item cut short");
+      const size_t offset = size_t{in[pos]} << 4 | in[pos + 1] >> 4;
       if (offset == 0) {
-        need(pos, 4);
-        const size_t count =
-            ((static_cast<size_t>(block[pos + 1] & 0x0F) << 8) | block[pos + 2]) + kMinRun;
-        room(count);
-        out.insert(out.end(), count, block[pos + 3]);
+        if (!group_fits && n - pos < 4) Malformed(u"item cut short");
+        const size_t count = (size_t{in[pos + 1] & 0x0Fu} << 8 | in[pos + 2]) + kMinRun;
+        if (capacity - w < count) Malformed(u"output too long");
+        std::memset(dest + w, in[pos + 3], count);
+        w += count;
         pos += 4;
         continue;
       }
-      const size_t count = (block[pos + 1] & 0x0F) + kMinMatch;
+      const size_t count = (in[pos + 1] & 0x0Fu) + kMinMatch;
       pos += 2;
-      if (offset > out.size()) Malformed(u"offset before the start");
-      room(count);
-      // One byte at a time: a copy may overlap the bytes it writes.
-      for (size_t i = 0; i < count; ++i) out.push_back(out[out.size() - offset]);
+      if (offset > w) Malformed(u"offset before the start");
+      if (capacity - w < count) Malformed(u"output too long");
+      uint8_t* const to = dest + w;
+      const uint8_t* const from = to - offset;
+      if (offset >= 8 && capacity - w >= kMaxMatch + 6) {
+        // Whole words: each reads only bytes written before it, and the few bytes past the
+        // match are overwritten by what follows.
+        for (size_t i = 0; i < count; i += 8) std::memcpy(to + i, from + i, 8);
+      } else if (offset >= count) {
+        std::memcpy(to, from, count);
+      } else {
+        // The copy overlaps the bytes it writes: one byte at a time repeats the pattern.
+        for (size_t i = 0; i < count; ++i) to[i] = from[i];
+      }
+      w += count;
     }
   }
+  return w;
+}
+
+std::vector<uint8_t> LZDecompressBlock(std::span<const uint8_t> block) {
+  std::vector<uint8_t> out(kLZPieceSize);
+  out.resize(LZDecompressBlockInto(block, out.data(), out.size()));
   return out;
 }
 

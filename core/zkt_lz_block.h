@@ -23,9 +23,12 @@ constexpr uint8_t kLZMethodStored = 0x80;
 // the input: data that does not shrink is stored as it is behind the stored method byte.
 std::vector<uint8_t> LZCompressBlock(std::span<const uint8_t> input);
 
-// Decodes one block. Raises EZKTCompressError for an unknown method, an item cut short, an
-// offset reaching before the start of the output, or output beyond max_output bytes.
-std::vector<uint8_t> LZDecompressBlock(std::span<const uint8_t> block,
-                                       size_t max_output = kLZPieceSize);
+// Decodes one block into dest and answers the number of bytes written. Raises
+// EZKTCompressError for an unknown method, an item cut short, an offset reaching before the
+// start of the output, or output beyond capacity bytes.
+size_t LZDecompressBlockInto(std::span<const uint8_t> block, uint8_t* dest, size_t capacity);
+
+// Decodes one block of at most kLZPieceSize bytes, with the errors of LZDecompressBlockInto.
+std::vector<uint8_t> LZDecompressBlock(std::span<const uint8_t> block);
 
 }  // namespace zkt

@@ -52,8 +52,9 @@ std::vector<uint8_t> LZReadPayload(vcl::TStream& source) {
     if (size == 0 || size > rest.size()) {
       throw EZKTCompressError(u"Compressed block size exceeds the data present");
     }
-    const std::vector<uint8_t> piece = LZDecompressBlock(rest.first(size));
-    out.insert(out.end(), piece.begin(), piece.end());
+    const size_t at = out.size();
+    out.resize(at + kLZPieceSize);
+    out.resize(at + LZDecompressBlockInto(rest.first(size), out.data() + at, kLZPieceSize));
     rest = rest.subspan(size);
   }
   return out;

@@ -121,8 +121,28 @@ TEST(LZBlock, NeverWritesPastTheLimit) {
   // Two run items of 4111 bytes each: fine for a piece, too much for a limit of 5000.
   const Bytes block = {0x40, 0xC0, 0x00, 0x00, 0x0F, 0xFF, 1, 0x00, 0x0F, 0xFF, 2};
   EXPECT_EQ(LZDecompressBlock(block).size(), 8222u);
-  EXPECT_THROW(LZDecompressBlock(block, 5000), EZKTCompressError);
-  EXPECT_THROW(LZDecompressBlock(Bytes{0x80, 1, 2, 3}, 2), EZKTCompressError);
+  Bytes out(5000);
+  EXPECT_THROW(LZDecompressBlockInto(block, out.data(), out.size()), EZKTCompressError);
+  EXPECT_THROW(LZDecompressBlockInto(Bytes{0x80, 1, 2, 3}, out.data(), 2), EZKTCompressError);
+
+  // Nine such runs, each group checked at once: more than one piece can hold.
+  Bytes runs = {0x40, 0xFF, 0x80};
+  for (int i = 0; i < 9; ++i) runs.insert(runs.end(), {0x00, 0x0F, 0xFF, 7});
+  runs.resize(runs.size() + 64, 'x');
+  EXPECT_THROW(LZDecompressBlock(runs), EZKTCompressError);
+}
+
+TEST(LZBlock, ChecksOffsetsInsideLongGroups) {
+  // A group with room for all sixteen items whose third item points before the start.
+  Bytes block = {0x40, 0x20, 0x00, 'a', 'b', 0x00, 0x30};
+  block.resize(block.size() + 80, 0);
+  EXPECT_THROW(LZDecompressBlock(block), EZKTCompressError);
+  // The same item pointing at the first byte repeats "ab" overlapping itself: "ab" + "aba".
+  block[5] = 0x00;
+  block[6] = 0x20;
+  const Bytes out = LZDecompressBlock(block);
+  ASSERT_GE(out.size(), 5u);
+  EXPECT_EQ(Bytes(out.begin(), out.begin() + 5), Ascii("ababa"));
 }
 
 Bytes PayloadOf(const Bytes& data) {
