@@ -1,0 +1,76 @@
+#include "controls/zkt_hook_component.h"
+
+#include "platform/base/published.h"
+#include "platform/ui/control.h"
+
+namespace zkt {
+
+VCL_IMPLEMENT_CLASS(TZKTHookComponent, TZKTCustomComponent)
+
+VCL_PUBLISH(TZKTHookComponent, p) {
+  p.Str(u"About", &TZKTHookComponent::About, &TZKTHookComponent::SetAbout);
+  p.Bool(u"Active", &TZKTHookComponent::Active, &TZKTHookComponent::SetActive).Default(true);
+}
+
+TZKTHookComponent::TZKTHookComponent(TComponent* owner) : TZKTCustomComponent(owner) {}
+
+TZKTHookComponent::~TZKTHookComponent() {
+  *alive_ = false;
+  SetControl(nullptr);
+}
+
+void TZKTHookComponent::SetControl(vcl::TControl* control) {
+  if (control == control_) return;
+  Unhook();
+  if (control_ != nullptr) control_->RemoveFreeNotification(this);
+  control_ = control;
+  if (control_ != nullptr) control_->FreeNotification(this);
+  if (active_) Hook();
+}
+
+void TZKTHookComponent::SetActive(bool value) {
+  if (value == active_) return;
+  active_ = value;
+  if (active_) {
+    Hook();
+  } else {
+    Unhook();
+  }
+}
+
+void TZKTHookComponent::Hook() {
+  if (control_ == nullptr || Hooked()) return;
+  hook_id_ = control_->AddWindowHook(
+      [this, alive = alive_](vcl::TMessage& message, const vcl::TWndMethod& next) {
+        if (*alive) {
+          Run(message, next);
+        } else {
+          next(message);
+        }
+      });
+}
+
+void TZKTHookComponent::Unhook() {
+  if (control_ != nullptr && Hooked()) control_->RemoveWindowHook(hook_id_);
+  hook_id_ = 0;
+}
+
+void TZKTHookComponent::Run(vcl::TMessage& message, const vcl::TWndMethod& next) {
+  bool handled = false;
+  if (OnBeforeMessage) OnBeforeMessage(this, message, handled);
+  if (handled) return;
+  const std::shared_ptr<bool> alive = alive_;
+  next(message);
+  if (*alive && OnAfterMessage) OnAfterMessage(this, message, handled);
+}
+
+void TZKTHookComponent::Notification(TComponent* component, vcl::TOperation operation) {
+  TZKTCustomComponent::Notification(component, operation);
+  if (operation == vcl::opRemove && component == control_) {
+    // The control's chain goes with it.
+    hook_id_ = 0;
+    control_ = nullptr;
+  }
+}
+
+}  // namespace zkt
