@@ -63,6 +63,23 @@ bool TZKTCustomLImage::AutoSizeChanged() {
   return false;
 }
 
+void TZKTCustomLImage::GetChange(vcl::TObject* sender) {
+  if (!IsUpdating() && !IsInTransition() && Parent() != nullptr && AutoSizeChanged()) return;
+  TZKTBaseImage::GetChange(sender);
+}
+
+// A list going away is forgotten without painting at once: an immediate paint would reach
+// siblings that still hold the list.
+void TZKTCustomLImage::Notification(vcl::TComponent* component, vcl::TOperation operation) {
+  const bool listGone = operation == vcl::opRemove && component != nullptr &&
+                        component == static_cast<vcl::TComponent*>(ImageList());
+  if (listGone) BeginUpdate();
+  TZKTBaseImage::Notification(component, operation);
+  if (!listGone) return;
+  EndUpdate(false);
+  Invalidate();
+}
+
 void TZKTCustomLImage::PaintPicture(vcl::TCanvas& canvas, const TRect& target) {
   // The canvas is true colour: the list's palette (QuickDraw off) would change no pixel.
   if (silent_move_ && BackBitmapCheck()) {

@@ -28,9 +28,12 @@ class TZKTCustomLImage : public TZKTBaseImage {
   unsigned DrawFlags() const;
 
   bool isTransparentSet() override { return Transparent() || silent_move_; }
+  // With sbAutosize the size follows the picture before the change is shown.
+  void GetChange(vcl::TObject* sender) override;
 
  protected:
   void Paint() override;
+  void Notification(vcl::TComponent* component, vcl::TOperation operation) override;
 
  private:
   // With sbAutosize, asks for the size the picture wants; true when the bounds changed (the

@@ -65,6 +65,19 @@ void TZKTFill::GetChange(vcl::TObject* sender) {
   TZKTGraphicControl::GetChange(sender);
 }
 
+// A list going away is forgotten without painting at once: an immediate paint would reach
+// siblings that still hold the list.
+void TZKTFill::Notification(vcl::TComponent* component, vcl::TOperation operation) {
+  const bool listGone = operation == vcl::opRemove && component != nullptr &&
+                        component == static_cast<vcl::TComponent*>(ImageList());
+  if (listGone) BeginUpdate();
+  TZKTGraphicControl::Notification(component, operation);
+  if (!listGone) return;
+  LoadFillListBitmap();
+  EndUpdate(false);
+  Invalidate();
+}
+
 void TZKTFill::Paint() {
   if (ComponentState().Contains(vcl::csLoading)) return;
   if (GetEmpty()) return TZKTBaseGraphicControl::Paint();

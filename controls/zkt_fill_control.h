@@ -28,6 +28,7 @@ class TZKTFill : public TZKTGraphicControl {
 
  protected:
   void Paint() override;
+  void Notification(vcl::TComponent* component, vcl::TOperation operation) override;
 
  private:
   void LoadFillListBitmap();

@@ -100,8 +100,11 @@ TEST_F(LImageTest, AutosizeTakesThePictureSizeAndASizeRefusedIsNotAskedForAgain)
   auto* image = Add<TZKTLImage>(form, vcl::Bounds(1, 1, 10, 10));
   image->SetImageList(list.get());
   image->SetStyle(sbAutosize);
-  Capture(*form);
+  const auto shot = Capture(*form);
   EXPECT_EQ(image->BoundsRect(), vcl::Bounds(1, 1, 4, 4));
+  EXPECT_TRUE(MatchesGrid(*shot, 0, 0, {"kkkkkk", "kkRRkk", "kRRRRk", "kRRRRk", "kkRRkk"},
+                          PlainLegend()))
+      << "the resize paints the picture";
 
   int asked = 0;
   image->OnCanResize = [&asked](vcl::TObject*, int&, int&, bool& resize) {
@@ -166,6 +169,24 @@ TEST_F(LImageTest, BevelWiderThanTheControlLeavesNoRoomForThePicture) {
   image->Bevel()->SetBorderWidth(2);
   EXPECT_TRUE(
       MatchesGrid(*Capture(*form), 0, 0, {"cccck", "cccck", "cccck", "kkkkk"}, PlainLegend()));
+}
+
+TEST_F(LImageTest, AListFreedUnderShownImagesIsForgottenByEach) {
+  vcl::TForm* form = BlackForm();
+  auto list = IconList();
+  TZKTLImage* images[] = {Add<TZKTLImage>(form, vcl::Bounds(0, 0, 4, 4)),
+                          Add<TZKTLImage>(form, vcl::Bounds(5, 0, 4, 4))};
+  for (TZKTLImage* image : images) {
+    image->SetImageList(list.get());
+    image->SetTransparent(false);
+    image->SetParentColor(false);
+    image->SetColor(vcl::clYellow);
+  }
+  Capture(*form);
+  list.reset();
+  EXPECT_EQ(images[0]->ImageList(), nullptr);
+  EXPECT_EQ(images[1]->ImageList(), nullptr);
+  EXPECT_TRUE(MatchesGrid(*Capture(*form), 0, 0, {"yyyykyyyy"}, PlainLegend()));
 }
 
 TEST_F(LImageTest, SilentMovePaintsItsAreaInOneCopy) {
