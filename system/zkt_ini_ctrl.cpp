@@ -121,7 +121,14 @@ bool HasSetter(const vcl::TPropInfo& info) {
 
 }  // namespace
 
-TZKTIniCtrl::TZKTIniCtrl(TComponent* owner) : TZKTCustomComponent(owner) {}
+TZKTIniCtrl::TZKTIniCtrl(TComponent* owner) : TZKTCustomComponent(owner) {
+  // The owner announced the insertion while this was no ini control yet; components that take
+  // the ini control of their form learn of it now.
+  if (owner == nullptr) return;
+  for (int i = 0; i < owner->ComponentCount(); ++i)
+    if (auto* target = dynamic_cast<IZKTIniLinkTarget*>(owner->Components(i)))
+      target->IniCtrlInserted(*this);
+}
 
 TZKTIniCtrl::~TZKTIniCtrl() = default;
 

@@ -23,6 +23,15 @@ class TFont;
 
 namespace zkt {
 
+// A component that may take an ini control put on its form as its link.
+class IZKTIniLinkTarget {
+ public:
+  virtual void IniCtrlInserted(TZKTIniCtrl& ini) = 0;
+
+ protected:
+  ~IZKTIniLinkTarget() = default;
+};
+
 class TZKTIniCtrl : public TZKTCustomComponent {
   VCL_DECLARE_CLASS(TZKTIniCtrl)
 
