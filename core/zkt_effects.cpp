@@ -98,6 +98,7 @@ void TZKTAlphaObject::Notification(vcl::TComponent* component, vcl::TOperation o
   Change();
 }
 
+// Limited to 0..1 rather than refused; not a number reads as the default.
 void TZKTAlphaObject::SetStrength(float value) {
   value = std::isnan(value) ? kDefaultStrength : std::clamp(value, 0.0f, 1.0f);
   if (strength_ == value) return;
@@ -259,6 +260,8 @@ void TZKTBitmapEffectObject::SetFlag(int index, bool value) {
   Change();
 }
 
+// Values outside the range are taken as its nearest end rather than refused, as stored forms
+// may carry them (docs/design-choices.md).
 void TZKTBitmapEffectObject::SetBrightness(TZKTBrightness value) {
   value = static_cast<TZKTBrightness>(std::clamp<int>(value, -kMaxBrightness, kMaxBrightness));
   if (brightness_ == value) return;

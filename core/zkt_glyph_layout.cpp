@@ -80,6 +80,7 @@ void TZKTButtonLayout::SetArrowIndent(int value) {
 void TZKTButtonLayout::SetArrowPosition(TZKTArrowPosition value) {
   Store(arrow_position_, value);
 }
+// Sizes outside 2..10 are taken as the nearest end rather than refused.
 void TZKTButtonLayout::SetArrowSize(TZKTDDArrowSize value) {
   Store(arrow_size_, std::clamp(value, kMinArrowSize, kMaxArrowSize));
 }

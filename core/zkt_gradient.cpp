@@ -161,6 +161,8 @@ void TZKTGradient::PaintGradient(vcl::TCanvas& canvas, const vcl::TRect& rect) c
   FillGradient(canvas, rect, style_, 0, palette_realize_ ? kGradientPalette : 0, Palette(), &ramp_);
 }
 
+// Every canvas of this platform holds true colour: a palette has nothing to realize
+// (docs/design-choices.md).
 void TZKTGradient::SetRealPalette(vcl::TCanvas&) const {}
 
 }  // namespace zkt

@@ -124,6 +124,8 @@ void PaintRamp(TCanvas& canvas, TPoint origin, int w, int h, TZKTGradientStyle s
 
 }  // namespace
 
+// The palette flag changes nothing on a true-colour canvas. Every style stays inside rect: the
+// diagonal polygons reach beyond it, so they are always drawn clipped.
 void FillGradient(TCanvas& canvas, const TRect& rect, TZKTGradientStyle style, int32_t clipOffset,
                   unsigned flags, const TZKTRampPalette*, const TZKTColorList* list) {
   if (list == nullptr || list->empty() || rect.IsEmpty()) return;
@@ -260,6 +262,8 @@ void AlphaBlendRect(TCanvas& dest, const TRect& destRect, const TBitmap& source,
       const auto mix = [&](int shift) {
         return ((a * ((s >> shift) & 0xFF) + (256 - a) * ((d >> shift) & 0xFF)) >> 8) << shift;
       };
+      // The result is opaque: a zero alpha byte would make the blended area vanish wherever
+      // alpha is read later (docs/design-choices.md).
       row[x] = vcl::kAlphaMask | mix(16) | mix(8) | mix(0);
     }
   }

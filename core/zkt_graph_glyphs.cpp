@@ -190,6 +190,8 @@ void DrawGlyphAndText(TCanvas& canvas, vcl::StringView text, TZKT3DCaption* capt
   if (extFlags.Contains(dtRectGlyphText))
     result = vcl::InflateRect(rects.Union, 1, 1), chosen = true;
   if (!chosen) result = vcl::InflateRect(result, -1, -1);
+  // A measured box is the union grown twice, once by the rectangle rule and once for the
+  // measure, so it is 2 pixels larger on each side (docs/design-choices.md).
   if (measuring) result = vcl::InflateRect(result, 1, 1);
   glyphRect = result;
 }

@@ -1,7 +1,7 @@
 #include "forms/zkt_back.h"
 
-#include "core/zkt_fill_types.h"
 #include "controls/zkt_list_drawing.h"
+#include "core/zkt_fill_types.h"
 #include "platform/base/published.h"
 
 namespace zkt {
@@ -12,6 +12,8 @@ VCL_PUBLISH(TZKTBack, p) {}
 
 bool TZKTBack::EraseBackground(vcl::TCanvas& canvas) {
   if (PaintMode() != pcControl || !PictureValid()) return OwnerDrawBackground(canvas);
+  // Through the buffer like the form fill, so transparent controls on the form show the tiles
+  // too (docs/design-choices.md).
   DrawBuffered(canvas);
   return true;
 }

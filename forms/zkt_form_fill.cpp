@@ -1,7 +1,7 @@
 #include "forms/zkt_form_fill.h"
 
-#include "core/zkt_helpers.h"
 #include "controls/zkt_list_drawing.h"
+#include "core/zkt_helpers.h"
 #include "platform/base/published.h"
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/canvas.h"
@@ -53,7 +53,8 @@ void TZKTFormFill::ImageListChange(TObject*) {
 }
 
 void TZKTFormFill::PaintBack(vcl::TCanvas& canvas, const vcl::TRect& client) {
-  // The form's colour, not black, around a picture the fill does not stretch.
+  // The form's colour, not black, around a picture the fill does not stretch
+  // (docs/design-choices.md).
   fill_object_->FillCanvas(canvas, client, OwnerColor());
 }
 

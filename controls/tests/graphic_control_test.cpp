@@ -134,5 +134,47 @@ TEST_F(GraphicControlTest, EdgeOnTheChosenSidesOnly) {
                                          {'B', vcl::clBlue}}));
 }
 
+// Etched: a sunken outer ring (shadow / highlight) and a raised inner ring (highlight /
+// shadow). A diagonal edge runs across the square and ends in the named corner; the inner line
+// lies one pixel further into the edge's area, which is above the line for the bottom corners
+// and below it for the top ones. The line takes the top-left colour when the area lies to its
+// right, else the bottom-right colour; Filled paints the rest of the area button face.
+TEST_F(GraphicControlTest, DiagonalAndStandardEdges) {
+  form_->SetColor(vcl::clBlue);
+  auto* edge = new TZKTDrawEdge(form_);
+  edge->SetParent(form_);
+  edge->SetBoundsRect(vcl::Bounds(10, 10, 4, 4));
+  const vcl::testing::Legend legend{{'S', vcl::ColorToRGB(vcl::clBtnShadow)},
+                                    {'H', vcl::ColorToRGB(vcl::clBtnHighlight)},
+                                    {'F', vcl::ColorToRGB(vcl::clBtnFace)},
+                                    {'B', vcl::clBlue}};
+  struct Case {
+    TZKTDrawEdgeStyle style;
+    TZKTDiagonalStyle diagonal;
+    TZKTBorderStyle standard;
+    bool filled;
+    vcl::testing::Grid expected;
+  };
+  const Case cases[] = {
+      {esDiagonal, dsEndBottomLeft, lsNone, false, {"BBSH", "BSHB", "SHBB", "HBBB"}},
+      {esDiagonal, dsEndTopRight, lsNone, true, {"BBBS", "BBSH", "BSHF", "SHFF"}},
+      {esDiagonal, dsEndBottomRight, lsNone, false, {"SHBB", "BSHB", "BBSH", "BBBS"}},
+      {esDiagonal, dsEndTopLeft, lsNone, false, {"HBBB", "SHBB", "BSHB", "BBSH"}},
+      // A raised inner ring: highlight left and top, shadow right and bottom over the corners.
+      {esStandard, dsEndBottomLeft, lsSingleRaised, false, {"HHHS", "HBBS", "HBBS", "SSSS"}},
+      // Two sunken outer rings, the second one pixel inside the first.
+      {esStandard, dsEndBottomLeft, lsDoubleLowered, false, {"SSSH", "SSHH", "SHHH", "HHHH"}},
+  };
+  for (const Case& c : cases) {
+    edge->SetStyle(c.style);
+    edge->SetDiagonalStyle(c.diagonal);
+    edge->SetStandardStyle(c.standard);
+    edge->SetFilled(c.filled);
+    const auto shot = Capture(*form_);
+    EXPECT_TRUE(vcl::testing::MatchesGrid(*shot, 10, 10, c.expected, legend))
+        << "style " << c.style << ", diagonal " << c.diagonal << ", standard " << c.standard;
+  }
+}
+
 }  // namespace
 }  // namespace zkt::testing

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "core/zkt_glyph.h"
+#include "core/zkt_graph_glyphs.h"
 #include "core/zkt_graph_text3d.h"
 #include "platform/base/enum_info.h"
 #include "platform/graphics/bitmap.h"
@@ -76,6 +77,35 @@ std::unique_ptr<vcl::TBitmap> MakeGlyph() {
   return glyph;
 }
 
+// Each drop-down arrow placement beside a glyph and a caption, with the box measuring gives
+// outlined in red around what was painted.
+void DrawArrowPlacements(Gallery& gallery, vcl::TBitmap& picture) {
+  gallery.Label(10, 340, u"arrow placements,");
+  gallery.Label(10, 354, u"measured box in red");
+  const TZKTArrowPosition positions[] = {apRightText, apLeftText, apRightGlyph, apLeftGlyph};
+  for (int i = 0; i < 4; ++i) {
+    const int x = 200 + i * 170, y = 340;
+    gallery.Label(x, y, NameOf(positions[i]));
+    TZKTButtonLayout layout;
+    layout.SetArrow(true);
+    layout.SetArrowSize(4);
+    layout.SetArrowPosition(positions[i]);
+    layout.SetAlignment(agCenter);
+    const vcl::TRect dest{x, y + 14, x + 160, y + 52};
+    gallery.UseFont(-13, vcl::clBlack);
+    vcl::TCanvas& c = gallery.canvas();
+    TZKTGlyphTextRects rects;
+    vcl::TRect measured{0, 0, picture.Width(), picture.Height()};
+    DrawGlyphAndText(c, u"Arrow", nullptr, rects, 0, {dtCalculate}, TransparencyOf(picture), true,
+                     false, layout, measured, picture.Canvas(), dest);
+    c.Brush()->SetColor(vcl::clRed);
+    c.FrameRect(measured);
+    vcl::TRect glyph_rect{0, 0, picture.Width(), picture.Height()};
+    DrawGlyphAndText(c, u"Arrow", nullptr, rects, 0, {dtEnabled}, TransparencyOf(picture), true,
+                     false, layout, glyph_rect, picture.Canvas(), dest);
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -118,6 +148,7 @@ int main(int argc, char** argv) {
   gallery.Label(10, 406, u"tracing 3, two lines");
 
   const auto picture = MakeGlyph();
+  DrawArrowPlacements(gallery, *picture);
   TZKTGlyph glyph;
   glyph.SetGlyph(picture.get());
   TZKT3DCaption plain(nullptr);  // disabled captions come out sunken and grey

@@ -6,6 +6,7 @@
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/brush.h"
 #include "platform/graphics/canvas.h"
+#include "platform/graphics/tests/pixel_grid.h"
 
 namespace zkt {
 namespace {
@@ -173,6 +174,53 @@ TEST(BitmapEffects, CutRectProcessesOnlyInsideTheTargetRectangle) {
   EXPECT_EQ(copy.ScanLine(1)[0], MakePixel(7, 7, 7));
   EXPECT_EQ(copy.ScanLine(1)[1], MakePixel(255, 255, 255));
   EXPECT_EQ(copy.ScanLine(1)[2], MakePixel(255, 255, 255));
+}
+
+const vcl::testing::Legend kEffectLegend{
+    {'.', vcl::clSilver},       {'k', vcl::clBlack},        {'W', vcl::clWhite},
+    {'R', vcl::clRed},          {'B', vcl::clBlue},         {'C', vcl::clAqua},
+    {'Y', vcl::clYellow},       {'g', vcl::RGB(0, 100, 0)}, {'b', vcl::RGB(0, 0, 100)},
+    {'G', vcl::RGB(0, 200, 0)}, {'D', vcl::RGB(0, 0, 200)}};
+
+// The target shows the source scaled to its clip rectangle, each pixel doubled here, and the
+// inverted copy only inside the target rectangle, the left half.
+TEST(BitmapEffects, CutRectShowsTheProcessedCopyOnlyInsideTheTargetRectangle) {
+  TZKTBitmapEffectObject effect;
+  effect.SetInvert(true);
+  TBitmap source(2, 2);
+  source.ScanLine(0)[0] = vcl::RGBToPixel(vcl::clBlack);
+  source.ScanLine(0)[1] = vcl::RGBToPixel(vcl::clWhite);
+  source.ScanLine(1)[0] = vcl::RGBToPixel(vcl::clRed);
+  source.ScanLine(1)[1] = vcl::RGBToPixel(vcl::clBlue);
+  TBitmap target(4, 4);
+  effect.DrawCutRect(source, {0, 0, 2, 2}, {0, 0, 2, 4}, *target.Canvas());
+  EXPECT_TRUE(
+      vcl::testing::MatchesGrid(target, 0, 0, {"WWWW", "WWWW", "CCBB", "CCBB"}, kEffectLegend));
+}
+
+// Half strength of a black fill halves the colours of the controls' area (200 becomes 100);
+// the src part of that area lands at the destination rectangle.
+TEST(AlphaObject, ControlBlendCopiesTheBlendedAreaToTheDestination) {
+  TZKTAlphaObject alpha;
+  alpha.FillObject()->SetStyle(sfBrush);
+  alpha.FillObject()->Brush()->SetColor(vcl::clBlack);
+  alpha.SetStrength(0.5f);
+  TBitmap back(4, 2);
+  for (int y = 0; y < 2; ++y) {
+    back.ScanLine(y)[0] = vcl::RGBToPixel(vcl::RGB(200, 0, 0));
+    back.ScanLine(y)[1] = vcl::RGBToPixel(vcl::RGB(0, 200, 0));
+    back.ScanLine(y)[2] = vcl::RGBToPixel(vcl::RGB(0, 0, 200));
+    back.ScanLine(y)[3] = vcl::RGBToPixel(vcl::RGB(100, 100, 100));
+  }
+  TBitmap target(4, 4);
+  target.Fill(vcl::RGBToPixel(vcl::clSilver));
+  alpha.ControlBlend(back, {1, 0, 3, 2}, {1, 1, 3, 3}, *target.Canvas(), {0, 0, 2, 2});
+  EXPECT_TRUE(
+      vcl::testing::MatchesGrid(target, 0, 0, {"....", ".gb.", ".gb.", "...."}, kEffectLegend));
+  // Only the src part: the right column of the area, at a one-pixel destination.
+  target.Fill(vcl::RGBToPixel(vcl::clSilver));
+  alpha.ControlBlend(back, {1, 0, 3, 2}, {0, 0, 1, 1}, *target.Canvas(), {1, 0, 2, 1});
+  EXPECT_TRUE(vcl::testing::MatchesGrid(target, 0, 0, {"b...", "...."}, kEffectLegend));
 }
 
 }  // namespace

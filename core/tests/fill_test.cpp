@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "core/tests/core_test_support.h"
 #include "core/zkt_fill.h"
+#include "core/zkt_graph_fills.h"
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/brush.h"
 #include "platform/graphics/canvas.h"
@@ -172,6 +175,78 @@ TEST(FillObject, AssignCopiesEverythingWithOneNotification) {
   EXPECT_EQ(copy.Brush()->Color(), clBlue);
   EXPECT_EQ(copy.AlphaLevel(), 9);
   EXPECT_TRUE(copy.SizeDependent());
+}
+
+// A picture of rows of characters in the colours of kLegend.
+std::unique_ptr<TBitmap> PictureOf(const vcl::testing::Grid& rows) {
+  auto bitmap =
+      std::make_unique<TBitmap>(static_cast<int>(rows[0].size()), static_cast<int>(rows.size()));
+  for (size_t y = 0; y < rows.size(); ++y)
+    for (size_t x = 0; x < rows[y].size(); ++x)
+      bitmap->ScanLine(static_cast<int>(y))[x] = vcl::RGBToPixel(kLegend.at(rows[y][x]));
+  return bitmap;
+}
+
+// Stretching a 2 x 1 picture "RB" into the 6 x 2 rectangle at (1, 1): by width the height
+// follows, round(6 / 2 x 1) = 3, one row past the rectangle; by height the width follows,
+// round(2 / 1 x 2) = 4; by both the smaller scale, 2, at the top-left. Each pixel takes the
+// source pixel under its centre.
+TEST(DrawBitmapInRect, StretchingKeepsTheAspectItIsAskedFor) {
+  const auto picture = PictureOf({"RB"});
+  struct Case {
+    unsigned flags;
+    TRect drawn;
+    vcl::testing::Grid expected;
+  };
+  const Case cases[] = {
+      {kDrawStretch, Rect(1, 1, 7, 3), {"........", ".RRRBBB.", ".RRRBBB.", "........"}},
+      {kDrawStretch | kDrawAspectWidth,
+       Rect(1, 1, 7, 4),
+       {"........", ".RRRBBB.", ".RRRBBB.", ".RRRBBB."}},
+      {kDrawStretch | kDrawAspectHeight,
+       Rect(1, 1, 5, 3),
+       {"........", ".RRBB...", ".RRBB...", "........"}},
+      {kDrawStretch | kDrawAspectWidth | kDrawAspectHeight,
+       Rect(1, 1, 5, 3),
+       {"........", ".RRBB...", ".RRBB...", "........"}},
+  };
+  for (const auto& c : cases) {
+    Surface s(8, 5);
+    TRect drawn;
+    DrawBitmapInRect(s.canvas(), Rect(1, 1, 7, 3), *picture, drawn, 0, c.flags);
+    EXPECT_EQ(drawn, c.drawn) << "flags " << c.flags;
+    EXPECT_TRUE(MatchesGrid(s.bitmap, 0, 0, c.expected, kLegend)) << "flags " << c.flags;
+  }
+}
+
+// The picture's transparent colour is its bottom-left pixel, white here.
+TEST(DrawBitmapInRect, BrushCopyMaskAndTiles) {
+  const auto picture = PictureOf({"RY", "WR"});
+  Surface s(6, 4);
+  TRect drawn;
+  s.canvas().Brush()->SetColor(clBlue);
+  DrawBitmapInRect(s.canvas(), Rect(1, 1, 3, 3), *picture, drawn, 0, kDrawBrushCopy);
+  EXPECT_TRUE(MatchesGrid(s.bitmap, 0, 0, {"......", ".RY...", ".BR...", "......"}, kLegend))
+      << "the brush shows where the picture is white";
+
+  // A mask: white keeps the target, black takes the picture (black where the mask is white).
+  const auto masked = PictureOf({"RW", "WB"});
+  for (int y = 0; y < 2; ++y)
+    for (int x = 0; x < 2; ++x)
+      if (masked->ScanLine(y)[x] == vcl::RGBToPixel(clWhite))
+        masked->ScanLine(y)[x] = vcl::RGBToPixel(vcl::clBlack);
+  TBitmap mask(2, 2);
+  mask.Fill(vcl::RGBToPixel(vcl::clBlack));
+  mask.ScanLine(0)[1] = mask.ScanLine(1)[0] = vcl::RGBToPixel(clWhite);
+  Surface m(4, 4);
+  DrawBitmapInRect(m.canvas(), Rect(1, 1, 3, 3), *masked, drawn, 0, kDrawMask, {&mask});
+  EXPECT_TRUE(MatchesGrid(m.bitmap, 0, 0, {"....", ".R..", "..B.", "...."}, kLegend));
+
+  // Tiles start at the rectangle's top-left and stop at its edges.
+  Surface t(7, 5);
+  DrawBitmapInRect(t.canvas(), Rect(1, 1, 6, 4), *PictureOf({"RB"}), drawn, 0, kDrawTile);
+  EXPECT_TRUE(MatchesGrid(t.bitmap, 0, 0, {".......", ".RBRBR.", ".RBRBR.", ".RBRBR.", "......."},
+                          kLegend));
 }
 
 }  // namespace

@@ -127,5 +127,49 @@ TEST(FillGradient, LeavesTheCallersClipInPlace) {
   EXPECT_EQ(s.canvas().ClipRect(), Rect(0, 0, 5, 10));
 }
 
+// Two colours, A inside B. The ellipses: i = 1 gives r = round(7 / 1.4) = 5, the bounds
+// (-2, -2, 8, 8), which cover the square; i = 0 gives MulDiv(1, 7, 2) = 4, r = round(4 / 1.4) = 3,
+// the bounds (0, 0, 6, 6), one smaller on the right and bottom without a pen: a circle of radius
+// 2.5 around (2.5, 2.5) that takes the pixels whose centres lie inside it.
+TEST(FillGradient, EllipticRingsAroundTheCentre) {
+  const TZKTColorList two{clRed, clBlue};
+  Surface s(10, 10);
+  FillGradient(s.canvas(), vcl::Bounds(2, 2, 6, 6), gstElliptic, 0, 0, nullptr, &two);
+  EXPECT_TRUE(MatchesGrid(s.bitmap, 1, 1,
+                          {"........",  //
+                           ".BAAABB.",  //
+                           ".AAAAAB.",  //
+                           ".AAAAAB.",  //
+                           ".AAAAAB.",  //
+                           ".BAAABB.",  //
+                           ".BBBBBB.",  //
+                           "........"},
+                          kLegend));
+}
+
+// The diagonal styles lay polygons over the corner, largest first. On 4 x 4 with two colours the
+// small one has dx = dy = 2, ex = ey = 4; a pixel (x, y) is filled when the point (x, y) lies
+// inside, a left or top edge counting as inside.
+TEST(FillGradient, DiagonalsFromTheirCorner) {
+  const TZKTColorList two{clRed, clBlue};
+  struct Case {
+    TZKTGradientStyle style;
+    vcl::testing::Grid expected;
+  };
+  const Case cases[] = {
+      // (0, 0), (4, 0), (0, 5), (-4, 5): x < 4 - 0.8 y.
+      {gstTopLeftDiagonal, {"AAAA", "AAAA", "AAAB", "AABB"}},
+      // (5, 0), (1, 0), (5, 4), (9, 4): x >= 1 + y, the left edge inside.
+      {gstTopRightDiagonal, {"BAAA", "BBAA", "BBBA", "BBBB"}},
+  };
+  for (const auto& c : cases) {
+    Surface s(8, 8);
+    const TRect r = vcl::Bounds(2, 2, 4, 4);
+    FillGradient(s.canvas(), r, c.style, 0, 0, nullptr, &two);
+    EXPECT_TRUE(MatchesGrid(s.bitmap, 2, 2, c.expected, kLegend)) << "style " << c.style;
+    EXPECT_TRUE(UnchangedOutside(s.bitmap, r, kBack)) << "style " << c.style;
+  }
+}
+
 }  // namespace
 }  // namespace zkt
