@@ -65,13 +65,14 @@ void MeasureHTMLLines(TZKTHTMLData& data) {
       height = std::max(height, h);
       depth = std::max(depth, base);
     }
-    const int64_t lineWidth = running + (start != nullptr ? start->FIndent : 0);
+    // Lines wider than the 16-bit fields count with the width they store.
+    const uint16_t lineWidth = HTMLSize(running + (start != nullptr ? start->FIndent : 0));
     if (start != nullptr) {
-      start->FWidth = HTMLSize(lineWidth);
+      start->FWidth = lineWidth;
       start->FHeight = HTMLSize(height);
       start->FParams = (start->FParams & 0xFFFF) | (static_cast<uint32_t>(HTMLSize(depth)) << 16);
     }
-    widest = std::max(widest, lineWidth);
+    widest = std::max<int64_t>(widest, lineWidth);
     total += height + data.LineGap();
     index = end;
   }
