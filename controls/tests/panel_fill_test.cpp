@@ -10,6 +10,7 @@
 #include "core/zkt_caption.h"
 #include "core/zkt_effects.h"
 #include "core/zkt_fill.h"
+#include "platform/base/form_streaming.h"
 #include "platform/base/published.h"
 #include "platform/graphics/brush.h"
 #include "platform/graphics/font.h"
@@ -142,6 +143,30 @@ TEST_F(PanelFillTest, TransparentBorderLeavesTheBevelBandsUnpainted) {
   panel->Bevel()->SetBorderWidth(1);
   panel->SetTransparentBorder(true);
   EXPECT_TRUE(MatchesGrid(*Capture(*form), 0, 0, {"yyyy", "yyyy", "yyyy"}, PlainLegend()));
+}
+
+TEST_F(PanelFillTest, PropertiesGoThroughAFormFileAndDefaultsStayOut) {
+  TZKTPanelFill source(nullptr);
+  source.SetName(u"fill");
+  source.FillObject()->SetStyle(sfGradient);
+  source.FontFX()->SetStyle(tdRaised);
+  source.SetBackFXPass(true);
+  source.SetTransparentBorder(true);
+  source.SetAlignment(agTopLeft);
+  source.SetCaption(u"Panel");
+  const String text = vcl::ComponentToText(&source);
+  EXPECT_EQ(text.find(u"QuickDraw"), String::npos);
+  EXPECT_EQ(text.find(u"FDSupport"), String::npos);
+
+  TZKTPanelFill loaded(nullptr);
+  const std::string utf8 = vcl::StringToUtf8(text);
+  vcl::ReadComponentForm({reinterpret_cast<const uint8_t*>(utf8.data()), utf8.size()}, &loaded);
+  EXPECT_EQ(loaded.FillObject()->Style(), sfGradient);
+  EXPECT_EQ(loaded.FontFX()->Style(), tdRaised);
+  EXPECT_TRUE(loaded.BackFXPass());
+  EXPECT_TRUE(loaded.TransparentBorder());
+  EXPECT_EQ(loaded.Alignment(), agTopLeft);
+  EXPECT_EQ(loaded.Caption(), u"Panel");
 }
 
 // ---- The fill control ----

@@ -28,6 +28,7 @@
 #include "platform/graphics/canvas.h"
 #include "platform/graphics/font.h"
 #include "platform/graphics/image_list.h"
+#include "platform/graphics/png_image.h"
 #include "platform/ui/form.h"
 #include "tools/catalog_gen/pictures.h"
 
@@ -156,7 +157,10 @@ int AddFillStyles(vcl::TForm* form, Lists& lists, const vcl::TBitmap& tile, int 
       {sfBitmapList, u"List", tdOutline, 45},
       {sfGradient, u"Gradient", tdExtrude, 0},
       {sfGradient, u"Rotated", tdRaisedShadow, 270},
+      {sfPng, u"sfPng", tdPColorRaised, 0},
   };
+  vcl::TPngImage png;
+  png.Assign(&tile);
   int column = 0;
   for (const Style& s : styles) {
     auto* panel = Add<TZKTPanelFill>(form, CellAt(top, column++, 90));
@@ -164,6 +168,8 @@ int AddFillStyles(vcl::TForm* form, Lists& lists, const vcl::TBitmap& tile, int 
     fill.Brush()->SetColor(vcl::RGB(120, 160, 220));
     fill.Brush()->SetStyle(vcl::bsDiagCross);
     fill.SetBitmap(&tile);
+    fill.SetPng(&png);
+    fill.SetTileMode(tmStretch);
     fill.Gradient()->SetColor(vcl::RGB(250, 200, 60));
     fill.Gradient()->SetEndColor(vcl::RGB(160, 40, 40));
     fill.Gradient()->SetStyle(column % 2 == 0 ? gstElliptic : gstVertical);
