@@ -84,6 +84,24 @@ TEST_F(PanelFillTest, CaptionIsCentredOverTheFillInsideTheBevel) {
                           PlainLegend()));
 }
 
+TEST_F(PanelFillTest, ListPictureFollowsTheImageLinkIntoTheFill) {
+  vcl::TForm* form = BlackForm();
+  auto list = CheckerList();
+  auto* panel = Add<TZKTPanelFill>(form, vcl::Bounds(0, 0, 4, 3));
+  auto* fill = Add<TZKTFill>(form, vcl::Bounds(5, 0, 4, 3));
+  for (TZKTFillObject* object : {panel->FillObject(), fill->FillObject()}) {
+    object->SetTileMode(tmTile);
+    object->SetStyle(sfBitmapList);
+  }
+  panel->SetImageList(list.get());
+  fill->SetImageList(list.get());
+  EXPECT_TRUE(MatchesGrid(*Capture(*form), 0, 0, {"RGRGkRGRG", "BWBWkBWBW", "RGRGkRGRG"},
+                          PlainLegend()));
+
+  panel->SetImageIndex(1);  // the list holds one picture: the fill has none left
+  EXPECT_TRUE(panel->FillObject()->ListBitmap()->Empty());
+}
+
 TEST_F(PanelFillTest, GradientBufferIsRebuiltOnEveryResizeAndChildrenRepaint) {
   vcl::TForm* form = ShowForm(vcl::Bounds(100, 100, 80, 30));
   TZKTPanelFill* panel = GradientPanel(form, vcl::Bounds(0, 0, 60, 20));
