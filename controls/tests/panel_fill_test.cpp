@@ -95,8 +95,8 @@ TEST_F(PanelFillTest, ListPictureFollowsTheImageLinkIntoTheFill) {
   }
   panel->SetImageList(list.get());
   fill->SetImageList(list.get());
-  EXPECT_TRUE(MatchesGrid(*Capture(*form), 0, 0, {"RGRGkRGRG", "BWBWkBWBW", "RGRGkRGRG"},
-                          PlainLegend()));
+  EXPECT_TRUE(
+      MatchesGrid(*Capture(*form), 0, 0, {"RGRGkRGRG", "BWBWkBWBW", "RGRGkRGRG"}, PlainLegend()));
 
   panel->SetImageIndex(1);  // the list holds one picture: the fill has none left
   EXPECT_TRUE(panel->FillObject()->ListBitmap()->Empty());
