@@ -102,8 +102,8 @@ TEST_F(LImageTest, AutosizeTakesThePictureSizeAndASizeRefusedIsNotAskedForAgain)
   image->SetStyle(sbAutosize);
   const auto shot = Capture(*form);
   EXPECT_EQ(image->BoundsRect(), vcl::Bounds(1, 1, 4, 4));
-  EXPECT_TRUE(MatchesGrid(*shot, 0, 0, {"kkkkkk", "kkRRkk", "kRRRRk", "kRRRRk", "kkRRkk"},
-                          PlainLegend()))
+  EXPECT_TRUE(
+      MatchesGrid(*shot, 0, 0, {"kkkkkk", "kkRRkk", "kRRRRk", "kRRRRk", "kkRRkk"}, PlainLegend()))
       << "the resize paints the picture";
 
   int asked = 0;
