@@ -556,7 +556,8 @@ void TZKTCustomButton::Dispatch(vcl::TMessage& message) {
       }
       break;
     case vcl::WM_CAPTURECHANGED:
-      if (static_cast<vcl::HWND>(message.LParam) != Handle() && mouse_held_) AbandonPress();
+      // Another window took the mouse; a release of its own hands it to nobody.
+      if (message.LParam != 0 && static_cast<vcl::HWND>(message.LParam) != Handle()) AbandonPress();
       break;
     case vcl::WM_CANCELMODE:
       AbandonPress();

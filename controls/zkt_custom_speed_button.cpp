@@ -6,7 +6,6 @@
 #include "platform/base/reader.h"
 #include "platform/graphics/canvas.h"
 #include "platform/ui/application.h"
-#include "platform/ui/themes/theme_services.h"
 
 namespace zkt {
 
@@ -72,11 +71,6 @@ void TZKTCustomSpeedButton::UpdateStyleRules() {
   GetChange(this);
 }
 
-void TZKTCustomSpeedButton::DoThemeChanged() {
-  if (IsThemed() && !Transparent()) SetTransparent(true);
-  Invalidate();
-}
-
 bool TZKTCustomSpeedButton::HoverShowsPressed() const {
   return State() == bsOptionSet &&
          (button_style_ == ubsOffice || button_style_ == ubsOfficeTransp || IsThemed());
@@ -110,13 +104,20 @@ void TZKTCustomSpeedButton::Paint() {
   if (!Visible() && !ComponentState().Contains(vcl::csDesigning)) return;
   vcl::TCanvas& canvas = *Canvas();
   const TRect client = ClientRect();
-  // A transparent button lets its parent's painting show: the parent painted beneath it.
-  if (!Transparent()) {
+  const bool themed = UsedThemeMode() != ttmNone;
+  // A themed element may leave parts of the button open, so a themed button lets its parent
+  // paint beneath it as a transparent one does.
+  const bool opaque = !Transparent() && !themed;
+  if (opaque != ControlStyle().Contains(vcl::csOpaque)) {
+    SetControlStyle(opaque ? ControlStyle() + vcl::TControlStyle{vcl::csOpaque}
+                           : ControlStyle() - vcl::TControlStyle{vcl::csOpaque});
+    if (!opaque) return Invalidate();
+  }
+  if (opaque) {
     canvas.Brush()->SetStyle(vcl::bsSolid);
     canvas.Brush()->SetColor(Color());
     canvas.FillRect(client);
   }
-  const bool themed = UsedThemeMode() != ttmNone;
   unsigned flags = bfFrame | bfSpeedButton;
   if (State() == bsMouseOver) flags |= bfHover;
   if (themed) flags |= bfThemed;

@@ -25,7 +25,6 @@ class TZKTCustomSpeedButton : public TZKTBaseGraphicButton {
   // The theme mode in effect: the parent's, the application's or the button's own.
   TZKTThemeMode UsedThemeMode() const;
 
-  void DoThemeChanged() override;
   void DefineProperties(vcl::TFiler& filer) override;
 
  protected:

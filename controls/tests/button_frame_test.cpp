@@ -1,15 +1,18 @@
 // Button frames drawn into small bitmaps and compared with pictures written by hand from the
 // design: every classic look up, hovered, held down and pressed in its group, the office
-// colours and the rectangle left for the content.
+// colours, the themed elements and the rectangle left for the content; and the predefined
+// glyph pictures.
 
 #include <gtest/gtest.h>
 
 #include "controls/zkt_button_frame.h"
+#include "controls/zkt_predefined_glyphs.h"
 #include "core/zkt_application.h"
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/canvas.h"
 #include "platform/graphics/system_colors.h"
 #include "platform/graphics/tests/pixel_grid.h"
+#include "platform/ui/themes/theme_services.h"
 
 namespace zkt::testing {
 namespace {
@@ -207,6 +210,75 @@ TEST_F(ButtonFrameTest, OfficeColoursReadBackExactly) {
   EXPECT_EQ(vcl::GetRValue(border), 0x31);
   EXPECT_EQ(vcl::GetGValue(border), 0x69);
   EXPECT_EQ(vcl::GetBValue(border), 0xC6);
+}
+
+TEST_F(ButtonFrameTest, ThemedFramesAreThePlatformsElements) {
+  using vcl::TThemedCheck;
+  using vcl::TThemedPart;
+  using vcl::TThemedState;
+  const struct {
+    TZKTUserButtonStyle Style;
+    TZKTButtonState State;
+    unsigned Flags;
+    vcl::TThemedElementDetails Element;
+  } cases[] = {
+      {ubsWin40, bsUp, kSpeed, {TThemedPart::PushButton, TThemedState::Normal}},
+      {ubsWin31, bsMouseOver, kSpeed | bfHover, {TThemedPart::PushButton, TThemedState::Hot}},
+      {ubsIde, bsUp, bfFrame | bfFocused, {TThemedPart::PushButton, TThemedState::Focused}},
+      {ubsWin40Ext, bsDown, kSpeed | bfHover, {TThemedPart::PushButton, TThemedState::Pressed}},
+      {ubsIntegrated, bsDisabledUp, kSpeed, {TThemedPart::PushButton, TThemedState::Disabled}},
+      {ubsFlat,
+       bsOptionSet,
+       kSpeed,
+       {TThemedPart::ToolButton, TThemedState::Pressed, TThemedCheck::Checked}},
+      {ubsExplorer, bsMouseOver, kSpeed | bfHover, {TThemedPart::ToolButton, TThemedState::Hot}},
+      {ubsOffice, bsDisabledDown, kSpeed, {TThemedPart::ToolButton, TThemedState::Disabled}},
+      {ubsCombo, bsDropDownOpen, kSpeed, {TThemedPart::ComboDropDown, TThemedState::Pressed}},
+  };
+  for (bool look : {false, true}) {
+    vcl::ThemeServices().SetEnabled(look);
+    for (const auto& c : cases) {
+      vcl::TBitmap expected(20, 20);
+      expected.Fill(vcl::RGBToPixel(vcl::clRed));
+      vcl::ThemeServices().DrawElement(*expected.Canvas(), c.Element, vcl::Rect(0, 0, 20, 20));
+      bitmap_ = std::make_unique<vcl::TBitmap>(20, 20);
+      bitmap_->Fill(vcl::RGBToPixel(vcl::clRed));
+      TRect r = vcl::Rect(0, 0, 20, 20);
+      DrawButtonFrame(*bitmap_->Canvas(), false, ttmPlatform, vcl::clBtnFace, c.Flags | bfThemed,
+                      c.State, c.Style, r);
+      bool same = true;
+      for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 20; ++x)
+          same = same && expected.ScanLine(y)[x] == bitmap_->ScanLine(y)[x];
+      EXPECT_TRUE(same) << "style " << int(c.Style) << " state " << int(c.State);
+      EXPECT_EQ(r, vcl::ThemeServices().ContentRect(c.Element, vcl::Rect(0, 0, 20, 20)));
+    }
+  }
+  vcl::ThemeServices().SetEnabled(false);
+  // ttmNone keeps the classic look even when asked for the themed one.
+  Draw(ubsFlat, bsUp, kSpeed | bfHover | bfThemed);
+  EXPECT_TRUE(MatchesGrid(*bitmap_, 0, 0, {"wwwwws", "wffffs"}, kLegend));
+}
+
+TEST_F(ButtonFrameTest, PredefinedGlyphsComeFromTheStripInKindOrder) {
+  const Legend legend = {{'.', vcl::RGB(255, 0, 255)}, {'k', vcl::clBlack},
+                         {'n', vcl::RGB(0, 0, 128)},   {'a', vcl::RGB(0, 255, 255)},
+                         {'w', vcl::clWhite},          {'r', vcl::clRed}};
+  vcl::TBitmap glyph;
+  EXPECT_FALSE(LoadPredefinedGlyph(gkCustom, glyph));
+  EXPECT_TRUE(glyph.Empty());
+  ASSERT_TRUE(LoadPredefinedGlyph(gkSearch, glyph));
+  EXPECT_EQ(glyph.Width(), 13);
+  EXPECT_EQ(glyph.Height(), 14);
+  EXPECT_TRUE(MatchesGrid(
+      glyph, 0, 0, {".............", "..nnnnn......", ".nawaaan.....", "naawaaaan...."}, legend));
+  EXPECT_EQ(glyph.TransparentColor(), vcl::RGB(255, 0, 255));
+  ASSERT_TRUE(LoadPredefinedGlyph(gkEllipsis, glyph));
+  EXPECT_TRUE(
+      MatchesGrid(glyph, 0, 8, {".............", ".kk..kk..kk..", ".kk..kk..kk.."}, legend));
+  ASSERT_TRUE(LoadPredefinedGlyph(gkFont, glyph));
+  EXPECT_TRUE(
+      MatchesGrid(glyph, 0, 11, {".............", ".rrrrrrrrrrr.", "............."}, legend));
 }
 
 }  // namespace
