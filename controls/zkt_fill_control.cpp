@@ -84,6 +84,7 @@ void TZKTFill::Paint() {
   vcl::TCanvas& canvas = *Canvas();
   try {
     const vcl::TRect inner = Bevel()->PaintBevel(canvas, ClientRect(), Transparent());
+    if (inner.IsEmpty()) return;  // a bevel wider than the control leaves no room
     // The canvas clips in the control's own coordinates, so no position is added to the clip.
     constexpr int32_t kClipPosition = 0;
     fill_object_->ClipFill(canvas, inner, Color(), kClipPosition);

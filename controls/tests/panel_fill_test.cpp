@@ -226,6 +226,22 @@ TEST_F(PanelFillTest, FillPartlyOffTheParentsTopLeftStillDraws) {
                           PlainLegend()));
 }
 
+TEST_F(PanelFillTest, BevelWiderThanTheControlsLeavesNoRoomForFillOrCaption) {
+  vcl::TForm* form = BlackForm();
+  auto* panel = Add<TZKTPanelFill>(form, vcl::Bounds(0, 0, 4, 3));
+  auto* fill = Add<TZKTFill>(form, vcl::Bounds(5, 0, 4, 3));
+  panel->SetCaption(u"ab");
+  fill->Caption()->SetCaption(u"ab");
+  panel->FillObject()->SetStyle(sfBrush);
+  fill->FillObject()->SetStyle(sfBrush);
+  for (TZKTBevel* bevel : {panel->Bevel(), fill->Bevel()}) {
+    bevel->SetBorderColor(vcl::clAqua);
+    bevel->SetBorderWidth(3);
+  }
+  EXPECT_TRUE(
+      MatchesGrid(*Capture(*form), 0, 0, {"cccckcccc", "cccckcccc", "cccckcccc"}, PlainLegend()));
+}
+
 TEST_F(PanelFillTest, FillReportsEmptyOnlyWithoutFillBevelAndCaption) {
   TZKTFill fill(nullptr);
   fill.FillObject()->SetStyle(sfNone);
