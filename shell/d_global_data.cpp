@@ -44,7 +44,8 @@ void Tglobaldata::AfterConstruction() {
   vcl::TDataModule::AfterConstruction();
   std::error_code error;
   const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
-  if (error) return;
+  // Other programs (the tests among them) make no data folder for a file they never write.
+  if (error || !WritesPinBitmap(vcl::Utf8ToString(exe.string()))) return;
   try {
     WritePinBitmap(vcl::Utf8ToString(exe.string()), PanoshowDataFolder());
   } catch (const vcl::Exception&) {
@@ -58,10 +59,14 @@ vcl::String PanoshowDataFolder() {
   return vcl::Utf8ToString(folder);
 }
 
-bool WritePinBitmap(const vcl::String& program_path, const vcl::String& directory) {
+bool WritesPinBitmap(const vcl::String& program_path) {
   const std::string name =
       std::filesystem::path(vcl::StringToUtf8(program_path)).filename().string();
-  if (!ContainsText(name, "Panoshow") && !ContainsText(name, "pZKTTextPanel")) return false;
+  return ContainsText(name, "Panoshow") || ContainsText(name, "pZKTTextPanel");
+}
+
+bool WritePinBitmap(const vcl::String& program_path, const vcl::String& directory) {
+  if (!WritesPinBitmap(program_path)) return false;
   zkt::TZKTBitmapList& bitmaps = *zkt::GlobalContainer().BitmapList();
   if (bitmaps.Count() <= kMarkerBitmap) return false;
   const std::vector<uint8_t> bmp = bitmaps.GetArrayItem(kMarkerBitmap)->Bitmap()->SaveToBytes();

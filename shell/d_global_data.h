@@ -24,6 +24,8 @@ extern Tglobaldata* globaldata;
 // is Panoshow or the text panel demo and no such file exists there. The file is created
 // new, never over an existing one. Answers whether a file was written.
 bool WritePinBitmap(const vcl::String& program_path, const vcl::String& directory);
+// Whether the program at program_path writes the marker: Panoshow or the text panel demo.
+bool WritesPinBitmap(const vcl::String& program_path);
 
 // Where Panoshow keeps its own files for this user (the marker picture among them): the
 // "zkt-tools/panoshow" folder of the user's data home, made (mode 0700) when missing, never the

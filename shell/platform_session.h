@@ -8,6 +8,7 @@
 #include "core/zkt_application.h"
 #include "platform/backend/headless/headless_session.h"
 #include "platform/backend/x11/x11_session.h"
+#include "platform/ui/form_loader.h"
 
 namespace panoshow {
 
@@ -18,8 +19,12 @@ DisplayKind ChooseDisplay(bool headlessRequested, const char* displayVariable);
 
 class PlatformSession {
  public:
-  // Opens the display; raises vcl::EX11Error when the X display cannot be used.
+  // Opens the display; raises vcl::EX11Error when the X display cannot be used. While the
+  // session lasts, forms and data modules read the form files stored for their classes.
   explicit PlatformSession(DisplayKind kind);
+  ~PlatformSession();
+  PlatformSession(const PlatformSession&) = delete;
+  PlatformSession& operator=(const PlatformSession&) = delete;
 
   // The virtual screen; nullptr on X11.
   vcl::THeadlessSession* Headless() { return headless_.get(); }
@@ -28,6 +33,7 @@ class PlatformSession {
  private:
   // Made first, so it goes last.
   zkt::TZKTApplicationScope pack_services_;
+  vcl::TFormResourceLoader previous_loader_;
   std::unique_ptr<vcl::THeadlessSession> headless_;
   std::unique_ptr<vcl::TX11Session> x11_;
 };
