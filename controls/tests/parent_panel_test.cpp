@@ -3,6 +3,7 @@
 
 #include "controls/tests/panels_test_support.h"
 #include "controls/zkt_back_panel.h"
+#include "controls/zkt_messages.h"
 #include "core/zkt_bevel.h"
 #include "forms/zkt_form_display.h"
 #include "platform/base/published.h"
@@ -162,6 +163,26 @@ TEST_F(ParentPanelTest, FormDisplayCaseShowsTheBackgroundUnderThePanel) {
     }
     EXPECT_EQ(At(*shot, origin.X + 12, origin.Y), vcl::clBlue) << c.name << ": the form itself";
   }
+}
+
+TEST_F(ParentPanelTest, FormDisplayCasePanelRepaintsWhenTheBackgroundChanges) {
+  vcl::TForm* host = ShowForm(vcl::Bounds(50, 50, 120, 90));
+  auto* background = new TTestBackground(host, 120, 90);
+  auto* display = Add<TZKTFormDisplay>(host, vcl::Bounds(11, 9, 80, 60));
+  auto* hosted = new vcl::TForm(host);
+  hosted->SetBorderStyle(vcl::bsNone);
+  auto* panel = Add<TZKTBackPanel>(hosted, vcl::Bounds(4, 4, 12, 8));
+  panel->SetTransparent(true);
+  panel->SetFDSupport(true);
+  display->AddForm(hosted, true);
+  Capture(*host);
+
+  vcl::TCanvas& picture = *background->BackBitmap()->Canvas();
+  picture.Brush()->SetColor(vcl::clRed);
+  picture.FillRect(vcl::Rect(0, 0, 120, 90));
+  panel->Perform(ZKTM_BACKGROUNDCHANGED);
+  const vcl::TPoint origin = host->ScreenToClient(panel->ClientToScreen({0, 0}));
+  EXPECT_EQ(At(*Capture(*host), origin.X + 3, origin.Y + 3), vcl::clRed);
 }
 
 TEST_F(ParentPanelTest, WithoutFDSupportThePanelOnAHostedFormShowsItsColour) {
