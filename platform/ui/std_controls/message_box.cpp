@@ -1,0 +1,123 @@
+#include "platform/ui/std_controls/message_box.h"
+
+#include <algorithm>
+
+#include "platform/graphics/bitmap.h"
+#include "platform/graphics/canvas.h"
+#include "platform/graphics/text/draw_text.h"
+#include "platform/ui/application.h"
+#include "platform/ui/form.h"
+#include "platform/ui/std_controls/button.h"
+
+namespace vcl {
+
+namespace {
+
+constexpr int kMargin = 12;
+constexpr int kIconSize = 32;
+constexpr int kTextGap = 12;
+constexpr int kMaxTextWidth = 420;
+constexpr int kButtonWidth = 75;
+constexpr int kButtonHeight = 25;
+
+// The dialog's face: the icon at the top left and the text beside it; the OK button is its
+// only child.
+class TMessageBoxForm : public TForm {
+ public:
+  TMessageBoxForm(StringView text, StringView caption, uint32_t icon)
+      : TForm(Application), text_(text), icon_(icon) {
+    SetBorderStyle(bsDialog);
+    SetCaption(String(caption));
+    SetPosition(poScreenCenter);
+    SetColor(clBtnFace);
+    const TRect textRect = MeasureText();
+    const int left = icon_ != 0 ? kMargin + kIconSize + kTextGap : kMargin;
+    text_rect_ = OffsetRect(textRect, left, kMargin);
+    const int body = std::max(text_rect_.Bottom, icon_ != 0 ? kMargin + kIconSize : 0);
+    const int width = std::max(text_rect_.Right + kMargin, kButtonWidth + 2 * kMargin);
+    SetClientWidth(width);
+    SetClientHeight(body + kMargin + kButtonHeight + kMargin);
+    button_ = new TButton(this);
+    button_->SetParent(this);
+    button_->SetCaption(u"OK");
+    button_->SetBounds((width - kButtonWidth) / 2, body + kMargin, kButtonWidth, kButtonHeight);
+    button_->OnClick = [this](TObject*) { SetModalResult(mrOk); };
+    SetKeyPreview(true);
+    OnActivate = [this](TObject*) { FocusControl(button_); };
+  }
+
+  void Run() { ShowModal(); }
+
+ protected:
+  void KeyDown(uint16_t& key, TShiftState shift) override {
+    if (key == VK_ESCAPE) {
+      key = 0;
+      SetModalResult(mrOk);
+      return;
+    }
+    TForm::KeyDown(key, shift);
+  }
+
+  void Paint() override {
+    TCanvas& canvas = *Canvas();
+    canvas.Brush()->SetColor(Color());
+    canvas.FillRect(ClientRect());
+    if (icon_ != 0)
+      PaintIcon(canvas, Rect(kMargin, kMargin, kMargin + kIconSize, kMargin + kIconSize));
+    canvas.Font()->Assign(Font());
+    canvas.Brush()->SetStyle(bsClear);
+    TRect r = text_rect_;
+    canvas.DrawText(text_, r, DT_WORDBREAK | DT_NOPREFIX);
+  }
+
+ private:
+  TRect MeasureText() {
+    TBitmap probe(1, 1);
+    probe.Canvas()->Font()->Assign(Font());
+    TRect r = Rect(0, 0, kMaxTextWidth, 0);
+    probe.Canvas()->DrawText(text_, r, DT_WORDBREAK | DT_NOPREFIX | DT_CALCRECT);
+    return r;
+  }
+
+  // A round badge: blue "i" for information, yellow "!" for warnings, red "x" for errors, blue
+  // "?" for questions.
+  void PaintIcon(TCanvas& canvas, const TRect& r) const {
+    TColor fill = RGB(32, 96, 200);
+    const char16_t* mark = u"i";
+    if (icon_ == MB_ICONWARNING) fill = RGB(230, 180, 20), mark = u"!";
+    if (icon_ == MB_ICONERROR) fill = RGB(200, 40, 40), mark = u"x";
+    if (icon_ == MB_ICONQUESTION) mark = u"?";
+    canvas.Pen()->SetColor(clBlack);
+    canvas.Brush()->SetStyle(bsSolid);
+    canvas.Brush()->SetColor(fill);
+    canvas.Ellipse(r.Left, r.Top, r.Right, r.Bottom);
+    canvas.Font()->Assign(Font());
+    canvas.Font()->SetColor(clWhite);
+    canvas.Font()->SetSize(16);
+    canvas.Font()->SetStyle({fsBold});
+    canvas.Brush()->SetStyle(bsClear);
+    TRect text = r;
+    canvas.DrawText(mark, text, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+  }
+
+  String text_;
+  uint32_t icon_;
+  TRect text_rect_;
+  TButton* button_ = nullptr;
+};
+
+}  // namespace
+
+int MessageBox(StringView text, StringView caption, uint32_t flags) {
+  auto* box = new TMessageBoxForm(text, caption, flags & 0xF0);
+  try {
+    box->Run();
+  } catch (...) {
+    delete box;
+    throw;
+  }
+  delete box;
+  return IDOK;
+}
+
+}  // namespace vcl
