@@ -29,6 +29,10 @@ using ItemPtr = std::unique_ptr<TZKTHTMLItem>;
 // Font heights beyond this many pixels are clamped.
 constexpr int kMaxFontHeight = 500;
 constexpr int kInputSize = 17;
+// Every run carries its link target and face name, so their lengths are bounded: a long value
+// followed by many tags would otherwise be copied once per tag.
+constexpr size_t kMaxLinkLength = 2048;
+constexpr size_t kMaxFaceLength = 128;
 
 int ClampHeight(int64_t height) {
   return static_cast<int>(std::clamp<int64_t>(height, -kMaxFontHeight, kMaxFontHeight));
@@ -668,7 +672,7 @@ void THTMLParser::LinkStart(const TStringList& params) {
   ItemPtr link = NewRunFrom(*current_);
   Append(std::move(current_));
   link->SetIsLink(true);
-  link->FLinkRef = HTMLValue(params, u"href");
+  link->FLinkRef = HTMLValue(params, u"href").substr(0, kMaxLinkLength);
   if (HasHTMLAttribute(params, u"color")) {
     try {
       link->FontColor = vcl::StringToColor(HTMLValue(params, u"color"));
@@ -724,7 +728,7 @@ void THTMLParser::FontStart(const TStringList& params) {
   font_stack_.push_back(font_);
   for (const StringView name : {u"face", u"name"}) {
     const String face = HTMLValue(params, name);
-    if (!face.empty()) font_.FontName = face;
+    if (!face.empty()) font_.FontName = face.substr(0, kMaxFaceLength);
   }
   if (HasHTMLAttribute(params, u"size")) font_.Height = FontSize(HTMLValue(params, u"size"));
   if (HasHTMLAttribute(params, u"color")) {

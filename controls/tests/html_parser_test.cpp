@@ -323,6 +323,10 @@ TEST_F(HTMLParserTest, LinksAndTheFocusableItems) {
   EXPECT_TRUE(Data().ControlsArray().empty());
   Parse(u"<a href=y color=red>z");
   EXPECT_EQ(Data().Item(Data().ItemCount() - 1)->FontColor, vcl::clNone);
+  // Link targets and face names are bounded: each run carries a copy.
+  Parse(u"<a href=\"" + String(5000, u'h') + u"\">x<font face=" + String(500, u'f') + u">y");
+  EXPECT_EQ(Data().Item(2)->LinkRef().size(), 2048u);
+  EXPECT_EQ(Data().Item(3)->FFontRef.size(), 128u);
   // A link that wraps whole stays focusable.
   Parse(u"abc <a href=x>defgh</a>", 40, true);
   ASSERT_EQ(Data().ControlsArray().size(), 1u);
