@@ -147,6 +147,8 @@ void TZKTCustomSpeedButton::Paint() {
     }
     return;
   }
+  // An arrow part or inset that fills the whole button leaves no room for glyph and caption.
+  if (content.Width() <= 0 || content.Height() <= 0) return;
   DrawContent(canvas, content, 0);
   ApplyAutoSize(Glyph()->DrawnRect().Width());
 }

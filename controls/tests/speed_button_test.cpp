@@ -9,6 +9,7 @@
 #include "platform/base/form_streaming.h"
 #include "platform/graphics/canvas.h"
 #include "platform/graphics/font.h"
+#include "platform/graphics/png_image.h"
 #include "platform/graphics/tests/pixel_grid.h"
 #include "platform/os/clock.h"
 #include "platform/ui/themes/theme_services.h"
@@ -516,6 +517,61 @@ TEST_F(SpeedButtonTest, AnAutoSizeWidthTheLayoutRefusesIsNotAskedForAgain) {
   }
   EXPECT_EQ(asked, afterFirst);
   EXPECT_EQ(b->Width(), 20);
+}
+
+TEST_F(SpeedButtonTest, AnArrowPartWiderThanTheButtonLeavesNoContent) {
+  std::vector<std::string> chosen;
+  auto menu = MakeMenu(chosen);
+  TZKTSpeedButton* b = Add(Bounds(10, 10, 30, 22), u"Split");
+  b->Font()->SetName(u"ZKT Box Test");
+  b->Font()->SetColor(vcl::clRed);
+  b->SetDropDownMenu(menu.get());
+  b->SetDropDownCombo(true);
+  b->SetDropDownComboWidth(100);
+  b->SetButtonStyle(ubsWin31);
+  MoveAway();
+  EXPECT_EQ(CountColor(form_->ClientRect(), vcl::clRed), 0);
+  b->SetDropDownComboWidth(12);
+  Pump();
+  EXPECT_GT(CountColor(b->BoundsRect(), vcl::clRed), 0);
+}
+
+TEST_F(SpeedButtonTest, ADoubleClickOnAPressedButtonFiresOnDblClick) {
+  TZKTSpeedButton* b = Add(Bounds(10, 10, 40, 30));
+  b->SetGroupIndex(3);
+  int doubles = 0;
+  b->OnDblClick = [&](vcl::TObject*) { ++doubles; };
+  ClickOn(b);
+  ASSERT_TRUE(b->Pressed());
+  ClickOn(b);
+  EXPECT_EQ(doubles, 1);
+  // An unpressed button takes the second press of a double click as a click.
+  TZKTSpeedButton* plain = Add(Bounds(100, 10, 40, 30));
+  plain->OnDblClick = b->OnDblClick;
+  Wait(1000);
+  ClickOn(plain);
+  ClickOn(plain);
+  EXPECT_EQ(doubles, 1);
+  EXPECT_EQ(clicks_[plain], 2);
+}
+
+TEST_F(SpeedButtonTest, APngGlyphTakesThePlaceOfTheBitmap) {
+  TZKTSpeedButton* b = Add(Bounds(10, 10, 60, 40));
+  b->ButtonLayout()->SetAlignment(agTopLeft);
+  b->ButtonLayout()->SetSpacing(0);
+  auto bitmap = std::make_unique<vcl::TBitmap>(6, 6);
+  b->SetGlyphBitmap(bitmap.get());
+  vcl::TPngImage png;
+  png.Bitmap().SetSize(10, 12);
+  b->SetPngGlyph(&png);
+  b->SetUsePngGlyph(true);
+  Pump();
+  EXPECT_EQ(b->GlyphRect().Width(), 10);
+  EXPECT_EQ(b->GlyphRect().Height(), 12);
+  EXPECT_GE(b->GetNeededSizeRect().Height(), 12);
+  b->SetUsePngGlyph(false);
+  Pump();
+  EXPECT_EQ(b->GlyphRect().Width(), 6);
 }
 
 }  // namespace
