@@ -11,6 +11,7 @@ using E = TZKTDrawEdge;
 VCL_IMPLEMENT_CLASS(TZKTDrawEdge, TZKTBaseGraphicControl)
 
 VCL_PUBLISH(TZKTDrawEdge, p) {
+  p.Str(u"About", &E::About, &E::SetAbout);
   p.Enum(u"DiagonalStyle", &E::DiagonalStyle, &E::SetDiagonalStyle).Default(dsEndBottomLeft);
   p.Enum(u"EdgeStyle", &E::EdgeStyle, &E::SetEdgeStyle).Default(etEtched);
   p.Bool(u"Filled", &E::Filled, &E::SetFilled).Default(false);

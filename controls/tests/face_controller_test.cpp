@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "controls/tests/controls_test_support.h"
+#include "controls/zkt_draw_edge.h"
 #include "controls/zkt_face_controller.h"
 #include "controls/zkt_style_manager.h"
 #include "core/zkt_bevel.h"
@@ -97,6 +98,7 @@ TEST(FaceControllerStates, GettersFallBackToTheControl) {
 
 TEST(FaceControllerStates, TheControllersPublishTheDesignersNote) {
   EXPECT_NE(vcl::FindProperty(TZKTFaceController::StaticClassInfo(), u"About"), nullptr);
+  EXPECT_NE(vcl::FindProperty(TZKTDrawEdge::StaticClassInfo(), u"About"), nullptr);
   EXPECT_NE(vcl::FindProperty(TZKTStyleManager::StaticClassInfo(), u"About"), nullptr);
   EXPECT_NE(vcl::FindProperty(TZKTStyleManager::StaticClassInfo(), u"OnChange"), nullptr);
 }
