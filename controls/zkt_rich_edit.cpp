@@ -84,7 +84,9 @@ void TZKTRichEdit::Render(vcl::TBitmap& bmp, int wd, int hg, int maxWidth, int m
   Empty(bmp);
   bmp.SetSize(pw, ph);
   const vcl::rich::TFontSmoothingScope scope(SmoothingFor(smoothing));
-  layout = FormatRange(lastChar, WordWrap() ? pw : vcl::rich::kUnlimitedWidth, ph);
+  const int final_width = WordWrap() ? pw : vcl::rich::kUnlimitedWidth;
+  if (final_width != page_width || layout.Height > ph)
+    layout = FormatRange(lastChar, final_width, ph);
   PaintRange(*bmp.Canvas(), layout, vcl::Rect(0, 0, pw, ph));
   lastChar = layout.NextChar;
 }

@@ -10,6 +10,7 @@
 #include "controls/zkt_rich_edit.h"
 #include "controls/zkt_rich_hyper_text_storage.h"
 #include "controls/zkt_rich_scroll_box.h"
+#include "platform/base/form_streaming.h"
 #include "platform/graphics/system_colors.h"
 #include "platform/graphics/tests/pixel_grid.h"
 #include "platform/richtext/font_smoothing.h"
@@ -282,6 +283,71 @@ TEST_F(RichLabelTest, BarsShowWhenTheDocumentIsLargerAndNeverHorizontallyWithWra
   box->Lines()->SetText(vcl::Utf8ToString(
       R"({\rtf1 a very long line of words that wraps many times over in the narrow box and grows taller than the view})"));
   EXPECT_FALSE(h.Visible());
+}
+
+TEST_F(RichLabelTest, TheBarsScrollTheBoxByMouse) {
+  // Stored as one paragraph a line, so the bar's small change is about a line (192 / 13).
+  std::string rtf = "{\\rtf1 top\\par\nsee www.a.org\\par\n";
+  for (int i = 0; i < 10; ++i) rtf += "filler\\par\n";
+  auto* box = Box(vcl::Bounds(10, 10, 200, 100), rtf + "}");
+  vcl::TScrollBar& v = *box->VScrollBar();
+  ASSERT_TRUE(v.Visible());
+  ASSERT_EQ(v.Max(), 100);  // 12 lines of 16 pixels in a view of 96, plus 4
+  ASSERT_EQ(v.SmallChange(), 14);
+  const int link_x = 2 + 5 * 8;
+  EXPECT_EQ(box->LinkAtPos(link_x, 2 + 16 + 3), 0);
+
+  Click(v, v.Width() / 2, v.Height() - 3);  // the arrow at the bottom
+  EXPECT_EQ(v.Position(), 14);
+  EXPECT_EQ(box->LinkAtPos(link_x, 2 + 3), 0);
+  EXPECT_EQ(box->LinkAtPos(link_x, 2 + 16 + 3), -1);
+  Click(v, v.Width() / 2, v.Height() - v.Width() - 2);  // the track below the thumb: a page
+  EXPECT_EQ(v.Position(), 100);                         // kept within the range
+  Click(v, v.Width() / 2, 3);
+  EXPECT_EQ(v.Position(), 86);
+  EXPECT_EQ(box->DocumentOffset(), (TPoint{0, 86}));
+}
+
+TEST_F(RichLabelTest, LinksShowTheHandAndLeavingBringsTheCursorBack) {
+  auto* label = Make<TZKTCustomRichLabel>(vcl::Bounds(0, 0, 300, 100), R"({\rtf1 go www.x.org})");
+  label->SetCursor(vcl::crIBeam);
+  auto move = [&](int x, int y) {
+    const TPoint at = label->ClientToScreen({x, y});
+    Input().MouseMove(at.X, at.Y);
+    Pump();
+  };
+  move(2 + 4 * 8, 5);
+  EXPECT_EQ(label->Cursor(), vcl::crHandPoint);
+  move(2 + 5 * 8, 6);
+  EXPECT_EQ(label->Cursor(), vcl::crHandPoint);
+  move(2 + 1 * 8, 5);
+  EXPECT_EQ(label->Cursor(), vcl::crIBeam);
+}
+
+TEST_F(RichLabelTest, AlphaBlendingMixesTheLabelWithWhatIsBelow) {
+  auto* label = Make<TZKTCustomRichLabel>(vcl::Bounds(10, 10, 12, 12), R"({\rtf1\fs9 ab})");
+  label->SetAlphaBlend(true);
+  label->SetAlphaBlendValue(128);
+  const auto shot = Capture(*form_);
+  const vcl::TColor frame = shot->Canvas()->Pixel(10 + 2, 10 + 2);  // a glyph's corner
+  EXPECT_NEAR(vcl::GetRValue(frame), 127, 1);
+  EXPECT_EQ(shot->Canvas()->Pixel(10 + 3, 10 + 3), vcl::clWhite);  // inside the glyph
+}
+
+TEST_F(RichLabelTest, OlderPropertyNamesAreReadIntoTheCurrentOnes) {
+  const std::string form =
+      "object Box: TZKTRichScrollBox\n"
+      "  Text = '{\\rtf1 old text}'\n"
+      "  AutoLinkEnabled = False\n"
+      "  RichStorageIndex = 2\n"
+      "end\n";
+  std::unique_ptr<vcl::TComponent> read(vcl::CreateComponentFromForm(
+      {reinterpret_cast<const uint8_t*>(form.data()), form.size()}, nullptr));
+  auto* box = dynamic_cast<TZKTRichScrollBox*>(read.get());
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->Lines()->Text(), u"{\\rtf1 old text}\r\n");
+  EXPECT_FALSE(box->AutoURLDetect());
+  EXPECT_EQ(box->RichStorageItem(), 2);
 }
 
 TEST_F(RichLabelTest, TallDocumentsAreCutAtThreeThousandPixels) {
