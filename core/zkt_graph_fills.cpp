@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "core/zkt_gradient_shapes.h"
 #include "platform/base/arith.h"
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/canvas.h"
@@ -60,6 +61,7 @@ void PaintRamp(TCanvas& canvas, TPoint origin, int w, int h, TZKTGradientStyle s
     canvas.Rectangle(origin.X + l, origin.Y + t, origin.X + r, origin.Y + b);
   };
 
+  if (PaintNestedShapes(canvas, origin, w, h, style, list)) return;
   if (style == gstHorizontal || style == gstVertical) {
     for (int i = 0; i < n; ++i) {
       canvas.Brush()->SetColor(list[i]);

@@ -170,6 +170,23 @@ void TCanvas::SetPixel(int x, int y, TColor color) {
   painter.CopyPainter().Point(p.X, p.Y, raster::PaintSource::Solid(RGBToPixel(ColorToRGB(color))));
 }
 
+void TCanvas::DrawPixelRow(int x, int y, std::span<const TPixel> pixels, int rows) {
+  if (pixels.empty() || rows <= 0) return;
+  CanvasChange change(*this);
+  const CanvasPainter painter(*this);
+  const TRect device = painter.DeviceRect({x, y, x + static_cast<int>(pixels.size()), y + rows});
+  const raster::Painter copy = painter.CopyPainter();
+  const TRect& clip = painter.Clip().Bounds();
+  for (int row = std::max(device.Top, clip.Top); row < std::min(device.Bottom, clip.Bottom);
+       ++row) {
+    TPixel* target = target_.ScanLine(row);
+    copy.ForEachVisible(row, device.Left, device.Right, [&](int x0, int x1) {
+      std::copy(pixels.begin() + (x0 - device.Left), pixels.begin() + (x1 - device.Left),
+                target + x0);
+    });
+  }
+}
+
 // --- Paint sources ---
 
 raster::PaintSource CanvasPainter::BrushSource() const {

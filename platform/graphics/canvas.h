@@ -212,6 +212,9 @@ class TCanvas : public TPersistent {
   // --- Pixels and lines ---
   TColor Pixel(int x, int y) const;  // clNone outside the bitmap
   void SetPixel(int x, int y, TColor color);
+  // Copies pixels to (x, y) .. (x + size - 1, y) and to the rows below it, rows in all,
+  // through the clip: a picture whose rows repeat is painted without a bitmap of its own.
+  void DrawPixelRow(int x, int y, std::span<const TPixel> pixels, int rows = 1);
   void MoveTo(int x, int y);
   void LineTo(int x, int y);
   void Polyline(std::span<const TPoint> points);

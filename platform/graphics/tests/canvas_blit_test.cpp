@@ -174,5 +174,24 @@ TEST(BlitTest, BlitsRespectTheClipAndTheOrigin) {
   EXPECT_TRUE(MatchesGrid(target, 2, 0, {"......", "......", "RR....", "......"}, kLegend));
 }
 
+TEST(BlitTest, APixelRowRepeatsDownwardThroughTheClipAndOrigin) {
+  TBitmap target(7, 5);
+  target.Fill(RGBToPixel(clWhite));
+  TCanvas& canvas = *target.Canvas();
+  canvas.SetOrigin({1, 0});
+  canvas.ExcludeClipRect({2, 2, 3, 3});  // logical; device column 3
+  const TPixel row[] = {RGBToPixel(clRed), RGBToPixel(clLime), RGBToPixel(clBlue),
+                        RGBToPixel(clBlack)};
+  canvas.DrawPixelRow(0, 1, row, 3);
+  canvas.DrawPixelRow(4, 0, row, 0);  // no rows: nothing
+  EXPECT_TRUE(MatchesGrid(target, 0, 0,
+                          {".......",  //
+                           ".RGB#..",  //
+                           ".RG.#..",  //
+                           ".RGB#..",  //
+                           "......."},
+                          kLegend));
+}
+
 }  // namespace
 }  // namespace vcl

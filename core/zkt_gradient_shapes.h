@@ -1,0 +1,17 @@
+#pragma once
+// Gradients of nested shapes (square, elliptic, corner and diagonal styles) and of strips side
+// by side (horizontal style) painted with each pixel written once.
+
+#include "core/zkt_fill_types.h"
+#include "core/zkt_graph_fills.h"
+
+namespace zkt {
+
+// Paints the ramp's shapes, largest first, as one picture: each pixel takes the colour of the
+// smallest shape that holds it, and pixels outside every shape keep what was there. origin is
+// the logical top-left of the w x h gradient. Answers false, having painted nothing, where the
+// shapes do not nest as expected; the caller then paints them one over the other.
+bool PaintNestedShapes(vcl::TCanvas& canvas, vcl::TPoint origin, int w, int h,
+                       TZKTGradientStyle style, const TZKTColorList& list);
+
+}  // namespace zkt
