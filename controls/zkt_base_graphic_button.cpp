@@ -230,14 +230,18 @@ void TZKTBaseGraphicButton::GlyphChanged(vcl::TObject* sender) {
   TZKTBaseGraphicControl::GetChange(sender);
 }
 
-void TZKTBaseGraphicButton::GetChange(vcl::TObject* sender) {
-  if (sender == this || (sender != nullptr && sender == ImageList())) {
-    if (ImageList() != nullptr && sender == this && !glyph_->Glyph()->Empty()) {
-      glyph_->Glyph()->SetSize(0, 0);
-    }
-    if (ImageList() != nullptr) glyph_kind_ = gkCustom;
-    if (!IsInTransition()) glyph_->Changed(true);
+void TZKTBaseGraphicButton::SetImageList(vcl::TCustomImageList* value) {
+  if (value == ImageList()) return;
+  if (value != nullptr) {
+    glyph_kind_ = gkCustom;
+    glyph_->Glyph()->SetSize(0, 0);
   }
+  TZKTBaseGraphicControl::SetImageList(value);
+}
+
+void TZKTBaseGraphicButton::GetChange(vcl::TObject* sender) {
+  if ((sender == this || (sender != nullptr && sender == ImageList())) && !IsInTransition())
+    glyph_->Changed(true);
   TZKTBaseGraphicControl::GetChange(sender);
 }
 

@@ -81,6 +81,8 @@ class TZKTBaseGraphicButton : public TZKTBaseGraphicControl {
   void SetAllowAllUp(bool value);
   bool AllowTransparency() const { return allow_transparency_; }
   void SetAllowTransparency(bool value) { allow_transparency_ = value; }
+  // Assigning a list drops the bitmap glyph and the predefined one.
+  void SetImageList(vcl::TCustomImageList* value);
   TZKTGlyph* Glyph() const { return glyph_.get(); }
   vcl::TBitmap* GlyphBitmap() const { return glyph_->Glyph(); }
   void SetGlyphBitmap(const vcl::TBitmap* value) { glyph_->SetGlyph(value); }
@@ -140,7 +142,7 @@ class TZKTBaseGraphicButton : public TZKTBaseGraphicControl {
   void MouseEnter() override;
   void MouseExit() override;
   void Notification(vcl::TComponent* component, vcl::TOperation operation) override;
-  // Image-list changes and setters reach the glyph from here.
+  // Changes of the image list and of the picture in it reach the glyph from here.
   void GetChange(vcl::TObject* sender) override;
 
   // The caption colour in the current state: the enter colour while hovered or pressed.

@@ -9,6 +9,7 @@
 #include "platform/base/form_streaming.h"
 #include "platform/graphics/canvas.h"
 #include "platform/graphics/font.h"
+#include "platform/graphics/image_list.h"
 #include "platform/graphics/png_image.h"
 #include "platform/graphics/tests/pixel_grid.h"
 #include "platform/os/clock.h"
@@ -496,6 +497,20 @@ TEST_F(SpeedButtonTest, PredefinedGlyphsAndImageListsTakeTurns) {
   EXPECT_EQ(b->GlyphKind(), gkCustom) << "a picture of its own replaces the predefined one";
   b->SetGlyphKind(gkFont);
   EXPECT_TRUE(b->GlyphBitmap()->Empty());
+
+  vcl::TCustomImageList list(nullptr);
+  list.SetSize(8, 8);
+  vcl::TBitmap lime(8, 8);
+  lime.Fill(vcl::RGBToPixel(vcl::clLime));
+  list.Add(&lime, nullptr);
+  b->SetImageList(&list);
+  EXPECT_EQ(b->GlyphKind(), gkCustom);
+  MoveAway();
+  EXPECT_EQ(CountColor(b->BoundsRect(), vcl::clLime), 64);
+  b->SetMultiLine(true);  // other settings leave the list's picture alone
+  Pump();
+  EXPECT_EQ(CountColor(b->BoundsRect(), vcl::clLime), 64);
+  b->SetImageList(nullptr);
 }
 
 TEST_F(SpeedButtonTest, AnAutoSizeWidthTheLayoutRefusesIsNotAskedForAgain) {
