@@ -247,6 +247,25 @@ TEST_F(RichLabelTest, InternalLinksSwitchToTheNamedItemOrScrollToTheBookMark) {
   EXPECT_EQ(box->Lines()->Count(), 0);
 }
 
+TEST_F(RichLabelTest, TheLabelFollowsItsStoreItem) {
+  auto* storage = new TZKTRichStorage(form_);
+  auto* item = static_cast<TZKTRichStorageItem*>(storage->Items()->Add());
+  item->Lines()->SetText(u"{\\rtf1 first}");
+  auto* label = Make<TZKTCustomRichLabel>(vcl::Bounds(0, 0, 200, 60), "");
+  label->SetRichStorage(storage);
+  label->SetRichStorageItem(0);
+  EXPECT_EQ(label->Lines()->Text(), u"{\\rtf1 first}\r\n");
+  EXPECT_EQ(label->DocumentPicture().Height(), 16);
+
+  item->Lines()->SetText(u"{\\rtf1 changed\\par www.x.org}");
+  EXPECT_EQ(label->Lines()->Text(), item->Lines()->Text());
+  EXPECT_EQ(label->Links().Count(), 1);
+
+  label->SetRichStorageItem(5);  // no such item: the document stays
+  EXPECT_EQ(label->Lines()->Text(), item->Lines()->Text());
+  EXPECT_EQ(label->Links().Count(), 1);
+}
+
 TEST_F(RichLabelTest, BarsShowWhenTheDocumentIsLargerAndNeverHorizontallyWithWrap) {
   auto* box = Box(vcl::Bounds(10, 10, 200, 100), R"({\rtf1 short})");
   EXPECT_FALSE(box->VScrollBar()->Visible());
