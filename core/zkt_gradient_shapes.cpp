@@ -24,37 +24,13 @@ struct Ramp {
   int w;
   int h;
   int n;
-  int Dx(int i) const { return MulDiv(i + 1, w, n); }
-  int Dy(int i) const { return MulDiv(i + 1, h, n); }
-  TRect Box(int l, int t, int r, int b) const {
-    return {origin.X + std::min(l, r), origin.Y + std::min(t, b), origin.X + std::max(l, r),
-            origin.Y + std::max(t, b)};
+  RampShape Shape(TZKTGradientStyle style, int i) const {
+    return NestedRampShape(origin, w, h, n, style, i);
   }
 };
 
-// What a Rectangle call with the pen off fills: the box less its last column and row.
-TRect FilledRect(const Ramp& ramp, TZKTGradientStyle style, int i) {
-  const int dx = ramp.Dx(i), dy = ramp.Dy(i);
-  const int w = ramp.w, h = ramp.h, cx = w / 2, cy = h / 2;
-  TRect box;
-  switch (style) {
-    case gstHorizontal:
-    case gstSquare:
-      box = ramp.Box(cx - dx / 2, cy - dy / 2, cx + dx / 2 + 2, cy + dy / 2 + 2);
-      break;
-    case gstTopLeft:
-      box = ramp.Box(0, 0, 1 + dx, 1 + dy);
-      break;
-    case gstTopRight:
-      box = ramp.Box(w - dx, 0, w + 1, 1 + dy);
-      break;
-    case gstBottomLeft:
-      box = ramp.Box(0, h - dy, 1 + dx, h + 1);
-      break;
-    default:
-      box = ramp.Box(w - dx, h - dy, w + 1, h + 1);
-      break;
-  }
+// What a Rectangle or Ellipse call with the pen off fills: its box less the last column and row.
+TRect Filled(const TRect& box) {
   return {box.Left, box.Top, box.Right - 1, box.Bottom - 1};
 }
 
@@ -124,7 +100,7 @@ bool PaintSeparable(vcl::TCanvas& canvas, const Ramp& ramp, TZKTGradientStyle st
   } else {
     std::vector<std::pair<int, int>> columns, rows;
     for (int i = 0; i < ramp.n; ++i) {
-      const TRect r = FilledRect(ramp, style, i);
+      const TRect r = Filled(ramp.Shape(style, i).box);
       const bool empty = r.IsEmpty();
       columns.emplace_back(empty ? 0 : r.Left, empty ? 0 : r.Right);
       rows.emplace_back(empty ? 0 : r.Top, empty ? 0 : r.Bottom);
@@ -210,13 +186,9 @@ class RowOfSpans {
 bool PaintEllipses(vcl::TCanvas& canvas, const Ramp& ramp, const TZKTColorList& list) {
   const TRect visible = canvas.ClipRect();
   if (visible.IsEmpty()) return true;
-  const int cx = ramp.w / 2, cy = ramp.h / 2;
   std::vector<TRect> filled;
   for (int i = 0; i < ramp.n; ++i) {
-    const auto rx = static_cast<int>(vcl::RoundHalfEven(MulDiv(i + 1, ramp.w + 1, ramp.n) / 1.4));
-    const auto ry = static_cast<int>(vcl::RoundHalfEven(MulDiv(i + 1, ramp.h + 1, ramp.n) / 1.4));
-    const TRect box = ramp.Box(cx - rx, cy - ry, cx + rx, cy + ry);
-    filled.push_back({box.Left, box.Top, box.Right - 1, box.Bottom - 1});
+    filled.push_back(Filled(ramp.Shape(gstElliptic, i).box));
     if (i > 0 && (filled[i].Width() < filled[i - 1].Width() ||
                   filled[i].Height() < filled[i - 1].Height())) {
       return false;
@@ -245,20 +217,11 @@ bool PaintParallelograms(vcl::TCanvas& canvas, const Ramp& ramp, TZKTGradientSty
   const auto n = static_cast<size_t>(ramp.n);
   std::vector<std::pair<int, int>> spans(n * rows, {0, 0});
   std::vector<int> left(rows, INT_MAX), right(rows, INT_MIN);
-  const TPoint o = ramp.origin;
-  const int w = ramp.w;
   for (size_t i = 0; i < n; ++i) {
-    const int ex = 2 * ramp.Dx(static_cast<int>(i)), ey = 2 * ramp.Dy(static_cast<int>(i));
-    const std::array<TPoint, 4> shape =
-        style == gstTopLeftDiagonal
-            ? std::array<TPoint, 4>{TPoint{o.X, o.Y}, TPoint{o.X + ex, o.Y},
-                                    TPoint{o.X, o.Y + 1 + ey}, TPoint{o.X - ex, o.Y + 1 + ey}}
-            : std::array<TPoint, 4>{TPoint{o.X + w + 1, o.Y}, TPoint{o.X + w + 1 - ex, o.Y},
-                                    TPoint{o.X + w + 1, o.Y + ey},
-                                    TPoint{o.X + w + 1 + ex, o.Y + ey}};
+    const RampShape shape = ramp.Shape(style, static_cast<int>(i));
     bool nested = true;
     vcl::raster::PolygonSpans(
-        shape, false, {visible.Top, visible.Bottom}, [&](int y, int x0, int x1) {
+        shape.points, false, {visible.Top, visible.Bottom}, [&](int y, int x0, int x1) {
           const int a = std::max(x0, visible.Left), b = std::min(x1, visible.Right);
           if (a >= b) return;
           const auto r = static_cast<size_t>(y - visible.Top);
@@ -287,6 +250,40 @@ bool PaintParallelograms(vcl::TCanvas& canvas, const Ramp& ramp, TZKTGradientSty
 }
 
 }  // namespace
+
+RampShape NestedRampShape(TPoint origin, int w, int h, int n, TZKTGradientStyle style, int i) {
+  const int dx = MulDiv(i + 1, w, n), dy = MulDiv(i + 1, h, n);
+  const int ex = 2 * dx, ey = 2 * dy, cx = w / 2, cy = h / 2;
+  const auto box = [&](int l, int t, int r, int b) {
+    return TRect{origin.X + std::min(l, r), origin.Y + std::min(t, b), origin.X + std::max(l, r),
+                 origin.Y + std::max(t, b)};
+  };
+  const auto at = [&](int x, int y) { return TPoint{origin.X + x, origin.Y + y}; };
+  switch (style) {
+    case gstSquare:
+      return {RampShape::kRectangle,
+              box(cx - dx / 2, cy - dy / 2, cx + dx / 2 + 2, cy + dy / 2 + 2)};
+    case gstElliptic: {
+      const auto rx = static_cast<int>(vcl::RoundHalfEven(MulDiv(i + 1, w + 1, n) / 1.4));
+      const auto ry = static_cast<int>(vcl::RoundHalfEven(MulDiv(i + 1, h + 1, n) / 1.4));
+      return {RampShape::kEllipse, box(cx - rx, cy - ry, cx + rx, cy + ry)};
+    }
+    case gstTopLeft:
+      return {RampShape::kRectangle, box(0, 0, 1 + dx, 1 + dy)};
+    case gstTopRight:
+      return {RampShape::kRectangle, box(w - dx, 0, w + 1, 1 + dy)};
+    case gstBottomLeft:
+      return {RampShape::kRectangle, box(0, h - dy, 1 + dx, h + 1)};
+    case gstBottomRight:
+      return {RampShape::kRectangle, box(w - dx, h - dy, w + 1, h + 1)};
+    case gstTopLeftDiagonal:
+      return {RampShape::kPolygon, {}, {at(0, 0), at(ex, 0), at(0, 1 + ey), at(-ex, 1 + ey)}};
+    default:
+      return {RampShape::kPolygon,
+              {},
+              {at(w + 1, 0), at(w + 1 - ex, 0), at(w + 1, ey), at(w + 1 + ex, ey)}};
+  }
+}
 
 bool PaintNestedShapes(vcl::TCanvas& canvas, TPoint origin, int w, int h, TZKTGradientStyle style,
                        const TZKTColorList& list) {

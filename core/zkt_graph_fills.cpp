@@ -48,20 +48,11 @@ TZKTRampPalette CreateRampPalette(const TZKTColorList& list) {
   return TZKTRampPalette{0x300, list};
 }
 
-namespace {
-
-// Draws the ramp's shapes in coordinates relative to origin.
-void PaintRamp(TCanvas& canvas, TPoint origin, int w, int h, TZKTGradientStyle style,
-               const TZKTColorList& list) {
+void PaintRampLayers(TCanvas& canvas, TPoint origin, int w, int h, TZKTGradientStyle style,
+                     const TZKTColorList& list) {
   const int n = static_cast<int>(list.size());
   canvas.Pen()->SetStyle(vcl::psClear);
   canvas.Brush()->SetStyle(vcl::bsSolid);
-  const auto at = [&](int x, int y) { return TPoint{origin.X + x, origin.Y + y}; };
-  const auto rect = [&](int l, int t, int r, int b) {
-    canvas.Rectangle(origin.X + l, origin.Y + t, origin.X + r, origin.Y + b);
-  };
-
-  if (PaintNestedShapes(canvas, origin, w, h, style, list)) return;
   if (style == gstHorizontal || style == gstVertical) {
     for (int i = 0; i < n; ++i) {
       canvas.Brush()->SetColor(list[i]);
@@ -76,51 +67,31 @@ void PaintRamp(TCanvas& canvas, TPoint origin, int w, int h, TZKTGradientStyle s
     return;
   }
 
-  const int cx = w / 2;
-  const int cy = h / 2;
   for (int i = n - 1; i >= 0; --i) {
     canvas.Brush()->SetColor(list[i]);
-    const int dx = MulDiv(i + 1, w, n);
-    const int dy = MulDiv(i + 1, h, n);
-    switch (style) {
-      case gstSquare:
-        rect(cx - dx / 2, cy - dy / 2, cx + dx / 2 + 2, cy + dy / 2 + 2);
+    const RampShape shape = NestedRampShape(origin, w, h, n, style, i);
+    switch (shape.kind) {
+      case RampShape::kRectangle:
+        canvas.Rectangle(shape.box);
         break;
-      case gstElliptic: {
-        const auto rx = static_cast<int>(vcl::RoundHalfEven(MulDiv(i + 1, w + 1, n) / 1.4));
-        const auto ry = static_cast<int>(vcl::RoundHalfEven(MulDiv(i + 1, h + 1, n) / 1.4));
-        canvas.Ellipse(origin.X + cx - rx, origin.Y + cy - ry, origin.X + cx + rx,
-                       origin.Y + cy + ry);
+      case RampShape::kEllipse:
+        canvas.Ellipse(shape.box);
         break;
-      }
-      case gstTopLeft:
-        rect(0, 0, 1 + dx, 1 + dy);
-        break;
-      case gstTopRight:
-        rect(w - dx, 0, w + 1, 1 + dy);
-        break;
-      case gstBottomLeft:
-        rect(0, h - dy, 1 + dx, h + 1);
-        break;
-      case gstBottomRight:
-        rect(w - dx, h - dy, w + 1, h + 1);
-        break;
-      case gstTopLeftDiagonal: {
-        const int ex = 2 * dx, ey = 2 * dy;
-        const std::array<TPoint, 4> shape{at(0, 0), at(ex, 0), at(0, 1 + ey), at(-ex, 1 + ey)};
-        canvas.Polygon(shape);
-        break;
-      }
-      case gstTopRightDiagonal: {
-        const int ex = 2 * dx, ey = 2 * dy;
-        const std::array<TPoint, 4> shape{at(w + 1, 0), at(w + 1 - ex, 0), at(w + 1, ey),
-                                          at(w + 1 + ex, ey)};
-        canvas.Polygon(shape);
-        break;
-      }
-      default:
+      case RampShape::kPolygon:
+        canvas.Polygon(shape.points);
         break;
     }
+  }
+}
+
+namespace {
+
+void PaintRamp(TCanvas& canvas, TPoint origin, int w, int h, TZKTGradientStyle style,
+               const TZKTColorList& list) {
+  canvas.Pen()->SetStyle(vcl::psClear);
+  canvas.Brush()->SetStyle(vcl::bsSolid);
+  if (!PaintNestedShapes(canvas, origin, w, h, style, list)) {
+    PaintRampLayers(canvas, origin, w, h, style, list);
   }
 }
 

@@ -37,6 +37,10 @@ TZKTRampPalette CreateRampPalette(const TZKTColorList& list);
 void FillGradient(vcl::TCanvas& canvas, const vcl::TRect& rect, TZKTGradientStyle style,
                   int32_t clipOffset, unsigned flags, const TZKTRampPalette* palette,
                   const TZKTColorList* list);
+// Paints the ramp's shapes for a w x h gradient at origin one over the other, largest first,
+// with the canvas's own shapes; FillGradient paints the same pixels, each once where it can.
+void PaintRampLayers(vcl::TCanvas& canvas, vcl::TPoint origin, int w, int h,
+                     TZKTGradientStyle style, const TZKTColorList& list);
 vcl::TRect AlignBitmapRect(TZKTAlignment alignment, const vcl::TRect& source,
                            const vcl::TRect& dest);
 // What a masked or colour-keyed transfer uses in place of the bitmap's own transparent colour:

@@ -1,78 +1,19 @@
-// Nested-shape gradients are painted pixel by pixel once; they must equal the shapes laid one
-// over the other, largest first, with the canvas's own primitives.
+// Gradients are painted with each pixel written once; they must equal their shapes laid one over
+// the other, largest first, with the canvas's own primitives.
 #include <gtest/gtest.h>
 
 #include <array>
 
 #include "core/tests/core_test_support.h"
 #include "core/zkt_graph_fills.h"
-#include "platform/base/arith.h"
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/canvas.h"
 
 namespace zkt {
 namespace {
 
-using vcl::MulDiv;
 using vcl::TCanvas;
-using vcl::TPoint;
 using vcl::TRect;
-
-// The shapes of each style, drawn from the largest to the smallest (strips in any order).
-void PaintLayers(TCanvas& canvas, TPoint o, int w, int h, TZKTGradientStyle style,
-                 const TZKTColorList& list) {
-  const int n = static_cast<int>(list.size()), cx = w / 2, cy = h / 2;
-  canvas.Pen()->SetStyle(vcl::psClear);
-  canvas.Brush()->SetStyle(vcl::bsSolid);
-  const auto rect = [&](int l, int t, int r, int b) {
-    canvas.Rectangle(o.X + l, o.Y + t, o.X + r, o.Y + b);
-  };
-  for (int i = n - 1; i >= 0; --i) {
-    canvas.Brush()->SetColor(list[i]);
-    const int dx = MulDiv(i + 1, w, n), dy = MulDiv(i + 1, h, n);
-    const int ex = 2 * dx, ey = 2 * dy;
-    switch (style) {
-      case gstHorizontal:
-        canvas.FillRect({o.X + MulDiv(i, w, n), o.Y, o.X + MulDiv(i + 1, w, n), o.Y + h});
-        break;
-      case gstSquare:
-        rect(cx - dx / 2, cy - dy / 2, cx + dx / 2 + 2, cy + dy / 2 + 2);
-        break;
-      case gstElliptic: {
-        const auto rx = static_cast<int>(vcl::RoundHalfEven(MulDiv(i + 1, w + 1, n) / 1.4));
-        const auto ry = static_cast<int>(vcl::RoundHalfEven(MulDiv(i + 1, h + 1, n) / 1.4));
-        canvas.Ellipse(o.X + cx - rx, o.Y + cy - ry, o.X + cx + rx, o.Y + cy + ry);
-        break;
-      }
-      case gstTopLeft:
-        rect(0, 0, 1 + dx, 1 + dy);
-        break;
-      case gstTopRight:
-        rect(w - dx, 0, w + 1, 1 + dy);
-        break;
-      case gstBottomLeft:
-        rect(0, h - dy, 1 + dx, h + 1);
-        break;
-      case gstBottomRight:
-        rect(w - dx, h - dy, w + 1, h + 1);
-        break;
-      case gstTopLeftDiagonal: {
-        const std::array<TPoint, 4> shape{TPoint{o.X, o.Y}, TPoint{o.X + ex, o.Y},
-                                          TPoint{o.X, o.Y + 1 + ey},
-                                          TPoint{o.X - ex, o.Y + 1 + ey}};
-        canvas.Polygon(shape);
-        break;
-      }
-      default: {
-        const std::array<TPoint, 4> shape{TPoint{o.X + w + 1, o.Y}, TPoint{o.X + w + 1 - ex, o.Y},
-                                          TPoint{o.X + w + 1, o.Y + ey},
-                                          TPoint{o.X + w + 1 + ex, o.Y + ey}};
-        canvas.Polygon(shape);
-        break;
-      }
-    }
-  }
-}
 
 // Every pixel a different colour, so a pixel taken from the wrong place shows.
 void FillNoise(vcl::TBitmap& bitmap) {
@@ -112,7 +53,7 @@ TEST(GradientShapes, EqualTheShapesLaidOverEachOther) {
           const TZKTColorList list = Ramp(n);
           expected.Canvas()->SaveState();
           expected.Canvas()->IntersectClipRect(rect);
-          PaintLayers(*expected.Canvas(), rect.TopLeft(), w, h, style, list);
+          PaintRampLayers(*expected.Canvas(), rect.TopLeft(), w, h, style, list);
           expected.Canvas()->RestoreState();
           FillGradient(*actual.Canvas(), rect, style, 0, 0, nullptr, &list);
           bool same = true;
