@@ -13,7 +13,6 @@
 #include "controls/zkt_html_tables.h"
 #include "platform/base/color_names.h"
 #include "platform/base/exceptions.h"
-#include "platform/graphics/bitmap.h"
 #include "platform/graphics/canvas.h"
 #include "platform/graphics/graphic.h"
 #include "platform/graphics/text/text_engine.h"
@@ -504,8 +503,14 @@ void THTMLParser::HandleTag(THTMLTagCode code, const String& name,
 void THTMLParser::StyleTag(THTMLTagCode code, bool closing) {
   CloseRun();
   TZKTHTMLItem& run = *current_;
-  if (code == tcSub) return run.SetIsSub(!closing);
-  if (code == tcSup) return run.SetIsSuper(!closing);
+  if (code == tcSub || code == tcSup) {
+    if (code == tcSub) {
+      run.SetIsSub(!closing);
+    } else {
+      run.SetIsSuper(!closing);
+    }
+    return;
+  }
   TFontStyles styles;
   switch (code) {
     case tcBold:

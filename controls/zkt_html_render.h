@@ -16,7 +16,8 @@ class TPicture;
 namespace zkt {
 
 // May rename the tag, replace the current item (with a new item of the same data, which the
-// parser then owns) or the attribute list (the parser frees both the old and the new one).
+// parser then owns; any other item is ignored and stays the handler's) or the attribute list
+// (the parser frees both the old and the new one).
 using TZKTHTMLTagFoundEvent =
     std::function<void(TObject* sender, String& tag, TZKTHTMLItem*& item, vcl::TStringList*& params,
                        bool closing, bool supported)>;

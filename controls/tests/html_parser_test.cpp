@@ -426,6 +426,22 @@ TEST_F(HTMLParserTest, TagFoundRenamesAndReplacesTheAttributes) {
       Parse(u"<TITLE>a</title>b<big width=1>"),
       (Items{"Para w23 h12 a0 d3", "Char \"a\" +b w7 h12", "Char \"b\" w7 h12", "Indent w9 h0"}));
   EXPECT_EQ(seen, (std::vector<std::string>{"title", "/title closing", "big known"}));
+
+  // A new item of the data takes the place of the current run, which goes with its text; any
+  // other item is left alone.
+  TZKTHTMLItem foreign(nullptr);
+  render_.OnTagFound = [&](TObject*, String& tag, TZKTHTMLItem*& item, vcl::TStringList*&, bool,
+                           bool) {
+    if (tag == u"new") {
+      item = new TZKTHTMLItem(&Data(), hitChar);
+      item->FText = u"R";
+      item->FontStyle << vcl::fsItalic;
+      item->FFontRef = kBoxFont;
+      item->FontHeight = -12;
+    }
+    if (tag == u"foreign") item = &foreign;
+  };
+  EXPECT_EQ(Parse(u"a<new>b<foreign>c"), (Items{"Para w19 h12 a0 d3", "Char \"Rbc\" +i w19 h12"}));
 }
 
 TEST_F(HTMLParserTest, VariablesAndFailingHandlers) {
