@@ -369,6 +369,50 @@ TEST_F(RichLabelTest, OlderPropertyNamesAreReadIntoTheCurrentOnes) {
   EXPECT_EQ(box->RichStorageItem(), 2);
 }
 
+TEST_F(RichLabelTest, NewLabelsAndBoxes) {
+  TZKTCustomRichLabel label(nullptr);
+  EXPECT_EQ(label.Width(), 100);
+  EXPECT_EQ(label.Height(), 100);
+  EXPECT_TRUE(label.ControlStyle().Contains(vcl::csOpaque));
+  EXPECT_TRUE(label.AutoURLDetect());
+  EXPECT_TRUE(label.AutoURLPopup());
+  EXPECT_TRUE(label.WordWrap());
+  EXPECT_FALSE(label.Transparent());
+  EXPECT_EQ(label.RichStorageItem(), -1);
+  EXPECT_EQ(label.AlphaBlendValue(), 255);
+  EXPECT_EQ(label.Bevel()->BorderSides(), kAllRTFFrameSides);
+
+  TZKTRichScrollBox box(nullptr);
+  EXPECT_FALSE(box.ParentColor());
+  EXPECT_EQ(box.VSBMode(), -(box.VScrollBar()->Width() + 1));
+  EXPECT_FALSE(box.HScrollBar()->Visible());
+  EXPECT_FALSE(box.VScrollBar()->TabStop());
+  EXPECT_EQ(box.VScrollBar()->Kind(), vcl::sbVertical);
+}
+
+TEST_F(RichLabelTest, TheThumbFollowsTheMouseAndTheBoxPassesOnItsState) {
+  auto* box = Box(vcl::Bounds(10, 10, 200, 100), R"({\rtf1 )" + Filler(12) + "}");
+  vcl::TScrollBar& v = *box->VScrollBar();
+  ASSERT_TRUE(v.Visible());
+  const TPoint thumb = v.ClientToScreen({v.Width() / 2, v.Width() + 3});
+  const TPoint end = v.ClientToScreen({v.Width() / 2, v.Height()});
+  Input().MouseMove(thumb.X, thumb.Y);
+  Input().MouseDown();
+  Input().MouseMove(end.X, end.Y);
+  Input().MouseUp();
+  Pump();
+  EXPECT_EQ(v.Position(), v.Max());
+  EXPECT_EQ(box->DocumentOffset(), (TPoint{0, v.Max()}));
+
+  box->SetEnabled(false);
+  EXPECT_FALSE(v.Enabled());
+  EXPECT_FALSE(box->HScrollBar()->Enabled());
+  box->SetVisible(false);
+  EXPECT_FALSE(v.Visible());
+  box->SetVisible(true);
+  EXPECT_TRUE(v.Visible());
+}
+
 TEST_F(RichLabelTest, TallDocumentsAreCutAtThreeThousandPixels) {
   auto* box = Box(vcl::Bounds(10, 10, 200, 100), R"({\rtf1 )" + Filler(250) + "}");
   const int height = box->DocumentPicture().Height();
