@@ -120,6 +120,11 @@ TEST_F(PushButtonTest, TheMouseClicksOnReleaseInsideAndFocusesTheButton) {
   MoveAway();
   Release();
   EXPECT_EQ(clicks_[b], 1) << "released outside: no click";
+  // The second press of a double click is a press like any other.
+  Wait(1000);
+  ClickOn(b);
+  ClickOn(b);
+  EXPECT_EQ(clicks_[b], 3);
 }
 
 TEST_F(PushButtonTest, APressEndsWithoutAClickWhenItLosesTheMouseOrIsDisabled) {
