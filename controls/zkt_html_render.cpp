@@ -1,5 +1,6 @@
 #include "controls/zkt_html_render.h"
 
+#include <algorithm>
 #include <exception>
 
 #include "controls/zkt_html_parser.h"
@@ -44,6 +45,8 @@ void TZKTHTMLRender::PrepareText(const String& text, int maxWidth, bool autoWrap
 
 void TZKTHTMLRender::PrepareToData(const String& text, int maxWidth, bool autoWrap,
                                    TZKTHTMLData& curData) {
+  if (std::find(parsing_.begin(), parsing_.end(), &curData) != parsing_.end()) return;
+  parsing_.push_back(&curData);
   TZKTHTMLData* const previous = data_;
   data_ = &curData;
   TZKTHTMLRender* const previousRender = curData.Render();
@@ -57,6 +60,7 @@ void TZKTHTMLRender::PrepareToData(const String& text, int maxWidth, bool autoWr
   }
   curData.SetRender(previousRender != nullptr ? previousRender : this);
   data_ = previous;
+  parsing_.pop_back();
 }
 
 String TZKTHTMLRender::AsText() const {

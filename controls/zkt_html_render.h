@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "controls/zkt_html_data.h"
 
@@ -49,7 +50,8 @@ class TZKTHTMLRender : public TObject {
   // Parses into the current data (nothing without one).
   void PrepareText(const String& text, int maxWidth, bool autoWrap);
   // Parses into curData; the current data is restored afterwards. A parse that fails leaves
-  // curData empty and raises nothing.
+  // curData empty and raises nothing. A handler asking to parse into the data being parsed is
+  // ignored.
   void PrepareToData(const String& text, int maxWidth, bool autoWrap, TZKTHTMLData& curData);
 
   // Plain text of the current data.
@@ -89,6 +91,8 @@ class TZKTHTMLRender : public TObject {
   std::unique_ptr<vcl::TBitmap> bitmap_;
   std::unique_ptr<vcl::TCanvas> canvas_;
   vcl::TControl* control_ = nullptr;
+  // The data objects being parsed now (a handler may start a parse into another one).
+  std::vector<const TZKTHTMLData*> parsing_;
 };
 
 }  // namespace zkt

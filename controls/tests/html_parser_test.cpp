@@ -468,6 +468,19 @@ TEST_F(HTMLParserTest, VariablesAndFailingHandlers) {
   EXPECT_EQ(Parse(u"a<b>b"), Items{});
 }
 
+TEST_F(HTMLParserTest, AHandlerCannotParseIntoTheDataBeingParsed) {
+  TZKTHTMLData* other = render_.CreateData();
+  render_.OnVariableNeeded = [&](TObject*, const String& name, String& value) {
+    render_.PrepareText(u"<b>nested</b>", 100, false);
+    render_.PrepareToData(u"x", 100, false, *other);
+    value = name;
+  };
+  EXPECT_EQ(Parse(u"a<~~v>"), (Items{"Para w21 h12 a0 d3", "Char \"a\" w7 h12", "Var \"v\" w7 h12",
+                                     "Char \" \" w7 h12"}));
+  EXPECT_EQ(other->ItemCount(), 2);
+  render_.DestroyData(other);
+}
+
 TEST_F(HTMLParserTest, DataObjectsOfTheRender) {
   TZKTHTMLData* own = render_.Data();
   TZKTHTMLData* other = render_.CreateData();
