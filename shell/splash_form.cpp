@@ -3,6 +3,7 @@
 #include "core/zkt_graph_fills.h"
 #include "platform/graphics/canvas.h"
 #include "platform/graphics/text/draw_text.h"
+#include "system/zkt_one_instance.h"
 
 using namespace vcl;
 
@@ -14,6 +15,17 @@ Tfrmsplash::Tfrmsplash(TComponent* owner) : TForm(owner) {
   SetPosition(poScreenCenter);
   SetClientWidth(kClientWidth);
   SetClientHeight(kClientHeight);
+  one_instance_ = new zkt::TZKTOneInstance(this);
+  // A later copy ends at once, before it makes its data modules and main window.
+  one_instance_->SetStop(zkt::oisHalt);
+  one_instance_->OnSendData = [this](TObject*, TStream& stream) {
+    one_instance_->WriteAppParams(stream);
+  };
+}
+
+void Tfrmsplash::AfterConstruction() {
+  TForm::AfterConstruction();
+  one_instance_->Loaded();
 }
 
 void Tfrmsplash::Paint() {

@@ -1,8 +1,13 @@
 #pragma once
 // The start window: a borderless picture in the middle of the screen that stays on top while
-// the program loads. A click hides it early.
+// the program loads. A click hides it early. Its single-instance component ends a second copy
+// of the program, once it has brought the first forward and handed over its command line.
 
 #include "platform/ui/form.h"
+
+namespace zkt {
+class TZKTOneInstance;
+}
 
 class Tfrmsplash : public vcl::TForm {
   VCL_DECLARE_CLASS(Tfrmsplash)
@@ -12,7 +17,14 @@ class Tfrmsplash : public vcl::TForm {
   static constexpr int kClientWidth = 456;
   static constexpr int kClientHeight = 246;
 
+  // Runs the single-instance check once the form is complete.
+  void AfterConstruction() override;
+  zkt::TZKTOneInstance* OneInstance() const { return one_instance_; }
+
  protected:
   void Paint() override;
   void MouseDown(vcl::TMouseButton button, vcl::TShiftState shift, int x, int y) override;
+
+ private:
+  zkt::TZKTOneInstance* one_instance_ = nullptr;
 };
