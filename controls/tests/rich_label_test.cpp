@@ -18,6 +18,7 @@
 #include "platform/ui/menus/menu_item.h"
 #include "platform/ui/menus/menu_tracker.h"
 #include "platform/ui/menus/menu_window.h"
+#include "platform/ui/screen.h"
 
 namespace zkt::testing {
 namespace {
@@ -420,6 +421,7 @@ TEST_F(RichLabelTest, TallDocumentsAreCutAtThreeThousandPixels) {
   EXPECT_GT(height, 3000 - 16);
   EXPECT_EQ(box->DocumentLinkMap().Height(), height);
   EXPECT_EQ(box->VScrollBar()->Max(), height - 96 + 4);
+  EXPECT_EQ(vcl::Screen->Cursor(), vcl::crDefault);  // the hourglass is gone again
 }
 
 TEST_F(RichLabelTest, TransparentLabelsRenderWithoutFontSmoothing) {
