@@ -2,6 +2,7 @@
 // colour.
 #include "platform/graphics/canvas_painter.h"
 #include "platform/graphics/canvas_path.h"
+#include "platform/graphics/raster/blend.h"
 #include "platform/graphics/raster/rop.h"
 #include "platform/graphics/system_colors.h"
 #include "platform/graphics/text/draw_text.h"
@@ -17,23 +18,8 @@ class BlendingSink : public GlyphSink {
   BlendingSink(const raster::Painter& painter, TPixel color) : painter_(painter), color_(color) {}
 
   void Coverage(int x, int y, int count, const uint8_t* alpha) override {
-    TBitmap& target = painter_.Target();
     painter_.ForEachVisible(y, x, x + count, [&](int x0, int x1) {
-      TPixel* row = target.ScanLine(y);
-      for (int px = x0; px < x1; ++px) {
-        const unsigned a = alpha[px - x];
-        if (a == 0) continue;
-        if (a == 255) {
-          row[px] = color_;
-          continue;
-        }
-        const TPixel d = row[px];
-        TPixel r = kAlphaMask;
-        for (int shift = 0; shift < 24; shift += 8)
-          r |= raster::Div255(((color_ >> shift) & 0xFF) * a + ((d >> shift) & 0xFF) * (255 - a))
-               << shift;
-        row[px] = r;
-      }
+      raster::BlendCoverage(alpha + (x0 - x), color_, painter_.Target().ScanLine(y) + x0, x1 - x0);
     });
   }
 

@@ -1,6 +1,7 @@
 #include "platform/graphics/raster/blend.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "platform/graphics/raster/rop.h"
 
@@ -140,6 +141,56 @@ void BlendStraight(const TPixel* source, TPixel* dest, int count, unsigned alpha
   }
 #endif
   for (; i < count; ++i) dest[i] = OverPixel(Premultiply(source[i]), dest[i], alpha);
+}
+
+void BlendCoverage(const uint8_t* coverage, TPixel colour, TPixel* dest, int count) {
+  int i = 0;
+#ifdef __SSE2__
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i full = _mm_set1_epi16(255);
+  const __m128i opaque = _mm_set1_epi32(static_cast<int>(kAlphaMask));
+  const __m128i colour4 = _mm_set1_epi32(static_cast<int>(colour | kAlphaMask));
+  const __m128i colour16 = _mm_unpacklo_epi8(colour4, zero);
+  for (; i + 4 <= count; i += 4) {
+    uint32_t quad;
+    std::memcpy(&quad, coverage + i, 4);
+    if (quad == 0) continue;
+    auto* to = reinterpret_cast<__m128i*>(dest + i);
+    if (quad == 0xFFFFFFFFu) {
+      _mm_storeu_si128(to, colour4);
+      continue;
+    }
+    const __m128i a16 = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(quad)), zero);
+    const __m128i pairs = _mm_unpacklo_epi16(a16, a16);
+    const __m128i aLow = _mm_unpacklo_epi32(pairs, pairs);
+    const __m128i aHigh = _mm_unpackhi_epi32(pairs, pairs);
+    const __m128i d = _mm_loadu_si128(to);
+    auto mix = [&](__m128i d16, __m128i a) {
+      return Div255x8(_mm_add_epi16(_mm_mullo_epi16(colour16, a),
+                                    _mm_mullo_epi16(d16, _mm_sub_epi16(full, a))));
+    };
+    const __m128i mixed = _mm_packus_epi16(mix(_mm_unpacklo_epi8(d, zero), aLow),
+                                           mix(_mm_unpackhi_epi8(d, zero), aHigh));
+    // Pixels without coverage keep their own alpha byte; the others become opaque.
+    const __m128i untouched = _mm_cmpeq_epi32(_mm_unpacklo_epi16(a16, zero), zero);
+    const __m128i blended = _mm_or_si128(mixed, opaque);
+    _mm_storeu_si128(
+        to, _mm_or_si128(_mm_and_si128(untouched, d), _mm_andnot_si128(untouched, blended)));
+  }
+#endif
+  for (; i < count; ++i) {
+    const unsigned a = coverage[i];
+    if (a == 0) continue;
+    if (a == 255) {
+      dest[i] = colour | kAlphaMask;
+      continue;
+    }
+    TPixel r = kAlphaMask;
+    for (int shift = 0; shift < 24; shift += 8)
+      r |= Div255(((colour >> shift) & 0xFF) * a + ((dest[i] >> shift) & 0xFF) * (255 - a))
+           << shift;
+    dest[i] = r;
+  }
 }
 
 }  // namespace vcl::raster

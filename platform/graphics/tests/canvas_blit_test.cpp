@@ -1,8 +1,11 @@
 // Blits: raster operations, stretching, mirroring, colour keys, alpha and spill.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/canvas.h"
+#include "platform/graphics/raster/blend.h"
 #include "platform/graphics/tests/pixel_grid.h"
 
 namespace vcl {
@@ -191,6 +194,34 @@ TEST(BlitTest, APixelRowRepeatsDownwardThroughTheClipAndOrigin) {
                            ".RGB#..",  //
                            "......."},
                           kLegend));
+}
+
+TEST(BlitTest, CoverageBlendsEachColourChannelAndMakesCoveredPixelsOpaque) {
+  // Every run length around the four-pixel steps, with coverage 0, 255 and values between.
+  const TPixel colour = RGBToPixel(RGB(200, 30, 90));
+  uint32_t seed = 7;
+  auto next = [&] { return seed = seed * 1103515245u + 12345u; };
+  for (int count = 0; count < 14; ++count) {
+    std::vector<uint8_t> coverage(static_cast<size_t>(count));
+    std::vector<TPixel> dest(static_cast<size_t>(count)), expected;
+    for (int i = 0; i < count; ++i) {
+      const uint32_t r = next() >> 8;
+      coverage[i] = static_cast<uint8_t>(r % 3 == 0 ? 0 : r % 3 == 1 ? 255 : r >> 8);
+      dest[i] = next();
+    }
+    for (int i = 0; i < count; ++i) {
+      const unsigned a = coverage[i];
+      TPixel p = a == 0 ? dest[i] : kAlphaMask;
+      for (int shift = 0; a != 0 && shift < 24; shift += 8) {
+        const unsigned mix =
+            ((colour >> shift) & 0xFF) * a + ((dest[i] >> shift) & 0xFF) * (255 - a);
+        p |= ((mix + 127) / 255) << shift;
+      }
+      expected.push_back(p);
+    }
+    raster::BlendCoverage(coverage.data(), colour, dest.data(), count);
+    EXPECT_EQ(dest, expected) << count << " pixels";
+  }
 }
 
 }  // namespace
