@@ -22,13 +22,26 @@ const TCharFormat& TRichDocument::CharFormat(int pos) const {
   return formats_[char_formats_[pos]];
 }
 
+size_t TCharFormatHash::operator()(const TCharFormat& f) const {
+  size_t h = std::hash<int>()(f.Font);
+  auto mix = [&h](uint64_t v) {
+    h ^= std::hash<uint64_t>()(v) + 0x9e3779b97f4a7c15 + (h << 6) + (h >> 2);
+  };
+  mix(static_cast<uint64_t>(f.HalfPoints));
+  mix(f.Style.Bits());
+  mix(f.Color);
+  mix(f.BackColor);
+  mix((f.Hidden ? 1 : 0) | (f.Protected ? 2 : 0) | (f.Link ? 4 : 0));
+  return h;
+}
+
 uint32_t TRichDocument::FormatIndex(const TCharFormat& format) {
-  // Documents use few distinct formats, and neighbours share them: look from the newest.
-  for (size_t i = formats_.size(); i-- > 0;) {
-    if (formats_[i] == format) return static_cast<uint32_t>(i);
-  }
+  const auto found = format_index_.find(format);
+  if (found != format_index_.end()) return found->second;
   formats_.push_back(format);
-  return static_cast<uint32_t>(formats_.size() - 1);
+  const auto index = static_cast<uint32_t>(formats_.size() - 1);
+  format_index_.emplace(format, index);
+  return index;
 }
 
 void TRichDocument::Clamp(int& start, int& length) const {
@@ -68,7 +81,9 @@ void TRichDocument::SetParaFormat(int paragraph, const TParaFormat& format) {
 
 void TRichDocument::Replace(int start, int length, StringView text, const TCharFormat& format) {
   Clamp(start, length);
-  const int paragraph = ParagraphOf(start);
+  // Readers append run after run: keep the paragraph index up to date instead of rebuilding it.
+  const bool append = start == Length() && length == 0;
+  const int paragraph = append ? ParagraphCount() - 1 : ParagraphOf(start);
   const auto removed_ends =
       std::count(text_.begin() + start, text_.begin() + start + length, kParagraphEnd);
   const auto added_ends = std::count(text.begin(), text.end(), kParagraphEnd);
@@ -82,23 +97,27 @@ void TRichDocument::Replace(int start, int length, StringView text, const TCharF
                     paragraphs_.begin() + paragraph + 1 + removed_ends);
   const TParaFormat split = paragraphs_[paragraph];
   paragraphs_.insert(paragraphs_.begin() + paragraph + 1, added_ends, split);
-  starts_valid_ = false;
+  if (append && starts_valid_) {
+    for (size_t k = 0; k < text.size(); ++k) {
+      if (text[k] == kParagraphEnd) paragraph_starts_.push_back(start + static_cast<int>(k) + 1);
+    }
+  } else {
+    starts_valid_ = false;
+  }
 }
 
 void TRichDocument::ChangeFormat(int start, int length,
                                  const std::function<void(TCharFormat&)>& change) {
   Clamp(start, length);
   // Neighbours share formats: remember what each old format became.
-  std::vector<std::pair<uint32_t, uint32_t>> changed;
+  std::unordered_map<uint32_t, uint32_t> changed;
   for (int i = start; i < start + length; ++i) {
     const uint32_t old = char_formats_[i];
-    auto it = std::find_if(changed.begin(), changed.end(),
-                           [old](const auto& pair) { return pair.first == old; });
+    auto it = changed.find(old);
     if (it == changed.end()) {
       TCharFormat format = formats_[old];
       change(format);
-      changed.emplace_back(old, FormatIndex(format));
-      it = changed.end() - 1;
+      it = changed.emplace(old, FormatIndex(format)).first;
     }
     char_formats_[i] = it->second;
   }
@@ -108,9 +127,11 @@ void TRichDocument::Clear() {
   text_.clear();
   char_formats_.clear();
   formats_.clear();
+  format_index_.clear();
   paragraphs_.assign(1, TParaFormat{});
   fonts_.resize(1);
-  starts_valid_ = false;
+  paragraph_starts_.assign(1, 0);
+  starts_valid_ = true;
 }
 
 }  // namespace vcl::rich

@@ -5,11 +5,16 @@
 
 #include <cstdint>
 #include <functional>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/richtext/rich_format.h"
 
 namespace vcl::rich {
+
+struct TCharFormatHash {
+  size_t operator()(const TCharFormat& f) const;
+};
 
 class TRichDocument {
  public:
@@ -56,6 +61,7 @@ class TRichDocument {
   String text_;
   std::vector<uint32_t> char_formats_;  // one per character, into formats_
   std::vector<TCharFormat> formats_;
+  std::unordered_map<TCharFormat, uint32_t, TCharFormatHash> format_index_;
   TCharFormat default_format_;
   std::vector<TParaFormat> paragraphs_;
   std::vector<TFontEntry> fonts_;

@@ -103,32 +103,41 @@ void TRichEdit::SetSelSize(int points) {
 int TRichEdit::FindText(StringView what, int start, int length, TSearchTypes options) const {
   start = std::clamp(start, 0, GetTextLen());
   length = std::clamp(length, 0, GetTextLen() - start);
-  const int n = static_cast<int>(what.size());
+  const auto n = static_cast<int>(what.size());
   if (n == 0 || n > length) return -1;
-  const bool match_case = options.Contains(stMatchCase);
-  const String haystack = match_case ? String(doc_.Text()) : LowerCase(doc_.Text());
-  const String needle = match_case ? String(what) : LowerCase(what);
+  String lowered_text, lowered_what;
+  StringView text = doc_.Text();
+  if (!options.Contains(stMatchCase)) {
+    lowered_text = LowerCase(text);
+    lowered_what = LowerCase(what);
+    text = lowered_text;
+    what = lowered_what;
+  }
   auto is_word = [&](int i) {
     if (i < 0 || i >= GetTextLen()) return false;
-    const char16_t c = haystack[i];
+    const char16_t c = text[i];
     return c == u'_' || (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'z') ||
            (c >= u'A' && c <= u'Z') || c >= 0xC0;
   };
-  auto matches = [&](int at) {
-    if (haystack.compare(at, n, needle) != 0) return false;
+  auto whole = [&](int at) {
     return !options.Contains(stWholeWord) || (!is_word(at - 1) && !is_word(at + n));
   };
-  const int last = start + length - n;
+  const StringView range = text.substr(start, length);
   if (options.Contains(stBackward)) {
-    for (int at = last; at >= start; --at) {
-      if (matches(at)) return at;
-    }
-  } else {
-    for (int at = start; at <= last; ++at) {
-      if (matches(at)) return at;
+    for (size_t from = StringView::npos;;) {
+      const size_t at = range.rfind(what, from);
+      if (at == StringView::npos) return -1;
+      if (whole(start + static_cast<int>(at))) return start + static_cast<int>(at);
+      if (at == 0) return -1;
+      from = at - 1;
     }
   }
-  return -1;
+  for (size_t from = 0;;) {
+    const size_t at = range.find(what, from);
+    if (at == StringView::npos) return -1;
+    if (whole(start + static_cast<int>(at))) return start + static_cast<int>(at);
+    from = at + 1;
+  }
 }
 
 TPoint TRichEdit::PositionOf(int pos) const {

@@ -2,11 +2,11 @@
 
 namespace vcl::rich {
 
-const TFont& TRichFonts::For(const TCharFormat& format) {
+const TRichFonts::Entry& TRichFonts::EntryFor(const TCharFormat& format) {
   const TFontStyles style = format.Link ? format.Style + TFontStyles{fsUnderline} : format.Style;
   for (const Entry& entry : entries_) {
     if (entry.font == format.Font && entry.half_points == format.HalfPoints && entry.style == style)
-      return *entry.made;
+      return entry;
   }
   auto font = std::make_unique<TFont>();
   const auto& fonts = doc_.Fonts();
@@ -15,8 +15,9 @@ const TFont& TRichFonts::For(const TCharFormat& format) {
   font->SetName(fonts[index].Name);
   font->SetHeight(-(format.HalfPoints * kScreenPixelsPerInch + 72) / 144);
   font->SetStyle(style);
-  entries_.push_back({format.Font, format.HalfPoints, style, std::move(font)});
-  return *entries_.back().made;
+  const TTextMetric metrics = GetTextMetrics(*font);
+  entries_.push_back({format.Font, format.HalfPoints, style, std::move(font), metrics});
+  return entries_.back();
 }
 
 }  // namespace vcl::rich

@@ -1,8 +1,8 @@
 #pragma once
 // The screen fonts of a document's character formats at 96 pixels per inch, made once each.
 
+#include <deque>
 #include <memory>
-#include <vector>
 
 #include "platform/graphics/font.h"
 #include "platform/graphics/text/text_engine.h"
@@ -26,8 +26,8 @@ class TRichFonts {
   explicit TRichFonts(const TRichDocument& doc) : doc_(doc) {}
 
   // Style, size and face of format; colours are the painter's business.
-  const TFont& For(const TCharFormat& format);
-  const TTextMetric& Metrics(const TCharFormat& format) { return GetTextMetrics(For(format)); }
+  const TFont& For(const TCharFormat& format) { return *EntryFor(format).made; }
+  const TTextMetric& Metrics(const TCharFormat& format) { return EntryFor(format).metrics; }
 
  private:
   struct Entry {
@@ -35,9 +35,11 @@ class TRichFonts {
     int half_points;
     TFontStyles style;
     std::unique_ptr<TFont> made;
+    TTextMetric metrics;
   };
+  const Entry& EntryFor(const TCharFormat& format);
   const TRichDocument& doc_;
-  std::vector<Entry> entries_;
+  std::deque<Entry> entries_;  // references stay valid as it grows
 };
 
 }  // namespace vcl::rich
