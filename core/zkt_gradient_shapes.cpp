@@ -186,13 +186,15 @@ class RowOfSpans {
 bool PaintEllipses(vcl::TCanvas& canvas, const Ramp& ramp, const TZKTColorList& list) {
   const TRect visible = canvas.ClipRect();
   if (visible.IsEmpty()) return true;
-  std::vector<TRect> filled;
+  std::vector<vcl::raster::EllipseRowWalker> ellipses;
+  TRect smaller;
   for (int i = 0; i < ramp.n; ++i) {
-    filled.push_back(Filled(ramp.Shape(gstElliptic, i).box));
-    if (i > 0 && (filled[i].Width() < filled[i - 1].Width() ||
-                  filled[i].Height() < filled[i - 1].Height())) {
+    const TRect filled = Filled(ramp.Shape(gstElliptic, i).box);
+    if (i > 0 && (filled.Width() < smaller.Width() || filled.Height() < smaller.Height())) {
       return false;
     }
+    ellipses.emplace_back(filled);
+    smaller = filled;
   }
   const std::vector<vcl::TPixel> colours = Pixels(list);
   RowOfSpans row(visible);
@@ -200,7 +202,7 @@ bool PaintEllipses(vcl::TCanvas& canvas, const Ramp& ramp, const TZKTColorList& 
     row.Begin();
     for (int i = 0; i < ramp.n; ++i) {
       int x0, x1;
-      if (vcl::raster::EllipseRow(filled[i], y, x0, x1)) row.Add(x0, x1, colours[i]);
+      if (ellipses[static_cast<size_t>(i)].Row(y, x0, x1)) row.Add(x0, x1, colours[i]);
     }
     row.PaintOn(canvas, y);
   }

@@ -23,6 +23,18 @@ struct RowWindow {
 
 // The span [x0, x1) of row y of the ellipse in box; false when the row misses it.
 bool EllipseRow(const TRect& box, int y, int& x0, int& x1);
+// EllipseRow for many rows of one box: each row starts from the last row's answer, so rows
+// taken in order cost a few multiplications each instead of a division and a square root.
+class EllipseRowWalker {
+ public:
+  explicit EllipseRowWalker(const TRect& box) : box_(box) {}
+  bool Row(int y, int& x0, int& x1);
+
+ private:
+  TRect box_;
+  unsigned long long half_width_ = 0;  // the last row's half width, in doubled coordinates
+};
+
 bool RoundRectRow(const TRect& box, int ellipseWidth, int ellipseHeight, int y, int& x0, int& x1);
 
 // The pixels whose centre lies inside the ellipse inscribed in box: one span per row.

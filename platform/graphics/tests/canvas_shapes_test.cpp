@@ -1,8 +1,12 @@
 // Lines and shapes against hand-drawn pictures: '.' white, '#' black (pen), 'R' red (brush).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/canvas.h"
+#include "platform/graphics/raster/scan_convert.h"
 #include "platform/graphics/tests/pixel_grid.h"
 
 namespace vcl {
@@ -220,6 +224,28 @@ TEST_F(ShapeTest, PixelsReadAndWriteThroughTheOrigin) {
   EXPECT_EQ(canvas->Pixel(5, 5), clNone);
   canvas->SetPixel(10, 10, clRed);  // outside: ignored
   EXPECT_TRUE(UnchangedOutside(bitmap, {1, 2, 2, 3}, clWhite));
+}
+
+TEST(ShapesTest, EllipseRowsWalkedInAnyOrderMatchTheDirectAnswer) {
+  // Small boxes take 64-bit sums, huge ones 128-bit; rows walk down, up and jump about.
+  const TRect boxes[] = {{0, 0, 1, 1}, {3, -2, 10, 5}, {-7, 4, 30, 9}, {0, 0, 40000, 70000}};
+  for (const TRect& box : boxes) {
+    raster::EllipseRowWalker walker(box);
+    std::vector<int> rows;
+    for (int y = box.Top - 1; y <= box.Bottom; ++y) rows.push_back(y);
+    for (int y = box.Bottom; y >= box.Top - 1; --y) rows.push_back(y);
+    for (int k = 0; k < 50; ++k) rows.push_back(box.Top + (k * 7919) % std::max(1, box.Height()));
+    if (box.Height() > 1000) rows.assign({0, 69999, 35000, 1, 34999, 12345, 70000});
+    for (const int y : rows) {
+      int x0 = 0, x1 = 0, w0 = 0, w1 = 0;
+      const bool direct = raster::EllipseRow(box, y, x0, x1);
+      ASSERT_EQ(walker.Row(y, w0, w1), direct) << "row " << y;
+      if (direct) {
+        EXPECT_EQ(w0, x0) << "row " << y;
+        EXPECT_EQ(w1, x1) << "row " << y;
+      }
+    }
+  }
 }
 
 }  // namespace
