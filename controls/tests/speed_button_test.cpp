@@ -589,5 +589,26 @@ TEST_F(SpeedButtonTest, APngGlyphTakesThePlaceOfTheBitmap) {
   EXPECT_EQ(b->GlyphRect().Width(), 6);
 }
 
+TEST_F(SpeedButtonTest, AThemedButtonShowsItsParentWhereTheElementLeavesRoom) {
+  vcl::ThemeServices().SetEnabled(true);
+  form_->SetColor(vcl::clBlue);
+  TZKTSpeedButton* b = Add(Bounds(10, 10, 40, 30));
+  b->SetButtonStyle(ubsFlat);
+  b->SetAllowMouseOver(false);
+  MoveAway();
+  const vcl::TPoint centre{30, 25};
+  EXPECT_EQ(CountColor(vcl::Bounds(centre.X, centre.Y, 1, 1), vcl::clBlue), 1);
+  b->SetState(bsMouseOver);
+  Pump();
+  EXPECT_EQ(CountColor(vcl::Bounds(centre.X, centre.Y, 1, 1), vcl::clBlue), 0)
+      << "the hot element has a face of its own";
+  vcl::ThemeServices().SetEnabled(false);
+  Pump();
+  b->SetState(bsUp);
+  Pump();
+  EXPECT_EQ(CountColor(vcl::Bounds(centre.X, centre.Y, 1, 1), vcl::clBtnFace), 1)
+      << "the classic look fills the button again";
+}
+
 }  // namespace
 }  // namespace zkt::testing
