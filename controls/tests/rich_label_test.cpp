@@ -175,6 +175,26 @@ TEST_F(RichLabelTest, ARightClickWithAHandlerFiresItAndShowsNoMenu) {
   EXPECT_EQ(clicks.size(), 1u);
 }
 
+TEST_F(RichLabelTest, TheItemHearsOfAddressClicksBeforeTheLabel) {
+  auto* storage = new TZKTRichStorage(form_);
+  auto* item = static_cast<TZKTRichStorageItem*>(storage->Items()->Add());
+  item->Lines()->SetText(u"{\\rtf1 go www.x.org}");
+  auto* label = Make<TZKTCustomRichLabel>(vcl::Bounds(0, 0, 300, 60), "");
+  label->SetRichStorage(storage);
+  label->SetRichStorageItem(0);
+  Pump();
+  std::vector<std::string> log;
+  item->OnURLClick = [&](vcl::TObject* sender, const String& url, vcl::TMouseButton) {
+    EXPECT_EQ(sender, label);
+    log.push_back("item " + vcl::StringToUtf8(url));
+  };
+  label->OnURLClick = [&](vcl::TObject*, const String& url, vcl::TMouseButton) {
+    log.push_back("label " + vcl::StringToUtf8(url));
+  };
+  Click(*label, 2 + 4 * 8, 5);
+  EXPECT_EQ(log, (std::vector<std::string>{"item www.x.org", "label www.x.org"}));
+}
+
 TEST_F(RichLabelTest, TheLinkMenuCopiesTheShortcut) {
   auto* label = Make<TZKTCustomRichLabel>(vcl::Bounds(0, 0, 300, 100), R"({\rtf1 go www.x.org})");
   vcl::Clipboard()->SetAsText(u"before");

@@ -192,6 +192,25 @@ TEST_F(HyperTextTest, BookMarksAreListedFoundAndPlaced) {
   EXPECT_EQ(Visible(), u"first line\rsecond");
 }
 
+TEST_F(HyperTextTest, AHypertextItemGoesToTheBookMarkOfTheLinkAtItsEditorsCaret) {
+  TZKTRichHyperTextStorage storage(nullptr);
+  auto* item = static_cast<TZKTRichStorageItem*>(storage.Items()->Add());
+  storage.HyperText()->SetEditor(&edit_);
+  Load(
+      u"go \x01HR\x02there\x01/HR:LNK=end\x02 and on\x01"
+      u"BM\x02"
+      u"end\x01/BM\x02 here");
+  std::vector<String> clicks;
+  item->OnLinkClick = [&](vcl::TObject*, const String& address, vcl::TMouseButton) {
+    clicks.push_back(address);
+  };
+  edit_.SetSel(9, 0);  // inside "there"
+  item->DoLinkClick(nullptr, u"end", vcl::mbLeft);
+  EXPECT_EQ(edit_.Text().substr(edit_.SelStart(), 3), u"end");
+  EXPECT_EQ(clicks, (std::vector<String>{u"end"}));
+  storage.HyperText()->SetEditor(nullptr);
+}
+
 TEST_F(HyperTextTest, WithoutAnEditorNothingHappens) {
   TZKTRichHyperText lonely;
   bool kind;
