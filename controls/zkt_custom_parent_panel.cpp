@@ -18,6 +18,9 @@ VCL_IMPLEMENT_CLASS(TZKTCustomParentPanel, TZKTCustomBevelPanel)
 TZKTCustomParentPanel::TZKTCustomParentPanel(vcl::TComponent* owner)
     : TZKTCustomBevelPanel(owner) {}
 
+TZKTCustomParentPanel::TZKTCustomParentPanel(vcl::TComponent* owner, TBevelMaker makeBevel)
+    : TZKTCustomBevelPanel(owner, makeBevel) {}
+
 TZKTCustomParentPanel::~TZKTCustomParentPanel() = default;
 
 void TZKTCustomParentPanel::SetFDSupport(bool value) {

@@ -53,6 +53,8 @@ class TZKTCustomParentPanel : public TZKTCustomBevelPanel {
   void GetChange(vcl::TObject* sender) override;
 
  protected:
+  TZKTCustomParentPanel(vcl::TComponent* owner, TBevelMaker makeBevel);
+
   void Loaded() override;
   void Paint() override;
   void PaintBackground(vcl::TCanvas& canvas) override;
