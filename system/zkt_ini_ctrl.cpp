@@ -588,8 +588,15 @@ void TZKTIniCtrl::WriteObject(const String& section, vcl::TObject& object) {
     std::optional<String> text;
     if (IsOrdinal(info->Kind)) {
       const int64_t value = info->GetOrdinal(object);
-      if (!info->HasDefault || value != info->DefaultOrdinal)
-        text = vcl::IntToStr(static_cast<int32_t>(value));
+      const bool stored = !info->HasDefault || value != info->DefaultOrdinal;
+      if (stored && effective_target_ == itRegistry) {
+        // Objects keep their numbers as typed registry values.
+        vcl::TRegistryIniFile registry(GetRegPath());
+        registry.RegIniFile().SetRootKey(RootKey());
+        registry.WriteInteger(mapped, info->Name, static_cast<int32_t>(value));
+        continue;
+      }
+      if (stored) text = vcl::IntToStr(static_cast<int32_t>(value));
     } else if (info->Kind == vcl::TPropKind::Float) {
       const double value = info->GetFloat(object);
       if (value != 0) text = IniFloatText(value);

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/ui/application.h"
+#include "platform/ui/frame/frame_tracking.h"
 #include "platform/ui/tests/ui_test_support.h"
+#include "platform/ui/window_system.h"
 #include "system/tests/ini_test_support.h"
 #include "system/zkt_custom_ini_component.h"
 #include "system/zkt_form_persistent.h"
@@ -156,6 +158,59 @@ TEST_F(FormPersistentTest, LimitsHoldWhileTheUserSizesTheForm) {
   });
   EXPECT_EQ(form->Width(), 640);
   EXPECT_EQ(form->Height(), 128);
+  Free(form);
+}
+
+TEST_F(FormPersistentTest, TheMinMaxAnswerCarriesTheLimitsOrHandsThemToTheEvents) {
+  TForm* form = MakeForm(Rect(100, 100, 400, 300), [](TZKTFormPersistent& p) {
+    p.SetIniUse(ioNone);
+    p.SetTrackMaxWidth(500);
+    p.SetTrackMinHeight(-8);
+    p.SetMaximizedWidth(900);
+    p.SetMaximizedPosY(20);
+  });
+  const auto ask = [&] {
+    vcl::TMinMaxInfo info{};
+    info.ptMaxTrackSize = {7, 7};
+    const vcl::LRESULT result = vcl::TWindowSystem::Current().SendMessage(
+        form->Handle(), vcl::WM_GETMINMAXINFO, 0, reinterpret_cast<vcl::LPARAM>(&info));
+    EXPECT_EQ(result, 0);
+    return info;
+  };
+  vcl::TMinMaxInfo info = ask();
+  EXPECT_EQ(info.ptMaxTrackSize, (vcl::TPoint{500, 7}));
+  EXPECT_EQ(info.ptMinTrackSize.Y, 128);
+  EXPECT_EQ(info.ptMaxSize.X, 900);
+  EXPECT_EQ(info.ptMaxPosition.Y, 20);
+
+  std::vector<int> track, maximize;
+  persistent_->OnTrackInfo = [&](vcl::TObject*, int& maxW, int& maxH, int& minW, int& minH) {
+    track = {maxW, maxH, minW, minH};
+  };
+  persistent_->OnMaximizeInfo = [&](vcl::TObject*, int& w, int& h, int& x, int& y) {
+    maximize = {w, h, x, y};
+  };
+  info = ask();
+  EXPECT_EQ(info.ptMaxTrackSize, (vcl::TPoint{7, 7}));
+  EXPECT_EQ(track, (std::vector<int>{500, 0, 0, 128}));
+  EXPECT_EQ(maximize, (std::vector<int>{900, 0, 0, 20}));
+  Free(form);
+}
+
+TEST_F(FormPersistentTest, AFormDesignedAtAnotherResolutionIsRescaledOnce) {
+  vcl::TControl* child = nullptr;
+  TForm* form = MakeForm(Rect(100, 100, 400, 300), [&](TZKTFormPersistent& p) {
+    p.SetIniUse(ioNone);
+    p.SetDesignPPI(144);
+    p.SetOptions({foAutoShow, foTryAdaptRes});
+    child = new vcl::testing::TTestButton(p.Owner(), static_cast<TForm*>(p.Owner()),
+                                          Rect(10, 20, 50, 40));
+  });
+  EXPECT_EQ(child->BoundsRect(), Rect(15, 30, 75, 60));
+  form->Hide();
+  form->Show();
+  Pump();
+  EXPECT_EQ(child->BoundsRect(), Rect(15, 30, 75, 60));
   Free(form);
 }
 

@@ -7,6 +7,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "core/zkt_application.h"
+#include "platform/backend/headless/headless_session.h"
 #include "platform/base/encoding.h"
 #include "platform/graphics/font.h"
 #include "platform/os/date_time.h"
@@ -334,6 +336,28 @@ TEST_F(IniCtrlTest, RegistryRootSectionHoldsValuesDirectlyUnderThePath) {
   vcl::TRegistry registry(vcl::KEY_READ);
   ASSERT_TRUE(registry.OpenKeyReadOnly(u"\\Software\\ZKT Tests\\Root"));
   EXPECT_EQ(registry.ReadString(u"Direct"), u"1");
+}
+
+TEST_F(IniCtrlTest, ObjectsKeepTheirNumbersAsTypedRegistryValues) {
+  ini_.SetRegPath(u"Software\\ZKT Tests\\Objects");
+  TZKTIniCtrl object(nullptr);
+  object.SetMaxEntries(9);
+  ini_.WriteObject(u"Obj", object);
+  vcl::TRegistry registry(vcl::KEY_READ);
+  ASSERT_TRUE(registry.OpenKeyReadOnly(u"\\Software\\ZKT Tests\\Objects\\Obj"));
+  EXPECT_EQ(registry.GetDataType(u"MaxEntries"), vcl::rdInteger);
+  TZKTIniCtrl copy(nullptr);
+  ini_.ReadObject(u"Obj", copy);
+  EXPECT_EQ(copy.MaxEntries(), 9);
+}
+
+TEST_F(IniCtrlTest, TheApplicationsGlobalIniControlIsAnIniControl) {
+  vcl::THeadlessSession session;
+  TZKTApplicationScope scope;
+  TZKTIniCtrl* global = GlobalIniCtrl();
+  ASSERT_NE(global, nullptr);
+  EXPECT_EQ(global, ZKTApplication->Ini());
+  EXPECT_EQ(global->Owner(), ZKTApplication);
 }
 
 TEST_F(IniCtrlTest, TheXmlFileHasItsLayoutAndRootName) {
