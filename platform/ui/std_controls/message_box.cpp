@@ -32,7 +32,11 @@ class TMessageBoxForm : public TForm {
     SetColor(clBtnFace);
     const TRect textRect = MeasureText();
     const int left = icon_ != 0 ? kMargin + kIconSize + kTextGap : kMargin;
-    text_rect_ = OffsetRect(textRect, left, kMargin);
+    // A text shorter than the icon stands level with its middle.
+    const int top = icon_ != 0 && textRect.Height() < kIconSize
+                        ? kMargin + (kIconSize - textRect.Height()) / 2
+                        : kMargin;
+    text_rect_ = OffsetRect(textRect, left, top);
     const int body = std::max(text_rect_.Bottom, icon_ != 0 ? kMargin + kIconSize : 0);
     const int width = std::max(text_rect_.Right + kMargin, kButtonWidth + 2 * kMargin);
     SetClientWidth(width);
