@@ -434,6 +434,19 @@ TEST_F(RichLabelTest, TheThumbFollowsTheMouseAndTheBoxPassesOnItsState) {
   EXPECT_TRUE(v.Visible());
 }
 
+TEST_F(RichLabelTest, LinesAreStoredOnlyWithoutAStore) {
+  TZKTRichScrollBox box(nullptr);
+  box.SetName(u"Box");
+  box.Lines()->SetText(u"{\\rtf1 own}");
+  const String own = vcl::ComponentToText(&box);
+  EXPECT_NE(own.find(u"Lines.Strings"), String::npos) << vcl::StringToUtf8(own);
+  EXPECT_EQ(own.find(u"AllowObjects"), String::npos);
+  TZKTRichStorage storage(nullptr);
+  box.SetRichStorage(&storage);
+  EXPECT_EQ(vcl::ComponentToText(&box).find(u"Lines"), String::npos);
+  box.SetRichStorage(nullptr);
+}
+
 TEST_F(RichLabelTest, TallDocumentsAreCutAtThreeThousandPixels) {
   auto* box = Box(vcl::Bounds(10, 10, 200, 100), R"({\rtf1 )" + Filler(250) + "}");
   const int height = box->DocumentPicture().Height();
