@@ -3,6 +3,7 @@
 #include "platform/graphics/canvas.h"
 #include "platform/ui/frame/classic_frame.h"
 #include "platform/ui/frame/frame_messages.h"
+#include "platform/ui/window_scroll_bars.h"
 #include "platform/ui/window_system.h"
 
 namespace vcl {
@@ -17,6 +18,7 @@ LRESULT HitTest(const TWindow& window, TPoint screen) {
   if (!Bounds(0, 0, window.Bounds().Width(), window.Bounds().Height()).Contains(local))
     return HTNOWHERE;
   if (window.ClientRectInWindow().Contains(local)) return HTCLIENT;
+  if (const LRESULT bar = ScrollBarHitTest(window, local); bar != HTNOWHERE) return bar;
   return window.IsTopLevel() ? TopLevelFrame().HitTest(window, local) : HTBORDER;
 }
 
@@ -45,6 +47,7 @@ void DefWindowProc(HWND handle, TMessage& message) {
   TWindow* window = system.Find(handle);
   message.Result = 0;
   if (!window) return;
+  if (HandleScrollBarMessage(system, *window, message)) return;
   if (HandleFrameMessage(system, *window, message)) return;
   const HWND parent = window->Parent() ? window->Parent()->Handle() : 0;
   switch (message.Msg) {
@@ -52,6 +55,7 @@ void DefWindowProc(HWND handle, TMessage& message) {
       *reinterpret_cast<TRect*>(message.LParam) =
           window->IsTopLevel() ? TopLevelFrame().Insets(*window)
                                : ChildFrameInsets(window->Style(), window->ExStyle());
+      AddScrollBarInsets(*window, *reinterpret_cast<TRect*>(message.LParam));
       break;
     case WM_NCHITTEST:
       message.Result = HitTest(*window, LParamToPoint(message.LParam));
@@ -64,6 +68,7 @@ void DefWindowProc(HWND handle, TMessage& message) {
         PaintThinFrame(window->Style(), window->ExStyle(),
                        Rect(0, 0, window->Bounds().Width(), window->Bounds().Height()),
                        *reinterpret_cast<TCanvas*>(message.WParam));
+      PaintScrollBars(*window, *reinterpret_cast<TCanvas*>(message.WParam));
       break;
     case WM_MOUSEWHEEL:
     case WM_MOUSEHWHEEL:
