@@ -5,6 +5,7 @@
 
 #include "controls/zkt_hook_component.h"
 #include "controls/zkt_html_attributes.h"
+#include "controls/zkt_html_control_painter.h"
 #include "controls/zkt_html_data.h"
 #include "controls/zkt_html_layout.h"
 #include "controls/zkt_html_render.h"
@@ -13,6 +14,7 @@
 #include "platform/graphics/canvas.h"
 #include "platform/graphics/text/text_engine.h"
 #include "platform/ui/control.h"
+#include "platform/ui/messages.h"
 
 namespace zkt {
 
@@ -135,11 +137,14 @@ TZKTHTMLBreakItem::TZKTHTMLBreakItem(TZKTHTMLData* owner, TZKTHTMLItemType type)
 
 int TZKTHTMLBreakItem::GetWidth() {
   if (FItemType != hitUL && FItemType != hitOL && FItemType != hitLI) return 0;
+  // Cached like a text width: painting asks again for the list marker's size.
+  if (FTWidth != kHTMLNotMeasured) return FTWidth;
   vcl::TCanvas* canvas = MeasuringCanvas(*this);
   if (canvas == nullptr) return 0;
   SelectHTMLFont(*canvas, *this);
   const vcl::TTextMetric& metric = vcl::GetTextMetrics(*canvas->Font());
-  return FItemType == hitLI ? metric.AveCharWidth : metric.MaxCharWidth;
+  FTWidth = HTMLSize(FItemType == hitLI ? metric.AveCharWidth : metric.MaxCharWidth);
+  return FTWidth;
 }
 
 int TZKTHTMLBreakItem::GetHeight(int& baseLine) {
@@ -187,7 +192,55 @@ void TZKTHTMLBreakItem::AssignBreakProps(const TZKTHTMLBreakItem& source) {
 
 // ---- TZKTHTMLInputItem ----
 
-TZKTHTMLInputItem::TZKTHTMLInputItem(TZKTHTMLData* owner) : TZKTHTMLItem(owner, hitInput) {}
+TZKTHTMLInputItem::TZKTHTMLInputItem(TZKTHTMLData* owner) : TZKTHTMLItem(owner, hitInput) {
+  SetInputType(itCheckBox);
+}
+
+TZKTHTMLInputItem::~TZKTHTMLInputItem() = default;
+
+void TZKTHTMLInputItem::SetInputType(TZKTHTMLInputType value) {
+  FInputType = value;
+  FControlPainter = std::make_unique<TZKTHTMLCheckBoxPainter>(this);
+}
+
+void TZKTHTMLInputItem::SetChecked(bool value) {
+  if (value && FInputType == itRadioButton && FTag != 0 && FOwner != nullptr) {
+    // A copy: a handler may change the list.
+    const std::vector<TZKTHTMLItem*> controls = FOwner->ControlsArray();
+    for (TZKTHTMLItem* item : controls) {
+      auto* other = dynamic_cast<TZKTHTMLInputItem*>(item);
+      if (other != nullptr && other != this && other->FInputType == itRadioButton &&
+          other->FTag == FTag) {
+        other->SetChecked(false);
+      }
+    }
+  }
+  if (value == FChecked) return;
+  FChecked = value;
+  if (TZKTHTMLRender* render = FOwner != nullptr ? FOwner->Render() : nullptr) {
+    if (render->OnInputItemChecked) render->OnInputItemChecked(render, this);
+    render->Change();
+  }
+}
+
+void TZKTHTMLInputItem::SetValue(const String& value) {
+  if (value == FValue) return;
+  FValue = value;
+  if (TZKTHTMLRender* render = FOwner != nullptr ? FOwner->Render() : nullptr) {
+    if (render->OnInputItemTextChanged) render->OnInputItemTextChanged(render, this);
+    render->Change();
+  }
+}
+
+void TZKTHTMLInputItem::Click() {
+  SetChecked(!FChecked);
+}
+
+void TZKTHTMLInputItem::KeyDownTransfer(uint16_t& key, vcl::TShiftState shift) {
+  (void)shift;
+  if (key != vcl::VK_SPACE) return;
+  SetChecked(FInputType == itCheckBox ? !FChecked : true);
+}
 
 String TZKTHTMLInputItem::TagText() const {
   String tag = FInputType == itCheckBox ? u"<input type=\"checkbox\" " : u"<input type=\"radio\" ";

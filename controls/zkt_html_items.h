@@ -9,6 +9,7 @@
 #include "platform/base/object.h"
 #include "platform/base/strings.h"
 #include "platform/graphics/font.h"
+#include "platform/ui/control_types.h"
 
 namespace vcl {
 class TControl;
@@ -21,6 +22,7 @@ using vcl::TColor;
 using vcl::TFontStyles;
 using vcl::TObject;
 
+class TZKTHTMLControlPainter;
 class TZKTHTMLData;
 class TZKTHookComponent;
 
@@ -125,6 +127,9 @@ class TZKTHTMLBreakItem : public TZKTHTMLItem {
   int FListLevel = 0;
   // Number of an ordered-list entry; below 1 a bullet.
   int FListItemN = 0;
+  // How far the last paint moved the line's text for the entry's number (numbers are measured
+  // in the font the canvas held then); hit testing starts the line there too.
+  int FNumberWidth = 0;
 
   int Alignment() const { return static_cast<int>(FParams & 0xFFFF); }
   void SetAlignment(int value) { FParams = (FParams & 0xFFFF0000u) | (value & 0xFFFF); }
@@ -144,16 +149,29 @@ class TZKTHTMLInputItem : public TZKTHTMLItem {
   VCL_DECLARE_CLASS(TZKTHTMLInputItem)
 
   explicit TZKTHTMLInputItem(TZKTHTMLData* owner);
+  ~TZKTHTMLInputItem() override;
 
   bool FChecked = false;
   TZKTHTMLInputType FInputType = itCheckBox;
   String FName;
   String FValue;
+  std::unique_ptr<TZKTHTMLControlPainter> FControlPainter;
 
   bool Checked() const { return FChecked; }
+  // Checking a radio button of a group first unchecks the others of the group; a change
+  // raises the render's OnInputItemChecked, then its Change.
+  void SetChecked(bool value);
   const String& Name() const { return FName; }
   const String& Value() const { return FValue; }
+  // A change raises the render's OnInputItemTextChanged, then its Change.
+  void SetValue(const String& value);
   TZKTHTMLInputType InputType() const { return FInputType; }
+  // Makes the painter of the type.
+  void SetInputType(TZKTHTMLInputType value);
+  // A check box toggles; a radio button toggles too, so a checked one is unchecked.
+  void Click();
+  // Space toggles a check box and checks a radio button.
+  void KeyDownTransfer(uint16_t& key, vcl::TShiftState shift);
   String TagText() const override;
 };
 

@@ -792,7 +792,7 @@ void THTMLParser::Input(const TStringList& params) {
   CloseRun();
   auto input = std::make_unique<TZKTHTMLInputItem>(&data_);
   input->Assign(*current_);
-  input->FInputType = type == 1 ? itCheckBox : itRadioButton;
+  input->SetInputType(type == 1 ? itCheckBox : itRadioButton);
   input->FWidth = kInputSize;
   input->FHeight = kInputSize;
   const String name = vcl::LowerCase(HTMLValue(params, u"name"));

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "controls/zkt_hook_component.h"
 #include "controls/zkt_html_parser.h"
 #include "platform/base/exceptions.h"
 #include "platform/graphics/bitmap.h"
@@ -14,14 +15,62 @@ namespace zkt {
 VCL_IMPLEMENT_CLASS(TZKTHTMLRender, TObject)
 
 TZKTHTMLRender::TZKTHTMLRender()
-    : int_data_(std::make_unique<TZKTHTMLData>(this)),
+    : hook_(std::make_unique<TZKTHookComponent>(nullptr)),
+      int_data_(std::make_unique<TZKTHTMLData>(this)),
       data_(int_data_.get()),
-      bitmap_(std::make_unique<vcl::TBitmap>()) {
+      bitmap_(std::make_unique<vcl::TBitmap>()),
+      paint_buffer_(std::make_unique<vcl::TBitmap>()) {
   bitmap_->SetSize(1, 1);
+  canvas_ = std::make_unique<vcl::TCanvas>(*bitmap_);
+  hook_->OnBeforeMessage = [this](TObject*, vcl::TMessage& message, bool&) {
+    FilterMessage(message);
+  };
+}
+
+TZKTHTMLRender::~TZKTHTMLRender() {
+  hook_->SetControl(nullptr);
+}
+
+void TZKTHTMLRender::SetDC(vcl::TCanvas* dc) {
+  if (dc == nullptr) return;
+  // Our canvases all measure alike, so a fresh one over the 1 by 1 bitmap serves every target.
   canvas_ = std::make_unique<vcl::TCanvas>(*bitmap_);
 }
 
-TZKTHTMLRender::~TZKTHTMLRender() = default;
+void TZKTHTMLRender::SetControl(vcl::TControl* control) {
+  control_ = control;
+  hook_->SetActive(false);
+  hook_->SetControl(control);
+  if (control != nullptr) hook_->SetActive(true);
+}
+
+void TZKTHTMLRender::FilterMessage(vcl::TMessage& message) {
+  if (data_ == nullptr) return;
+  switch (message.Msg) {
+    case vcl::WM_KEYDOWN: {
+      uint16_t key = static_cast<uint16_t>(message.WParam);
+      KeyDownTransfer(key, vcl::KeyboardStateToShiftState());
+      message.WParam = key;
+      break;
+    }
+    case vcl::WM_MOUSEMOVE: {
+      const vcl::TPoint at = vcl::LParamToPoint(message.LParam);
+      MouseMoveTransfer(vcl::KeyboardStateToShiftState(), at.X, at.Y, data_->Rect());
+      break;
+    }
+    case vcl::WM_LBUTTONUP: {
+      const vcl::TPoint at = vcl::LParamToPoint(message.LParam);
+      ClickTransfer(at.X, at.Y, data_->Rect());
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+void TZKTHTMLRender::Change() {
+  if (OnChange) OnChange(this);
+}
 
 void TZKTHTMLRender::SetData(TZKTHTMLData* data) {
   data_ = data != nullptr ? data : int_data_.get();
