@@ -45,6 +45,7 @@ void Load(TBitmap& bitmap, codecs::DecodedImage image) {
   TBitmap decoded(0, 0);
   decoded.SetSize(image.Width, image.Height);
   std::copy(image.Pixels.begin(), image.Pixels.end(), decoded.Bits());
+  std::vector<TPixel>().swap(image.Pixels);  // at most two copies of a large picture at once
   decoded.SetAlphaFormat(image.HasAlpha ? afDefined : afIgnored);
   bitmap.Assign(&decoded);
 }

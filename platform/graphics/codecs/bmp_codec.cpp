@@ -257,6 +257,10 @@ void CheckImageSize(int64_t width, int64_t height) {
     throw EInvalidGraphic(u"Picture size out of range");
 }
 
+void CheckDataHoldsImage(int64_t pixels, bool fits) {
+  if (pixels > kAlwaysAllowedPixels && !fits) throw EInvalidGraphic(kOutOfProportion);
+}
+
 DecodedImage DecodeBmp(std::span<const uint8_t> data) {
   const ByteReader in(data, u"Invalid BMP file");
   const BmpInfo info = ReadHeaders(in);
@@ -267,6 +271,8 @@ DecodedImage DecodeBmp(std::span<const uint8_t> data) {
   image.Palette = info.palette;
   if (info.compression == kRle4 || info.compression == kRle8) {
     in.Require(info.pixelOffset, 0);
+    const int64_t pixels = info.width * info.height;
+    CheckDataHoldsImage(pixels, pixels <= kRlePixelsPerByte * static_cast<int64_t>(in.Size()));
     image.Pixels.resize(static_cast<size_t>(image.Width) * image.Height);
     DecodeRle(in, info, image);
   } else {

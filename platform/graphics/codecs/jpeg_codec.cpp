@@ -30,12 +30,48 @@ void OnMessage(j_common_ptr info, int level) {
   if (level < 0 && info->err->msg_code == JWRN_JPEG_EOF) info->err->error_exit(info);
 }
 
-enum class Outcome { Ok, Error, TooLarge };
+// A progressive file may repeat scans over the whole picture; real encoders write about ten.
+constexpr int kMaxScans = 256;
+// Besides the coefficients of a multi-scan file, libjpeg keeps a few rows of blocks per
+// component; this covers them at the widest picture.
+constexpr long kJpegRowBuffers = 64L << 20;
+
+void OnProgress(j_common_ptr info) {
+  if (reinterpret_cast<j_decompress_ptr>(info)->input_scan_number <= kMaxScans) return;
+  auto* errors = reinterpret_cast<ErrorManager*>(info->err);
+  std::snprintf(errors->message, sizeof errors->message, "more than %d scans", kMaxScans);
+  std::longjmp(errors->jump, 1);
+}
+
+// The 8x8 blocks of all components, as the frame header declares them.
+int64_t BlockCount(const jpeg_decompress_struct& info) {
+  int64_t blocks = 0;
+  for (int i = 0; i < info.num_components; ++i)
+    blocks += int64_t{info.comp_info[i].width_in_blocks} * info.comp_info[i].height_in_blocks;
+  return blocks;
+}
+
+// Every block of every component, and every block of the whole picture, costs at least a bit.
+bool DataHoldsBlocks(const jpeg_decompress_struct& info, size_t dataSize) {
+  const int64_t pixels = int64_t{info.image_width} * info.image_height;
+  const int64_t mostBlocks = kJpegBlocksPerByte * static_cast<int64_t>(dataSize);
+  return BlockCount(info) <= mostBlocks && pixels <= 64 * mostBlocks;
+}
+
+// What libjpeg may allocate: the coefficients of every block (64 of 2 bytes), which multi-scan
+// files keep, and row buffers.
+long MemoryLimit(const jpeg_decompress_struct& info) {
+  return static_cast<long>(BlockCount(info) * 128) + kJpegRowBuffers;
+}
+
+enum class Outcome { Ok, Error, TooLarge, OutOfProportion };
 
 // Fills width, height and pixels (resized once the size is known).
 Outcome Decompress(std::span<const uint8_t> data, ErrorManager& errors, int& width, int& height,
                    std::vector<TPixel>& pixels) {
   jpeg_decompress_struct info;
+  jpeg_progress_mgr progress{};
+  progress.progress_monitor = OnProgress;
   info.err = jpeg_std_error(&errors.base);
   errors.base.error_exit = OnError;
   errors.base.emit_message = OnMessage;
@@ -44,6 +80,7 @@ Outcome Decompress(std::span<const uint8_t> data, ErrorManager& errors, int& wid
     return Outcome::Error;
   }
   jpeg_create_decompress(&info);
+  info.progress = &progress;
   jpeg_mem_src(&info, data.data(), static_cast<unsigned long>(data.size()));
   jpeg_read_header(&info, TRUE);
   if (info.image_width == 0 || info.image_height == 0 || info.image_width > kMaxImageSide ||
@@ -52,6 +89,12 @@ Outcome Decompress(std::span<const uint8_t> data, ErrorManager& errors, int& wid
     jpeg_destroy_decompress(&info);
     return Outcome::TooLarge;
   }
+  if (int64_t{info.image_width} * info.image_height > kAlwaysAllowedPixels &&
+      !DataHoldsBlocks(info, data.size())) {
+    jpeg_destroy_decompress(&info);
+    return Outcome::OutOfProportion;
+  }
+  info.mem->max_memory_to_use = MemoryLimit(info);
   info.out_color_space = JCS_EXT_BGRA;
   jpeg_start_decompress(&info);
   width = static_cast<int>(info.output_width);
@@ -108,6 +151,8 @@ DecodedImage DecodeJpeg(std::span<const uint8_t> data) {
       return image;
     case Outcome::TooLarge:
       throw EInvalidGraphic(u"Picture size out of range");
+    case Outcome::OutOfProportion:
+      throw EInvalidGraphic(kOutOfProportion);
     case Outcome::Error:
       break;
   }

@@ -19,6 +19,26 @@ struct PngImageGuard {
   throw EInvalidGraphic(u"Invalid PNG file: " + AsciiToString(image.message));
 }
 
+// Bytes of filtered rows the picture inflates to, read from the header chunk that libpng has
+// already accepted (it always comes first): a filter byte and the packed samples per row.
+// Interlaced pictures inflate to a little more, so this never overstates what they need.
+int64_t FilteredRowBytes(std::span<const uint8_t> data, int64_t width, int64_t height) {
+  const int bitDepth = data[24];
+  int channels = 1;  // grey and palette
+  switch (data[25]) {
+    case 2:
+      channels = 3;
+      break;
+    case 4:
+      channels = 2;
+      break;
+    case 6:
+      channels = 4;
+      break;
+  }
+  return height * (1 + (width * channels * bitDepth + 7) / 8);
+}
+
 }  // namespace
 
 DecodedImage DecodePng(std::span<const uint8_t> data) {
@@ -27,6 +47,9 @@ DecodedImage DecodePng(std::span<const uint8_t> data) {
   PngImageGuard guard{image};
   if (!png_image_begin_read_from_memory(&image, data.data(), data.size())) Fail(image);
   CheckImageSize(image.width, image.height);
+  CheckDataHoldsImage(int64_t{image.width} * image.height,
+                      FilteredRowBytes(data, image.width, image.height) <=
+                          kDeflateMaxRatio * static_cast<int64_t>(data.size()));
   DecodedImage result;
   result.HasAlpha = (image.format & PNG_FORMAT_FLAG_ALPHA) != 0;
   result.Width = static_cast<int>(image.width);
