@@ -5,14 +5,18 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "platform/base/published.h"
 #include "platform/base/resources.h"
+#include "platform/graphics/png_image.h"
 #include "platform/os/date_format.h"
 #include "platform/os/date_time.h"
 #include "platform/os/standard_folders.h"
 #include "platform/os/version_info.h"
 #include "platform/ui/frame/system_metrics.h"
+#include "system/zkt_file_icons.h"
 #include "system/zkt_language_names.h"
 
 namespace zkt {
@@ -119,8 +123,32 @@ void TZKTVersionInfo::Refresh() {
   const std::string path = vcl::StringToUtf8(name);
   std::error_code error;
   if (!std::filesystem::exists(path, error)) return;
+  ReadIcons(path);
   ReadAttributes(path);
   if (!directory_ && !system_) ReadVersion(name);
+}
+
+void TZKTVersionInfo::ReadIcons(const std::string& path) {
+  for (const char* mime_folder : {"/usr/local/share/mime", "/usr/share/mime"}) {
+    if (!std::filesystem::exists(std::string(mime_folder) + "/globs2")) continue;
+    const std::vector<std::string> names =
+        MimeIconNames(FileMimeType(path, mime_folder), mime_folder);
+    for (vcl::TCustomImageList* list : {large_icons_.get(), small_icons_.get()}) {
+      const auto file = FindThemeIcon(names, list->Width(), SystemDataFolders());
+      if (!file) continue;
+      try {
+        vcl::TPngImage picture;
+        std::ifstream in(*file, std::ios::binary);
+        const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                                         std::istreambuf_iterator<char>());
+        picture.LoadFromBytes(bytes);
+        list->Add(&picture.Bitmap(), nullptr);
+      } catch (const vcl::Exception&) {
+        // An unreadable theme picture leaves the list without an icon.
+      }
+    }
+    return;
+  }
 }
 
 void TZKTVersionInfo::ReadAttributes(const std::string& path) {

@@ -71,6 +71,8 @@ class TZKTVersionInfo : public TZKTCustomComponent {
 
  private:
   void Clear();
+  // The desktop's icon for the file's type, from the icon theme, in both sizes.
+  void ReadIcons(const std::string& path);
   void ReadAttributes(const std::string& path);
   void ReadVersion(const String& fileName);
 

@@ -2,7 +2,8 @@
 //   system_gallery [output-folder]
 // writes system_one_instance.png (the box a later copy shows in oiDefaultMessage mode, over
 // a form whose button shows a stop watch's last run) and system_version.png (the version
-// information of this program, listed on a form).
+// information of this program, listed on a form, with the theme's icons for the program and
+// for a text file at the top right).
 #include <cstdio>
 #include <exception>
 #include <string>
@@ -10,6 +11,7 @@
 #include "core/zkt_application.h"
 #include "platform/backend/headless/headless_session.h"
 #include "platform/graphics/canvas.h"
+#include "platform/graphics/image_list.h"
 #include "platform/os/clock.h"
 #include "platform/ui/form.h"
 #include "platform/ui/screen.h"
@@ -29,6 +31,8 @@ class TListingForm : public vcl::TForm {
  public:
   explicit TListingForm(vcl::TComponent* owner) : TForm(owner) {}
   std::vector<vcl::String> Lines;
+  // Drawn at the top right, the large and the small icon side by side.
+  std::vector<const vcl::TCustomImageList*> Icons;
 
  protected:
   void Paint() override {
@@ -41,6 +45,11 @@ class TListingForm : public vcl::TForm {
     for (const vcl::String& line : Lines) {
       c.TextOut(10, y, line);
       y += c.TextHeight(u"Xg") + 4;
+    }
+    int x = ClientWidth() - 10;
+    for (const vcl::TCustomImageList* icons : Icons) {
+      x -= icons->Width() + 8;
+      if (icons->Count() > 0) icons->Draw(c, x, 10, 0);
     }
   }
 };
@@ -85,7 +94,11 @@ void OneInstancePicture(vcl::THeadlessSession& session, vcl::VirtualClock& clock
 
 void VersionPicture(vcl::THeadlessSession& session, const std::string& file) {
   TZKTVersionInfo info(nullptr);
+  TZKTVersionInfo text_file(nullptr);
+  text_file.SetRetrieveFilename(u"/usr/share/common-licenses/GPL-3");
   auto* form = new TListingForm(vcl::Application);
+  form->Icons = {info.LargeIcons(), info.SmallIcons(), text_file.LargeIcons(),
+                 text_file.SmallIcons()};
   form->SetCaption(u"Version information");
   form->SetBoundsRect(vcl::Rect(40, 40, 520, 330));
   form->Lines = {
