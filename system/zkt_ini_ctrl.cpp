@@ -3,6 +3,7 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <filesystem>
@@ -202,8 +203,14 @@ String TZKTIniCtrl::GetXmlName() const {
 }
 
 String TZKTIniCtrl::GetRegPath() const {
-  if (IsBlank(reg_path_))
-    return ZKTApplication != nullptr ? ZKTApplication->GetDefaultRegPath() : String(u"Software\\");
+  if (IsBlank(reg_path_)) {
+    // Without a title the default names the program by its path; its folders become nested
+    // keys, as a path's separators would in the registry.
+    String path =
+        ZKTApplication != nullptr ? ZKTApplication->GetDefaultRegPath() : String(u"Software\\");
+    std::replace(path.begin(), path.end(), u'/', u'\\');
+    return path;
+  }
   String path = reg_path_;
   while (!path.empty() && path.back() == u'\\') path.pop_back();
   return path + u"\\";

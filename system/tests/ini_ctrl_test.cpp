@@ -16,6 +16,7 @@
 #include "platform/os/ini_document.h"
 #include "platform/os/registry_store.h"
 #include "platform/os/tests/format_fixtures.h"
+#include "platform/ui/application.h"
 #include "system/tests/ini_test_support.h"
 #include "system/zkt_ini_ctrl.h"
 
@@ -358,6 +359,11 @@ TEST_F(IniCtrlTest, TheApplicationsGlobalIniControlIsAnIniControl) {
   ASSERT_NE(global, nullptr);
   EXPECT_EQ(global, ZKTApplication->Ini());
   EXPECT_EQ(global->Owner(), ZKTApplication);
+  // Without a title the program's path names the key; its separators nest keys.
+  vcl::Application->SetTitle(u"");
+  EXPECT_EQ(global->GetRegPath().find(u'/'), String::npos);
+  global->WriteString(u"S", u"V", u"1");
+  EXPECT_EQ(global->ReadString(u"S", u"V", u""), u"1");
 }
 
 TEST_F(IniCtrlTest, TheXmlFileHasItsLayoutAndRootName) {
