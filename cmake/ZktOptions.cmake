@@ -19,6 +19,18 @@ endif()
 target_compile_definitions(zkt_project_options INTERFACE
   ZKT_VERSION="${PROJECT_VERSION}")
 
+# Fuzzing builds every library with coverage hooks, so libFuzzer sees the branches of the
+# readers it drives and not only those of the fuzzer's own file; the sanitizers catch what it
+# finds. The fuzzer programs themselves add -fsanitize=fuzzer (zkt_add_fuzz_target).
+if(ZKT_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    message(FATAL_ERROR "ZKT_FUZZ needs clang (libFuzzer): configure with CXX=clang++")
+  endif()
+  set(ZKT_SANITIZE ON)
+  target_compile_options(zkt_project_options INTERFACE -fsanitize=fuzzer-no-link)
+  target_link_options(zkt_project_options INTERFACE -fsanitize=fuzzer-no-link)
+endif()
+
 if(ZKT_SANITIZE)
   set(zkt_sanitizers -fsanitize=address,undefined -fno-sanitize-recover=undefined
       -fno-omit-frame-pointer)

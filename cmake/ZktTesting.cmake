@@ -2,10 +2,16 @@
 #   One GoogleTest executable, registered with CTest as one test.
 # zkt_add_fuzz_target(NAME SOURCE file LIBS libs… CORPUS dir)
 #   A LLVMFuzzerTestOneInput target. Every build replays its seed corpus as an
-#   ordinary test; with ZKT_FUZZ (clang) a libFuzzer binary NAME_fuzzer is built too.
+#   ordinary test; with ZKT_FUZZ (clang) a libFuzzer binary NAME_fuzzer is built too and
+#   listed in fuzz_targets.tsv (name, program, corpus) for scripts/fuzz-campaign. A dictionary
+#   for the target, if any, lies beside the corpus as CORPUS.dict.
 # Every test is stopped after ZKT_TEST_TIMEOUT seconds, so a stuck test fails instead of
 # holding up the whole run.
 set(ZKT_TEST_TIMEOUT 600)
+set(ZKT_FUZZ_TARGET_LIST ${CMAKE_BINARY_DIR}/fuzz_targets.tsv)
+if(ZKT_FUZZ)
+  file(WRITE ${ZKT_FUZZ_TARGET_LIST} "")
+endif()
 if(ZKT_TESTS)
   enable_testing()
   find_package(GTest REQUIRED)
@@ -37,5 +43,7 @@ function(zkt_add_fuzz_target name)
     target_compile_options(${name}_fuzzer PRIVATE -fsanitize=fuzzer)
     target_link_options(${name}_fuzzer PRIVATE -fsanitize=fuzzer)
     target_link_libraries(${name}_fuzzer PRIVATE ${ARG_LIBS})
+    file(APPEND ${ZKT_FUZZ_TARGET_LIST}
+      "${name}\t${CMAKE_CURRENT_BINARY_DIR}/${name}_fuzzer\t${ARG_CORPUS}\n")
   endif()
 endfunction()
