@@ -92,6 +92,7 @@ std::unique_ptr<ScaledFont> FontRegistry::CreateFreeTypeFont(const String& famil
         FaceFor(fallback.File, fallback.Index), -static_cast<int>(std::lround(font->EmPixels())),
         Synthesis{bold && !fallback.Bold, italic && !fallback.Italic}));
   }
+  if (IsRasterFace(family)) font->MarkAsRasterFace();
   return font;
 }
 

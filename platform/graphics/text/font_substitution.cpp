@@ -38,6 +38,12 @@ constexpr Substitution kSubstitutions[] = {
     {u"Georgia", {"Liberation Serif", "DejaVu Serif"}},
 };
 
+// The classic bitmap faces: drawn from outlines here, but callers that rotate text must treat
+// them as faces that cannot rotate, as they were designed against.
+constexpr const char16_t* kRasterFaces[] = {
+    u"MS Sans Serif", u"MS Serif", u"Small Fonts", u"System", u"Courier",
+    u"Terminal",      u"Fixedsys", u"Modern",      u"Roman",  u"Script"};
+
 constexpr const char* kLastResortFamily = "DejaVu Sans";
 
 struct PatternDeleter {
@@ -83,6 +89,13 @@ std::vector<std::string> SubstituteFamilies(StringView requested) {
   if (!requested.empty()) families.push_back(StringToUtf8(requested));
   families.push_back(kLastResortFamily);
   return families;
+}
+
+bool IsRasterFace(StringView requested) {
+  for (const char16_t* face : kRasterFaces) {
+    if (SameText(requested, face)) return true;
+  }
+  return false;
 }
 
 FaceLocation LocateFace(StringView requested, bool bold, bool italic) {

@@ -12,6 +12,9 @@ namespace vcl::text {
 // know are tried as they are; fontconfig's default family follows in either case.
 std::vector<std::string> SubstituteFamilies(StringView requested);
 
+// One of the classic bitmap faces, which cannot be rotated (their metrics say no outline).
+bool IsRasterFace(StringView requested);
+
 struct FaceLocation {
   std::string File;
   int Index = 0;

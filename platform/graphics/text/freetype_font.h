@@ -32,6 +32,8 @@ class FreeTypeFont final : public ScaledFont {
   // Whether the face has a glyph of its own for the character.
   bool HasGlyph(char32_t ch) const;
   double EmPixels() const { return emPixels_; }
+  // The face stands in for a bitmap face: its metrics report no outline.
+  void MarkAsRasterFace() { metrics_.Outline = false; }
   // The font that draws the characters this face lacks, at the same em size.
   void SetFallback(std::unique_ptr<FreeTypeFont> fallback) { fallback_ = std::move(fallback); }
 

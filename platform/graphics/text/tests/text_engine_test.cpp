@@ -158,6 +158,13 @@ TEST(FontSubstitutionTest, DesignFamiliesMapToInstalledFamilies) {
   EXPECT_TRUE(boldItalic.Italic);
 }
 
+TEST(FreeTypeTextTest, TheClassicBitmapFacesReportNoOutline) {
+  for (const char16_t* face : {u"MS Sans Serif", u"small fonts", u"System", u"Courier"})
+    EXPECT_FALSE(GetTextMetrics(MakeFont(face, -12)).Outline) << StringToUtf8(face);
+  for (const char16_t* face : {u"Tahoma", u"Courier New", u"Arial"})
+    EXPECT_TRUE(GetTextMetrics(MakeFont(face, -12)).Outline) << StringToUtf8(face);
+}
+
 TEST(FreeTypeTextTest, CharacterHeightIsTheEmAndCellHeightIsExact) {
   for (int em : {11, 13, 20, 32}) {
     const TTextMetric& m = GetTextMetrics(MakeFont(u"Arial", -em));

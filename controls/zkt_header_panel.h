@@ -1,0 +1,13 @@
+#pragma once
+// The published header panel.
+
+#include "controls/zkt_custom_header_panel.h"
+
+namespace zkt {
+
+class TZKTHeaderPanel : public TZKTCustomHeaderPanel {
+  VCL_DECLARE_CLASS(TZKTHeaderPanel)
+  explicit TZKTHeaderPanel(vcl::TComponent* owner);
+};
+
+}  // namespace zkt
