@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "core/zkt_ini_use.h"
 #include "core/zkt_path_prefix.h"
 #include "platform/base/enum_info.h"
 #include "platform/base/object.h"
@@ -28,9 +29,6 @@ VCL_ENUM_IDENTS(TZKTRegRootKey, rpClassesRoot, rpCurrentUser, rpLocalMachine, rp
 
 enum TZKTIniCryptMode { icmKey, icmTextKey, icmCustom };
 VCL_ENUM_IDENTS(TZKTIniCryptMode, icmKey, icmTextKey, icmCustom)
-
-enum TZKTIniUse { ioUseLink, ioUseGlobal, ioNone };
-VCL_ENUM_IDENTS(TZKTIniUse, ioUseLink, ioUseGlobal, ioNone)
 
 using TZKTIniCryptEvent = std::function<void(vcl::TObject* sender, vcl::String& text)>;
 using TZKTIniCtrlGetXmlRoot = std::function<void(vcl::TObject* sender, vcl::String& rootName)>;

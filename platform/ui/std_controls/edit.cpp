@@ -30,15 +30,38 @@ TEdit::TEdit(TComponent* owner) : TCustomControl(owner) {
 
 void TEdit::SetSelStart(int value) {
   value = std::clamp(value, 0, static_cast<int>(Text().size()));
-  if (value == sel_start_) return;
+  if (value == sel_start_ && sel_length_ == 0) return;
   sel_start_ = value;
+  sel_length_ = 0;
   Invalidate();
+}
+
+void TEdit::SetSelLength(int value) {
+  value = std::clamp(value, 0, static_cast<int>(Text().size()) - sel_start_);
+  if (value == sel_length_) return;
+  sel_length_ = value;
+  Invalidate();
+}
+
+void TEdit::SelectAll() {
+  sel_start_ = 0;
+  sel_length_ = static_cast<int>(Text().size());
+  Invalidate();
+}
+
+bool TEdit::DeleteSelection() {
+  if (sel_length_ == 0 || read_only_) return false;
+  const auto start = static_cast<size_t>(sel_start_), length = static_cast<size_t>(sel_length_);
+  sel_length_ = 0;
+  Edit(String(Text()).erase(start, length), sel_start_);
+  return true;
 }
 
 void TEdit::SetText(const String& text) {
   if (text == Text()) return;
   TCustomControl::SetText(text);
   sel_start_ = std::min(sel_start_, static_cast<int>(text.size()));
+  sel_length_ = 0;
   if (OnChange) OnChange(this);
 }
 
@@ -59,7 +82,16 @@ void TEdit::Paint() {
   const int top = (ClientHeight() - height) / 2;
   canvas.Brush()->SetStyle(bsClear);
   canvas.TextOut(kTextMargin, top, Text());
-  if (Focused()) {
+  if (sel_length_ > 0) {
+    const StringView text(Text());
+    const int left = kTextMargin + canvas.TextWidth(text.substr(0, sel_start_));
+    const StringView selected = text.substr(sel_start_, sel_length_);
+    canvas.Brush()->SetStyle(bsSolid);
+    canvas.Brush()->SetColor(clHighlight);
+    canvas.Font()->SetColor(clHighlightText);
+    canvas.TextOut(left, top, selected);
+    canvas.Font()->Assign(Font());
+  } else if (Focused()) {
     const int x = kTextMargin + canvas.TextWidth(StringView(Text()).substr(0, sel_start_));
     canvas.Pen()->SetColor(Font()->Color());
     canvas.MoveTo(x, top);
@@ -94,6 +126,7 @@ void TEdit::KeyDown(uint16_t& key, TShiftState shift) {
       SetSelStart(static_cast<int>(text.size()));
       break;
     case VK_DELETE:
+      if (DeleteSelection()) break;
       if (!read_only_ && sel_start_ < static_cast<int>(text.size())) {
         Edit(String(text).erase(static_cast<size_t>(sel_start_), 1), sel_start_);
       }
@@ -108,12 +141,13 @@ void TEdit::KeyPress(char16_t& key) {
   TCustomControl::KeyPress(key);
   const String& text = Text();
   if (key == VK_BACK) {
-    if (!read_only_ && sel_start_ > 0) {
+    if (!DeleteSelection() && !read_only_ && sel_start_ > 0) {
       Edit(String(text).erase(static_cast<size_t>(sel_start_ - 1), 1), sel_start_ - 1);
     }
   } else if (key >= u' ' && !read_only_ &&
-             (max_length_ == 0 || static_cast<int>(text.size()) < max_length_)) {
-    Edit(String(text).insert(static_cast<size_t>(sel_start_), 1, key), sel_start_ + 1);
+             (max_length_ == 0 || static_cast<int>(text.size()) - sel_length_ < max_length_)) {
+    DeleteSelection();
+    Edit(String(Text()).insert(static_cast<size_t>(sel_start_), 1, key), sel_start_ + 1);
   } else {
     return;
   }

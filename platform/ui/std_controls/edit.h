@@ -1,6 +1,7 @@
 #pragma once
-// TEdit: a single-line text box with a caret; it takes typed characters, Backspace, Delete and
-// the caret keys, and places the caret where it is clicked.
+// TEdit: a single-line text box with a caret and a selection; it takes typed characters (which
+// replace the selection), Backspace, Delete and the caret keys, and places the caret where it is
+// clicked.
 
 #include "platform/ui/custom_control.h"
 
@@ -14,6 +15,10 @@ class TEdit : public TCustomControl {
   // Caret position in characters, 0 to the text's length.
   int SelStart() const { return sel_start_; }
   void SetSelStart(int value);
+  // Characters selected after SelStart; 0 when nothing is selected.
+  int SelLength() const { return sel_length_; }
+  void SetSelLength(int value);
+  void SelectAll();
   // 0: no limit.
   int MaxLength() const { return max_length_; }
   void SetMaxLength(int value) { max_length_ = value < 0 ? 0 : value; }
@@ -38,8 +43,11 @@ class TEdit : public TCustomControl {
   static constexpr int kTextMargin = 3;
   // Replaces the text and moves the caret, then reports the change.
   void Edit(const String& text, int caret);
+  // The text without the selection; the caret goes to where it was. False when none.
+  bool DeleteSelection();
 
   int sel_start_ = 0;
+  int sel_length_ = 0;
   int max_length_ = 0;
   bool read_only_ = false;
 };

@@ -182,6 +182,10 @@ class TClassicPainter : public TThemePainter {
       case P::EditFrame:
         Edge(canvas, r, EDGE_SUNKEN, BF_RECT);
         return;
+      case P::ListItem:
+        if (d.State == S::Hot) Edge(canvas, r, BDR_RAISEDINNER, BF_RECT);
+        if (d.State == S::Pressed) Edge(canvas, r, BDR_SUNKENOUTER, BF_RECT);
+        return;
     }
   }
 

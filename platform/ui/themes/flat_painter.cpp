@@ -175,9 +175,16 @@ class TFlatPainter : public TThemePainter {
       case P::RadioButton:
         CheckMark(canvas, d, r, true);
         return;
-      case P::GroupBox:
-        Box(canvas, r, RGB(200, 206, 212), kPanel, 4);
+      case P::GroupBox: {
+        // An outline only: the caption and the children stand on the control's own colour.
+        const int corner = std::min({8, r.Width(), r.Height()});
+        canvas.SaveState();
+        canvas.Pen()->SetColor(d.State == S::Disabled ? RGB(222, 226, 230) : RGB(184, 190, 198));
+        canvas.Brush()->SetStyle(bsClear);
+        canvas.RoundRect(r.Left, r.Top, r.Right, r.Bottom, corner, corner);
+        canvas.RestoreState();
         return;
+      }
       case P::ScrollArrowUp:
       case P::ScrollArrowDown:
       case P::ScrollArrowLeft:
@@ -261,6 +268,13 @@ class TFlatPainter : public TThemePainter {
                                                                            : RGB(128, 136, 144);
         canvas.Brush()->SetColor(border);
         canvas.FrameRect(r);
+        return;
+      }
+      case P::ListItem: {
+        if (d.State != S::Hot && d.State != S::Pressed) return;
+        const TColor fill = d.State == S::Pressed ? Mix(kAccent, RGB(255, 255, 255), 2, 4)
+                                                  : Mix(kAccent, RGB(255, 255, 255), 3, 4);
+        Box(canvas, r, kAccent, fill, 2);
         return;
       }
     }

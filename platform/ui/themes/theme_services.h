@@ -52,8 +52,9 @@ enum class TThemedPart {
   HeaderItem,
   SizeGrip,
   EditFrame,  // the border of an edit control
+  ListItem,   // the mark of an item under the mouse (hot) or held (pressed) in a list
 };
-constexpr int kThemedPartCount = static_cast<int>(TThemedPart::EditFrame) + 1;
+constexpr int kThemedPartCount = static_cast<int>(TThemedPart::ListItem) + 1;
 
 enum class TThemedState { Normal, Hot, Pressed, Disabled, Focused };
 constexpr int kThemedStateCount = static_cast<int>(TThemedState::Focused) + 1;
