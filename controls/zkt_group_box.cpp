@@ -304,8 +304,11 @@ void TZKTCustomGroupBox::Paint() {
   if (!accel_char_) format |= vcl::DT_NOPREFIX;
   TRect c = Align3DTextRect(placement, text, font_fx_.get(), format, accel_char_, false,
                             *caption_font_, band);
-  // A caption longer than its side is cut at the band.
-  c = vcl::IntersectRect(c, band);
+  // A caption longer than its side is cut where the frame's corners begin.
+  const TRect inner = vcl::InflateRect(frame, -2, -2);
+  const TRect clip = startSide == 0 ? vcl::Rect(inner.Left, 0, inner.Right, ht)
+                                    : vcl::Rect(0, inner.Top, w, inner.Bottom);
+  c = vcl::IntersectRect(c, clip);
 
   TRect gap = c;
   if (startSide == 0) gap.Left -= 2;
@@ -325,7 +328,7 @@ void TZKTCustomGroupBox::Paint() {
     canvas.Font()->SetColor(themed != vcl::clNone ? themed : Font()->Color());
   }
   canvas.SaveState();
-  canvas.IntersectClipRect(band);
+  canvas.IntersectClipRect(clip);
   Draw3DText(canvas, text, font_fx_.get(), nullptr, Enabled() ? k3DTextEnabled : 0u, format, c);
   canvas.RestoreState();
   canvas.Font()->Assign(Font());

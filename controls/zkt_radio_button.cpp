@@ -131,7 +131,7 @@ void TZKTCustomRadioButton::Accelerator() {
 
 void TZKTCustomRadioButton::DoEnter() {
   TZKTButtonControl::DoEnter();
-  if (!checked_ && !ReadOnly()) SetChecked(true);
+  if (!checked_ && CanModify()) SetChecked(true);
   Invalidate();
 }
 
