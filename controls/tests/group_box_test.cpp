@@ -8,6 +8,7 @@
 #include "controls/zkt_check_group.h"
 #include "controls/zkt_group_box.h"
 #include "controls/zkt_radio_group.h"
+#include "platform/base/form_streaming.h"
 #include "platform/base/strings.h"
 #include "platform/graphics/font.h"
 #include "platform/graphics/tests/pixel_grid.h"
@@ -253,6 +254,39 @@ TEST_F(GroupBoxTest, TheTabKeyEntersTheGroupsAtTheirButtons) {
   }
   EXPECT_EQ(visited, (std::vector<vcl::TControl*>{radios->Buttons()[1], checks->Buttons()[0],
                                                   checks->Buttons()[1], first}));
+}
+
+TEST_F(GroupBoxTest, GroupsReadFromAFormShowTheirStoredChoice) {
+  auto read = [](vcl::TComponent& root, const std::string& text) {
+    vcl::ReadComponentForm({reinterpret_cast<const uint8_t*>(text.data()), text.size()}, &root);
+  };
+  TZKTRadioGroup radios(nullptr);
+  read(radios,
+       "object Radios: TZKTRadioGroup\n"
+       "  ItemIndex = 2\n"
+       "  Columns = 40\n"
+       "  Items.Strings = (\n"
+       "    'One'\n"
+       "    'Two'\n"
+       "    'Three')\n"
+       "end\n");
+  ASSERT_EQ(radios.Buttons().size(), 3u);
+  EXPECT_EQ(radios.ItemIndex(), 2);
+  EXPECT_TRUE(radios.Buttons()[2]->GetChecked());
+  EXPECT_EQ(radios.Columns(), 32);
+  TZKTCheckGroup checks(nullptr);
+  read(checks,
+       "object Checks: TZKTCheckGroup\n"
+       "  Value = 5\n"
+       "  Items.Strings = (\n"
+       "    'One'\n"
+       "    'Two'\n"
+       "    'Three')\n"
+       "end\n");
+  EXPECT_TRUE(checks.GetItemCheck(0));
+  EXPECT_FALSE(checks.GetItemCheck(1));
+  EXPECT_TRUE(checks.GetItemCheck(2));
+  EXPECT_EQ(checks.Value(), 5);
 }
 
 }  // namespace
