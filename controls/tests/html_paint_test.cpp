@@ -173,9 +173,10 @@ TEST_F(HTMLPaintTest, ATallTextBuffersOnlyWhatCanBeSeen) {
   Parse(text);
   vcl::TCanvas& canvas = *bitmap_.Canvas();
   canvas.IntersectClipRect(Rect(0, 0, 200, 150));
-  render_.DrawText(canvas, {0, 0}, Rect(0, 0, 100, 36000), vcl::clNone);
+  // A buffer of the whole rectangle would take gigabytes.
+  render_.DrawText(canvas, {0, 0}, Rect(0, 0, 30000, 36000), vcl::clNone);
   EXPECT_NE(canvas.Pixel(0, 0), vcl::clWhite);  // the first glyph's frame
-  EXPECT_EQ(Data().Rect(), Rect(0, 0, 100, 36000));
+  EXPECT_EQ(Data().Rect(), Rect(0, 0, 30000, 36000));
 }
 
 // ---- colours
