@@ -14,6 +14,7 @@
 #include "platform/ui/menus/menu_tracker.h"
 #include "platform/ui/popup_menu.h"
 #include "platform/ui/screen.h"
+#include "platform/ui/themes/theme_services.h"
 
 namespace zkt::testing {
 namespace {
@@ -127,6 +128,19 @@ TEST_F(HeaderPanelTest, TheSysButtonShowsACrossInThreeCellsOrAPinInFive) {
   EXPECT_TRUE(MatchesGrid(pin, 28, 0, kPinUp, legend));  // hot: the normal picture again
   EXPECT_TRUE(MatchesGrid(pin, 42, 0, kOlive, legend));
   EXPECT_TRUE(MatchesGrid(pin, 56, 0, kPinDown, legend));
+}
+
+TEST_F(HeaderPanelTest, ThemedSysButtonsDrawTheExplorerBarElementsInSquareCells) {
+  vcl::ThemeServices().SetEnabled(true);
+  auto* panel = Panel(u"Sections", 20);
+  panel->SetSysButtonMode(sbPin);
+  const int side = panel->RealHeaderHeight() - 2;
+  const vcl::TBitmap& strip = *panel->SysButton()->GlyphBitmap();
+  EXPECT_EQ(panel->SysButton()->NumGlyphs(), 5);
+  EXPECT_EQ(strip.Width(), 5 * side);
+  EXPECT_EQ(strip.Height(), side);
+  EXPECT_EQ(vcl::PixelToRGB(strip.ScanLine(side / 2)[side + side / 2]), vcl::clOlive);
+  vcl::ThemeServices().SetEnabled(false);
 }
 
 class HeaderStatesTest : public HeaderPanelTest {

@@ -12,6 +12,7 @@
 #include "controls/zkt_label.h"
 #include "core/zkt_bevel.h"
 #include "core/zkt_helpers.h"
+#include "platform/base/form_streaming.h"
 #include "platform/graphics/tests/pixel_grid.h"
 #include "platform/graphics/text/draw_text.h"
 #include "platform/os/shell_execute.h"
@@ -333,6 +334,24 @@ TEST_F(LabelTest, FacesThatCannotRotateDropTheAngleOrTurnIntoArial) {
   label->FontFX()->SetAngle(45);
   EXPECT_EQ(label->Font()->Name(), u"Arial");
   EXPECT_EQ(label->FontFX()->Angle(), 45);
+}
+
+TEST_F(LabelTest, TheOlderLinkFlagBecomesAnInternetLinkAndIsNeverWritten) {
+  const std::string text =
+      "object L: TZKTSimpleLabel\n"
+      "  Caption = 'www.z.org'\n"
+      "  UseAsJump = True\n"
+      "  InActiveColor = clGreen\n"
+      "end\n";
+  std::unique_ptr<vcl::TComponent> read(vcl::CreateComponentFromForm(
+      {reinterpret_cast<const uint8_t*>(text.data()), text.size()}, nullptr));
+  auto* label = dynamic_cast<TZKTSimpleLabel*>(read.get());
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->JumpMode(), jmInternet);
+  EXPECT_EQ(label->Font()->Color(), vcl::clGreen);
+  const String written = vcl::ComponentToText(label);
+  EXPECT_EQ(written.find(u"UseAsJump"), String::npos);
+  EXPECT_NE(written.find(u"JumpMode = jmInternet"), String::npos);
 }
 
 TEST_F(LabelTest, ABevelledLabelFramesItsTextAndSizesAroundIt) {

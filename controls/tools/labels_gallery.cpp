@@ -1,0 +1,215 @@
+// Shows the labels and the header panel for people to look at: bevelled labels in the nine
+// alignments, 3D captions, bevels, links (fresh and used), both twinkle phases and an angled
+// caption; then the header panel pinned, closed and floating, each beside its header bar.
+//   labels_gallery [output.png]
+
+#include <cstdio>
+#include <string>
+
+#include "controls/zkt_header.h"
+#include "controls/zkt_header_panel.h"
+#include "controls/zkt_label.h"
+#include "controls/zkt_simple_panel.h"
+#include "core/zkt_application.h"
+#include "core/zkt_bevel.h"
+#include "platform/backend/headless/headless_session.h"
+#include "platform/base/enum_info.h"
+#include "platform/graphics/bitmap.h"
+#include "platform/graphics/canvas.h"
+#include "platform/graphics/font.h"
+#include "platform/graphics/png_image.h"
+#include "platform/os/clock.h"
+#include "platform/ui/form.h"
+
+using namespace zkt;
+
+namespace {
+
+constexpr int kWidth = 780;
+constexpr int kHeight = 640;
+
+void UseFont(vcl::TFont& font, int height = -12) {
+  font.SetName(u"Tahoma");
+  font.SetHeight(height);
+  font.SetColor(vcl::clBlack);
+}
+
+template <typename Label>
+Label* AddLabel(vcl::TWinControl* parent, int left, int top, const vcl::String& caption) {
+  auto* label = new Label(parent);
+  UseFont(*label->Font());
+  label->SetParent(parent);
+  label->SetLeft(left);
+  label->SetTop(top);
+  label->SetCaption(caption);
+  return label;
+}
+
+void Note(vcl::TCanvas& canvas, int x, int y, const char* text) {
+  canvas.Font()->SetName(u"Tahoma");
+  canvas.Font()->SetHeight(-11);
+  canvas.Font()->SetColor(vcl::clNavy);
+  canvas.Brush()->SetStyle(vcl::bsClear);
+  canvas.TextOut(x, y, vcl::Utf8ToString(text));
+}
+
+// Bevelled, opaque labels 110 x 40, one per alignment.
+void AddAlignments(vcl::TForm* form, int top) {
+  for (int a = agTopLeft; a <= agBottomRight; ++a) {
+    auto* label = AddLabel<TZKTLabel>(form, 10 + (a % 3) * 116, top + (a / 3) * 46,
+                                      *vcl::EnumInfo<TZKTAlignment>().NameOf(a));
+    label->SetAutoSize(false);
+    label->SetTransparent(false);
+    label->SetColor(vcl::clWhite);
+    label->SetBounds(label->Left(), label->Top(), 110, 40);
+    label->Bevel()->SetStyleOuter(bvLowered);
+    label->SetAlignment(static_cast<TZKTAlignment>(a));
+  }
+}
+
+void AddCaptionStyles(vcl::TForm* form, int left, int top) {
+  const std::pair<TZKTThreeDStyle, const char16_t*> styles[] = {
+      {tdRaised, u"Raised caption"},
+      {tdSunken, u"Sunken caption"},
+      {tdRaisedShadow, u"Raised with shadow"},
+      {tdShadow, u"Shadowed caption"}};
+  int y = top;
+  for (const auto& [style, caption] : styles) {
+    auto* label = AddLabel<TZKTSimpleLabel>(form, left, y, caption);
+    UseFont(*label->Font(), -16);
+    label->Font3D()->SetStyle(style);
+    y += 26;
+  }
+  // Bevelled labels sized around their text.
+  const std::pair<TZKTBevelStyle, const char16_t*> bevels[] = {
+      {bvRaised, u"Raised bevel"}, {bvLowered, u"Lowered bevel"}, {bvFrameLowered, u"Frame"}};
+  int x = left;
+  for (const auto& [style, caption] : bevels) {
+    auto* label = AddLabel<TZKTLabel>(form, x, y + 4, caption);
+    label->Bevel()->SetStyleOuter(style);
+    label->Bevel()->SetBorderWidth(2);
+    x += label->Width() + 10;
+  }
+  auto* angled = AddLabel<TZKTLabel>(form, left + 330, top, u"Turned 90");
+  UseFont(*angled->Font(), -14);
+  angled->Font()->SetName(u"Arial");
+  angled->FontFX()->SetAngle(90);
+}
+
+void AddLinks(vcl::TForm* form, int left, int top) {
+  auto* fresh = AddLabel<TZKTSimpleLabel>(form, left, top, u"www.example.org (link)");
+  fresh->SetJumpMode(jmInternet);
+  auto* used = AddLabel<TZKTSimpleLabel>(form, left, top + 20, u"mail@example.org (used link)");
+  used->SetJumpMode(jmInternet);
+  used->Font()->SetColor(used->ActiveColor());
+  auto* none = AddLabel<TZKTSimpleLabel>(form, left, top + 40, u"&Plain label, accelerator");
+  none->SetJumpMode(jmNone);
+}
+
+// Three twinkling labels: the shown phase, the hidden phase in a colour, and the hidden phase
+// without one (nothing drawn inside the frame).
+void AddTwinkles(vcl::TForm* form, int left, int top, vcl::VirtualClock& clock) {
+  const std::pair<vcl::TColor, const char16_t*> kinds[] = {
+      {vcl::clRed, u"Twinkle: shown"},
+      {vcl::clRed, u"Twinkle: hidden in red"},
+      {vcl::clNone, u"Twinkle: hidden, no colour"}};
+  int y = top;
+  for (int i = 0; i < 3; ++i) {
+    auto* label = AddLabel<TZKTLabel>(form, left, y, kinds[i].second);
+    label->Bevel()->SetStyleOuter(bvLowered);
+    label->SetTwinkleColor(kinds[i].first);
+    label->SetTwinkleVisible(i == 0 ? 60000 : 100);
+    label->SetTwinkleInVisible(60000);
+    label->SetTwinkle(true);
+    y += 24;
+  }
+  vcl::Application->ProcessMessages();
+  clock.Advance(100);
+  vcl::Application->ProcessMessages();
+}
+
+struct HeaderScene {
+  TZKTHeaderPanel* Panel;
+  TZKTHeader* Bar;
+};
+
+// A frame with a header bar along its top and a header panel below on its left.
+HeaderScene AddHeaderScene(vcl::TForm* form, int left, int top, const vcl::String& name) {
+  auto* frame = new TZKTSimplePanel(form);
+  frame->SetParent(form);
+  frame->SetBounds(left, top, 240, 200);
+  frame->Bevel()->SetStyleOuter(bvLowered);
+  auto* bar = new TZKTHeader(form);
+  UseFont(*bar->Font(), -13);
+  bar->SetParent(frame);
+  bar->SetAlign(vcl::alTop);
+  bar->SetHeight(24);
+  bar->SetColor(vcl::clSilver);
+  bar->SetCaption(u"Content: " + name);
+  auto* panel = new TZKTHeaderPanel(form);
+  UseFont(*panel->Font());
+  panel->SetParent(frame);
+  panel->SetAlign(vcl::alLeft);
+  panel->SetWidth(120);
+  panel->SetCaption(u"Sections");
+  panel->SetHeaderOptions({hoHeaderButton});
+  auto* inside = AddLabel<TZKTSimpleLabel>(panel, 8, 30, u"The panel's items");
+  inside->SetTransparent(true);
+  bar->SetHeaderPanel(panel);
+  return {panel, bar};
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::string output = argc > 1 ? argv[1] : "labels_gallery.png";
+  vcl::VirtualClock clock;
+  vcl::ScopedClock scopedClock(clock);
+  vcl::THeadlessSession session({1280, 1024});
+  TZKTApplicationScope application;
+
+  vcl::TForm* form = nullptr;
+  vcl::Application->CreateForm(form);
+  form->SetBorderStyle(vcl::bsNone);
+  form->SetColor(vcl::clBtnFace);
+  form->SetBoundsRect(vcl::Bounds(0, 0, kWidth, kHeight));
+  form->Show();
+
+  AddAlignments(form, 24);
+  AddCaptionStyles(form, 370, 24);
+  AddLinks(form, 370, 186);
+  AddTwinkles(form, 10, 190, clock);
+
+  const int scenes = 300;
+  AddHeaderScene(form, 10, scenes, u"pinned");
+  const HeaderScene closed = AddHeaderScene(form, 265, scenes, u"closed");
+  const HeaderScene floating = AddHeaderScene(form, 520, scenes, u"floating");
+  vcl::Application->ProcessMessages();
+  closed.Panel->Close();
+  floating.Panel->Close();
+  vcl::Application->ProcessMessages();
+  floating.Panel->Open();
+  vcl::Application->ProcessMessages();
+
+  auto picture = session.Backend().CaptureWindow(form->Handle());
+  vcl::TBitmap sheet(kWidth, kHeight);
+  vcl::TCanvas& canvas = *sheet.Canvas();
+  canvas.Draw(0, 0, *picture);
+  // The floating panel is a window of its own above the form.
+  if (vcl::TForm* popup = floating.Panel->Container()) {
+    auto above = session.Backend().CaptureWindow(popup->Handle());
+    canvas.Draw(popup->Left() - form->Left(), popup->Top() - form->Top(), *above);
+  }
+  Note(canvas, 10, 6, "bevelled labels in the nine alignments");
+  Note(canvas, 370, 6, "3D captions, bevels and an angled caption");
+  Note(canvas, 370, 170, "links");
+  Note(canvas, 10, 172, "twinkling");
+  Note(canvas, 10, scenes - 18,
+       "header panel pinned, closed and floating, each with its header bar");
+
+  vcl::TPngImage png;
+  png.Assign(&sheet);
+  png.SaveToFile(vcl::Utf8ToString(output));
+  std::printf("%s\n", output.c_str());
+  return 0;
+}
