@@ -6,12 +6,17 @@
 #include <vector>
 
 #include "core/zkt_application.h"
+#include "platform/base/class_registry.h"
 #include "platform/os/clock.h"
 #include "shell/command_line.h"
 #include "shell/platform_session.h"
 #include "shell/start_sequence.h"
 
 namespace {
+
+bool IsRealDemo(const std::string& form_class) {
+  return vcl::GetClass(vcl::Utf8ToString(form_class)) != nullptr;
+}
 
 // A virtual screen shows nothing, so without a file named the picture goes here.
 constexpr const char* kDefaultScreenshot = "panoshow.png";
@@ -74,6 +79,9 @@ int main(int argc, char** argv) {
       return 0;
     case panoshow::CommandLine::Action::Version:
       std::fputs(panoshow::VersionText().c_str(), stdout);
+      return 0;
+    case panoshow::CommandLine::Action::List:
+      std::fputs(panoshow::ListText(IsRealDemo).c_str(), stdout);
       return 0;
     case panoshow::CommandLine::Action::Run:
       break;
