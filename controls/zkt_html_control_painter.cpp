@@ -1,7 +1,6 @@
 #include "controls/zkt_html_control_painter.h"
 
 #include "controls/zkt_html_data.h"
-#include "platform/graphics/bitmap.h"
 #include "platform/graphics/canvas.h"
 #include "platform/ui/themes/theme_services.h"
 
@@ -24,15 +23,12 @@ void TZKTHTMLCheckBoxPainter::PaintTo(vcl::TCanvas& canvas, const vcl::TRect& re
         FInputItem->FChecked ? vcl::TThemedCheck::Checked : vcl::TThemedCheck::Unchecked;
     themes.DrawElement(canvas, details, rect);
   } else {
-    vcl::TBitmap frame;
-    frame.SetSize(rect.Width(), rect.Height());
-    vcl::TCanvas& frameCanvas = *frame.Canvas();
-    frameCanvas.CopyRect(vcl::Rect(0, 0, rect.Width(), rect.Height()), canvas, rect);
-    vcl::TRect box = vcl::Rect(0, 0, rect.Width(), rect.Height());
+    // Drawn straight onto the canvas, which clips it: a box of the size an attribute asks for
+    // never needs a bitmap of its own.
+    vcl::TRect box = rect;
     unsigned state = radio ? vcl::DFCS_BUTTONRADIO : vcl::DFCS_BUTTONCHECK;
     if (FInputItem->FChecked) state |= vcl::DFCS_CHECKED;
-    frameCanvas.DrawFrameControl(box, vcl::DFC_BUTTON, state);
-    canvas.BitBlt(rect.Left, rect.Top, rect.Width(), rect.Height(), frame, 0, 0, vcl::SRCCOPY);
+    canvas.DrawFrameControl(box, vcl::DFC_BUTTON, state);
   }
   if (data != nullptr && data->SelectedItem() == FInputItem) {
     canvas.DrawFocusRect(vcl::InflateRect(rect, 1, 1));
