@@ -1,0 +1,387 @@
+// The button bar's kept layout: the ini text for each save option against a hand-written file,
+// counts out of range, the stream and file forms, the ini control as the store; then the popup
+// menu's entries and renaming in place.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include "controls/tests/button_bar_test_support.h"
+#include "controls/zkt_button_bar_popup_menu.h"
+#include "controls/zkt_button_bar_rename.h"
+#include "controls/zkt_button_bar_store.h"
+#include "platform/base/stream.h"
+#include "platform/os/ini_files.h"
+#include "platform/os/tests/temp_dir.h"
+#include "platform/ui/menus/menu_item.h"
+#include "system/zkt_ini_ctrl.h"
+#include "system/zkt_ini_store_access.h"
+
+namespace zkt::testing {
+namespace {
+
+using vcl::String;
+
+class ButtonBarStoreTest : public ButtonBarTest {
+ protected:
+  // Two sections: "S0" with "I0.0" (image 3) and "I0.1" (disabled, hint "ih"), list index 1
+  // and hint "h0"; "S1" with small icons, scrolled to 0, and "I1.0". Section 1 is open.
+  TZKTButtonBar* LayoutBar() {
+    TZKTButtonBar* bar = MakeBar(2, 0);
+    bar->AddNamedItemToSection(0, u"I0.0");
+    bar->AddNamedItemToSection(0, u"I0.1");
+    bar->AddNamedItemToSection(1, u"I1.0");
+    Section(bar, 0)->SetListIndex(1);
+    Section(bar, 0)->SetHint(u"h0");
+    Section(bar, 0)->Items()->Items(0)->SetImageIndex(3);
+    Section(bar, 0)->Items()->Items(1)->SetEnabled(false);
+    Section(bar, 0)->Items()->Items(1)->SetHint(u"ih");
+    Section(bar, 1)->SetUseSmallImages(true);
+    bar->SetOpen(1);
+    return bar;
+  }
+  static std::vector<String> Lines(const vcl::TMemIniFile& ini) {
+    vcl::TStringList list;
+    ini.GetStrings(list);
+    std::vector<String> lines;
+    for (int i = 0; i < list.Count(); ++i) lines.push_back(list.Strings(i));
+    return lines;
+  }
+  static void SetLines(vcl::TMemIniFile& ini, const std::vector<String>& lines) {
+    vcl::TStringList list;
+    for (const String& line : lines) list.Add(line);
+    ini.SetStrings(list);
+  }
+  std::vector<std::string> Captions(TZKTButtonBar* bar) {
+    std::vector<std::string> captions;
+    for (int s = 0; s < bar->Sections()->Count(); ++s) {
+      captions.push_back(vcl::StringToUtf8(Section(bar, s)->Caption()) + ":");
+      for (int i = 0; i < Section(bar, s)->Items()->Count(); ++i)
+        captions.back() += " " + vcl::StringToUtf8(Section(bar, s)->Items()->Items(i)->Caption());
+    }
+    return captions;
+  }
+  // A stored file holding keys of others beside stale keys of the bar's layout.
+  const std::vector<String> kStoredBefore = {
+      u"[Common]",
+      u"Other=1",
+      u"ButtonBarSecName7=stale",
+      u"ButtonBarX=keep",
+      u"ButtonBarSection5ItemName2=stale",
+      u"ButtonBarSecCount=9",
+      u"[Other]",
+      u"ButtonBarSecCount=4",
+  };
+};
+
+TEST_F(ButtonBarStoreTest, EverySaveOptionWritesItsKeysAndOthersKeysSurvive) {
+  TZKTButtonBar* bar = LayoutBar();
+  bar->SetIniSaveOptions({ssSectionName, ssSectionListIndex, ssIconState, ssItemNames,
+                          ssItemImageIndex, ssSectionScrollPos, ssSectionHint, ssSectionOpen,
+                          ssItemHint, ssItemEnabled});
+  vcl::TMemIniFile ini(u"");
+  SetLines(ini, kStoredBefore);
+  bar->WriteIniLayout(ini);
+  const std::vector<String> expected = {
+      u"[Common]",
+      u"Other=1",
+      u"ButtonBarX=keep",
+      u"ButtonBarSecCount=2",
+      u"ButtonBarSecName0=S0",
+      u"ButtonBarSecListIndex0=1",
+      u"ButtonBarIconSmall0=0",
+      u"ButtonBarSecHint0=h0",
+      u"ButtonBarSecScrollPos0=0",
+      u"ButtonBarItemCount0=2",
+      u"ButtonBarSection0ItemName0=I0.0",
+      u"ButtonBarSection0ItemImageIndex0=3",
+      u"ButtonBarSection0ItemHint0=",
+      u"ButtonBarSection0ItemEnabled0=1",
+      u"ButtonBarSection0ItemName1=I0.1",
+      u"ButtonBarSection0ItemImageIndex1=-1",
+      u"ButtonBarSection0ItemHint1=ih",
+      u"ButtonBarSection0ItemEnabled1=0",
+      u"ButtonBarSecName1=S1",
+      u"ButtonBarSecListIndex1=0",
+      u"ButtonBarIconSmall1=1",
+      u"ButtonBarSecHint1=",
+      u"ButtonBarSecScrollPos1=0",
+      u"ButtonBarItemCount1=1",
+      u"ButtonBarSection1ItemName0=I1.0",
+      u"ButtonBarSection1ItemImageIndex0=-1",
+      u"ButtonBarSection1ItemHint0=",
+      u"ButtonBarSection1ItemEnabled0=1",
+      u"ButtonBarSectionOpen=1",
+      u"[Other]",
+      u"ButtonBarSecCount=4",
+  };
+  EXPECT_EQ(Lines(ini), expected);
+
+  // Each option alone adds its own keys to the counts that are always written.
+  const std::vector<String> always = {u"ButtonBarSecCount", u"ButtonBarItemCount0",
+                                      u"ButtonBarItemCount1"};
+  const std::vector<std::pair<TZKTBBIniSaveOption, std::vector<String>>> options = {
+      {ssSectionName, {u"ButtonBarSecName0", u"ButtonBarSecName1"}},
+      {ssSectionListIndex, {u"ButtonBarSecListIndex0", u"ButtonBarSecListIndex1"}},
+      {ssIconState, {u"ButtonBarIconSmall0", u"ButtonBarIconSmall1"}},
+      {ssSectionHint, {u"ButtonBarSecHint0", u"ButtonBarSecHint1"}},
+      {ssSectionScrollPos, {u"ButtonBarSecScrollPos0", u"ButtonBarSecScrollPos1"}},
+      {ssSectionOpen, {u"ButtonBarSectionOpen"}},
+      {ssItemNames,
+       {u"ButtonBarSection0ItemName0", u"ButtonBarSection0ItemName1",
+        u"ButtonBarSection1ItemName0"}},
+      {ssItemImageIndex,
+       {u"ButtonBarSection0ItemImageIndex0", u"ButtonBarSection0ItemImageIndex1",
+        u"ButtonBarSection1ItemImageIndex0"}},
+      {ssItemHint,
+       {u"ButtonBarSection0ItemHint0", u"ButtonBarSection0ItemHint1",
+        u"ButtonBarSection1ItemHint0"}},
+      {ssItemEnabled,
+       {u"ButtonBarSection0ItemEnabled0", u"ButtonBarSection0ItemEnabled1",
+        u"ButtonBarSection1ItemEnabled0"}},
+  };
+  for (const auto& [option, keys] : options) {
+    bar->SetIniSaveOptions({option});
+    bar->WriteIniLayout(ini);
+    vcl::TStringList written;
+    ini.ReadSection(u"Common", written);
+    std::set<String> actual;
+    for (int i = 0; i < written.Count(); ++i) actual.insert(written.Strings(i));
+    std::set<String> wanted = {u"Other", u"ButtonBarX"};
+    wanted.insert(always.begin(), always.end());
+    wanted.insert(keys.begin(), keys.end());
+    EXPECT_EQ(actual, wanted) << static_cast<int>(option);
+  }
+}
+
+TEST_F(ButtonBarStoreTest, ReadingRebuildsSectionsAndItemsFromTheStoredValues) {
+  TZKTButtonBar* bar = LayoutBar();
+  bar->SetIniSaveOptions({ssSectionName, ssSectionListIndex, ssIconState, ssItemNames,
+                          ssItemImageIndex, ssSectionOpen, ssItemHint, ssItemEnabled});
+  vcl::TMemIniFile ini(u"");
+  bar->WriteIniLayout(ini);
+  int reads = 0;
+  TZKTButtonBar* other = MakeBar(3, 3);
+  other->SetIniSaveOptions(bar->IniSaveOptions());
+  other->OnIniReadData = [&reads](vcl::TObject*) { ++reads; };
+  other->ReadIniLayout(ini);
+  EXPECT_EQ(reads, 1);
+  EXPECT_EQ(Captions(other), (std::vector<std::string>{"S0: I0.0 I0.1", "S1: I1.0"}));
+  EXPECT_EQ(Section(other, 0)->ListIndex(), 1);
+  EXPECT_TRUE(Section(other, 1)->UseSmallImages());
+  EXPECT_EQ(Section(other, 0)->Items()->Items(0)->ImageIndex(), 3);
+  EXPECT_FALSE(Section(other, 0)->Items()->Items(1)->Enabled());
+  EXPECT_EQ(Section(other, 0)->Items()->Items(1)->Hint(), u"ih");
+  EXPECT_EQ(other->Open(), 1);
+}
+
+TEST_F(ButtonBarStoreTest, CountsOutOfRangeLeaveTheSectionsAndANegativeOpenShowsTheFirst) {
+  TZKTButtonBar* bar = MakeBar(2, 1);
+  const std::vector<std::vector<String>> files = {
+      {u"[Common]", u"ButtonBarSecCount=-1"},
+      {u"[Common]", u"ButtonBarSecCount=1001"},
+      {u"[Common]", u"ButtonBarSecCount=1", u"ButtonBarItemCount0=10001"},
+      {u"[Common]", u"ButtonBarSecCount=1", u"ButtonBarItemCount0=-2"},
+      {u"[Common]", u"ButtonBarSecCount=0"},
+  };
+  for (const auto& lines : files) {
+    vcl::TMemIniFile ini(u"");
+    SetLines(ini, lines);
+    bar->ReadIniLayout(ini);
+    EXPECT_EQ(Captions(bar), (std::vector<std::string>{"S0: I0.0", "S1: I1.0"}))
+        << vcl::StringToUtf8(lines[1]);
+  }
+  vcl::TMemIniFile ini(u"");
+  SetLines(ini, {u"[Common]", u"ButtonBarSecCount=3", u"ButtonBarSecName2=last",
+                 u"ButtonBarSectionOpen=-4"});
+  bar->SetIniSaveOptions({ssSectionName, ssSectionOpen});
+  bar->ReadIniLayout(ini);
+  EXPECT_EQ(Captions(bar), (std::vector<std::string>{":", ":", "last:"}));
+  EXPECT_EQ(bar->OpenSection()->Index(), 0);
+}
+
+TEST_F(ButtonBarStoreTest, TheIniControlIsReachedThroughItsStoreAccess) {
+  RegisterIniStoreAccess();
+  vcl::testing::TempDir folder;
+  auto* ini = new TZKTIniCtrl(form_);
+  ini->SetIniPrefix(ppFixed);
+  ini->SetIniFile(vcl::Utf8ToString(folder.File("bar.ini")));
+  ini->SetTarget(itIniFile);
+  TZKTButtonBar* bar = LayoutBar();
+  bar->SetIniUse(ioUseLink);
+  bar->SetIniLink(ini);
+  bar->SaveLayout();
+  EXPECT_EQ(ini->ReadString(u"Common", u"ButtonBarSecName1", u""), u"S1");
+  TZKTButtonBar* other = MakeBar(1, 0);
+  other->SetIniUse(ioUseLink);
+  other->SetIniLink(ini);
+  other->RestoreLayout();
+  EXPECT_EQ(Captions(other), (std::vector<std::string>{"S0: I0.0 I0.1", "S1: I1.0"}));
+  delete ini;
+  EXPECT_EQ(other->IniLink(), nullptr);
+}
+
+TEST_F(ButtonBarStoreTest, StreamAndFileRoundTripsAndATruncatedStreamChangesNothing) {
+  TZKTButtonBar* bar = LayoutBar();
+  vcl::TBitmap glyph(4, 4);
+  Section(bar, 1)->SetGlyph(&glyph);
+  vcl::TBytesStream stream;
+  bar->StoreSectionsToStream(stream);
+  TZKTButtonBar* other = MakeBar(1, 1);
+  stream.SetPosition(0);
+  other->LoadSectionsFromStream(stream);
+  EXPECT_EQ(Captions(other), Captions(bar));
+  EXPECT_TRUE(Section(other, 1)->UseSmallImages());
+  EXPECT_EQ(Section(other, 1)->Glyph()->Width(), 4);
+  EXPECT_FALSE(Section(other, 0)->Items()->Items(1)->Enabled());
+
+  const std::vector<uint8_t>& bytes = stream.Bytes();
+  TZKTButtonBar* kept = MakeBar(1, 1);
+  for (size_t cut : {size_t{0}, size_t{5}, bytes.size() / 2, bytes.size() - 1}) {
+    vcl::TBytesStream part(std::vector<uint8_t>(bytes.begin(), bytes.begin() + cut));
+    EXPECT_THROW(kept->LoadSectionsFromStream(part), vcl::Exception) << cut;
+    EXPECT_EQ(Captions(kept), (std::vector<std::string>{"S0: I0.0"})) << cut;
+  }
+
+  vcl::testing::TempDir folder;
+  const String file = vcl::Utf8ToString(folder.File("bar.zbb"));
+  kept->LoadSectionsFromFile(file);  // missing: nothing happens
+  EXPECT_EQ(Captions(kept), (std::vector<std::string>{"S0: I0.0"}));
+  bar->StoreSectionsToFile(file);
+  kept->LoadSectionsFromFile(file);
+  EXPECT_EQ(Captions(kept), Captions(bar));
+}
+
+// ---- Popup menu
+
+TEST_F(ButtonBarStoreTest, PopupAddsItsEntriesAfreshEachTime) {
+  TZKTButtonBar* bar = MakeBar(2, 2);
+  auto* menu = new TZKTButtonBarPopupMenu(form_);
+  auto* own = new vcl::TMenuItem(menu);
+  own->SetCaption(u"Own");
+  menu->Items()->Add(own);
+  menu->SetPopupComponent(bar);
+  std::vector<std::vector<String>> seen;
+  int opened = 0;
+  CloseMenuWhenOpen(*menu, opened, [&] {
+    std::vector<String> captions;
+    for (int i = 0; i < menu->Items()->Count(); ++i) {
+      const vcl::TMenuItem* item = menu->Items()->Items(i);
+      captions.push_back(item->Caption() + (item->Checked() ? u"*" : u""));
+    }
+    seen.push_back(captions);
+  });
+  menu->Popup(200, 200);
+  Section(bar, 0)->SetUseSmallImages(true);
+  menu->Popup(200, 200);
+  menu->SetVisibleItems({bmAddItem, bmDelItem});
+  menu->Popup(200, 200);
+  menu->SetVisibleItems({bmIconSize});
+  menu->Popup(200, 200);
+  ASSERT_EQ(opened, 4);
+  const std::vector<String> all = {u"Own",
+                                   u"-",
+                                   u"&Small icons",
+                                   u"&Large icons*",
+                                   u"-",
+                                   u"Add Sect&ion",
+                                   u"D&elete Section",
+                                   u"Re&name Section",
+                                   u"&Add Item",
+                                   u"&Delete Item",
+                                   u"&Rename Item"};
+  EXPECT_EQ(seen[0], all);
+  std::vector<String> small = all;
+  small[2] = u"&Small icons*";
+  small[3] = u"&Large icons";
+  EXPECT_EQ(seen[1], small);
+  EXPECT_EQ(seen[2], (std::vector<String>{u"Own", u"-", u"&Add Item", u"&Delete Item"}));
+  EXPECT_EQ(seen[3], (std::vector<String>{u"Own", u"-", u"&Small icons*", u"&Large icons"}));
+}
+
+TEST_F(ButtonBarStoreTest, PopupEntriesActOnlyOnABarWithSomethingAtHand) {
+  TZKTButtonBar* bar = MakeBar(2, 2);
+  auto* menu = new TZKTButtonBarPopupMenu(form_);
+  const auto choose = [&](const String& caption) {
+    for (int i = 0; i < menu->Items()->Count(); ++i)
+      if (menu->Items()->Items(i)->Caption() == caption) menu->Items()->Items(i)->Click();
+  };
+  int opened = 0;
+  CloseMenuWhenOpen(*menu, opened);
+  // Opened on something other than a bar: the entries do nothing.
+  menu->SetPopupComponent(form_);
+  menu->Popup(200, 200);
+  choose(u"Add Sect&ion");
+  choose(u"&Delete Item");
+  EXPECT_EQ(bar->Sections()->Count(), 2);
+  menu->SetPopupComponent(bar);
+  menu->Popup(200, 200);
+  choose(u"&Delete Item");  // no item at hand
+  EXPECT_EQ(Section(bar, 0)->Items()->Count(), 2);
+  choose(u"Add Sect&ion");
+  choose(u"&Small icons");
+  EXPECT_EQ(bar->Sections()->Count(), 3);
+  EXPECT_TRUE(Section(bar, 0)->UseSmallImages());
+  // A right press on an item puts it at hand.
+  Capture(*form_);
+  const vcl::TPoint p = Centre(Section(bar, 0)->Items()->Items(1)->DisplayRect());
+  MoveIn(bar, p);
+  Input().MouseDown(vcl::TPointerButton::Right);
+  Input().MouseUp(vcl::TPointerButton::Right);
+  Pump();
+  MoveAway();
+  choose(u"&Delete Item");
+  EXPECT_EQ(Captions(bar)[0], "S0: I0.0");
+}
+
+// ---- Renaming
+
+TEST_F(ButtonBarStoreTest, RenamingEndsByEnterEscapeFocusLossAndABarClick) {
+  TZKTButtonBar* bar = MakeBar(2, 2);
+  auto* other = new vcl::testing::TTestButton(form_, form_, vcl::Bounds(300, 10, 40, 20));
+  Capture(*form_);
+  struct Case {
+    const char* name;
+    std::function<void()> end;
+    const char16_t* caption;
+  };
+  const std::vector<Case> cases = {
+      {"enter", [&] { Input().Key(vcl::VK_RETURN); }, u"S0x"},
+      {"escape", [&] { Input().Key(vcl::VK_ESCAPE); }, u"S0"},
+      {"focus loss", [&] { other->SetFocus(); }, u"S0x"},
+      {"bar click", [&] { ClickOn(bar, 50, 60); }, u"S0x"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Section(bar, 0)->SetCaption(u"S0");
+    bar->RenSection(0);
+    Pump();
+    ASSERT_TRUE(bar->Renaming());
+    EXPECT_EQ(bar->RenameEdit()->BoundsRect(), vcl::TRect(0, 0, 100, 20));
+    EXPECT_EQ(bar->RenameEdit()->SelLength(), 2);
+    Input().Key(vcl::VK_END);
+    Input().Char(u'x');
+    Pump();
+    c.end();
+    Pump();
+    EXPECT_FALSE(bar->Renaming());
+    EXPECT_FALSE(bar->RenameEdit()->Visible());
+    EXPECT_EQ(Section(bar, 0)->Caption(), c.caption);
+  }
+  // An item: the edit lies over its caption across the item area, at least 20 high.
+  MoveIn(bar, Centre(Section(bar, 0)->Items()->Items(1)->DisplayRect()));
+  bar->RenItem();
+  ASSERT_TRUE(bar->Renaming());
+  const vcl::TRect text = Section(bar, 0)->Items()->Items(1)->TextRect();
+  EXPECT_EQ(bar->RenameEdit()->BoundsRect(), vcl::TRect(20, text.Top, 80, text.Top + 20));
+  Input().Char(u'Z');
+  Input().Key(vcl::VK_RETURN);
+  Pump();
+  EXPECT_EQ(Section(bar, 0)->Items()->Items(1)->Caption(), u"Z");
+}
+
+}  // namespace
+}  // namespace zkt::testing
