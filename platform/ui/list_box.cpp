@@ -244,7 +244,10 @@ void TCustomListBox::BoundsChanged(bool sized) {
 
 void TCustomListBox::Paint() {
   TCanvas& canvas = *Canvas();
-  canvas.Font()->Assign(Font());
+  // The area below the lines first: what lines draw beyond their rectangles stays.
+  int bottom = 0;
+  for (int i = topIndex_; i < Count() && bottom < ClientHeight(); ++i) bottom += HeightOf(i);
+  if (bottom < ClientHeight()) PaintEmptyArea(Rect(0, bottom, ClientWidth(), ClientHeight()));
   int y = 0;
   for (int i = topIndex_; i < Count() && y < ClientHeight(); ++i) {
     const TRect r = Rect(0, y, ClientWidth(), y + HeightOf(i));
@@ -256,16 +259,19 @@ void TCustomListBox::Paint() {
     canvas.Font()->Assign(Font());
     canvas.Brush()->SetStyle(bsSolid);
     DrawItem(i, r, state);
-    if (state.Contains(odFocused)) {
-      canvas.Brush()->SetStyle(bsSolid);
-      canvas.DrawFocusRect(r);
-    }
+    if (state.Contains(odFocused)) DrawFocus(r);
   }
-  if (y < ClientHeight()) {
-    canvas.Brush()->SetStyle(bsSolid);
-    canvas.Brush()->SetColor(Color());
-    canvas.FillRect(Rect(0, y, ClientWidth(), ClientHeight()));
-  }
+}
+
+void TCustomListBox::DrawFocus(const TRect& rect) {
+  Canvas()->Brush()->SetStyle(bsSolid);
+  Canvas()->DrawFocusRect(rect);
+}
+
+void TCustomListBox::PaintEmptyArea(const TRect& rect) {
+  Canvas()->Brush()->SetStyle(bsSolid);
+  Canvas()->Brush()->SetColor(Color());
+  Canvas()->FillRect(rect);
 }
 
 void TCustomListBox::DrawItem(int index, const TRect& rect, TOwnerDrawState state) {

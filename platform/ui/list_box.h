@@ -91,6 +91,10 @@ class TCustomListBox : public TCustomControl {
   // Paints a line; the owner-draw styles hand it to OnDrawItem.
   virtual void DrawItem(int index, const TRect& rect, TOwnerDrawState state);
   virtual void MeasureItem(int index, int& height);
+  // Marks the caret line of a focused box; the dotted focus rectangle by default.
+  virtual void DrawFocus(const TRect& rect);
+  // Paints the client area below the last line.
+  virtual void PaintEmptyArea(const TRect& rect);
   virtual void SelectionChanged();
   bool IsOwnerDraw() const;
   bool IsVirtual() const { return style_ == lbVirtual || style_ == lbVirtualOwnerDraw; }
