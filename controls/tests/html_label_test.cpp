@@ -7,6 +7,7 @@
 #include "controls/tests/html_test_support.h"
 #include "controls/zkt_html_label.h"
 #include "core/zkt_bevel.h"
+#include "platform/base/form_streaming.h"
 #include "platform/base/published.h"
 #include "platform/graphics/system_colors.h"
 #include "platform/ui/key_state.h"
@@ -290,6 +291,52 @@ TEST_F(HTMLLabelTest, HitTestsFollowTheBevelTheLayoutAndTheAlignment) {
   // Painted where it was found: the link's first glyph frame.
   EXPECT_EQ(Shown(*label, r.Right - 13, r.Top), vcl::TColor{0xFF0000});
   Move(*form_, 300, 250);
+}
+
+TEST_F(HTMLLabelTest, AStoredLabelIsLaidOutOnceItIsLoaded) {
+  const std::string text =
+      "object HTMLForm: TForm\n"
+      "  object HTMLLabel1: TZKTHTMLLabel\n"
+      "    Left = 10\n"
+      "    Top = 10\n"
+      "    Width = 200\n"
+      "    Height = 50\n"
+      "    Alignment = taCenter\n"
+      "    AutoSize = True\n"
+      "    Bevel.BorderWidth = 1\n"
+      "    Caption = 'abc<br><a href=x>de</a>'\n"
+      "    Font.Height = -12\n"
+      "    Font.Name = 'ZKT Box Test'\n"
+      "    Layout = tlBottom\n"
+      "    LineGap = 2\n"
+      "    LinkColor = clRed\n"
+      "    LinkStyle = [fsBold]\n"
+      "    ParentFont = False\n"
+      "    WordWrap = False\n"
+      "  end\n"
+      "end\n";
+  std::unique_ptr<vcl::TComponent> form(vcl::CreateComponentFromForm(
+      std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()), nullptr));
+  auto* label = dynamic_cast<TZKTHTMLLabel*>(form->FindComponent(u"HTMLLabel1"));
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->Alignment(), taCenter);
+  EXPECT_EQ(label->Layout(), tlBottom);
+  EXPECT_FALSE(label->WordWrap());
+  TZKTHTMLData& data = *label->Render().Data();
+  EXPECT_EQ(data.LinkColor(), vcl::clRed);
+  EXPECT_EQ(data.LinkStyle(), vcl::TFontStyles{vcl::fsBold});
+  EXPECT_EQ(data.LineGap(), 2);
+  // Two lines of 12 + 2, each followed by the gap again; the bevel takes 3 on each side.
+  EXPECT_EQ(data.TextSize(), (vcl::TSize{19, 32}));
+  EXPECT_EQ(label->BoundsRect(), vcl::Bounds(10, 10, 19 + 6, 32 + 6));
+
+  // Link colour and style wait for the next layout.
+  label->SetLinkColor(vcl::clGreen);
+  label->SetLinkStyle({});
+  EXPECT_EQ(data.LinkColor(), vcl::clRed);
+  label->ReLayout();
+  EXPECT_EQ(data.LinkColor(), vcl::clGreen);
+  EXPECT_EQ(data.LinkStyle(), vcl::TFontStyles{});
 }
 
 // ---- layout
