@@ -308,12 +308,13 @@ void TZKTCustomGroupBox::Paint() {
   const TRect inner = vcl::InflateRect(frame, -2, -2);
   const TRect clip = startSide == 0 ? vcl::Rect(inner.Left, 0, inner.Right, ht)
                                     : vcl::Rect(0, inner.Top, w, inner.Bottom);
-  c = vcl::IntersectRect(c, clip);
 
   TRect gap = c;
   if (startSide == 0) gap.Left -= 2;
   if (startSide == 1) gap.Bottom += 2;
   if (startSide == 2) gap.Top -= 2;
+  gap = vcl::IntersectRect(
+      gap, startSide == 0 ? vcl::InflateRect(clip, 2, 0) : vcl::InflateRect(clip, 0, 2));
   canvas.SaveState();
   canvas.ExcludeClipRect(gap);
   DrawGroupFrame(canvas, frame);
