@@ -274,6 +274,50 @@ TEST_F(CheckBoxTest, AThemedGlyphIgnoresTheImageList) {
       ASSERT_EQ(themed.Canvas()->Pixel(x, y), expected.Canvas()->Pixel(x, y)) << x << "," << y;
 }
 
+TEST_F(CheckBoxTest, EachFocusStyleFramesItsOwnPart) {
+  auto* box = Add<TZKTCheckBox>(form_, Bounds(10, 10, 140, 30), u"Focus");
+  box->SetUseFocusColor(true);
+  box->SetFocusColor(vcl::clRed);
+  box->SetFocus();
+  MoveAway();
+  // Red dots of the frame counted inside a rectangle of the box (its own coordinates).
+  auto redIn = [&](const TRect& r) {
+    return CountColor(vcl::OffsetRect(r, box->Left(), box->Top()), vcl::clRed);
+  };
+  const TRect whole = box->ClientRect();
+  box->SetFocusStyle(fcControl);
+  EXPECT_GT(redIn(vcl::Rect(0, 0, whole.Right, 1)), 0) << "the top edge of the control";
+  box->SetFocusStyle(fcNone);
+  EXPECT_EQ(redIn(whole), 0);
+  box->SetFocusStyle(fcGlyph);
+  const TRect glyph = box->ItemPositions().GlyphRect;
+  EXPECT_GT(redIn(glyph), 0);
+  EXPECT_EQ(redIn(vcl::Rect(glyph.Right + 1, 0, whole.Right, whole.Bottom)), 0);
+  box->SetFocusStyle(fcText);
+  const TRect text = box->ItemPositions().TextRect;
+  EXPECT_EQ(redIn(vcl::Rect(0, 0, glyph.Right, whole.Bottom)), 0) << "not around the glyph";
+  EXPECT_GT(redIn(vcl::InflateRect(text, 1, 1)), 0);
+  box->SetFocusStyle(fcGlyphText);
+  EXPECT_GT(redIn(vcl::Rect(0, 0, glyph.Left + 1, whole.Bottom)), 0);
+  EXPECT_GT(redIn(vcl::Rect(text.Right, 0, text.Right + 2, whole.Bottom)), 0);
+  box->SetCaption(u"");
+  box->SetFocusStyle(fcText);
+  EXPECT_EQ(redIn(whole), 0) << "no caption, no text frame";
+}
+
+TEST_F(CheckBoxTest, PaintingThroughABitmapShowsTheSame) {
+  auto* direct = Add<TZKTCheckBox>(form_, Bounds(10, 10, 105, 17), u"Same");
+  auto* buffered = Add<TZKTCheckBox>(form_, Bounds(10, 40, 105, 17), u"Same");
+  direct->SetState(cbChecked);
+  buffered->SetState(cbChecked);
+  buffered->SetUseBitmap(true);
+  MoveAway();
+  const auto shot = Capture(*form_);
+  for (int y = 0; y < 17; ++y)
+    for (int x = 0; x < 105; ++x)
+      ASSERT_EQ(shot->ScanLine(10 + y)[10 + x], shot->ScanLine(40 + y)[10 + x]) << x << "," << y;
+}
+
 // s shadow, h highlight, d dark shadow, l light, W window, k window text, f face, g grey text.
 Legend GlyphLegend() {
   return {{'s', vcl::ColorToRGB(vcl::clBtnShadow)},  {'h', vcl::ColorToRGB(vcl::clBtnHighlight)},
