@@ -12,6 +12,7 @@
 #include "core/zkt_graph_bevels.h"
 #include "core/zkt_graph_glyphs.h"
 #include "core/zkt_graph_text3d.h"
+#include "core/zkt_helpers.h"
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/brush.h"
 #include "platform/graphics/canvas.h"
@@ -23,6 +24,20 @@
 namespace zkt {
 
 using vcl::TRect;
+
+namespace {
+
+// The caption as shown: "&&" stands for "&", a single "&" marks the accelerator.
+vcl::String ShownCaption(vcl::StringView caption) {
+  vcl::String shown;
+  for (size_t i = 0; i < caption.size(); ++i) {
+    if (caption[i] == u'&' && i + 1 < caption.size()) ++i;
+    shown += caption[i];
+  }
+  return shown;
+}
+
+}  // namespace
 
 std::vector<TZKTSoftStep> SoftChangeSteps(const TRect& band, int distance, bool downwards,
                                           bool vertical) {
@@ -105,6 +120,19 @@ void TZKTButtonBar::DrawButton(int index, vcl::TCanvas& canvas) {
   }
   canvas.Font()->Assign(section.ParentFont() ? Font() : section.Font());
   canvas.Brush()->SetStyle(vcl::bsClear);
+  if (orientation_ == bbVertical && IsTrueTypeFont(*canvas.Font())) {
+    // Full-height buttons carry their caption turned to run upwards, centred.
+    const vcl::String caption = ShownCaption(section.Caption());
+    const int width = canvas.TextWidth(caption);
+    const int height = canvas.TextHeight(caption);
+    canvas.Font()->SetOrientation(900);
+    canvas.Font()->SetColor(section.Enabled() ? canvas.Font()->Color() : vcl::clGrayText);
+    canvas.IntersectClipRect(r);
+    canvas.TextOut(r.Left + (r.Width() - height) / 2, r.Top + (r.Height() + width) / 2, caption);
+    canvas.SelectClipRegion(nullptr);
+    canvas.Font()->SetOrientation(0);
+    return;
+  }
   TZKTDrawTextStyles flags{dtClip};
   if (section.Enabled()) flags << dtEnabled;
   const TZKTGlyphTransparency transparency = TransparencyOf(*section.Glyph());
