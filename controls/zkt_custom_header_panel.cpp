@@ -364,6 +364,15 @@ void TZKTCustomHeaderPanel::Notification(vcl::TComponent* component, vcl::TOpera
   if (component == old_parent_control_) old_parent_control_ = nullptr;
 }
 
+void TZKTCustomHeaderPanel::GetChildren(const std::function<void(vcl::TComponent*)>& proc,
+                                        vcl::TComponent* root) const {
+  TZKTCustomPanelFill::GetChildren(
+      [&](vcl::TComponent* child) {
+        if (child != header_button_ && child != sys_button_) proc(child);
+      },
+      root);
+}
+
 void TZKTCustomHeaderPanel::Dispatch(vcl::TMessage& message) {
   switch (message.Msg) {
     case vcl::CM_TEXTCHANGED:

@@ -68,6 +68,9 @@ class TZKTCustomHeaderPanel : public TZKTCustomPanelFill {
 
   void DoThemeChanged() override;
   void Dispatch(vcl::TMessage& message) override;
+  // The strip's buttons belong to the panel and are never written as its children.
+  void GetChildren(const std::function<void(vcl::TComponent*)>& proc,
+                   vcl::TComponent* root) const override;
 
  protected:
   void Loaded() override;

@@ -26,6 +26,7 @@ VCL_IMPLEMENT_CLASS(TZKTHeader, TZKTCustomPanelFill)
 VCL_PUBLISH(TZKTHeader, p) {
   p.Str(u"About", &P::About, &P::SetAbout);
   p.Enum(u"Alignment", &P::Alignment, &P::SetAlignment).Default(agCenter);
+  p.Bool(u"AutoSize", &P::AutoSize, &P::SetAutoSize).Default(false);
   p.Object(u"BackFX", &P::BackFX);
   p.Object(u"Bevel", &P::Bevel);
   p.Color(u"Color", &P::Color, &P::SetColor).Default(vcl::clBtnFace).Stored(&P::IsColorStored);

@@ -18,6 +18,7 @@ VCL_PUBLISH(TZKTHeaderPanel, p) {
   p.Bool(u"AllowMoving", &P::AllowMoving, &P::SetAllowMoving).Default(false);
   p.Bool(u"AllowSizing", &P::AllowSizing, &P::SetAllowSizing).Default(false);
   p.Object(u"BackFX", &P::BackFX);
+  p.Bool(u"CtlXP", &P::CtlXP, &P::SetCtlXP).Stored([](const P&) { return false; });
   p.Object(u"Bevel", &P::Bevel);
   p.Enum(u"ButtonStyle", &P::ButtonStyle, &P::SetButtonStyle).Default(ubsExplorerColored);
   p.Color(u"Color", &P::Color, &P::SetColor).Default(vcl::clBtnFace).Stored(&P::IsColorStored);

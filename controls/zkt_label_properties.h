@@ -14,6 +14,7 @@ void PublishSimpleLabel(vcl::TPublisher<P>& p) {
   p.Str(u"About", &P::About, &P::SetAbout);
   p.Color(u"ActiveColor", &P::ActiveColor, &P::SetActiveColor).Default(vcl::clPurple);
   p.Enum(u"Alignment", &P::Alignment, &P::SetAlignment).Default(agTopLeft);
+  p.Bool(u"AutoSize", &P::AutoSize, &P::SetAutoSize).Default(true);
   p.Object(u"BackFX", &P::BackFX);
   p.Color(u"Color", &P::Color, &P::SetColor).Stored(&P::IsColorStored);
   p.Reference(u"FocusControl", &P::FocusControl, &P::SetFocusControl);

@@ -7,6 +7,7 @@
 #include "controls/zkt_header_panel.h"
 #include "core/zkt_bevel.h"
 #include "core/zkt_graph_text3d.h"
+#include "platform/base/form_streaming.h"
 #include "platform/graphics/system_colors.h"
 #include "platform/graphics/tests/pixel_grid.h"
 #include "platform/graphics/text/draw_text.h"
@@ -141,6 +142,30 @@ TEST_F(HeaderPanelTest, ThemedSysButtonsDrawTheExplorerBarElementsInSquareCells)
   EXPECT_EQ(strip.Height(), side);
   EXPECT_EQ(vcl::PixelToRGB(strip.ScanLine(side / 2)[side + side / 2]), vcl::clOlive);
   vcl::ThemeServices().SetEnabled(false);
+}
+
+TEST_F(HeaderPanelTest, APanelStoredUnpinnedAndHiddenStartsClosedWithItsPin) {
+  const std::string text =
+      "object P: TZKTHeaderPanel\n"
+      "  Caption = 'Sections'\n"
+      "  SysButtonMode = sbPin\n"
+      "  Visible = False\n"
+      "  CtlXP = False\n"
+      "  HeaderOptions = [hoHeaderButton]\n"
+      "end\n";
+  std::unique_ptr<vcl::TComponent> read(vcl::CreateComponentFromForm(
+      {reinterpret_cast<const uint8_t*>(text.data()), text.size()}, nullptr));
+  auto* panel = dynamic_cast<TZKTHeaderPanel*>(read.get());
+  ASSERT_NE(panel, nullptr);
+  EXPECT_TRUE(panel->UnPinned());
+  EXPECT_FALSE(panel->Visible());
+  EXPECT_EQ(panel->ThemeMode(), ttmNone);
+  EXPECT_EQ(panel->SysButton()->NumGlyphs(), 5);
+  EXPECT_TRUE(panel->HeaderButton()->ButtonLayout()->Arrow());
+  const String written = vcl::ComponentToText(panel);
+  EXPECT_EQ(written.find(u"CtlXP"), String::npos);
+  EXPECT_EQ(written.find(u"TZKTSpeedButton"), String::npos);  // the strip's own buttons
+  EXPECT_NE(written.find(u"SysButtonMode = sbPin"), String::npos);
 }
 
 class HeaderStatesTest : public HeaderPanelTest {

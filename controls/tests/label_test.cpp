@@ -352,6 +352,11 @@ TEST_F(LabelTest, TheOlderLinkFlagBecomesAnInternetLinkAndIsNeverWritten) {
   const String written = vcl::ComponentToText(label);
   EXPECT_EQ(written.find(u"UseAsJump"), String::npos);
   EXPECT_NE(written.find(u"JumpMode = jmInternet"), String::npos);
+  // A label that does not size itself stays so through a form file.
+  label->SetAutoSize(false);
+  const std::vector<uint8_t> binary = vcl::ComponentToBinary(label);
+  std::unique_ptr<vcl::TComponent> again(vcl::CreateComponentFromForm(binary, nullptr));
+  EXPECT_FALSE(dynamic_cast<TZKTSimpleLabel&>(*again).AutoSize());
 }
 
 TEST_F(LabelTest, ABevelledLabelFramesItsTextAndSizesAroundIt) {
