@@ -14,6 +14,24 @@ using L = TZKTCustomHTMLLabel;
 VCL_IMPLEMENT_CLASS(TZKTCustomHTMLLabel, TZKTGraphicControl)
 VCL_IMPLEMENT_CLASS(TZKTHTMLLabel, TZKTCustomHTMLLabel)
 
+namespace {
+
+// Sets a flag for a scope and puts its value back however the scope ends (a resize handler
+// may raise).
+class TFlagScope {
+ public:
+  explicit TFlagScope(bool& flag) : flag_(flag), saved_(flag) { flag = true; }
+  ~TFlagScope() { flag_ = saved_; }
+  TFlagScope(const TFlagScope&) = delete;
+  TFlagScope& operator=(const TFlagScope&) = delete;
+
+ private:
+  bool& flag_;
+  bool saved_;
+};
+
+}  // namespace
+
 VCL_PUBLISH(TZKTHTMLLabel, p) {
   p.Enum(u"Alignment", &L::Alignment, &L::SetAlignment).Default(taLeftJustify);
   p.Bool(u"AutoSize", &L::AutoSize, &L::SetAutoSize).Default(false);
@@ -33,6 +51,7 @@ VCL_PUBLISH(TZKTHTMLLabel, p) {
   p.Event<TZKTHTMLControlCreatedEvent>(u"OnControlCreated", &L::OnControlCreated);
   p.Event<TZKTHTMLControlPositionNeededEvent>(u"OnAdjustControlPosition",
                                               &L::OnAdjustControlPosition);
+  p.Event<vcl::TNotifyEvent>(u"OnMouseExit", &L::OnMouseExit);
 }
 
 TZKTCustomHTMLLabel::TZKTCustomHTMLLabel(vcl::TComponent* owner)
@@ -112,13 +131,13 @@ int TZKTCustomHTMLLabel::BevelSpace() const {
 }
 
 void TZKTCustomHTMLLabel::ReLayout() {
-  if (updating_ || render_ == nullptr) return;
+  if (updating_ || render_ == nullptr || render_->Data() == nullptr) return;
   const vcl::TComponentState state = ComponentState();
   if (state.Contains(vcl::csLoading) || state.Contains(vcl::csReading) ||
       state.Contains(vcl::csDestroying)) {
     return;
   }
-  updating_ = true;
+  const TFlagScope updating(updating_);
   TZKTHTMLData& data = *render_->Data();
   const vcl::TFont& font = *Font();
   data.SetDefaultStyle(font.Style());
@@ -132,20 +151,20 @@ void TZKTCustomHTMLLabel::ReLayout() {
   const int e = BevelSpace();
   render_->PrepareText(Caption(), ClientWidth() - 2 * e, word_wrap_);
   if (AutoSize()) ApplyAutoSize();
-  updating_ = false;
   Invalidate();
 }
 
 void TZKTCustomHTMLLabel::ApplyAutoSize() {
   const int e = BevelSpace();
   const vcl::TSize text = render_->Data()->TextSize();
-  already_in_set_bounds_ = true;
+  const TFlagScope sizing(already_in_set_bounds_);
   SetBounds(Left(), Top(), text.cx + 2 * e, text.cy + 2 * e);
-  already_in_set_bounds_ = false;
 }
 
 void TZKTCustomHTMLLabel::AdjustSize() {
-  if (!AutoSize() || ComponentState().Contains(vcl::csLoading)) return;
+  if (!AutoSize() || ComponentState().Contains(vcl::csLoading) || render_->Data() == nullptr) {
+    return;
+  }
   if (!updating_ && render_->Data()->TextSize().cx == 0) {
     ReLayout();
     return;
