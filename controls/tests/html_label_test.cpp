@@ -370,6 +370,19 @@ TEST_F(HTMLLabelTest, AutoSizeTakesTheTextAndTheBevel) {
   EXPECT_EQ(label->Height(), 12 + 3 + 3 + 2 * (kE + 4));
 }
 
+TEST_F(HTMLLabelTest, AResizeHandlerThatRaisesLeavesTheLabelFreeToLayOutAgain) {
+  auto* label = Make(vcl::Bounds(10, 10, 300, 100), u"abc");
+  label->SetWordWrap(false);
+  label->SetAutoSize(true);
+  label->OnResize = [](TObject*) { throw vcl::Exception(u"no"); };
+  EXPECT_THROW(label->SetCaption(u"abcdef"), vcl::Exception);
+  label->OnResize = nullptr;
+  label->SetCaption(u"ab");
+  EXPECT_EQ(label->Width(), 13 + 2 * kE);
+  label->SetWidth(200);  // an outside change of size lays out again
+  EXPECT_EQ(label->Width(), 13 + 2 * kE);
+}
+
 TEST_F(HTMLLabelTest, TheTextRectangleFollowsLayoutAndAlignment) {
   auto* label = Make(vcl::Bounds(10, 10, 100, 60), u"abc");  // 19 x 12
   struct Case {
