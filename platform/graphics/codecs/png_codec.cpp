@@ -1,6 +1,7 @@
 // PNG through libpng's memory interface.
 #include <png.h>
 
+#include <cstring>
 #include <memory>
 
 #include "platform/graphics/codecs/image_codecs.h"
@@ -17,6 +18,20 @@ struct PngImageGuard {
 
 [[noreturn]] void Fail(const png_image& image) {
   throw EInvalidGraphic(u"Invalid PNG file: " + AsciiToString(image.message));
+}
+
+// libpng sets aside a chunk's declared length before it reads the chunk, so a few bytes could
+// ask for gigabytes: a chunk running past the end of the data is refused before libpng starts.
+void RequireWholeChunks(std::span<const uint8_t> data) {
+  constexpr size_t kSignature = 8, kFrame = 12;  // length, type and check sum around the data
+  if (data.size() < kSignature || png_sig_cmp(data.data(), 0, kSignature) != 0) return;
+  for (size_t pos = kSignature; pos + kFrame <= data.size();) {
+    const uint32_t length = png_get_uint_32(&data[pos]);
+    if (length > data.size() - pos - kFrame)
+      throw EInvalidGraphic(u"Invalid PNG file: a chunk runs past the end of the data");
+    if (std::memcmp(&data[pos + 4], "IEND", 4) == 0) return;
+    pos += kFrame + length;
+  }
 }
 
 // Bytes of filtered rows the picture inflates to, read from the header chunk that libpng has
@@ -45,6 +60,7 @@ DecodedImage DecodePng(std::span<const uint8_t> data) {
   png_image image{};
   image.version = PNG_IMAGE_VERSION;
   PngImageGuard guard{image};
+  RequireWholeChunks(data);
   if (!png_image_begin_read_from_memory(&image, data.data(), data.size())) Fail(image);
   CheckImageSize(image.width, image.height);
   CheckDataHoldsImage(int64_t{image.width} * image.height,

@@ -156,6 +156,21 @@ TEST(ImageBoundsTest, PngMayInflateAsFarAsDeflateCan) {
   EXPECT_TRUE(RefusedForProportion(copy, WithPngSize(genuine, 8192, 8192)));
 }
 
+TEST(ImageBoundsTest, PngChunkLongerThanTheFileIsRefusedBeforeItIsSetAside) {
+  TPngImage small;
+  small.Bitmap().SetSize(3, 1);
+  Bytes data = small.SaveToBytes();
+  // After the header chunk: a chunk that says it holds 1.2 GB.
+  const uint8_t huge[] = {0x49, 0x44, 0x41, 0x54, 's', 'P', 'L', 'T'};
+  data.insert(data.begin() + 33, std::begin(huge), std::end(huge));
+  try {
+    small.LoadFromBytes(data);
+    ADD_FAILURE() << "loaded";
+  } catch (const EInvalidGraphic& e) {
+    EXPECT_NE(e.Message().find(u"past the end"), String::npos) << e.what();
+  }
+}
+
 // The file with its frame header's size replaced.
 Bytes WithJpegSize(Bytes jpeg, unsigned width, unsigned height) {
   for (size_t i = 2; i + 8 < jpeg.size(); ++i) {
