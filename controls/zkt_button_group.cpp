@@ -170,6 +170,38 @@ void TZKTCustomButtonGroup::UnRegisterButton(TZKTButtonControl* button) {
   std::erase(buttons_, button);
 }
 
+void TZKTCustomButtonGroup::ForwardKeyDown(uint16_t& key, vcl::TShiftState shift) {
+  if (OnKeyDown) OnKeyDown(this, key, shift);
+}
+
+void TZKTCustomButtonGroup::ForwardKeyUp(uint16_t& key, vcl::TShiftState shift) {
+  if (OnKeyUp) OnKeyUp(this, key, shift);
+}
+
+void TZKTCustomButtonGroup::ForwardKeyPress(char16_t& key) {
+  if ((key == u' ' || key == u'\b') && !CanModify()) key = 0;
+  if (key != 0 && OnKeyPress) OnKeyPress(this, key);
+}
+
+void TZKTCustomButtonGroup::ForwardMouseDown(const vcl::TControl& button, vcl::TMouseButton which,
+                                             vcl::TShiftState shift, int x, int y) {
+  const vcl::TPoint p = button.ClientToParent({x, y});
+  if (OnMouseDown) OnMouseDown(this, which, shift, p.X, p.Y);
+}
+
+void TZKTCustomButtonGroup::ForwardMouseMove(const vcl::TControl& button, vcl::TShiftState shift,
+                                             int x, int y) {
+  const vcl::TPoint p = button.ClientToParent({x, y});
+  if (OnMouseMove) OnMouseMove(this, shift, p.X, p.Y);
+}
+
+void TZKTCustomButtonGroup::ForwardMouseUp(vcl::TObject* sender, const vcl::TControl& button,
+                                           vcl::TMouseButton which, vcl::TShiftState shift, int x,
+                                           int y) {
+  const vcl::TPoint p = button.ClientToParent({x, y});
+  if (OnMouseUp) OnMouseUp(sender, which, shift, p.X, p.Y);
+}
+
 void TZKTCustomButtonGroup::SetButtonCount(int count) {
   while (static_cast<int>(buttons_.size()) < count) {
     TZKTButtonControl* button = NewButton();

@@ -81,6 +81,16 @@ class TZKTCustomButtonGroup : public TZKTCustomGroupBox {
 
   void RegisterButton(TZKTButtonControl* button);
   void UnRegisterButton(TZKTButtonControl* button);
+  // A button's keys and mouse reach the group's handlers too; points leave in the group's
+  // coordinates. Space and backspace are dropped while the group cannot be changed.
+  void ForwardKeyDown(uint16_t& key, vcl::TShiftState shift);
+  void ForwardKeyUp(uint16_t& key, vcl::TShiftState shift);
+  void ForwardKeyPress(char16_t& key);
+  void ForwardMouseDown(const vcl::TControl& button, vcl::TMouseButton which,
+                        vcl::TShiftState shift, int x, int y);
+  void ForwardMouseMove(const vcl::TControl& button, vcl::TShiftState shift, int x, int y);
+  void ForwardMouseUp(vcl::TObject* sender, const vcl::TControl& button, vcl::TMouseButton which,
+                      vcl::TShiftState shift, int x, int y);
   // A button of the group is being freed, by the group or by anyone else.
   virtual void ButtonFreed(TZKTButtonControl* button) { UnRegisterButton(button); }
   // Ends an update bracket; with value the buttons are arranged and OnChange fires with -1.

@@ -38,6 +38,32 @@ bool TZKTCheckGroupButton::CanModify() const {
   return group_->CanModify();
 }
 
+void TZKTCheckGroupButton::KeyDown(uint16_t& key, vcl::TShiftState shift) {
+  TZKTCustomCheckBox::KeyDown(key, shift);
+  group_->ForwardKeyDown(key, shift);
+}
+
+void TZKTCheckGroupButton::KeyPress(char16_t& key) {
+  group_->ForwardKeyPress(key);
+  if (key != 0) TZKTCustomCheckBox::KeyPress(key);
+}
+
+void TZKTCheckGroupButton::MouseDown(vcl::TMouseButton button, vcl::TShiftState shift, int x,
+                                     int y) {
+  TZKTCustomCheckBox::MouseDown(button, shift, x, y);
+  group_->ForwardMouseDown(*this, button, shift, x, y);
+}
+
+void TZKTCheckGroupButton::MouseMove(vcl::TShiftState shift, int x, int y) {
+  TZKTCustomCheckBox::MouseMove(shift, x, y);
+  group_->ForwardMouseMove(*this, shift, x, y);
+}
+
+void TZKTCheckGroupButton::MouseUp(vcl::TMouseButton button, vcl::TShiftState shift, int x, int y) {
+  TZKTCustomCheckBox::MouseUp(button, shift, x, y);
+  group_->ForwardMouseUp(group_, *this, button, shift, x, y);
+}
+
 TZKTCustomCheckGroup::TZKTCustomCheckGroup(vcl::TComponent* owner) : TZKTCustomButtonGroup(owner) {
   SetGlyphTransparent(false);
 }

@@ -20,6 +20,13 @@ class TZKTCheckGroupButton : public TZKTCustomCheckBox {
   ~TZKTCheckGroupButton() override;
   bool CanModify() const override;
 
+ protected:
+  void KeyDown(uint16_t& key, vcl::TShiftState shift) override;
+  void KeyPress(char16_t& key) override;
+  void MouseDown(vcl::TMouseButton button, vcl::TShiftState shift, int x, int y) override;
+  void MouseMove(vcl::TShiftState shift, int x, int y) override;
+  void MouseUp(vcl::TMouseButton button, vcl::TShiftState shift, int x, int y) override;
+
  private:
   TZKTCustomButtonGroup* group_;
 };

@@ -35,6 +35,42 @@ bool TZKTRadioGroupButton::CanModify() const {
   return group_->CanModify();
 }
 
+void TZKTRadioGroupButton::KeyDown(uint16_t& key, vcl::TShiftState shift) {
+  TZKTRadioButton::KeyDown(key, shift);
+  group_->ForwardKeyDown(key, shift);
+}
+
+void TZKTRadioGroupButton::KeyPress(char16_t& key) {
+  group_->ForwardKeyPress(key);
+  if (key != 0) TZKTRadioButton::KeyPress(key);
+}
+
+void TZKTRadioGroupButton::MouseDown(vcl::TMouseButton button, vcl::TShiftState shift, int x,
+                                     int y) {
+  TZKTRadioButton::MouseDown(button, shift, x, y);
+  group_->ForwardMouseDown(*this, button, shift, x, y);
+}
+
+void TZKTRadioGroupButton::MouseMove(vcl::TShiftState shift, int x, int y) {
+  TZKTRadioButton::MouseMove(shift, x, y);
+  group_->ForwardMouseMove(*this, shift, x, y);
+}
+
+void TZKTRadioGroupButton::MouseUp(vcl::TMouseButton button, vcl::TShiftState shift, int x, int y) {
+  TZKTRadioButton::MouseUp(button, shift, x, y);
+  group_->ForwardMouseUp(this, *this, button, shift, x, y);
+}
+
+void TZKTRadioGroupButton::KeyUp(uint16_t& key, vcl::TShiftState shift) {
+  TZKTRadioButton::KeyUp(key, shift);
+  group_->ForwardKeyUp(key, shift);
+}
+
+void TZKTRadioGroupButton::DblClick() {
+  TZKTRadioButton::DblClick();
+  if (group_->OnDblClick) group_->OnDblClick(group_);
+}
+
 TZKTCustomRadioGroup::TZKTCustomRadioGroup(vcl::TComponent* owner) : TZKTCustomButtonGroup(owner) {
   result_ = -1;
 }

@@ -17,6 +17,15 @@ class TZKTRadioGroupButton : public TZKTRadioButton {
   ~TZKTRadioGroupButton() override;
   bool CanModify() const override;
 
+ protected:
+  void KeyDown(uint16_t& key, vcl::TShiftState shift) override;
+  void KeyPress(char16_t& key) override;
+  void MouseDown(vcl::TMouseButton button, vcl::TShiftState shift, int x, int y) override;
+  void MouseMove(vcl::TShiftState shift, int x, int y) override;
+  void MouseUp(vcl::TMouseButton button, vcl::TShiftState shift, int x, int y) override;
+  void KeyUp(uint16_t& key, vcl::TShiftState shift) override;
+  void DblClick() override;
+
  private:
   TZKTCustomButtonGroup* group_;
 };

@@ -289,5 +289,38 @@ TEST_F(GroupBoxTest, GroupsReadFromAFormShowTheirStoredChoice) {
   EXPECT_EQ(checks.Value(), 5);
 }
 
+TEST_F(GroupBoxTest, TheGroupHearsItsButtonsKeysAndMouse) {
+  auto* radios = Group<TZKTRadioGroup>(Bounds(10, 10, 200, 80), 3);
+  std::vector<std::string> heard;
+  vcl::TObject* upSender = nullptr;
+  vcl::TPoint upAt;
+  radios->OnMouseUp = [&](vcl::TObject* sender, vcl::TMouseButton, vcl::TShiftState, int x, int y) {
+    upSender = sender;
+    upAt = {x, y};
+  };
+  radios->OnKeyDown = [&](vcl::TObject*, uint16_t& key, vcl::TShiftState) {
+    heard.push_back("down " + std::to_string(key));
+  };
+  TZKTButtonControl* second = radios->Buttons()[1];
+  ClickOn(second, 5, 6);
+  EXPECT_EQ(upSender, second) << "the button is the sender";
+  EXPECT_EQ(upAt, second->ClientToParent({5, 6})) << "at the group's coordinates";
+  Input().Key(vcl::VK_F24);
+  Pump();
+  EXPECT_EQ(heard, (std::vector<std::string>{"down " + std::to_string(vcl::VK_F24)}));
+
+  auto* checks = Group<TZKTCheckGroup>(Bounds(10, 100, 200, 80), 2);
+  std::u16string typed;
+  checks->OnKeyPress = [&](vcl::TObject*, char16_t& key) { typed += key; };
+  checks->SetReadOnly(true);
+  checks->Buttons()[0]->SetFocus();
+  Pump();
+  Input().Type(vcl::VK_SPACE, u' ');
+  Input().Type('X', u'x');
+  Pump();
+  EXPECT_EQ(typed, u"x") << "space is dropped while the group cannot change";
+  EXPECT_EQ(checks->Value(), 0);
+}
+
 }  // namespace
 }  // namespace zkt::testing
