@@ -14,6 +14,7 @@
 #include "platform/graphics/font.h"
 #include "platform/graphics/image_list.h"
 #include "platform/graphics/text/draw_text.h"
+#include "platform/ui/hint_window.h"
 
 namespace zkt {
 
@@ -87,9 +88,12 @@ TZKTButtonBar::TZKTButtonBar(vcl::TComponent* owner)
 }
 
 TZKTButtonBar::~TZKTButtonBar() {
-  // Components this bar owns (the rename edit among them) go first, while it is still a bar.
+  hint_timer_.reset();
+  // Components this bar owns (the rename edit and the hint window) go first, while it is
+  // still a bar.
   DestroyComponents();
   rename_edit_ = nullptr;
+  hint_window_ = nullptr;
   if (!ComponentState().Contains(vcl::csDesigning)) {
     try {
       SaveLayout();
@@ -203,6 +207,10 @@ void TZKTButtonBar::Notification(vcl::TComponent* component, vcl::TOperation ope
   if (component == large_images_) SetLargeImageList(nullptr);
   if (component == small_images_) SetSmallImageList(nullptr);
   if (component == ini_link_) ini_link_ = nullptr;
+  if (component == hint_window_) {
+    hint_window_ = nullptr;
+    hint_showing_ = false;
+  }
   if (component == rename_edit_) {
     rename_edit_ = nullptr;
     rename_section_ = rename_item_ = -1;
@@ -287,6 +295,7 @@ void TZKTButtonBar::OpenSectionAt(int n, bool force, bool askVeto) {
     if (!allow) return;
   }
   if (n >= sections_->Count() || !sections_->Items(n)->Enabled()) return;
+  EndHint();
   const int old = open_;
   if (OnSectionChange) OnSectionChange(this, old, n);
   if (n >= sections_->Count()) return;
@@ -321,9 +330,53 @@ void TZKTButtonBar::SetHighlighted(int item) {
   if (item == highlighted_item_) return;
   const int old = highlighted_item_;
   highlighted_item_ = item;
+  EndHint();
   if (old >= 0 && OnMouseExitItem) OnMouseExitItem(this, old);
   if (item >= 0 && highlighted_item_ == item && OnMouseEnterItem) OnMouseEnterItem(this, item);
+  if (item >= 0 && highlighted_item_ == item) StartHint(item);
   Invalidate();
+}
+
+void TZKTButtonBar::StartHint(int item) {
+  const TZKTButtonBarSection* section = OpenSection();
+  if (section == nullptr || !section->ShowHint() || item >= section->Items()->Count() ||
+      section->Items()->Items(item)->Hint().empty())
+    return;
+  hint_item_ = item;
+  const auto pause = static_cast<uint16_t>(std::clamp(section->HintPause(), 1, 65535));
+  if (hint_timer_ == nullptr)
+    hint_timer_ = std::make_unique<TZKTTimer>(
+        pause, [this](vcl::TObject*) { HintTimerTick(); }, false, use_global_timer_);
+  hint_timer_->SetInterval(pause);
+  hint_timer_->SetEnabled(true);
+}
+
+void TZKTButtonBar::HintTimerTick() {
+  const TZKTButtonBarSection* section = OpenSection();
+  if (hint_showing_ || section == nullptr || hint_item_ < 0 ||
+      hint_item_ >= section->Items()->Count())
+    return EndHint();
+  if (hint_window_ == nullptr) {
+    hint_window_ = new vcl::THintWindow(this);
+    hint_window_->SetColor(vcl::clInfoBk);
+  }
+  const vcl::String& hint = section->Items()->Items(hint_item_)->Hint();
+  const vcl::TPoint at = ClientToScreen({last_mouse_.X, last_mouse_.Y + 20});
+  hint_window_->ActivateHint(vcl::OffsetRect(hint_window_->CalcHintRect(400, hint), at.X, at.Y),
+                             hint);
+  hint_showing_ = true;
+  if (section->HideHintPause() > 0) {
+    hint_timer_->SetInterval(static_cast<uint16_t>(std::clamp(section->HideHintPause(), 1, 65535)));
+  } else {
+    hint_timer_->SetEnabled(false);
+  }
+}
+
+void TZKTButtonBar::EndHint() {
+  if (hint_timer_ != nullptr) hint_timer_->SetEnabled(false);
+  hint_item_ = -1;
+  if (hint_showing_ && hint_window_ != nullptr) hint_window_->ReleaseHandle();
+  hint_showing_ = false;
 }
 
 void TZKTButtonBar::SetHotSection(int section) {

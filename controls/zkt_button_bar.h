@@ -13,6 +13,7 @@
 #include "core/zkt_ini_use.h"
 
 namespace vcl {
+class THintWindow;
 class TBitmap;
 class TCanvas;
 class TCustomImageList;
@@ -164,6 +165,9 @@ class TZKTButtonBar : public TZKTCustomPanelFill, public IZKTButtonBarSectionsHo
   void EndRename(bool keep);
   bool Renaming() const;
   TZKTButtonBarRenameEdit* RenameEdit() const { return rename_edit_; }
+  // The window showing the hovered item's hint (the open section's ShowHint), or nullptr.
+  vcl::THintWindow* HintWindow() const { return hint_window_; }
+  bool HintShowing() const { return hint_showing_; }
 
   void DrawButton(int index, vcl::TCanvas& canvas);
   void PaintSectionItems(bool paintBackground, vcl::TCanvas& canvas, bool buffered);
@@ -215,6 +219,10 @@ class TZKTButtonBar : public TZKTCustomPanelFill, public IZKTButtonBarSectionsHo
   void SetPressedSection(int section);
   void RepaintNow();
   void RunSoftChange(int previous);
+  // The hovered item's hint shows after the section's HintPause and goes after HideHintPause.
+  void StartHint(int item);
+  void HintTimerTick();
+  void EndHint();
   void StartScrolling(int direction);
   void StopScrolling();
   void ScrollTimerTick();
@@ -289,6 +297,11 @@ class TZKTButtonBar : public TZKTCustomPanelFill, public IZKTButtonBarSectionsHo
   std::unique_ptr<vcl::TBitmap> soft_image_;
   const TZKTSoftStep* soft_step_ = nullptr;
   bool in_paint_ = false;
+
+  std::unique_ptr<TZKTTimer> hint_timer_;
+  vcl::THintWindow* hint_window_ = nullptr;
+  bool hint_showing_ = false;
+  int hint_item_ = -1;
 
   TZKTButtonBarRenameEdit* rename_edit_ = nullptr;
   int rename_section_ = -1;

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "controls/tests/button_bar_test_support.h"
+#include "platform/os/tests/temp_dir.h"
+#include "platform/ui/hint_window.h"
 #include "platform/ui/screen.h"
 
 namespace zkt::testing {
@@ -166,6 +168,52 @@ TEST_F(ButtonBarInputTest, RemovingItemsFromAHandlerResetsHoverSelectionAndDrag)
   PressIn(bar, {50, 60});
   Release();
   EXPECT_EQ(bar->SelectedItem(), -1);
+}
+
+TEST_F(ButtonBarInputTest, ItemHintShowsAfterThePauseAndGoesAfterTheHidePause) {
+  TZKTButtonBar* bar = LoggedBar();
+  Section(bar, 0)->SetShowHint(true);
+  Section(bar, 0)->SetHintPause(100);
+  Section(bar, 0)->SetHideHintPause(1000);
+  Section(bar, 0)->Items()->Items(0)->SetHint(u"First");
+  MoveIn(bar, ItemCentre(bar, 0));
+  Wait(50);
+  EXPECT_FALSE(bar->HintShowing());
+  Wait(60);
+  ASSERT_TRUE(bar->HintShowing());
+  EXPECT_TRUE(bar->HintWindow()->Visible());
+  EXPECT_EQ(bar->HintWindow()->Caption(), u"First");
+  Wait(1100);
+  EXPECT_FALSE(bar->HintWindow()->Visible());
+  // Another item (without a hint) ends a hint at once; so does a section change.
+  MoveIn(bar, ItemCentre(bar, 2));
+  MoveIn(bar, ItemCentre(bar, 0));
+  Wait(110);
+  ASSERT_TRUE(bar->HintShowing());
+  MoveIn(bar, ItemCentre(bar, 1));
+  EXPECT_FALSE(bar->HintWindow()->Visible());
+  MoveIn(bar, ItemCentre(bar, 0));
+  Wait(110);
+  bar->SetOpen(1);
+  EXPECT_FALSE(bar->HintWindow()->Visible());
+}
+
+TEST_F(ButtonBarInputTest, SaveAndRestoreKeepTheSectionsInTheNamedFile) {
+  vcl::testing::TempDir folder;
+  const vcl::String file = vcl::Utf8ToString(folder.File("sections.bin"));
+  TZKTButtonBar* bar = MakeBar(2, 1);
+  bar->SetSaveAndRestore(true);
+  bar->OnGetSectionStoreFilename = [&file](vcl::TObject*, vcl::String& name) { name = file; };
+  delete bar;  // saves
+  TZKTButtonBar* other = MakeBar(1, 0);
+  other->SetSaveAndRestore(true);
+  other->Loaded();  // no name given: nothing
+  EXPECT_EQ(other->Sections()->Count(), 1);
+  other->OnGetSectionStoreFilename = [&file](vcl::TObject*, vcl::String& name) { name = file; };
+  other->Loaded();
+  ASSERT_EQ(other->Sections()->Count(), 2);
+  EXPECT_EQ(Section(other, 1)->Items()->Items(0)->Caption(), u"I1.0");
+  other->OnGetSectionStoreFilename = nullptr;
 }
 
 // ---- Scrolling
