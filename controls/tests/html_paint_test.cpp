@@ -139,6 +139,11 @@ TEST_F(HTMLPaintTest, ARepaintUsesTheCachedMeasuresAndNeverParses) {
   EXPECT_EQ(Repaint(Rect(0, 0, 100, 20)), (Items{"text 0,9 \"ab\" h-12 +b clWindowText/none",
                                                  "text 40,9 \"cd\" h-12 clWindowText/none"}));
   EXPECT_EQ(tags, 0);
+  // Nothing is measured with the render's canvas either: its font stays as set here.
+  Parse(u"<ol><li><b>ab</b><li><sup>c</sup><img src=x width=3 height=3></ol>");
+  render_.Canvas().Font()->SetName(u"Untouched");
+  EXPECT_EQ(Repaint(Rect(0, 0, 100, 40)).size(), 4u);
+  EXPECT_EQ(render_.Canvas().Font()->Name(), u"Untouched");
 }
 
 TEST_F(HTMLPaintTest, NothingOutsideTheRectangleChanges) {
