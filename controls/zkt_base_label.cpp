@@ -166,6 +166,7 @@ void TZKTBaseLabel::Dispatch(vcl::TMessage& message) {
       DialogChar(message);
       return;
     case vcl::CM_TEXTCHANGED:
+      TZKTBaseGraphicControl::Dispatch(message);
       ReLayout();
       return;
     case vcl::CM_FONTCHANGED:

@@ -6,6 +6,7 @@
 #include "controls/zkt_header.h"
 #include "controls/zkt_header_panel.h"
 #include "core/zkt_bevel.h"
+#include "core/zkt_bitmap_list.h"
 #include "core/zkt_graph_text3d.h"
 #include "platform/base/form_streaming.h"
 #include "platform/graphics/system_colors.h"
@@ -363,9 +364,19 @@ TEST_F(HeaderStatesTest, TheBarPutsItsGlyphRightAndItsArrowAfterTheText) {
   Pump();
   EXPECT_FALSE(bar_->OverText());
   EXPECT_EQ(frame(), plain);
-  // An index outside the list leaves no glyph.
+  // A picture of the pack's list becomes the glyph; an index outside a list leaves none.
+  TZKTBitmapList pictures(nullptr);
+  vcl::TBitmap picture(5, 4);
+  pictures.GetArrayItem(pictures.Add(nullptr))->SetBitmap(&picture);
+  bar_->SetCaption(u"Content", &pictures, 0);
+  EXPECT_EQ(bar_->Glyph()->Width(), 5);
+  bar_->SetCaption(u"Content", static_cast<const TZKTCustomImageList*>(&pictures), 0, 4);
+  EXPECT_EQ(bar_->Glyph()->Width(), 0);
   vcl::TCustomImageList list;
   list.SetSize(3, 2);
+  list.Add(&glyph, nullptr);
+  bar_->SetCaption(u"Content", &list, 0);
+  EXPECT_EQ(bar_->Glyph()->Width(), 3);
   bar_->SetCaption(u"Content", &list, 5);
   EXPECT_EQ(bar_->Glyph()->Width(), 0);
 }

@@ -250,6 +250,22 @@ TEST_F(LinkOpenerTest, AClickOpensTheJumpTextWithItsSchemeOrTheCaption) {
   EXPECT_TRUE(label->Enabled());
 }
 
+TEST_F(LinkOpenerTest, TheLinkMenuOpensTheLink) {
+  auto* label = Make(u"www.menu.org");
+  label->SetJumpMode(jmInternet);
+  label->SetShowURLMenu(true);
+  session_.Backend().OnWait = [&](int) {
+    const vcl::TMenuTracker* tracker = vcl::TMenuTracker::Active();
+    if (++waits_ > 1000) throw vcl::EInvalidOperation(u"The menu never closed");
+    if (!tracker) return;
+    const vcl::TRect r = tracker->Levels()[0]->ItemRectOnScreen(0);
+    Input().Click((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
+    session_.Backend().OnWait = nullptr;
+  };
+  Click(*label, 1, 1, vcl::TPointerButton::Right);
+  EXPECT_EQ(Opened(1), (std::vector<std::string>{"http://www.menu.org"}));
+}
+
 TEST_F(LinkOpenerTest, ATargetThatCannotBeOpenedTurnsTheLinkOffAndDisablesTheLabel) {
   // "@e" gets no scheme, and is no file either.
   for (const char16_t* jump : {u"-rf", u"@e"}) {
