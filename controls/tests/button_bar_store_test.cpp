@@ -13,6 +13,7 @@
 #include "controls/zkt_button_bar_popup_menu.h"
 #include "controls/zkt_button_bar_rename.h"
 #include "controls/zkt_button_bar_store.h"
+#include "platform/base/form_streaming.h"
 #include "platform/base/stream.h"
 #include "platform/os/ini_files.h"
 #include "platform/os/tests/temp_dir.h"
@@ -253,6 +254,29 @@ TEST_F(ButtonBarStoreTest, StreamAndFileRoundTripsAndATruncatedStreamChangesNoth
   bar->StoreSectionsToFile(file);
   kept->LoadSectionsFromFile(file);
   EXPECT_EQ(Captions(kept), Captions(bar));
+}
+
+TEST_F(ButtonBarStoreTest, PublishedPropertiesTravelInTheFormText) {
+  TZKTButtonBar* bar = LayoutBar();
+  bar->SetName(u"Bar");
+  bar->SetSectionBtnSize(17);
+  bar->SetFocusStyle(bfText);
+  bar->SetOrientation(bbVertical);
+  bar->SetIniSaveOptions({ssItemHint, ssSectionOpen});
+  bar->SetFillSelectedColor(vcl::clTeal);
+  const String text = vcl::ComponentToText(bar);
+  EXPECT_NE(text.find(u"SectionBtnSize = 17"), String::npos);
+  auto* other = new TZKTButtonBar(form_);
+  const std::string utf8 = vcl::StringToUtf8(text);
+  vcl::ReadComponentForm(std::span(reinterpret_cast<const uint8_t*>(utf8.data()), utf8.size()),
+                         other);
+  EXPECT_EQ(other->SectionBtnSize(), 17);
+  EXPECT_EQ(other->FocusStyle(), bfText);
+  EXPECT_EQ(other->Orientation(), bbVertical);
+  EXPECT_EQ(other->IniSaveOptions(), (TZKTBBIniSaveOptions{ssItemHint, ssSectionOpen}));
+  EXPECT_EQ(other->FillSelectedColor(), vcl::clTeal);
+  EXPECT_EQ(Captions(other), Captions(bar));
+  EXPECT_EQ(Section(other, 0)->Items()->Items(1)->Hint(), u"ih");
 }
 
 // ---- Popup menu
