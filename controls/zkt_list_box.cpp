@@ -3,10 +3,9 @@
 #include <algorithm>
 #include <optional>
 
-#include "controls/zkt_button_bar_store.h"
+#include "controls/zkt_ini_store.h"
 #include "controls/zkt_list_box_columns.h"
-#include "core/zkt_application.h"
-#include "platform/base/class_registry.h"
+#include "platform/base/exceptions.h"
 #include "platform/base/format.h"
 #include "platform/base/published.h"
 #include "platform/graphics/system_colors.h"
@@ -110,7 +109,11 @@ TZKTListBox::TZKTListBox(vcl::TComponent* owner) : TZKTCustomScrollBox(owner) {
 }
 
 TZKTListBox::~TZKTListBox() {
-  if (!ComponentState().Contains(vcl::csDesigning)) WriteData();
+  // A store that cannot be written loses these widths, not the program.
+  if (!ComponentState().Contains(vcl::csDesigning)) try {
+      WriteData();
+    } catch (const vcl::Exception&) {
+    }
   list_->OnDrawItem = nullptr;
   header_->OnSectionResize = nullptr;
   if (ini_link_ != nullptr) ini_link_->RemoveFreeNotification(this);
@@ -461,20 +464,6 @@ void TZKTListBox::SpecialSort(const std::vector<int>& sortOrder) {
 
 namespace {
 
-std::unique_ptr<vcl::TCustomIniFile> OpenStore(TZKTIniUse use, vcl::TComponent* link,
-                                               vcl::TComponent*& used) {
-  used = nullptr;
-  if (use == ioNone || (use == ioUseLink && link == nullptr)) return nullptr;
-  const vcl::TClassInfo* cls = vcl::GetClass(kIniStoreAccessClass);
-  if (cls == nullptr) return nullptr;
-  std::unique_ptr<vcl::TObject> object(cls->Create(nullptr));
-  auto* access = dynamic_cast<TZKTIniStoreAccess*>(object.get());
-  if (access == nullptr) return nullptr;
-  auto store = access->OpenStore(use == ioUseLink ? link : nullptr);
-  if (store) used = use == ioUseLink ? link : (ZKTApplication ? ZKTApplication->Ini() : nullptr);
-  return store;
-}
-
 // A stored width: decimal digits only; anything else is no width.
 std::optional<int> StoredWidth(vcl::StringView text) {
   while (!text.empty() && text.front() == u' ') text.remove_prefix(1);
@@ -492,7 +481,7 @@ std::optional<int> StoredWidth(vcl::StringView text) {
 
 void TZKTListBox::ReadData() {
   vcl::TComponent* used = nullptr;
-  if (auto ini = OpenStore(ini_use_, ini_link_, used)) {
+  if (auto ini = OpenControlIniStore(ini_use_, ini_link_, used)) {
     const String text = ini->ReadString(section_, key_, u"");
     if (!text.empty()) {
       vcl::THeaderSections& sections = *header_->Sections();
@@ -515,7 +504,7 @@ void TZKTListBox::ReadData() {
 
 void TZKTListBox::WriteData() {
   vcl::TComponent* used = nullptr;
-  if (auto ini = OpenStore(ini_use_, ini_link_, used)) {
+  if (auto ini = OpenControlIniStore(ini_use_, ini_link_, used)) {
     if (SectionCount() == 0) {
       ini->DeleteKey(section_, key_);
     } else {

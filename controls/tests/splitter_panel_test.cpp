@@ -1,0 +1,203 @@
+// The splitter panel: bar places from percentages and limits, pane layouts, dragging and the
+// resize button through real input, and the arrangement kept in ini storage.
+
+#include "controls/tests/controls_test_support.h"
+#include "controls/zkt_splitter_panel.h"
+#include "platform/os/tests/temp_dir.h"
+#include "system/zkt_ini_ctrl.h"
+#include "system/zkt_ini_store_access.h"
+
+namespace zkt::testing {
+namespace {
+
+class SplitterPanelTest : public ControlsTest {
+ protected:
+  void SetUp() override { form_ = ShowForm(vcl::Rect(0, 0, 400, 300)); }
+
+  // A panel 200 x 100 at the form's top left without a frame, with panes.
+  TZKTSplitterPanel* MakePanel(int panes, TZKTSplitterOrientation orientation = spVertRight) {
+    auto* panel = new TZKTSplitterPanel(form_);
+    panel->SetParent(form_);
+    panel->Bevel()->SetMode(bmCustom);
+    panel->SetBounds(0, 0, 200, 100);
+    for (int i = 0; i < panes; ++i) {
+      auto* pane = new TZKTSplitterPane(form_);
+      pane->Bevel()->SetMode(bmCustom);
+      EXPECT_EQ(panel->AddPane(pane), i);
+    }
+    panel->SetOrientation(orientation);
+    Pump();
+    return panel;
+  }
+
+  vcl::TForm* form_ = nullptr;
+};
+
+TEST_F(SplitterPanelTest, BarSitsAtItsPercentageOfTheRangeWithinItsLimits) {
+  TZKTSplitterPanel* panel = MakePanel(2);
+  TZKTSplitterBarItem* bar = panel->Bars()->Items(0);
+  EXPECT_EQ(bar->MaxAbs(), 197);
+  EXPECT_EQ(bar->Position(), 98);
+  EXPECT_EQ(panel->GetBarRect(0), vcl::Rect(98, 0, 101, 100));
+  EXPECT_EQ(panel->GetPane(0)->BoundsRect(), vcl::Rect(0, 0, 98, 100));
+  EXPECT_EQ(panel->GetPane(1)->BoundsRect(), vcl::Rect(101, 0, 200, 100));
+  // The upper limit wins over Min.
+  bar->SetMin(150);
+  bar->SetMax(100);
+  bar->SetPosPercent(50);
+  EXPECT_EQ(bar->Position(), 97);
+  bar->SetMin(0);
+  bar->SetMax(0);
+  // Proportions stay when the panel grows.
+  bar->SetPosPercent(25);
+  panel->SetWidth(403);
+  EXPECT_EQ(bar->Position(), 100);
+  EXPECT_EQ(bar->PosPercent(), 25);
+}
+
+TEST_F(SplitterPanelTest, PaneLayoutsFollowTheOrientation) {
+  TZKTSplitterPanel* panel = MakePanel(3, spHorzDown);
+  // Bar 0 horizontal at 50 % of 97; bar 1 vertical below it at 50 % of 197.
+  EXPECT_EQ(panel->GetBarRect(0), vcl::Rect(0, 48, 200, 51));
+  EXPECT_EQ(panel->GetBarRect(1), vcl::Rect(98, 51, 101, 100));
+  EXPECT_EQ(panel->GetPane(0)->BoundsRect(), vcl::Rect(0, 0, 200, 48));
+  EXPECT_EQ(panel->GetPane(1)->BoundsRect(), vcl::Rect(101, 51, 200, 100));
+  EXPECT_EQ(panel->GetPane(2)->BoundsRect(), vcl::Rect(0, 51, 98, 100));
+  // A cross needs four panes.
+  panel->SetOrientation(spCross);
+  EXPECT_EQ(panel->Orientation(), spHorzDown);
+  auto* fourth = new TZKTSplitterPane(form_);
+  EXPECT_EQ(panel->AddPane(fourth), 3);
+  panel->SetOrientation(spCross);
+  Pump();
+  EXPECT_EQ(panel->Orientation(), spCross);
+  EXPECT_EQ(panel->GetBarRect(0), vcl::Rect(98, 0, 101, 100));
+  EXPECT_EQ(panel->GetBarRect(1), vcl::Rect(0, 48, 200, 51));
+  EXPECT_EQ(panel->GetPane(2)->BoundsRect(), vcl::Rect(101, 51, 200, 100));
+  // A fifth pane is refused; hiding a pane undoes the cross.
+  auto* fifth = new TZKTSplitterPane(form_);
+  EXPECT_EQ(panel->AddPane(fifth), -1);
+  EXPECT_EQ(panel->PaneCount(), 4);
+  EXPECT_EQ(fifth->Panel(), nullptr);
+  panel->GetPane(3)->SetVisible(false);
+  EXPECT_EQ(panel->Orientation(), spVertRight);
+  EXPECT_EQ(panel->BarsInUse(), 2);
+}
+
+TEST_F(SplitterPanelTest, DraggingMovesTheBarWithinItsLimitsOnRelease) {
+  TZKTSplitterPanel* panel = MakePanel(2);
+  TZKTSplitterBarItem* bar = panel->Bars()->Items(0);
+  std::vector<int> changes;
+  panel->OnSplitChange = [&](vcl::TObject*, int index) { changes.push_back(index); };
+  Input().MouseMove(99, 10);
+  Input().MouseDown();
+  Input().MouseMove(140, 12);
+  Input().MouseMove(150, 12);
+  Pump();
+  EXPECT_EQ(bar->Position(), 98);  // the ghost moves, the bar waits
+  EXPECT_EQ(bar->GhostPosition(), 149);
+  Input().MouseUp();
+  Pump();
+  EXPECT_EQ(bar->Position(), 149);
+  EXPECT_EQ(bar->PosPercent(), 76);
+  EXPECT_EQ(changes, std::vector<int>{0});
+  EXPECT_EQ(panel->GetPane(1)->Left(), 152);
+  // Far beyond the end the bar stops at MaxAbs - Max.
+  bar->SetMax(20);
+  Input().MouseMove(150, 10);
+  Input().MouseDown();
+  Input().MouseMove(400, 10);
+  Input().MouseUp();
+  Pump();
+  EXPECT_EQ(bar->Position(), 177);
+  // A locked bar stays.
+  bar->SetLocked(true);
+  Input().MouseMove(178, 10);
+  Input().MouseDown();
+  Input().MouseMove(100, 10);
+  Input().MouseUp();
+  Pump();
+  EXPECT_EQ(bar->Position(), 177);
+}
+
+TEST_F(SplitterPanelTest, ResizeButtonCollapsesAndRestoresAndShortDragsCountAsClicks) {
+  TZKTSplitterPanel* panel = MakePanel(2);
+  TZKTSplitterBarItem* bar = panel->Bars()->Items(0);
+  bar->SetResizeButtonStyle(rbsGripOnly);
+  bar->SetResizeDirection(sjDnRight);
+  bar->SetWidth(10);
+  Pump();
+  EXPECT_EQ(bar->Position(), 95);
+  EXPECT_EQ(bar->ButtonRect(), vcl::Rect(95, 25, 105, 75));
+  Input().Click(99, 50);
+  Pump();
+  EXPECT_EQ(bar->PosPercent(), 100);
+  EXPECT_EQ(bar->Position(), 190);
+  EXPECT_EQ(bar->OldPosition(), 95);
+  Input().MouseMove(192, 50);
+  Input().MouseDown();
+  Input().MouseMove(196, 52);  // 4 pixels, ending on the button: a click
+  Input().MouseUp();
+  Pump();
+  EXPECT_EQ(bar->Position(), 95);
+  EXPECT_EQ(bar->OldPosition(), -1);
+  // A longer drag just moves the bar.
+  Input().MouseMove(99, 30);
+  Input().MouseDown();
+  Input().MouseMove(109, 30);
+  Input().MouseUp();
+  Pump();
+  EXPECT_EQ(bar->Position(), 105);
+  EXPECT_EQ(bar->OldPosition(), -1);
+}
+
+TEST_F(SplitterPanelTest, ArrangementIsKeptInIniStorageAndMismatchedListsAreNotApplied) {
+  RegisterIniStoreAccess();
+  vcl::testing::TempDir folder;
+  auto* ini = new TZKTIniCtrl(form_);
+  ini->SetIniPrefix(ppFixed);
+  ini->SetIniFile(vcl::Utf8ToString(folder.File("split.ini")));
+  ini->SetTarget(itIniFile);
+  TZKTSplitterPanel* panel = MakePanel(3, spVertRight);
+  panel->SetIniUse(ioUseLink);
+  panel->SetIniLink(ini);
+  panel->SetIniSaveOptions({ssOrderVisible, ssPosition, soColor});
+  panel->Bars()->Items(0)->SetPosPercent(30);
+  panel->ExChangePanes(0, 2);
+  panel->GetPane(1)->SetColor(vcl::clRed);
+  panel->WriteData();
+  EXPECT_EQ(ini->ReadString(u"Common", u"SplitPanelPaneO", u""), u"2,1,0");
+  EXPECT_EQ(ini->ReadString(u"Common", u"SplitPanelPaneV", u""), u"1,1,1");
+  EXPECT_EQ(ini->ReadString(u"Common", u"SplitPanelBars", u""), u"30,50");
+  EXPECT_EQ(ini->ReadString(u"Common", u"SplitPanelBarsOld", u""), u"-1,-1");
+  EXPECT_EQ(ini->ReadString(u"Common", u"SplitPanelColors", u""), u"clBtnFace,clRed,clBtnFace");
+
+  TZKTSplitterPanel* other = MakePanel(3, spVertRight);
+  other->SetIniUse(ioUseLink);
+  other->SetIniLink(ini);
+  other->ReadData();
+  other->UpdateLayout(true);
+  EXPECT_EQ(other->GetPane(0)->PaneIndex(), 2);
+  EXPECT_EQ(other->GetPane(1)->Color(), vcl::clRed);
+  EXPECT_EQ(other->Bars()->Items(0)->PosPercent(), 30);
+
+  // With a hidden pane one bar is in use: one entry fewer, which is not read back.
+  panel->GetPane(2)->SetVisible(false);
+  panel->WriteData();
+  EXPECT_EQ(ini->ReadString(u"Common", u"SplitPanelBars", u""), u"30");
+  other->Bars()->Items(0)->SetPosPercent(60);
+  other->ReadData();
+  EXPECT_EQ(other->Bars()->Items(0)->PosPercent(), 60);
+  // Stored lists that are no arrangement change nothing.
+  ini->WriteString(u"Common", u"SplitPanelPaneO", u"0,0,1");
+  ini->WriteString(u"Common", u"SplitPanelBars", u"x,40");
+  other->ReadData();
+  EXPECT_EQ(other->GetPane(0)->PaneIndex(), 2);
+  EXPECT_EQ(other->Bars()->Items(1)->PosPercent(), 40);
+  EXPECT_EQ(other->Bars()->Items(0)->PosPercent(), 60);
+  delete ini;
+  EXPECT_EQ(other->IniLink(), nullptr);
+}
+
+}  // namespace
+}  // namespace zkt::testing
