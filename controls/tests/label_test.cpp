@@ -283,7 +283,11 @@ TEST_F(LinkOpenerTest, ATargetThatCannotBeOpenedTurnsTheLinkOffAndDisablesTheLab
   program->SetJump(u"-version");
   program->Click();
   EXPECT_EQ(program->JumpMode(), jmApplication);
-  EXPECT_TRUE(Opened(1).empty());
+  // Only the link opened afterwards reaches the opener.
+  auto* link = Make(u"www.after.org");
+  link->SetJumpMode(jmInternet);
+  link->Click();
+  EXPECT_EQ(Opened(1), (std::vector<std::string>{"http://www.after.org"}));
 }
 
 TEST_F(LabelTest, TheLinkMenuOpensOrCopiesAndGoesAwayAfterwards) {
