@@ -318,6 +318,71 @@ TEST_F(CheckBoxTest, PaintingThroughABitmapShowsTheSame) {
       ASSERT_EQ(shot->ScanLine(10 + y)[10 + x], shot->ScanLine(40 + y)[10 + x]) << x << "," << y;
 }
 
+TEST(ThemedGlyphTable, IndicesNameTheThemedElements) {
+  using S = vcl::TThemedState;
+  using C = vcl::TThemedCheck;
+  struct Row {
+    int index;
+    S state;
+    C check;
+  };
+  const Row boxes[] = {
+      {0, S::Hot, C::Unchecked},    {1, S::Disabled, C::Unchecked}, {2, S::Hot, C::Checked},
+      {3, S::Disabled, C::Checked}, {4, S::Hot, C::Mixed},          {5, S::Disabled, C::Mixed},
+      {6, S::Normal, C::Unchecked}, {8, S::Normal, C::Checked},     {10, S::Normal, C::Mixed},
+      {11, S::Disabled, C::Mixed},  {12, S::Pressed, C::Unchecked}, {14, S::Pressed, C::Checked},
+      {16, S::Pressed, C::Mixed},   {17, S::Disabled, C::Mixed}};
+  for (const Row& row : boxes) {
+    vcl::TThemedElementDetails d;
+    ASSERT_TRUE(CheckBoxThemedElement(row.index, d)) << row.index;
+    EXPECT_EQ(d.Part, vcl::TThemedPart::CheckBox);
+    EXPECT_EQ(d.State, row.state) << row.index;
+    EXPECT_EQ(d.Check, row.check) << row.index;
+  }
+  const Row radios[] = {{0, S::Hot, C::Unchecked},    {1, S::Disabled, C::Unchecked},
+                        {2, S::Hot, C::Checked},      {3, S::Disabled, C::Checked},
+                        {4, S::Normal, C::Unchecked}, {6, S::Normal, C::Checked},
+                        {7, S::Disabled, C::Checked}, {8, S::Pressed, C::Unchecked},
+                        {10, S::Pressed, C::Checked}, {11, S::Disabled, C::Checked}};
+  for (const Row& row : radios) {
+    vcl::TThemedElementDetails d;
+    ASSERT_TRUE(RadioButtonThemedElement(row.index, d)) << row.index;
+    EXPECT_EQ(d.Part, vcl::TThemedPart::RadioButton);
+    EXPECT_EQ(d.State, row.state) << row.index;
+    EXPECT_EQ(d.Check, row.check) << row.index;
+  }
+  vcl::TThemedElementDetails none;
+  EXPECT_FALSE(CheckBoxThemedElement(18, none));
+  EXPECT_FALSE(RadioButtonThemedElement(12, none));
+  EXPECT_FALSE(CheckBoxThemedElement(-1, none));
+}
+
+TEST_F(CheckBoxTest, AFlatThemedBoxShowsTheHotGlyphUnderTheMouse) {
+  vcl::ThemeServices().SetEnabled(true);
+  auto* box = Add<TZKTCheckBox>(form_, Bounds(10, 10, 105, 17), u"Hot");
+  box->SetFlat(true);
+  MoveAway();
+  auto glyphPixels = [&] {
+    const auto shot = Capture(*form_);
+    const TRect g = vcl::OffsetRect(box->ItemPositions().GlyphRect, 10, 10);
+    std::vector<vcl::TPixel> pixels;
+    for (int y = g.Top; y < g.Bottom; ++y)
+      for (int x = g.Left; x < g.Right; ++x) pixels.push_back(shot->ScanLine(y)[x]);
+    return pixels;
+  };
+  const auto resting = glyphPixels();
+  MoveTo(box, 60, 8);
+  const auto hot = glyphPixels();
+  EXPECT_NE(hot, resting);
+  vcl::TBitmap expected(13, 13);
+  vcl::ThemeServices().DrawElement(*expected.Canvas(),
+                                   {vcl::TThemedPart::CheckBox, vcl::TThemedState::Hot},
+                                   vcl::Rect(0, 0, 13, 13));
+  EXPECT_EQ(vcl::PixelToRGB(hot[6 * 13 + 6]), expected.Canvas()->Pixel(6, 6)) << "the hot face";
+  MoveAway();
+  EXPECT_EQ(glyphPixels(), resting);
+}
+
 // s shadow, h highlight, d dark shadow, l light, W window, k window text, f face, g grey text.
 Legend GlyphLegend() {
   return {{'s', vcl::ColorToRGB(vcl::clBtnShadow)},  {'h', vcl::ColorToRGB(vcl::clBtnHighlight)},
