@@ -229,9 +229,30 @@ void TZKTButtonBar::Assign(const vcl::TPersistent* source) {
   TZKTCustomPanelFill::Assign(source);
 }
 
+namespace {
+
+// The pack's ini control lives above the controls; it is known here by its class name.
+bool IsIniControl(const vcl::TComponent& component) {
+  for (const vcl::TClassInfo* info = &component.ClassInfo(); info != nullptr; info = info->Parent())
+    if (info->Name() == u"TZKTIniCtrl") return true;
+  return false;
+}
+
+}  // namespace
+
 void TZKTButtonBar::Loaded() {
   TZKTCustomPanelFill::Loaded();
-  if (!ComponentState().Contains(vcl::csDesigning)) RestoreLayout();
+  if (ComponentState().Contains(vcl::csDesigning)) return;
+  // Without a link of its own, the bar takes an ini control that sits on its form.
+  if (ini_use_ == ioUseLink && ini_link_ == nullptr && Owner() != nullptr) {
+    for (int i = 0; i < Owner()->ComponentCount(); ++i) {
+      if (IsIniControl(*Owner()->Components(i))) {
+        SetIniLink(Owner()->Components(i));
+        break;
+      }
+    }
+  }
+  RestoreLayout();
 }
 
 // ---- Sections and state

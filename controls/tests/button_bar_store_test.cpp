@@ -221,6 +221,12 @@ TEST_F(ButtonBarStoreTest, TheIniControlIsReachedThroughItsStoreAccess) {
   other->SetIniLink(ini);
   other->RestoreLayout();
   EXPECT_EQ(Captions(other), (std::vector<std::string>{"S0: I0.0 I0.1", "S1: I1.0"}));
+  // Without a link, loading takes the ini control on the same form.
+  TZKTButtonBar* linked = MakeBar(1, 0);
+  linked->SetIniUse(ioUseLink);
+  linked->Loaded();
+  EXPECT_EQ(linked->IniLink(), ini);
+  EXPECT_EQ(Captions(linked), Captions(other));
   delete ini;
   EXPECT_EQ(other->IniLink(), nullptr);
 }
