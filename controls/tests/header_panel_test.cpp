@@ -295,6 +295,15 @@ TEST_F(HeaderStatesTest, AFloatingPanelThatIsFreedLeavesItsPopUpFirst) {
   EXPECT_EQ(vcl::Screen->FormCount(), 1);
 }
 
+TEST_F(HeaderStatesTest, AFormFreedWhileItsPanelFloatsTakesPanelAndPopUpAlong) {
+  panel_->Close();
+  panel_->Open();
+  ASSERT_NE(panel_->Container(), nullptr);
+  delete form_;
+  Pump();
+  EXPECT_EQ(vcl::Screen->FormCount(), 0);
+}
+
 TEST_F(HeaderStatesTest, AFloatingPanelIsNoTallerThanItsParent) {
   panel_->SetAlign(vcl::alNone);
   panel_->SetBounds(10, 40, 100, 500);
