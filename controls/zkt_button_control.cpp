@@ -136,7 +136,7 @@ vcl::TColor TZKTButtonControl::TextColor() const {
 
 // The strip is rebuilt when the control's own settings or its image list changed.
 void TZKTButtonControl::GetChange(vcl::TObject* sender) {
-  if (ComponentState().Contains(vcl::csLoading)) return;
+  if (IsInTransition()) return;
   if (sender == this || (sender != nullptr && sender == ImageList())) LoadGlyphs();
   AutoSizeControl();
   if (!updating_ && HandleAllocated()) Invalidate();
@@ -400,12 +400,6 @@ void TZKTButtonControl::MouseExit() {
 void TZKTButtonControl::BoundsChanged(bool sized) {
   TZKTCustomPanel::BoundsChanged(sized);
   if (sized) Invalidate();
-}
-
-void TZKTButtonControl::Notification(vcl::TComponent* component, vcl::TOperation operation) {
-  const bool listGone = operation == vcl::opRemove && component == ImageList();
-  TZKTCustomPanel::Notification(component, operation);
-  if (listGone && !ComponentState().Contains(vcl::csDestroying)) LoadGlyphs();
 }
 
 void TZKTButtonControl::DialogChar(vcl::TMessage& message) {

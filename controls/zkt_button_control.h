@@ -111,7 +111,6 @@ class TZKTButtonControl : public TZKTCustomPanel,
   void MouseEnter() override;
   void MouseExit() override;
   void BoundsChanged(bool sized) override;
-  void Notification(vcl::TComponent* component, vcl::TOperation operation) override;
   void Loaded() override;
 
   // A full press and release of the left button inside the control, or of the space bar.
