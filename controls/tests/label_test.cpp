@@ -193,6 +193,11 @@ TEST_F(LabelTest, LinkColoursFollowTheMouseAndTheCounter) {
   label->ResetCounter();
   EXPECT_EQ(label->Counter(), 0);
   EXPECT_EQ(label->Font()->Color(), vcl::clBlue);
+  label->Execute();  // counts, colours and clicks as the mouse does
+  EXPECT_EQ(clicks, 2);
+  EXPECT_EQ(label->Counter(), 1);
+  EXPECT_EQ(label->Font()->Color(), vcl::clPurple);
+  label->ResetCounter();
   label->SetJumpMode(jmNone);
   EXPECT_EQ(label->Font()->Color(), vcl::clBlack);
   EXPECT_FALSE(label->Font()->Style().Contains(vcl::fsUnderline));
@@ -319,6 +324,16 @@ TEST_F(LabelTest, TheLinkMenuOpensOrCopiesAndGoesAwayAfterwards) {
   Click(*label, 1, 1, vcl::TPointerButton::Right);
   EXPECT_EQ(vcl::TMenuTracker::Active(), nullptr);
   EXPECT_EQ(vcl::Clipboard()->AsText(), u"www.x.org");
+}
+
+TEST_F(LabelTest, FontSmoothingSurvivesFontChanges) {
+  auto* label = Make(u"a");
+  label->SetFontSmoothing(true);
+  EXPECT_EQ(label->Font()->Quality(), vcl::fqAntialiased);
+  label->Font()->SetHeight(8);
+  EXPECT_EQ(label->Font()->Quality(), vcl::fqAntialiased);
+  label->SetFontSmoothing(false);
+  EXPECT_EQ(label->Font()->Quality(), vcl::fqDefault);
 }
 
 TEST_F(LabelTest, HintsShowTheCaptionOrTheLinkWhenTheLabelHasNone) {
