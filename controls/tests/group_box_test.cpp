@@ -322,5 +322,18 @@ TEST_F(GroupBoxTest, TheGroupHearsItsButtonsKeysAndMouse) {
   EXPECT_EQ(checks->Value(), 0);
 }
 
+TEST_F(GroupBoxTest, AutoSizeFitsTheRowsOfAFixedItemHeight) {
+  auto* group = Group<TZKTRadioGroup>(Bounds(10, 10, 200, 50), 4);
+  group->SetItemHeight(20);
+  group->SetAutoSize(true);
+  Pump();
+  // The caption band, the frame's bottom and one more pixel per row.
+  EXPECT_EQ(group->Height(), group->CaptionHeight() + group->Bevel()->BevelExtend() + 4 * 21);
+  EXPECT_EQ(group->Top(), 10);
+  const auto& b = group->Buttons();
+  EXPECT_EQ(b[1]->Top() - b[0]->Top(), 20);
+  EXPECT_EQ(b[3]->Height(), 20);
+}
+
 }  // namespace
 }  // namespace zkt::testing
