@@ -134,8 +134,17 @@ TEST_F(ButtonBarLayoutTest, LongCaptionsEndInAnEllipsisOrWrapWhenMultiLine) {
   TZKTButtonBarItem& item = *Section(bar, 0)->Items()->Items(0);
   item.SetCaption(u"AAAA BBBB CCCC");  // 70 pixels in an item 60 wide
   Capture(*form_);
-  EXPECT_EQ(item.TextRect().Width(), 60);
-  EXPECT_EQ(item.TextRect().Height(), 10);
+  EXPECT_EQ(item.TextRect(), TRect(20, 68, 80, 78));
+  // Twelve 5-pixel cells fit: "AAAA BBBB..." keeps the blank of cell 4, and the ellipsis
+  // puts ink where clipping would have left the blank of cell 9.
+  const auto shot = Capture(*form_);
+  const auto ink = [&](int cell) {
+    return vcl::ColorToRGB(At(*shot, 10 + 20 + 5 * cell + 1, 5 + 68)) == vcl::clBlack;
+  };
+  EXPECT_TRUE(ink(0));
+  EXPECT_FALSE(ink(4));
+  EXPECT_TRUE(ink(9));
+  EXPECT_TRUE(ink(11));
   Section(bar, 0)->SetMultiLine(true);
   Capture(*form_);
   EXPECT_EQ(item.TextRect(),
