@@ -1,0 +1,240 @@
+// Shows the list box with header columns as the overview page uses it (the package list with
+// its summary row and the owner-drawn component list with a flat header and vertical grid
+// lines), column alignments and grid lines, a transparent scroll box on a gradient and a
+// splitter panel, for people to look at.
+//   lists_gallery [output.png]
+
+#include <cstdio>
+#include <string>
+
+#include "controls/tests/bitmap_background.h"
+#include "controls/zkt_list_box.h"
+#include "controls/zkt_scroll_box.h"
+#include "controls/zkt_simple_panel.h"
+#include "controls/zkt_splitter_panel.h"
+#include "core/zkt_application.h"
+#include "platform/backend/headless/headless_session.h"
+#include "platform/graphics/canvas.h"
+#include "platform/graphics/text/draw_text.h"
+#include "platform/ui/form.h"
+
+using namespace zkt;
+using vcl::String;
+
+namespace {
+
+// A diagonal gradient from deep blue to orange over the form.
+vcl::TColor GradientColor(int x, int y) {
+  const int t = std::min(255, (x + y) * 255 / 1100);
+  return vcl::RGB(20 + t * 220 / 255, 40 + t * 120 / 255, 160 - t * 140 / 255);
+}
+
+struct TPackage {
+  const char16_t* name;
+  int count;
+};
+constexpr TPackage kPackages[] = {
+    {u"Standard", 14}, {u"Extended", 9}, {u"Container", 6},         {u"Dialog", 7},
+    {u"Edit", 8},      {u"List", 12},    {u"System and shell", 18}, {u"Form and multimedia", 10},
+    {u"Text", 5}};
+
+struct TComponentRow {
+  const char16_t* name;
+  const char16_t* description;
+  bool fresh;
+};
+constexpr TComponentRow kComponents[] = {
+    {u"TZKTListBox",
+     u"A list box with columns, a header above them, grid lines, sorting by "
+     u"columns and column widths kept in ini storage.",
+     true},
+    {u"TZKTScrollBox",
+     u"A scroll box framed by a bevel that can show its parent's background "
+     u"behind its children.",
+     false},
+    {u"TZKTSplitterPanel",
+     u"Up to four panes divided by bars the user drags; the arrangement "
+     u"can be kept.",
+     true},
+    {u"TZKTCheckListBox", u"A list whose lines carry check boxes.", false},
+};
+
+String Number(int n) {
+  const std::string s = std::to_string(n);
+  return String(s.begin(), s.end());
+}
+
+TZKTListBox* AddTabs(vcl::TForm* form) {
+  auto* ltabs = new TZKTListBox(form);
+  ltabs->SetParent(form);
+  ltabs->SetBounds(8, 8, 168, 422);
+  ltabs->SetItemHeight(16);
+  vcl::THeaderSections& sections = *ltabs->HeaderSections();
+  sections.Items(0)->SetText(u"Tab Name");
+  sections.Items(0)->SetWidth(97);
+  vcl::THeaderSection* number = sections.Add();
+  number->SetText(u"Number");
+  number->SetAlignment(vcl::taRightJustify);
+  number->SetWidth(ltabs->ClientWidth() - 97);
+  int total = 0;
+  for (const TPackage& p : kPackages) {
+    ltabs->AddLine({p.name, Number(p.count)});
+    total += p.count;
+  }
+  ltabs->AddLine({u"(" + Number(static_cast<int>(std::size(kPackages))) + u" Tabs)",
+                  u"(" + Number(total) + u")"});
+  ltabs->SetItemIndex(0);
+  return ltabs;
+}
+
+TZKTListBox* AddComponents(vcl::TForm* form) {
+  auto* lb = new TZKTListBox(form);
+  lb->SetParent(form);
+  lb->SetBounds(184, 8, 530, 420);
+  lb->SetStyle(vcl::lbOwnerDrawFixed);
+  lb->SetHeaderFlat(true);
+  lb->SetHeaderHeight(20);
+  lb->SetGridLines(glVertical);
+  lb->SetItemHeight(88);
+  vcl::THeaderSections& sections = *lb->HeaderSections();
+  sections.Items(0)->SetWidth(23);
+  for (const auto& [text, width] : {std::pair<const char16_t*, int>{u"Image", 42},
+                                    {u"Component", 131},
+                                    {u"Description", 330}}) {
+    vcl::THeaderSection* s = sections.Add();
+    s->SetText(text);
+    s->SetWidth(width);
+  }
+  sections.Items(3)->SetWidth(lb->ClientWidth() - 23 - 42 - 131);
+  for (size_t i = 0; i < std::size(kComponents); ++i) lb->Items()->Add(u"");
+  lb->OnDrawItem = [lb](vcl::TWinControl* control, int index, const vcl::TRect& rect,
+                        vcl::TOwnerDrawState state) {
+    auto* list = static_cast<TZKTMyListBox*>(control);
+    vcl::TCanvas& canvas = *list->Canvas();
+    const bool selected = state.Contains(vcl::odSelected);
+    canvas.Brush()->SetColor(selected ? vcl::clHighlight : vcl::clWindow);
+    canvas.FillRect(rect);
+    const TComponentRow& row = kComponents[index];
+    auto column = [&](int i) {
+      int left = rect.Left;
+      for (int k = 0; k < i; ++k) left += lb->HeaderSections()->Items(k)->Width();
+      return vcl::Rect(left, rect.Top, left + lb->HeaderSections()->Items(i)->Width(), rect.Bottom);
+    };
+    if (row.fresh) {
+      const vcl::TRect mark = column(0);
+      canvas.Brush()->SetColor(vcl::clRed);
+      canvas.FillRect(vcl::Bounds(mark.Left + 6, mark.Top + 6, 10, 10));
+    }
+    const vcl::TRect image = column(1);
+    canvas.Brush()->SetColor(vcl::RGB(60 + 40 * index, 120, 200 - 30 * index));
+    canvas.FillRect(vcl::Bounds(image.Left + 5, image.Top + 6, 32, 32));
+    canvas.Brush()->SetStyle(vcl::bsClear);
+    canvas.Font()->SetColor(selected ? vcl::clHighlightText : vcl::clWindowText);
+    canvas.Font()->SetStyle({vcl::fsUnderline});
+    vcl::TRect name = vcl::InflateRect(column(2), -4, -6);
+    canvas.DrawText(row.name, name, vcl::DT_SINGLELINE | vcl::DT_NOPREFIX);
+    canvas.Font()->SetStyle({});
+    vcl::TRect text = vcl::InflateRect(column(3), -4, -6);
+    text.Right = column(3).Left + lb->HeaderSections()->Items(3)->Width() - 20;
+    canvas.DrawText(row.description, text, vcl::DT_WORDBREAK | vcl::DT_NOPREFIX);
+    canvas.Brush()->SetStyle(vcl::bsSolid);
+    // The vertical grid lines as the box draws them.
+    canvas.Pen()->SetColor(vcl::clSilver);
+    int x = rect.Left;
+    for (int i = 0; i < lb->SectionCount(); ++i) {
+      x += lb->HeaderSections()->Items(i)->Width();
+      if (x >= lb->ClientWidth() - 1 && x <= lb->ClientWidth() + 1) continue;
+      canvas.MoveTo(x - 1, rect.Top);
+      canvas.LineTo(x - 1, rect.Bottom);
+    }
+  };
+  lb->SetItemIndex(1);
+  return lb;
+}
+
+TZKTListBox* AddGridDemo(vcl::TForm* form) {
+  auto* box = new TZKTListBox(form);
+  box->SetParent(form);
+  box->SetBounds(8, 440, 260, 150);
+  box->SetGridLines(glBoth);
+  box->SetAlternateColors(true);
+  box->SetAltLineColor(vcl::RGB(232, 240, 255));
+  vcl::THeaderSections& sections = *box->HeaderSections();
+  sections.Items(0)->SetText(u"Left");
+  sections.Items(0)->SetWidth(80);
+  for (const auto& [text, align] :
+       {std::pair<const char16_t*, vcl::TAlignment>{u"Centre", vcl::taCenter},
+        {u"Right", vcl::taRightJustify}}) {
+    vcl::THeaderSection* s = sections.Add();
+    s->SetText(text);
+    s->SetWidth(80);
+    s->SetAlignment(align);
+  }
+  for (const char16_t* line :
+       {u"one;1;1.00", u"two;22;22.50", u"   ", u"four;4444;0.25", u"five;5;5", u"six;6;66.6"})
+    box->Items()->Add(line);
+  box->SpecialSort({1});
+  box->SetItemIndex(2);
+  return box;
+}
+
+void AddTransparentScrollBox(vcl::TForm* form) {
+  auto* box = new TZKTScrollBox(form);
+  box->SetParent(form);
+  box->SetBounds(284, 440, 220, 150);
+  box->SetTransparent(true);
+  for (int i = 0; i < 4; ++i) {
+    auto* panel = new TZKTSimplePanel(form);
+    panel->SetParent(box);
+    panel->SetBounds(10 + i * 60, 10 + i * 40, 90, 50);
+    panel->SetTransparent(true);
+    panel->Bevel()->SetMode(bmCustom);
+    panel->Bevel()->SetStyleOuter(i % 2 == 0 ? bvRaised : bvLowered);
+    panel->Bevel()->SetWidthOuter(2);
+  }
+  box->VertScrollBar()->SetPosition(20);
+}
+
+void AddSplitter(vcl::TForm* form) {
+  auto* panel = new TZKTSplitterPanel(form);
+  panel->SetParent(form);
+  panel->SetBounds(520, 440, 194, 150);
+  panel->SetOrientation(spVertRight);
+  const vcl::TColor colors[] = {vcl::RGB(255, 250, 220), vcl::RGB(220, 240, 255),
+                                vcl::RGB(230, 255, 230)};
+  for (vcl::TColor color : colors) {
+    auto* pane = new TZKTSplitterPane(form);
+    pane->SetColor(color);
+    panel->AddPane(pane);
+  }
+  for (int i = 0; i < 2; ++i) {
+    TZKTSplitterBarItem* bar = panel->Bars()->Items(i);
+    bar->SetWidth(8);
+    bar->SetResizeButtonStyle(i == 0 ? rbsGripWithArrows : rbsFlatGripWithArrows);
+    bar->SetBorderStyle(lsRaised);
+  }
+  panel->Bars()->Items(0)->SetPosPercent(40);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::string output = argc > 1 ? argv[1] : "lists_gallery.png";
+  vcl::THeadlessSession session({1280, 1024});
+  TZKTApplicationScope application;
+  vcl::TForm* form = nullptr;
+  vcl::Application->CreateForm(form);
+  form->SetBorderStyle(vcl::bsNone);
+  form->SetBoundsRect(vcl::Bounds(0, 0, 722, 598));
+  new testing::TBitmapBackground(form, form->Width(), form->Height(), GradientColor);
+  AddTabs(form);
+  AddComponents(form);
+  AddGridDemo(form);
+  AddTransparentScrollBox(form);
+  AddSplitter(form);
+  form->Show();
+  vcl::Application->ProcessMessages();
+  session.Backend().WriteWindowPng(form->Handle(), vcl::Utf8ToString(output));
+  std::printf("%s\n", output.c_str());
+  return 0;
+}
