@@ -12,6 +12,7 @@
 #include "platform/base/strings.h"
 #include "platform/graphics/font.h"
 #include "platform/graphics/tests/pixel_grid.h"
+#include "platform/ui/themes/theme_services.h"
 
 namespace zkt::testing {
 namespace {
@@ -333,6 +334,30 @@ TEST_F(GroupBoxTest, AutoSizeFitsTheRowsOfAFixedItemHeight) {
   const auto& b = group->Buttons();
   EXPECT_EQ(b[1]->Top() - b[0]->Top(), 20);
   EXPECT_EQ(b[3]->Height(), 20);
+}
+
+TEST_F(GroupBoxTest, TheThemedFrameIsAnOutlineThatPalesWhenDisabled) {
+  struct ThemeOn {
+    ThemeOn() { vcl::ThemeServices().SetEnabled(true); }
+    ~ThemeOn() { vcl::ThemeServices().SetEnabled(false); }
+  } themeOn;
+  auto* box = Add<TZKTGroupBox>(Bounds(10, 10, 80, 60), u"");
+  auto frameAndInside = [&] {
+    const auto shot = Capture(*form_);
+    // The middle of the left side, and a point well inside.
+    return std::pair{vcl::PixelToRGB(shot->ScanLine(40)[10]),
+                     vcl::PixelToRGB(shot->ScanLine(40)[50])};
+  };
+  const auto [frame, inside] = frameAndInside();
+  EXPECT_EQ(inside, vcl::ColorToRGB(vcl::clBtnFace)) << "the control's own colour inside";
+  EXPECT_NE(frame, inside);
+  box->SetEnabled(false);
+  const auto [paleFrame, paleInside] = frameAndInside();
+  EXPECT_EQ(paleInside, inside);
+  auto sum = [](vcl::TColor c) {
+    return vcl::GetRValue(c) + vcl::GetGValue(c) + vcl::GetBValue(c);
+  };
+  EXPECT_GT(sum(paleFrame), sum(frame));
 }
 
 }  // namespace
