@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "controls/tests/button_bar_test_support.h"
+#include "platform/ui/themes/theme_services.h"
 
 namespace zkt::testing {
 namespace {
@@ -219,6 +220,48 @@ TEST_F(ButtonBarLayoutTest, HoverMarkIsAFilledRaisedRingAroundGlyphAndText) {
     EXPECT_EQ(at(mark.Right - 1, mark.Top + 2), vcl::ColorToRGB(dark));
     EXPECT_EQ(at(mark.Left + 1, mark.Bottom - 2), vcl::ColorToRGB(vcl::clSilver));
   }
+  bar->SetLargeImageList(nullptr);
+}
+
+TEST_F(ButtonBarLayoutTest, ItemSettingsEventChangesCaptionAndFontOfOneItem) {
+  TZKTButtonBar* bar = MakeBar(1, 2);
+  bar->OnGetItemSettings = [](vcl::TObject*, int section, int item, vcl::TFont* font,
+                              TZKT3DCaption*, vcl::String& caption) {
+    if (section != 0 || item != 1) return;
+    caption = u"Longer";
+    font->SetHeight(20);
+  };
+  bar->Invalidate();
+  Capture(*form_);
+  EXPECT_EQ(Section(bar, 0)->Items()->Items(0)->TextRect().Width(), 5 * 4);
+  EXPECT_EQ(Section(bar, 0)->Items()->Items(1)->TextRect().Width(), 10 * 6);
+  EXPECT_EQ(Section(bar, 0)->Items()->Items(1)->TextRect().Height(), 20);
+  EXPECT_EQ(Section(bar, 0)->Items()->Items(1)->Caption(), u"I0.1");
+}
+
+TEST_F(ButtonBarLayoutTest, ThemedBarMarksTheHoveredItemWithTheListItemElement) {
+  auto list = PlainList(8, {vcl::clBlue});
+  TZKTButtonBar* bar = MakeBar(1, 1);
+  bar->SetLargeImageList(list.get());
+  Section(bar, 0)->Items()->Items(0)->SetImageIndex(0);
+  vcl::ThemeServices().SetEnabled(true);
+  bar->SetThemeMode(ttmPlatform);
+  Capture(*form_);
+  const TZKTButtonBarItem& item = *Section(bar, 0)->Items()->Items(0);
+  MoveIn(bar, Centre(item.DisplayRect()));
+  const auto shot = Capture(*form_);
+  const TRect mark = vcl::UnionRect(vcl::InflateRect(item.GlyphRect(), 1, 1), item.TextRect());
+  vcl::TBitmap element(mark.Width(), mark.Height());
+  element.Canvas()->Brush()->SetColor(vcl::clWindow);
+  element.Canvas()->FillRect({0, 0, mark.Width(), mark.Height()});
+  vcl::ThemeServices().DrawElement(*element.Canvas(),
+                                   {vcl::TThemedPart::ListItem, vcl::TThemedState::Hot},
+                                   {0, 0, mark.Width(), mark.Height()});
+  vcl::ThemeServices().SetEnabled(false);
+  // The element's top edge above the picture, where no caption box reaches.
+  const int x = mark.Width() / 2;
+  EXPECT_EQ(At(*shot, 10 + mark.Left + x, 5 + mark.Top), At(element, x, 0));
+  EXPECT_NE(At(element, x, 0), vcl::ColorToRGB(vcl::clWindow));
   bar->SetLargeImageList(nullptr);
 }
 
