@@ -84,8 +84,24 @@ TZKTRadioButton* Radio(vcl::TForm* form, vcl::TWinControl* parent, int x, int y,
   return radio;
 }
 
-// Builds the controls on a fresh form in the current look; the press is held over the
-// "pressed" check box while the picture is taken.
+// Puts the pointer on control (pressing when asked), and copies how the control looks then
+// into picture; the pointer is released and moved away afterwards.
+void KeepLook(vcl::THeadlessSession& session, vcl::TForm& form, TZKTButtonControl& control,
+              vcl::TBitmap& picture, bool press) {
+  const vcl::TPoint p = control.ClientToScreen({6, control.Height() / 2});
+  session.Input().MouseMove(p.X, p.Y);
+  if (press) session.Input().MouseDown();
+  vcl::Application->ProcessMessages();
+  const auto shot = session.Backend().CaptureWindow(form.Handle());
+  const vcl::TPoint at = form.ScreenToClient(control.ClientToScreen({0, 0}));
+  const vcl::TRect r = vcl::Bounds(at.X, at.Y, control.Width(), control.Height());
+  picture.Canvas()->CopyRect(r, *shot->Canvas(), r);
+  if (press) session.Input().MouseUp();
+  session.Input().MouseMove(form.Left() + form.Width() - 2, form.Top() + 2);
+  vcl::Application->ProcessMessages();
+}
+
+// Builds the controls on a fresh form in the current look and takes its picture.
 std::unique_ptr<vcl::TBitmap> Render(vcl::THeadlessSession& session, vcl::TCustomImageList* strip) {
   vcl::TForm* form = nullptr;
   vcl::Application->CreateForm(form);
@@ -101,7 +117,8 @@ std::unique_ptr<vcl::TBitmap> Render(vcl::THeadlessSession& session, vcl::TCusto
   Box(form, 308, 24, u"Off, disabled", cbUnchecked, false);
   Box(form, 408, 24, u"On, disabled", cbChecked, false);
   Box(form, 508, 24, u"Gray, disabled", cbGrayed, false);
-  Box(form, 8, 44, u"Flat", cbChecked)->SetFlat(true);
+  TZKTCheckBox* hotBox = Box(form, 8, 44, u"Flat, hot", cbChecked);
+  hotBox->SetFlat(true);
   Box(form, 108, 44, u"Flat glyph", cbChecked)->SetGlyphFlat(true);
   TZKTCheckBox* focused = Box(form, 208, 44, u"&Focused", cbChecked);
   Box(form, 308, 44, u"Focus color", cbUnchecked)->SetUseFocusColor(true);
@@ -113,16 +130,18 @@ std::unique_ptr<vcl::TBitmap> Render(vcl::THeadlessSession& session, vcl::TCusto
   const struct {
     const char16_t* caption;
     bool checked, enabled;
-  } radios[] = {
-      {u"Unchecked", false, true},    {u"Checked", true, true}, {u"Off, disabled", false, false},
-      {u"On, disabled", true, false}, {u"Flat", true, true},    {u"Focus frame", true, true}};
+  } radios[] = {{u"Unchecked", false, true},      {u"Checked", true, true},
+                {u"Off, disabled", false, false}, {u"On, disabled", true, false},
+                {u"Flat, hot", true, true},       {u"Pressed", false, true}};
+  TZKTRadioButton* hotRadio = nullptr;
+  TZKTRadioButton* pressedRadio = nullptr;
   for (int i = 0; i < 6; ++i) {
     auto* holder = Add<TZKTGroupBox>(form, vcl::Bounds(8 + 100 * i, 66, 98, 20), u"");
     holder->Bevel()->SetMode(bmCustom);
     TZKTRadioButton* r =
         Radio(form, holder, 0, 2, radios[i].caption, radios[i].checked, radios[i].enabled);
-    if (i == 4) r->SetFlat(true);
-    if (i == 5) r->SetFocusStyle(fcGlyphText);
+    if (i == 4) r->SetFlat(true), hotRadio = r;
+    if (i == 5) pressedRadio = r;
   }
 
   // User strips (ignored by the themed look).
@@ -177,14 +196,14 @@ std::unique_ptr<vcl::TBitmap> Render(vcl::THeadlessSession& session, vcl::TCusto
 
   vcl::Application->ProcessMessages();
   focused->SetFocus();
-  vcl::Application->ProcessMessages();
-  const vcl::TPoint p = pressed->ClientToScreen({6, 8});
-  session.Input().MouseMove(p.X, p.Y);
-  session.Input().MouseDown();
-  vcl::Application->ProcessMessages();
   auto picture = session.Backend().CaptureWindow(form->Handle());
-  session.Input().MouseUp();
-  vcl::Application->ProcessMessages();
+  // The looks that need the pointer: hovering a flat control, holding a press.
+  for (TZKTButtonControl* control :
+       {static_cast<TZKTButtonControl*>(hotBox), static_cast<TZKTButtonControl*>(hotRadio)})
+    KeepLook(session, *form, *control, *picture, false);
+  for (TZKTButtonControl* control :
+       {static_cast<TZKTButtonControl*>(pressed), static_cast<TZKTButtonControl*>(pressedRadio)})
+    KeepLook(session, *form, *control, *picture, true);
   delete form;
   return picture;
 }
