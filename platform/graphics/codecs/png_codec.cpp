@@ -23,14 +23,14 @@ struct PngImageGuard {
 // libpng sets aside a chunk's declared length before it reads the chunk, so a few bytes could
 // ask for gigabytes: a chunk running past the end of the data is refused before libpng starts.
 void RequireWholeChunks(std::span<const uint8_t> data) {
-  constexpr size_t kSignature = 8, kFrame = 12;  // length, type and check sum around the data
+  constexpr size_t kSignature = 8, kHead = 8, kCheckSum = 4;  // head: length and type
   if (data.size() < kSignature || png_sig_cmp(data.data(), 0, kSignature) != 0) return;
-  for (size_t pos = kSignature; pos + kFrame <= data.size();) {
+  for (size_t pos = kSignature; pos + kHead <= data.size();) {
     const uint32_t length = png_get_uint_32(&data[pos]);
-    if (length > data.size() - pos - kFrame)
+    if (length > data.size() - pos - kHead)
       throw EInvalidGraphic(u"Invalid PNG file: a chunk runs past the end of the data");
     if (std::memcmp(&data[pos + 4], "IEND", 4) == 0) return;
-    pos += kFrame + length;
+    pos += kHead + length + kCheckSum;
   }
 }
 

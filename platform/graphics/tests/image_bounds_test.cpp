@@ -163,11 +163,15 @@ TEST(ImageBoundsTest, PngChunkLongerThanTheFileIsRefusedBeforeItIsSetAside) {
   // After the header chunk: a chunk that says it holds 1.2 GB.
   const uint8_t huge[] = {0x49, 0x44, 0x41, 0x54, 's', 'P', 'L', 'T'};
   data.insert(data.begin() + 33, std::begin(huge), std::end(huge));
-  try {
-    small.LoadFromBytes(data);
-    ADD_FAILURE() << "loaded";
-  } catch (const EInvalidGraphic& e) {
-    EXPECT_NE(e.Message().find(u"past the end"), String::npos) << e.what();
+  // The same with the file ending right after that chunk's head.
+  const Bytes cut(data.begin(), data.begin() + 33 + 8);
+  for (const Bytes& file : {data, cut}) {
+    try {
+      small.LoadFromBytes(file);
+      ADD_FAILURE() << "loaded";
+    } catch (const EInvalidGraphic& e) {
+      EXPECT_NE(e.Message().find(u"past the end"), String::npos) << e.what();
+    }
   }
 }
 
