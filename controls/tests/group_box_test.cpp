@@ -360,5 +360,25 @@ TEST_F(GroupBoxTest, TheThemedFrameIsAnOutlineThatPalesWhenDisabled) {
   EXPECT_GT(sum(paleFrame), sum(frame));
 }
 
+TEST_F(GroupBoxTest, CaptionAcceleratorsFocusInsideTheGroups) {
+  auto* outside = new vcl::testing::TTestPanel(form_, form_, Bounds(300, 10, 20, 20));
+  outside->SetTabStop(true);
+  auto* box = Add<TZKTGroupBox>(Bounds(10, 10, 120, 60), u"&Frame");
+  auto* inner = new vcl::testing::TTestPanel(form_, box, Bounds(10, 20, 20, 20));
+  inner->SetTabStop(true);
+  auto* radios = Group<TZKTRadioGroup>(Bounds(10, 80, 200, 90), 3);
+  radios->SetCaption(u"&Choose");
+  radios->SetItemIndex(2);
+  outside->SetFocus();
+  Pump();
+  Input().Type('F', u'f');
+  Pump();
+  EXPECT_TRUE(inner->Focused());
+  Input().Type('C', u'c');
+  Pump();
+  EXPECT_TRUE(radios->Buttons()[2]->Focused());
+  EXPECT_EQ(radios->ItemIndex(), 2);
+}
+
 }  // namespace
 }  // namespace zkt::testing
