@@ -464,39 +464,25 @@ void TZKTListBox::SpecialSort(const std::vector<int>& sortOrder) {
 
 namespace {
 
-// A stored width: decimal digits only; anything else is no width.
-std::optional<int> StoredWidth(vcl::StringView text) {
-  while (!text.empty() && text.front() == u' ') text.remove_prefix(1);
-  while (!text.empty() && text.back() == u' ') text.remove_suffix(1);
-  if (text.empty() || text.size() > 9) return std::nullopt;
-  int value = 0;
-  for (char16_t c : text) {
-    if (c < u'0' || c > u'9') return std::nullopt;
-    value = value * 10 + (c - u'0');
-  }
-  return value;
-}
+// The most columns a stored width list may add; later values are not read.
+constexpr int kMaxStoredColumns = 256;
 
 }  // namespace
 
 void TZKTListBox::ReadData() {
   vcl::TComponent* used = nullptr;
   if (auto ini = OpenControlIniStore(ini_use_, ini_link_, used)) {
-    const String text = ini->ReadString(section_, key_, u"");
-    if (!text.empty()) {
-      vcl::THeaderSections& sections = *header_->Sections();
-      size_t start = 0;
-      for (int i = 0; start <= text.size(); ++i) {
-        const size_t end = std::min(text.find(u',', start), text.size());
-        while (sections.Count() < i + 1) {
-          const String caption = vcl::Format(u"S. %d", {sections.Count() + 1});
-          sections.Add()->SetText(caption);
-        }
-        // A value that is no width is passed over, so the form still loads.
-        if (const auto width = StoredWidth(vcl::StringView(text).substr(start, end - start)))
-          sections.Items(i)->SetWidth(*width);
-        start = end + 1;
+    const std::vector<std::optional<int>> widths =
+        ParseStoredWidths(ini->ReadString(section_, key_, u""));
+    vcl::THeaderSections& sections = *header_->Sections();
+    const int count = std::min(static_cast<int>(widths.size()), kMaxStoredColumns);
+    for (int i = 0; i < count; ++i) {
+      while (sections.Count() < i + 1) {
+        const String caption = vcl::Format(u"S. %d", {sections.Count() + 1});
+        sections.Add()->SetText(caption);
       }
+      // A value that is no width is passed over, so the form still loads.
+      if (const auto& width = widths[static_cast<size_t>(i)]) sections.Items(i)->SetWidth(*width);
     }
   }
   if (OnIniReadData) OnIniReadData(this, used, section_);

@@ -1,5 +1,7 @@
 #include "controls/zkt_list_box_columns.h"
 
+#include <algorithm>
+
 namespace zkt {
 
 using vcl::String;
@@ -53,6 +55,29 @@ std::vector<StringView> SplitLineForDrawing(StringView line, char16_t delimiter)
   }
   if (start < line.size()) parts.push_back(line.substr(start));
   return parts;
+}
+
+std::vector<std::optional<int>> ParseStoredWidths(StringView text) {
+  std::vector<std::optional<int>> widths;
+  if (text.empty()) return widths;
+  size_t start = 0;
+  while (true) {
+    const size_t end = std::min(text.find(u',', start), text.size());
+    StringView value = text.substr(start, end - start);
+    while (!value.empty() && value.front() == u' ') value.remove_prefix(1);
+    while (!value.empty() && value.back() == u' ') value.remove_suffix(1);
+    std::optional<int> width;
+    if (!value.empty() && value.size() <= 9 &&
+        std::all_of(value.begin(), value.end(),
+                    [](char16_t c) { return c >= u'0' && c <= u'9'; })) {
+      int n = 0;
+      for (char16_t c : value) n = n * 10 + (c - u'0');
+      width = n;
+    }
+    widths.push_back(width);
+    if (end == text.size()) return widths;
+    start = end + 1;
+  }
 }
 
 TLineCompare ColumnCompare(std::vector<int> order, char16_t delimiter) {

@@ -4,6 +4,7 @@
 // the sort by chosen columns.
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "platform/base/ustring.h"
@@ -22,6 +23,10 @@ vcl::String ReplaceLinePart(vcl::StringView line, int col, vcl::StringView part,
 // Every delimiter ends a part, which may be empty; the text after the last delimiter is a part
 // only when the line does not end with one; an empty line gives no parts.
 std::vector<vcl::StringView> SplitLineForDrawing(vcl::StringView line, char16_t delimiter);
+
+// The stored column widths: the text split at ","; each value is a width when it is decimal
+// digits (blanks around them allowed, at most 9 digits), else nothing.
+std::vector<std::optional<int>> ParseStoredWidths(vcl::StringView text);
 
 // Sign of a comparison of two lines: negative, zero or positive.
 using TLineCompare = std::function<int(const vcl::String& a, const vcl::String& b)>;

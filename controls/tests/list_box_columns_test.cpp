@@ -50,6 +50,13 @@ TEST(ListBoxColumnsTest, SplittingForDrawing) {
   EXPECT_EQ(SplitLineForDrawing(u"abc", u';'), (Parts{u"abc"}));
 }
 
+TEST(ListBoxColumnsTest, StoredWidthsAreDigitsOnly) {
+  using Widths = std::vector<std::optional<int>>;
+  EXPECT_EQ(ParseStoredWidths(u"30, 7 ,x,-5,,1234567890,0"),
+            (Widths{30, 7, std::nullopt, std::nullopt, std::nullopt, std::nullopt, 0}));
+  EXPECT_EQ(ParseStoredWidths(u""), Widths{});
+}
+
 std::vector<String> Sorted(std::vector<String> lines, const TLineCompare& compare) {
   QuickSortLines(
       static_cast<int>(lines.size()),
