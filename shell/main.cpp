@@ -6,17 +6,13 @@
 #include <vector>
 
 #include "core/zkt_application.h"
-#include "platform/base/class_registry.h"
 #include "platform/os/clock.h"
 #include "shell/command_line.h"
+#include "shell/panoshow_forms.h"
 #include "shell/platform_session.h"
 #include "shell/start_sequence.h"
 
 namespace {
-
-bool IsRealDemo(const std::string& form_class) {
-  return vcl::GetClass(vcl::Utf8ToString(form_class)) != nullptr;
-}
 
 // A virtual screen shows nothing, so without a file named the picture goes here.
 constexpr const char* kDefaultScreenshot = "panoshow.png";
@@ -38,13 +34,16 @@ int WriteScreenshot(vcl::THeadlessSession& session, const std::string& fileName)
 
 // The virtual screen has nobody to wait for: time moves on by whatever the loop would wait, so
 // the start-up runs its course at once and draws exactly what a user would see.
-int TakeScreenshot(vcl::THeadlessSession& session, const std::string& fileName) {
+int TakeScreenshot(vcl::THeadlessSession& session, const panoshow::CommandLine& command_line,
+                   const std::string& fileName) {
   vcl::VirtualClock clock(vcl::GetTickCount(), vcl::Clock().NowMicroseconds());
   vcl::ScopedClock scoped_clock(clock);
   session.Backend().OnWait = [&clock](int timeoutMs) {
     if (timeoutMs > 0) clock.Advance(static_cast<uint32_t>(timeoutMs));
   };
-  panoshow::StartPanoshow(session.ApplicationObject());
+  vcl::TCustomForm& main_window = panoshow::StartPanoshow(session.ApplicationObject());
+  panoshow::GoToStartPoint(main_window, command_line.show_section, command_line.show_index,
+                           command_line.page_tag);
   const int result = WriteScreenshot(session, fileName);
   session.Backend().OnWait = nullptr;
   return result;
@@ -54,11 +53,13 @@ int RunPanoshow(const panoshow::CommandLine& command_line) {
   const bool wants_picture = command_line.headless || !command_line.screenshot_file.empty();
   panoshow::PlatformSession session(panoshow::ChooseDisplay(wants_picture, std::getenv("DISPLAY")));
   if (vcl::THeadlessSession* headless = session.Headless())
-    return TakeScreenshot(*headless, command_line.screenshot_file.empty()
-                                         ? kDefaultScreenshot
-                                         : command_line.screenshot_file);
+    return TakeScreenshot(
+        *headless, command_line,
+        command_line.screenshot_file.empty() ? kDefaultScreenshot : command_line.screenshot_file);
   zkt::ZKTApplication->DetectInstances();
-  panoshow::StartPanoshow(session.Application());
+  vcl::TCustomForm& main_window = panoshow::StartPanoshow(session.Application());
+  panoshow::GoToStartPoint(main_window, command_line.show_section, command_line.show_index,
+                           command_line.page_tag);
   session.Application().Run();
   return 0;
 }
@@ -81,7 +82,7 @@ int main(int argc, char** argv) {
       std::fputs(panoshow::VersionText().c_str(), stdout);
       return 0;
     case panoshow::CommandLine::Action::List:
-      std::fputs(panoshow::ListText(IsRealDemo).c_str(), stdout);
+      std::fputs(panoshow::ListText(panoshow::IsBuiltDemo).c_str(), stdout);
       return 0;
     case panoshow::CommandLine::Action::Run:
       break;

@@ -1,0 +1,50 @@
+#include "demos/demo_registry.h"
+
+#include <deque>
+
+#include "demos/demo_forms.h"
+#include "demos/placeholder/demo_placeholder.h"
+#include "platform/base/class_registry.h"
+#include "shell/demo_table.h"
+
+namespace panoshow {
+
+namespace {
+
+vcl::TObject* CreatePlaceholder(vcl::TObject* owner) {
+  return new TfrmDemoPlaceholder(vcl::detail::OwnerAsComponent(owner));
+}
+
+// Class information for the names the placeholder stands in for; they live as long as the
+// registry that refers to them.
+std::deque<vcl::TClassInfo>& PlaceholderClasses() {
+  static std::deque<vcl::TClassInfo> classes;
+  return classes;
+}
+
+}  // namespace
+
+void RegisterDemoForms() {
+  static bool registered = false;
+  if (registered) return;
+  registered = true;
+  vcl::RegisterClass<TfrmDemoPlaceholder>();
+  for (const vcl::TClassInfo* demo : RealDemoClasses()) vcl::RegisterClass(*demo);
+  const auto sections = BarSections();
+  for (int s = 0; s < static_cast<int>(sections.size()); ++s) {
+    for (const TBarItem& item : sections[s].Items) {
+      const TDemoTarget target = LookUpTarget(s, item);
+      if (target.What != TDemoTarget::Kind::Form || vcl::GetClass(target.FormClass)) continue;
+      vcl::RegisterClass(PlaceholderClasses().emplace_back(
+          target.FormClass, &TfrmDemoPlaceholder::StaticClassInfo(), &CreatePlaceholder));
+    }
+  }
+}
+
+bool IsRealDemo(vcl::StringView formClass) {
+  RegisterDemoForms();
+  const vcl::TClassInfo* cls = vcl::GetClass(formClass);
+  return cls && !cls->InheritsFrom(TfrmDemoPlaceholder::StaticClassInfo());
+}
+
+}  // namespace panoshow

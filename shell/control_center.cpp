@@ -1,0 +1,290 @@
+#include "shell/control_center.h"
+
+#include <memory>
+
+#include "controls/zkt_back_panel.h"
+#include "controls/zkt_button_bar.h"
+#include "controls/zkt_button_bar_popup_menu.h"
+#include "controls/zkt_header.h"
+#include "controls/zkt_header_panel.h"
+#include "controls/zkt_limage.h"
+#include "controls/zkt_simple_label.h"
+#include "controls/zkt_speed_button.h"
+#include "core/zkt_container.h"
+#include "demos/placeholder/demo_placeholder.h"
+#include "forms/zkt_form_display.h"
+#include "platform/base/class_registry.h"
+#include "platform/base/published.h"
+#include "platform/ui/application.h"
+#include "platform/ui/themes/theme_services.h"
+#include "shell/d_component_data.h"
+#include "shell/demo_table.h"
+#include "shell/overview_page.h"
+#include "shell/package_pages.h"
+#include "shell/splash_form.h"
+
+using vcl::String;
+using vcl::TObject;
+
+VCL_IMPLEMENT_CLASS(TfrmControlCenter, vcl::TForm)
+VCL_PUBLISH(TfrmControlCenter, p) {
+  p.Method(u"FormCreate", &TfrmControlCenter::FormCreate);
+  p.Method(u"buttonbarItemClick", &TfrmControlCenter::buttonbarItemClick);
+  p.Method(u"btnClick", &TfrmControlCenter::btnClick);
+  p.Method(u"hpanelOpenFixed", &TfrmControlCenter::hpanelOpenFixed);
+}
+
+namespace {
+
+constexpr int kTopPageSection = 999;
+constexpr int kTopPanelPicture = 5;
+// Our displays draw in true colour.
+constexpr int kScreenBitsPerPixel = 32;
+
+// The packages the description pages link to, by the code they post.
+struct TLinkedPackage {
+  int Code;
+  const char16_t* Package;
+};
+constexpr TLinkedPackage kLinkedPackages[] = {
+    {100, u"ZKT DB"},     {102, u"ZKT Rich"},  {104, u"ZKT Web"}, {106, u"ZKT Chart"},
+    {107, u"ZKT Script"}, {108, u"ZKT Print"}, {109, u"ZKT Old"}, {110, u"ToolBar97"},
+};
+
+template <typename T>
+T* Child(const vcl::TComponent& root, const char16_t* name) {
+  return dynamic_cast<T*>(root.FindComponent(name));
+}
+
+}  // namespace
+
+vcl::TCustomForm* CreateFormByName(const String& name, vcl::TComponent* owner) {
+  const vcl::TClassInfo* cls = vcl::GetClass(name);
+  if (cls == nullptr || !cls->CanCreate()) return nullptr;
+  std::unique_ptr<TObject> made(cls->Create(owner));
+  auto* form = dynamic_cast<vcl::TCustomForm*>(made.get());
+  if (form == nullptr) return nullptr;
+  made.release();
+  try {
+    form->AfterConstruction();
+  } catch (...) {
+    delete form;
+    throw;
+  }
+  return form;
+}
+
+TfrmControlCenter::TfrmControlCenter(vcl::TComponent* owner) : vcl::TForm(owner) {}
+
+void TfrmControlCenter::Loaded() {
+  vcl::TForm::Loaded();
+  toppanel = Child<zkt::TZKTBackPanel>(*this, u"toppanel");
+  btnView = Child<zkt::TZKTSpeedButton>(*this, u"btnView");
+  ZKTHeader = Child<zkt::TZKTHeader>(*this, u"ZKTHeader");
+  minipic = Child<zkt::TZKTLImage>(*this, u"minipic");
+  info = Child<zkt::TZKTSimpleLabel>(*this, u"info");
+  hpanel = Child<zkt::TZKTHeaderPanel>(*this, u"hpanel");
+  buttonbar = Child<zkt::TZKTButtonBar>(*this, u"buttonbar");
+  FormDisplay = Child<zkt::TZKTFormDisplay>(*this, u"FormDisplay");
+}
+
+void TfrmControlCenter::FillButtonBar() {
+  zkt::TZKTButtonBarSections& sections = *buttonbar->Sections();
+  sections.Clear();
+  for (const panoshow::TBarSection& bar_section : panoshow::BarSections()) {
+    zkt::TZKTButtonBarSection* section = sections.Add();
+    section->SetCaption(bar_section.Caption);
+    section->SetListIndex(bar_section.IconEntry);
+    for (const panoshow::TBarItem& bar_item : bar_section.Items) {
+      zkt::TZKTButtonBarItem* item = section->Items()->Add();
+      item->SetCaption(bar_item.Caption);
+      item->SetImageIndex(bar_item.ImageIndex);
+      item->SetTag(bar_item.Tag);
+    }
+  }
+}
+
+void TfrmControlCenter::ApplyDisplayLooks(int bitsPerPixel, bool themed) {
+  const bool picture = bitsPerPixel > 8 && !themed;
+  toppanel->SetImageList(picture ? zkt::GlobalContainer().BitmapList() : nullptr);
+  if (picture) toppanel->SetListIndex(kTopPanelPicture);
+  if (themed) return;
+  for (int i = 0; i < ComponentCount(); ++i)
+    if (auto* button = dynamic_cast<zkt::TZKTSpeedButton*>(Components(i)))
+      button->SetButtonStyle(zkt::ubsExplorerColored);
+}
+
+void TfrmControlCenter::FormCreate(TObject*) {
+  FillButtonBar();
+  if (const vcl::TClassInfo* hint_class = vcl::GetClass(u"TZKTHint")) {
+    ZKTHint = dynamic_cast<vcl::TComponent*>(hint_class->Create(this));
+    if (ZKTHint) ZKTHint->SetName(u"ZKTHint");
+  }
+  ApplyDisplayLooks(kScreenBitsPerPixel, vcl::ThemeServices().Enabled());
+  buttonbarItemClick(nullptr, kTopPageSection, 10);
+}
+
+zkt::TZKTSpeedButton* TfrmControlCenter::TopButton(int tag) const {
+  for (int i = 0; i < toppanel->ControlCount(); ++i) {
+    auto* button = dynamic_cast<zkt::TZKTSpeedButton*>(toppanel->Controls(i));
+    if (button && button->Tag() == tag) return button;
+  }
+  return nullptr;
+}
+
+bool TfrmControlCenter::HintEnabled() const {
+  if (ZKTHint == nullptr) return false;
+  const vcl::TPropInfo* enabled = vcl::FindProperty(ZKTHint->ClassInfo(), u"Enabled");
+  return enabled && enabled->GetOrdinal && enabled->GetOrdinal(*ZKTHint) != 0;
+}
+
+void TfrmControlCenter::SetHintEnabled(bool value) {
+  if (ZKTHint == nullptr) return;
+  const vcl::TPropInfo* enabled = vcl::FindProperty(ZKTHint->ClassInfo(), u"Enabled");
+  if (enabled && enabled->SetOrdinal) enabled->SetOrdinal(*ZKTHint, value ? 1 : 0);
+}
+
+vcl::TCustomForm* TfrmControlCenter::ShowForm(const String& formClass) {
+  vcl::TCustomForm* form = nullptr;
+  FormDisplay->AddFormClass(
+      [&](vcl::TComponent* owner) { return form = CreateFormByName(formClass, owner); }, true);
+  return form;
+}
+
+void TfrmControlCenter::buttonbarItemClick(TObject*, int section, int index) {
+  const auto sections = panoshow::BarSections();
+  const bool valid_section = section >= 0 && section < buttonbar->Sections()->Count();
+  const zkt::TZKTButtonBarItem* bar_item = nullptr;
+  if (valid_section) {
+    zkt::TZKTButtonBarItems& items = *buttonbar->Sections()->Items(section)->Items();
+    // An index past the section's items leads nowhere, as an unknown item would.
+    if (index >= 0 && index < items.Count()) bar_item = items.Items(index);
+    if (!btnView->Pressed()) EnableViewMode();
+  }
+  const String caption = bar_item ? bar_item->Caption() : String();
+
+  if (vcl::TCustomForm* active = FormDisplay->ActiveForm()) FormDisplay->RemoveForm(active, true);
+  if (!HintEnabled()) SetHintEnabled(true);
+
+  panoshow::TDemoTarget target;
+  if (bar_item) {
+    target = panoshow::LookUpTarget(section, {caption, bar_item->ImageIndex(), bar_item->Tag()});
+    if (panoshow::SwitchesHintOff(section, caption)) SetHintEnabled(false);
+  }
+  if (section == kTopPageSection) {
+    if (const panoshow::TTopPage* page = panoshow::FindTopPage(index)) {
+      if (hpanel->Visible()) hpanel->Close();
+      info->SetVisible(false);
+      minipic->SetVisible(false);
+      zkt::TZKTSpeedButton* button = TopButton(index);
+      button->SetPressed(true);
+      ZKTHeader->SetCaption(button->Hint());
+      target.What = panoshow::TDemoTarget::Kind::Form;
+      target.FormClass = page->FormClass;
+    }
+  }
+
+  switch (target.What) {
+    case panoshow::TDemoTarget::Kind::Document:
+      ShowDescription(target.Document, caption);
+      break;
+    case panoshow::TDemoTarget::Kind::Form: {
+      // The form's own size decides its placement, measured before the display lays it out:
+      // a display still filling its client with the previous form would stretch it first.
+      vcl::TCustomForm* form = CreateFormByName(target.FormClass, FormDisplay);
+      if (form == nullptr) {
+        ShowNoDemo(caption, String(), panoshow::kNoNote);
+        break;
+      }
+      if (auto* placeholder = dynamic_cast<TfrmDemoPlaceholder*>(form))
+        placeholder->ShowItem(target.FormClass, caption,
+                              valid_section ? sections[section].IconEntry : 0,
+                              bar_item ? bar_item->ImageIndex() : 0);
+      const bool too_big =
+          FormDisplay->Height() < form->Height() || FormDisplay->Width() < form->Width();
+      FormDisplay->SetPosition(too_big ? zkt::fdpClient : zkt::fdpCenter);
+      FormDisplay->AddForm(form, true);
+      info->SetCaption(caption);
+      break;
+    }
+    case panoshow::TDemoTarget::Kind::NoDemo:
+      ShowNoDemo(caption, target.Package, target.Note);
+      break;
+    case panoshow::TDemoTarget::Kind::None:
+      ShowNoDemo(caption, String(), panoshow::kNoNote);
+      break;
+  }
+
+  if (valid_section && bar_item) {
+    minipic->SetListIndex(sections[section].IconEntry);
+    minipic->SetImageIndex(bar_item->ImageIndex());
+  }
+}
+
+void TfrmControlCenter::ShowDescription(int document, const String& caption) {
+  auto* page = dynamic_cast<TfrmRichDescription*>(ShowForm(u"TfrmRichDescription"));
+  if (page == nullptr) return;
+  page->comp->SetCaption(caption);
+  if (caption.find(u"Pack") == String::npos) {
+    page->infodesc->SetCaption(u"Info:");
+    page->comp->SetLeft(page->infodesc->Left() + page->infodesc->Width() + 10);
+  }
+  page->SelectDocument(document);
+}
+
+void TfrmControlCenter::ShowNoDemo(const String& caption, const String& package, int note) {
+  info->SetCaption(u"Demo not available!");
+  auto* page = dynamic_cast<TfrmNoDemo*>(ShowForm(u"TfrmNoDemo"));
+  if (page == nullptr || package.empty()) return;
+  page->comp->SetCaption(caption);
+  page->Describe(caption, package, note);
+}
+
+void TfrmControlCenter::btnClick(TObject* sender) {
+  const auto* button = dynamic_cast<const vcl::TControl*>(sender);
+  if (button == nullptr) return;
+  const int tag = button->Tag();
+  if (tag >= 10 && tag <= 60) {
+    buttonbarItemClick(nullptr, kTopPageSection, tag);
+  } else if (tag == 100) {
+    EnableViewMode();
+    hpanel->OpenFixed();
+  } else if (tag == 900) {
+    auto about = std::make_unique<Tfrmsplash>(this);
+    about->AfterConstruction();
+    about->ShowModal();
+  } else if (tag == 999) {
+    Close();
+  }
+}
+
+void TfrmControlCenter::EnableViewMode() {
+  btnView->SetPressed(true);
+  ZKTHeader->SetCaption(u"Components Overview");
+  info->SetVisible(true);
+  minipic->SetVisible(true);
+  buttonbarItemClick(nullptr, buttonbar->Open(), 0);
+}
+
+void TfrmControlCenter::hpanelOpenFixed(TObject*) {
+  EnableViewMode();
+}
+
+void TfrmControlCenter::SelectPackage(int code) {
+  buttonbarItemClick(TopButton(20), kTopPageSection, 20);
+  const TLinkedPackage* linked = nullptr;
+  for (const TLinkedPackage& entry : kLinkedPackages)
+    if (entry.Code == code) linked = &entry;
+  if (linked == nullptr || d_cdata == nullptr || d_cdata->ms == nullptr) return;
+  const zkt::TZKTStringListItem* entry = d_cdata->ms->GetArrayNameItem(linked->Package);
+  auto* overview = dynamic_cast<TfrmZKTNimbletec_Components*>(FormDisplay->ActiveForm());
+  if (entry && overview) overview->SelectPackage(entry->ListIndex());
+}
+
+void TfrmControlCenter::Dispatch(vcl::TMessage& message) {
+  if (message.Msg == UM_SELECTPACKAGE) {
+    SelectPackage(static_cast<int>(message.WParam));
+    return;
+  }
+  vcl::TForm::Dispatch(message);
+}

@@ -1,0 +1,71 @@
+#pragma once
+// The main window: a row of page buttons, a header with the chosen item's caption and icon, the
+// section bar in a pinnable panel and the display that hosts one page or demo form at a time.
+
+#include "platform/ui/form.h"
+
+namespace vcl {
+class TCustomForm;
+}
+
+namespace zkt {
+class TZKTBackPanel;
+class TZKTButtonBar;
+class TZKTFormDisplay;
+class TZKTHeader;
+class TZKTHeaderPanel;
+class TZKTLImage;
+class TZKTSimpleLabel;
+class TZKTSpeedButton;
+}  // namespace zkt
+
+// Posted by the description page: WParam names the package to show in the overview.
+constexpr unsigned UM_SELECTPACKAGE = 0xB190;
+
+class TfrmControlCenter : public vcl::TForm {
+  VCL_DECLARE_CLASS(TfrmControlCenter)
+
+  explicit TfrmControlCenter(vcl::TComponent* owner);
+
+  zkt::TZKTBackPanel* toppanel = nullptr;
+  zkt::TZKTSpeedButton* btnView = nullptr;
+  zkt::TZKTHeader* ZKTHeader = nullptr;
+  zkt::TZKTLImage* minipic = nullptr;
+  zkt::TZKTSimpleLabel* info = nullptr;
+  zkt::TZKTHeaderPanel* hpanel = nullptr;
+  zkt::TZKTButtonBar* buttonbar = nullptr;
+  zkt::TZKTFormDisplay* FormDisplay = nullptr;
+  // The application's hint window component, made by class name when the pack has one.
+  vcl::TComponent* ZKTHint = nullptr;
+
+  void FormCreate(vcl::TObject* sender);
+  void buttonbarItemClick(vcl::TObject* sender, int section, int index);
+  void btnClick(vcl::TObject* sender);
+  void EnableViewMode();
+  void hpanelOpenFixed(vcl::TObject* sender);
+
+  // The top-row button with that tag; nullptr for none.
+  zkt::TZKTSpeedButton* TopButton(int tag) const;
+  // Whether the application's hint window component is switched on; false without one.
+  bool HintEnabled() const;
+  // Removes the top panel's picture on displays of 8 bits per pixel or fewer and with visual
+  // themes; without themes the top row is drawn in the coloured explorer style.
+  void ApplyDisplayLooks(int bitsPerPixel, bool themed);
+
+  void Dispatch(vcl::TMessage& message) override;
+
+ protected:
+  void Loaded() override;
+
+ private:
+  void FillButtonBar();
+  void SetHintEnabled(bool value);
+  vcl::TCustomForm* ShowForm(const vcl::String& formClass);
+  void ShowDescription(int document, const vcl::String& caption);
+  void ShowNoDemo(const vcl::String& caption, const vcl::String& package, int note);
+  void SelectPackage(int code);
+};
+
+// Creates the form class registered under name (completed: form file read, OnCreate run),
+// owned by owner; nullptr when no such class is registered.
+vcl::TCustomForm* CreateFormByName(const vcl::String& name, vcl::TComponent* owner);

@@ -1,0 +1,73 @@
+#include "shell/panoshow_forms.h"
+
+#include "controls/zkt_back_panel.h"
+#include "controls/zkt_button.h"
+#include "controls/zkt_button_bar.h"
+#include "controls/zkt_button_bar_popup_menu.h"
+#include "controls/zkt_check_box.h"
+#include "controls/zkt_draw_edge.h"
+#include "controls/zkt_header.h"
+#include "controls/zkt_header_panel.h"
+#include "controls/zkt_label.h"
+#include "controls/zkt_limage.h"
+#include "controls/zkt_list_box.h"
+#include "controls/zkt_panel_fill.h"
+#include "controls/zkt_radio_group.h"
+#include "controls/zkt_rich_hyper_text_storage.h"
+#include "controls/zkt_rich_scroll_box.h"
+#include "controls/zkt_simple_label.h"
+#include "controls/zkt_simple_panel.h"
+#include "controls/zkt_speed_button.h"
+#include "core/zkt_string_list.h"
+#include "demos/demo_registry.h"
+#include "forms/zkt_form_display.h"
+#include "platform/base/class_registry.h"
+#include "shell/control_center.h"
+#include "shell/examples/examples.h"
+#include "shell/info_pages.h"
+#include "shell/overview_page.h"
+#include "shell/package_pages.h"
+
+namespace panoshow {
+
+void RegisterPanoshowForms() {
+  // The pack's classes the pages' form files name; naming them here also links them in.
+  vcl::RegisterClasses({&zkt::TZKTBackPanel::StaticClassInfo(),
+                        &zkt::TZKTButton::StaticClassInfo(),
+                        &zkt::TZKTButtonBar::StaticClassInfo(),
+                        &zkt::TZKTButtonBarPopupMenu::StaticClassInfo(),
+                        &zkt::TZKTCheckBox::StaticClassInfo(),
+                        &zkt::TZKTDrawEdge::StaticClassInfo(),
+                        &zkt::TZKTFormDisplay::StaticClassInfo(),
+                        &zkt::TZKTHeader::StaticClassInfo(),
+                        &zkt::TZKTHeaderPanel::StaticClassInfo(),
+                        &zkt::TZKTLabel::StaticClassInfo(),
+                        &zkt::TZKTLImage::StaticClassInfo(),
+                        &zkt::TZKTListBox::StaticClassInfo(),
+                        &zkt::TZKTPanelFill::StaticClassInfo(),
+                        &zkt::TZKTRadioGroup::StaticClassInfo(),
+                        &zkt::TZKTRichHyperTextStorage::StaticClassInfo(),
+                        &zkt::TZKTRichStorage::StaticClassInfo(),
+                        &zkt::TZKTRichScrollBox::StaticClassInfo(),
+                        &zkt::TZKTSimpleLabel::StaticClassInfo(),
+                        &zkt::TZKTSimplePanel::StaticClassInfo(),
+                        &zkt::TZKTSpeedButton::StaticClassInfo(),
+                        &zkt::TZKTStringList::StaticClassInfo()});
+  vcl::RegisterClasses(
+      {&TfrmControlCenter::StaticClassInfo(), &TfrmZKTNimbletec_Welcome::StaticClassInfo(),
+       &TfrmZKTNimbletec_Components::StaticClassInfo(),
+       &TfrmZKTNimbletec_OtherSay::StaticClassInfo(), &TfrmZKTNimbletec_Order::StaticClassInfo(),
+       &TfrmZKTNimbletec_Contact::StaticClassInfo(), &TfrmRichDescription::StaticClassInfo(),
+       &TfrmNoDemo::StaticClassInfo(), &TfrmExampleMain::StaticClassInfo(),
+       &TfrmExample1::StaticClassInfo(), &TfrmExample2::StaticClassInfo(),
+       &TfrmExample3::StaticClassInfo(), &TfrmExample4::StaticClassInfo(),
+       &TfrmExample5::StaticClassInfo()});
+  RegisterDemoForms();
+}
+
+bool IsBuiltDemo(const std::string& formClass) {
+  RegisterPanoshowForms();
+  return IsRealDemo(vcl::Utf8ToString(formClass));
+}
+
+}  // namespace panoshow

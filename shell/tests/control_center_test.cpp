@@ -1,0 +1,378 @@
+// The control center driven headless through real input: pages, bar items, the description and
+// no-demo pages, link navigation, hint switching and the placement of hosted forms.
+
+#include "shell/control_center.h"
+
+#include <gtest/gtest.h>
+
+#include "controls/zkt_button_bar.h"
+#include "controls/zkt_header.h"
+#include "controls/zkt_header_panel.h"
+#include "controls/zkt_limage.h"
+#include "controls/zkt_rich_scroll_box.h"
+#include "controls/zkt_simple_label.h"
+#include "controls/zkt_speed_button.h"
+#include "demos/placeholder/demo_placeholder.h"
+#include "forms/zkt_form_display.h"
+#include "platform/base/class_registry.h"
+#include "platform/base/published.h"
+#include "platform/os/clock.h"
+#include "platform/ui/window_system.h"
+#include "shell/demo_table.h"
+#include "shell/examples/examples.h"
+#include "shell/overview_page.h"
+#include "shell/package_pages.h"
+#include "shell/panoshow_forms.h"
+#include "shell/platform_session.h"
+#include "shell/start_sequence.h"
+
+// Stands in for the pack's hint window component where the program is built without one:
+// the control center switches whatever class of that name it finds through "Enabled".
+class TTestHintSwitch : public vcl::TComponent {
+  VCL_DECLARE_CLASS(TTestHintSwitch)
+  explicit TTestHintSwitch(vcl::TComponent* owner) : vcl::TComponent(owner) {}
+  bool Enabled() const { return enabled_; }
+  void SetEnabled(bool value) {
+    enabled_ = value;
+    ++Switches;
+  }
+  int Switches = 0;
+
+ private:
+  bool enabled_ = true;
+};
+VCL_IMPLEMENT_CLASS(TTestHintSwitch, vcl::TComponent)
+VCL_PUBLISH(TTestHintSwitch, p) {
+  p.Bool(u"Enabled", &TTestHintSwitch::Enabled, &TTestHintSwitch::SetEnabled).Default(true);
+}
+
+namespace panoshow {
+namespace {
+
+// A form of a size the test chooses, registered for a while under a demo form's name.
+class SizedForm : public vcl::TForm {
+ public:
+  explicit SizedForm(vcl::TComponent* owner) : vcl::TForm(owner) {
+    SetBorderStyle(vcl::bsNone);
+    SetBounds(0, 0, Size.X, Size.Y);
+  }
+  static inline vcl::TPoint Size;
+  static const vcl::TClassInfo& Class() {
+    static const vcl::TClassInfo info(u"TfrmTZKTLabel", &vcl::TForm::StaticClassInfo(),
+                                      [](vcl::TObject* owner) -> vcl::TObject* {
+                                        return new SizedForm(vcl::detail::OwnerAsComponent(owner));
+                                      });
+    return info;
+  }
+};
+
+using vcl::String;
+using vcl::TPoint;
+
+const vcl::TClassInfo& HintClass() {
+  static const vcl::TClassInfo info(
+      u"TZKTHint", &TTestHintSwitch::StaticClassInfo(), [](vcl::TObject* owner) -> vcl::TObject* {
+        return new TTestHintSwitch(vcl::detail::OwnerAsComponent(owner));
+      });
+  return info;
+}
+
+class ControlCenterTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (vcl::GetClass(u"TZKTHint") == nullptr) vcl::RegisterClass(HintClass());
+    session_.Headless()->Backend().OnWait = [this](int timeoutMs) {
+      if (timeoutMs > 0) clock_.Advance(static_cast<uint32_t>(timeoutMs));
+    };
+    center_ = dynamic_cast<TfrmControlCenter*>(&StartPanoshow(session_.Application()));
+    ASSERT_NE(center_, nullptr);
+    Pump();
+  }
+  void TearDown() override { session_.Headless()->Backend().OnWait = nullptr; }
+
+  void Pump() { session_.Application().ProcessMessages(); }
+  vcl::THeadlessInput& Input() { return session_.Headless()->Input(); }
+
+  void ClickAt(vcl::TControl& control, TPoint p,
+               vcl::TPointerButton button = vcl::TPointerButton::Left) {
+    const TPoint screen = control.ClientToScreen(p);
+    Input().Click(screen.X, screen.Y, button);
+    Pump();
+  }
+  void ClickTop(int tag) {
+    zkt::TZKTSpeedButton* button = center_->TopButton(tag);
+    ASSERT_NE(button, nullptr);
+    ClickAt(*button, {button->Width() / 2, button->Height() / 2});
+  }
+  // Opens the section by clicking its button and then the item, scrolling down with the
+  // bar's lower arrow zone until the item shows.
+  void ClickBarItem(int section, int index) {
+    zkt::TZKTButtonBar& bar = *center_->buttonbar;
+    if (bar.Open() != section) {
+      TPoint at = FindPoint(bar, [&](TPoint p) { return bar.SectionButtonAt(p) == section; });
+      ClickAt(bar, at);
+      for (int i = 0; i < 200; ++i) Pump();
+      ASSERT_EQ(bar.Open(), section);
+    }
+    for (int tries = 0; tries < 100; ++tries) {
+      const TPoint at =
+          FindPoint(bar, [&](TPoint p) { return bar.ItemAt(p) == index && !InScrollZone(p); });
+      if (at.X >= 0) {
+        ClickAt(bar, at);
+        return;
+      }
+      // Hold the mouse on the lower arrow for one step of the bar's scroll timer.
+      const vcl::TRect down = bar.OpenSection()->ScrollDownRect();
+      ASSERT_FALSE(down.IsEmpty()) << "no arrow to scroll with";
+      const TPoint arrow =
+          bar.ClientToScreen({(down.Left + down.Right) / 2, (down.Top + down.Bottom) / 2});
+      Input().MouseMove(arrow.X, arrow.Y);
+      Input().MouseDown();
+      for (int step = 0; step < 3; ++step) {
+        clock_.Advance(60);
+        Pump();
+      }
+      Input().MouseUp();
+      Pump();
+    }
+    FAIL() << "item " << index << " of section " << section << " never showed";
+  }
+  // The arrows and the edge bands of the item area scroll instead of clicking.
+  bool InScrollZone(TPoint p) const {
+    const zkt::TZKTButtonBarSection* section = center_->buttonbar->OpenSection();
+    const vcl::TRect area = section->ClientRect();
+    return PtInRect(section->ScrollUpRect(), p) || PtInRect(section->ScrollDownRect(), p) ||
+           p.Y < area.Top + 6 || p.Y >= area.Bottom - 6;
+  }
+  template <typename Test>
+  TPoint FindPoint(vcl::TControl& control, Test test) {
+    for (int y = 1; y < control.Height() - 1; y += 3)
+      for (int x = control.Width() / 2; x < control.Width() - 1; x += 200)
+        if (test({x, y})) return {x, y};
+    return {-1, -1};
+  }
+  vcl::TCustomForm* Hosted() const { return center_->FormDisplay->ActiveForm(); }
+  bool HintOn() const { return center_->HintEnabled(); }
+
+  vcl::VirtualClock clock_{1000};
+  vcl::ScopedClock scoped_clock_{clock_};
+  PlatformSession session_{DisplayKind::Headless};
+  TfrmControlCenter* center_ = nullptr;
+};
+
+TEST_F(ControlCenterTest, StartsOnTheWelcomePage) {
+  EXPECT_TRUE(center_->TopButton(10)->Pressed());
+  EXPECT_FALSE(center_->info->Visible());
+  EXPECT_FALSE(center_->minipic->Visible());
+  EXPECT_FALSE(center_->hpanel->Visible());
+  ASSERT_NE(Hosted(), nullptr);
+  EXPECT_EQ(Hosted()->ClassName(), u"TfrmZKTNimbletec_Welcome");
+  EXPECT_EQ(center_->Caption(), u"ZKT-Tools Demo ControlCenter");
+  EXPECT_EQ(center_->ClientWidth(), 901);
+  EXPECT_EQ(center_->ClientHeight(), 631);
+  EXPECT_EQ(center_->buttonbar->Sections()->Count(), 10);
+}
+
+TEST_F(ControlCenterTest, TopRowButtonsShowTheirPagesAndFreeThePrevious) {
+  const struct {
+    int Tag;
+    const char16_t* Page;
+    const char16_t* Header;
+  } pages[] = {{20, u"TfrmZKTNimbletec_Components", u"ZKT-Tools Component Overview"},
+               {40, u"TfrmZKTNimbletec_OtherSay", u"ZKT-Tools Reviews"},
+               {50, u"TfrmZKTNimbletec_Order", u"ZKT-Tools Order Information"},
+               {60, u"TfrmZKTNimbletec_Contact", u"ZKT Nimbletec Contact Info"},
+               {10, u"TfrmZKTNimbletec_Welcome", u"Welcome to ZKT-Tools Panoshow!"}};
+  for (const auto& page : pages) {
+    ClickTop(page.Tag);
+    ASSERT_NE(Hosted(), nullptr);
+    EXPECT_EQ(Hosted()->ClassName(), page.Page);
+    EXPECT_EQ(center_->FormDisplay->FormCount(), 1);
+    EXPECT_TRUE(center_->TopButton(page.Tag)->Pressed());
+    EXPECT_EQ(center_->ZKTHeader->Caption(), page.Header);
+  }
+}
+
+TEST_F(ControlCenterTest, ClickingAnItemFromTheWelcomePageShowsThatItem) {
+  ClickTop(100);
+  EXPECT_TRUE(center_->btnView->Pressed());
+  EXPECT_TRUE(center_->hpanel->Visible());
+  EXPECT_EQ(center_->ZKTHeader->Caption(), u"Components Overview");
+  ClickTop(10);
+  EXPECT_FALSE(center_->hpanel->Visible());
+  // The page closed the panel; a start point opens it again and clicks through it.
+  GoToStartPoint(*center_, 1, 9, -1);
+  ASSERT_NE(Hosted(), nullptr);
+  EXPECT_EQ(Hosted()->ClassName(), u"TfrmDemoPlaceholder");
+  EXPECT_EQ(center_->info->Caption(), u"TZKTButton");
+  EXPECT_EQ(center_->minipic->ListIndex(), 0);
+  EXPECT_EQ(center_->minipic->ImageIndex(), 9);
+}
+
+TEST_F(ControlCenterTest, NoDemoPagesTellWhy) {
+  ClickTop(100);
+  center_->buttonbarItemClick(nullptr, 7, 12);  // TZKTTrayIcon
+  auto* page = dynamic_cast<TfrmNoDemo*>(Hosted());
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(center_->info->Caption(), u"Demo not available!");
+  EXPECT_EQ(page->comp->Caption(), u"TZKTTrayIcon");
+  EXPECT_EQ(page->desc->Caption(),
+            u"Component Description:\rPuts an icon with a menu into the notification area.\r\r"
+            u"Demo for this component can be found in the Other\\ZKT Sys\\ZKTTrayIcon folder");
+
+  center_->buttonbarItemClick(nullptr, 7, 5);  // TZKTOneInstance: note 1
+  page = dynamic_cast<TfrmNoDemo*>(Hosted());
+  ASSERT_NE(page, nullptr);
+  EXPECT_NE(page->desc->Caption().find(u"\r\rThe single-instance component is at work"),
+            String::npos);
+  center_->buttonbarItemClick(nullptr, 1, 21);  // TZKTStaticText: no note
+  page = dynamic_cast<TfrmNoDemo*>(Hosted());
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(page->desc->Caption().find(u"\r\r"), String::npos);
+
+  // A package the catalog does not hold keeps the stored text; a note past the list adds none.
+  page->Describe(u"TZKTStaticText", u"ZKT Nowhere", 1);
+  EXPECT_EQ(page->desc->Caption().find(u"\r\r"), String::npos);
+  page->Describe(u"TZKTStaticText", u"ZKT Std", 99);
+  EXPECT_EQ(page->desc->Caption().find(u"\r\r"), String::npos);
+}
+
+TEST_F(ControlCenterTest, DescriptionPagesHeadInfoWithoutPack) {
+  ClickTop(100);
+  center_->buttonbarItemClick(nullptr, 0, 13);  // Tab ZKT Old
+  auto* page = dynamic_cast<TfrmRichDescription*>(Hosted());
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(page->infodesc->Caption(), u"Info:");
+  EXPECT_EQ(page->comp->Left(), page->infodesc->Left() + page->infodesc->Width() + 10);
+  EXPECT_EQ(page->info->RichStorageItem(), 9);
+
+  center_->buttonbarItemClick(nullptr, 0, 2);  // ZKT Ledger Pack
+  page = dynamic_cast<TfrmRichDescription*>(Hosted());
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(page->infodesc->Caption(), u"Package Description:");
+  EXPECT_EQ(page->comp->Left(), 233);
+  EXPECT_EQ(page->info->RichStorageItem(), 11);
+}
+
+TEST_F(ControlCenterTest, PackageCodesShowTheOverviewWithThatPackage) {
+  const struct {
+    int Code;
+    const char16_t* Package;
+  } codes[] = {{100, u"ZKT DB"},     {102, u"ZKT Rich"},  {104, u"ZKT Web"}, {106, u"ZKT Chart"},
+               {107, u"ZKT Script"}, {108, u"ZKT Print"}, {109, u"ZKT Old"}, {110, u"ToolBar97"}};
+  for (const auto& c : codes) {
+    ClickTop(100);
+    vcl::TWindowSystem::Current().PostMessage(center_->Handle(), UM_SELECTPACKAGE, c.Code, 0);
+    Pump();
+    auto* overview = dynamic_cast<TfrmZKTNimbletec_Components*>(Hosted());
+    ASSERT_NE(overview, nullptr) << c.Code;
+    EXPECT_EQ(overview->ctab->Caption(), c.Package);
+    EXPECT_TRUE(center_->TopButton(20)->Pressed());
+  }
+  vcl::TWindowSystem::Current().PostMessage(center_->Handle(), UM_SELECTPACKAGE, 101, 0);
+  Pump();
+  auto* overview = dynamic_cast<TfrmZKTNimbletec_Components*>(Hosted());
+  ASSERT_NE(overview, nullptr);
+  EXPECT_EQ(overview->ShownPackage(), 0);
+}
+
+TEST_F(ControlCenterTest, HintDemosSwitchTheHintWindowOff) {
+  ASSERT_NE(center_->ZKTHint, nullptr);
+  ClickTop(100);
+  EXPECT_TRUE(HintOn());
+  const struct {
+    int Section, Index;
+    bool On;
+  } steps[] = {{7, 7, false},  {7, 8, false}, {7, 9, true}, {9, 11, false},
+               {9, 12, false}, {9, 0, true},  {7, 7, false}};
+  for (const auto& step : steps) {
+    center_->buttonbarItemClick(nullptr, step.Section, step.Index);
+    EXPECT_EQ(HintOn(), step.On) << step.Section << "/" << step.Index;
+  }
+  ClickTop(40);
+  EXPECT_TRUE(HintOn());
+}
+
+TEST_F(ControlCenterTest, TallOrWideFormsFillTheDisplayOthersAreCentred) {
+  zkt::TZKTFormDisplay& display = *center_->FormDisplay;
+  ClickTop(100);
+  const int w = display.Width(), h = display.Height();
+  const struct {
+    int Width, Height;
+    zkt::TZKTFormDisplayPosition Expected;
+  } cases[] = {{w - 50, h + 10, zkt::fdpClient},
+               {w + 10, h - 50, zkt::fdpClient},
+               {w, h, zkt::fdpCenter},
+               {w - 100, h - 100, zkt::fdpCenter}};
+  // The label's demo form is, for this test, a form of the size each case names.
+  const vcl::TClassInfo* placeholder = vcl::GetClass(u"TfrmTZKTLabel");
+  ASSERT_NE(placeholder, nullptr);
+  vcl::UnRegisterClass(*placeholder);
+  vcl::RegisterClass(SizedForm::Class());
+  for (const auto& c : cases) {
+    SizedForm::Size = {c.Width, c.Height};
+    center_->buttonbarItemClick(nullptr, 1, 2);
+    ASSERT_NE(dynamic_cast<SizedForm*>(Hosted()), nullptr);
+    EXPECT_EQ(display.Position(), c.Expected) << c.Width << "x" << c.Height;
+  }
+  vcl::UnRegisterClass(SizedForm::Class());
+  vcl::RegisterClass(*placeholder);
+}
+
+TEST_F(ControlCenterTest, VisualExamplesSwitchWithTheirButtons) {
+  ClickTop(100);
+  center_->buttonbarItemClick(nullptr, 0, 1);
+  auto* examples = dynamic_cast<TfrmExampleMain*>(Hosted());
+  ASSERT_NE(examples, nullptr);
+  EXPECT_EQ(examples->ShownExample(), 1);
+  EXPECT_EQ(examples->display->ActiveForm()->ClassName(), u"TfrmExample1");
+  for (int n = 2; n <= 5; ++n) {
+    auto* button = dynamic_cast<vcl::TControl*>(examples->FindComponent(u"btn" + vcl::IntToStr(n)));
+    ASSERT_NE(button, nullptr);
+    ClickAt(*button, {button->Width() / 2, button->Height() / 2});
+    EXPECT_EQ(examples->display->ActiveForm()->ClassName(), u"TfrmExample" + vcl::IntToStr(n));
+    EXPECT_EQ(examples->display->FormCount(), 1);
+  }
+}
+
+TEST_F(ControlCenterTest, EveryBarItemOpensByMouseWithoutFailing) {
+  ClickTop(100);
+  const auto sections = BarSections();
+  for (int s = 0; s < static_cast<int>(sections.size()); ++s) {
+    for (int i = 0; i < static_cast<int>(sections[s].Items.size()); ++i) {
+      const TBarItem& item = sections[s].Items[i];
+      SCOPED_TRACE(ItemPath(s, i));
+      ClickBarItem(s, i);
+      if (HasFatalFailure()) return;
+      vcl::TCustomForm* hosted = Hosted();
+      ASSERT_NE(hosted, nullptr);
+      EXPECT_EQ(center_->FormDisplay->FormCount(), 1);
+      const TDemoTarget target = LookUpTarget(s, item);
+      switch (target.What) {
+        case TDemoTarget::Kind::Form:
+          if (IsBuiltDemo(vcl::StringToUtf8(target.FormClass)))
+            EXPECT_EQ(hosted->ClassName(), target.FormClass);
+          else
+            EXPECT_EQ(hosted->ClassName(), u"TfrmDemoPlaceholder");
+          EXPECT_EQ(center_->info->Caption(), item.Caption);
+          break;
+        case TDemoTarget::Kind::NoDemo:
+          EXPECT_EQ(hosted->ClassName(), u"TfrmNoDemo");
+          EXPECT_EQ(center_->info->Caption(), u"Demo not available!");
+          break;
+        case TDemoTarget::Kind::Document:
+          EXPECT_EQ(hosted->ClassName(), u"TfrmRichDescription");
+          break;
+        case TDemoTarget::Kind::None:
+          ADD_FAILURE() << "an item that leads nowhere";
+          break;
+      }
+      EXPECT_EQ(center_->minipic->ListIndex(), sections[s].IconEntry);
+      EXPECT_EQ(center_->minipic->ImageIndex(), item.ImageIndex);
+      EXPECT_EQ(HintOn(), !SwitchesHintOff(s, item.Caption));
+    }
+  }
+}
+
+}  // namespace
+}  // namespace panoshow
