@@ -4,6 +4,7 @@
 
 #include "controls/tests/controls_test_support.h"
 #include "controls/zkt_list_box.h"
+#include "platform/base/form_streaming.h"
 #include "platform/graphics/tests/pixel_grid.h"
 #include "platform/os/ini_files.h"
 #include "platform/os/tests/temp_dir.h"
@@ -271,6 +272,27 @@ TEST_F(ListBoxTest, EventsAreHandedToTheListAfterLoading) {
   Pump();
   EXPECT_EQ(log, (std::vector<std::string>{"select box", "click"}));
   EXPECT_EQ(box->ItemIndex(), 1);
+}
+
+TEST_F(ListBoxTest, StoredSectionsReplaceTheInitialOneWhenReadFromAForm) {
+  TZKTListBox box(nullptr);
+  const std::string form =
+      "object L: TZKTListBox\n"
+      "  Delimiter = '|'\n"
+      "  GridLines = glVertical\n"
+      "  HeaderSections = <\n"
+      "    item\n      Text = 'Name'\n      Width = 80\n    end\n"
+      "    item\n      Alignment = taRightJustify\n      Text = 'Size'\n      Width = 40\n"
+      "    end>\n"
+      "end\n";
+  vcl::ReadComponentForm({reinterpret_cast<const uint8_t*>(form.data()), form.size()}, &box);
+  ASSERT_EQ(box.SectionCount(), 2);
+  EXPECT_EQ(box.HeaderSections()->Items(1)->Alignment(), vcl::taRightJustify);
+  EXPECT_EQ(box.ColumnsWidth(), 120);
+  EXPECT_EQ(box.Delimiter(), u'|');
+  EXPECT_EQ(box.GridLines(), glVertical);
+  const String written = vcl::ComponentToText(&box);
+  EXPECT_EQ(written.find(u"Section ="), String::npos);  // the default section is not stored
 }
 
 TEST_F(ListBoxTest, IdleBoxWithVerticalGridLinesLeavesTheQueueQuiet) {

@@ -4,6 +4,7 @@
 #include "controls/tests/controls_test_support.h"
 #include "controls/zkt_messages.h"
 #include "controls/zkt_scroll_box.h"
+#include "platform/base/form_streaming.h"
 #include "platform/graphics/system_colors.h"
 #include "platform/graphics/tests/pixel_grid.h"
 #include "platform/ui/themes/theme_services.h"
@@ -183,6 +184,18 @@ TEST_F(ScrollBoxTest, SaveResourcesKeepsWindowsOnlyForVisibleChildren) {
   box->Perform(vcl::WM_VSCROLL, vcl::SB_ENDSCROLL);
   EXPECT_FALSE(near->HandleAllocated());
   EXPECT_TRUE(far->HandleAllocated());
+}
+
+TEST_F(ScrollBoxTest, OlderCtlXPIsReadAsTheThemeModeAndNeverWritten) {
+  for (const auto& [text, mode] :
+       {std::pair<const char*, TZKTThemeMode>{"True", ttmPlatform}, {"False", ttmNone}}) {
+    TZKTScrollBox box(nullptr);
+    box.SetThemeMode(mode == ttmNone ? ttmPlatform : ttmNone);
+    const std::string form = std::string("object B: TZKTScrollBox\n  CtlXP = ") + text + "\nend\n";
+    vcl::ReadComponentForm({reinterpret_cast<const uint8_t*>(form.data()), form.size()}, &box);
+    EXPECT_EQ(box.ThemeMode(), mode) << text;
+    EXPECT_EQ(vcl::ComponentToText(&box).find(u"CtlXP"), vcl::String::npos);
+  }
 }
 
 }  // namespace
