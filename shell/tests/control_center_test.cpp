@@ -4,6 +4,12 @@
 #include "shell/control_center.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <thread>
 
 #include "controls/zkt_button_bar.h"
 #include "controls/zkt_header.h"
@@ -17,6 +23,7 @@
 #include "platform/base/class_registry.h"
 #include "platform/base/published.h"
 #include "platform/os/clock.h"
+#include "platform/os/shell_execute.h"
 #include "platform/ui/window_system.h"
 #include "shell/demo_table.h"
 #include "shell/examples/examples.h"
@@ -274,6 +281,78 @@ TEST_F(ControlCenterTest, PackageCodesShowTheOverviewWithThatPackage) {
   auto* overview = dynamic_cast<TfrmZKTNimbletec_Components*>(Hosted());
   ASSERT_NE(overview, nullptr);
   EXPECT_EQ(overview->ShownPackage(), 0);
+}
+
+// Where the link with that address lies in the box, or {-1, -1}.
+TPoint LinkPoint(const zkt::TZKTRichScrollBox& box, const String& address) {
+  for (int y = 1; y < box.Height() - 1; y += 2)
+    for (int x = 1; x < box.Width() - 20; x += 3) {
+      const int link = box.LinkAtPos(x, y);
+      if (link >= 0 && box.Links().Link(link)->LinkAddress() == address) return {x, y};
+    }
+  return {-1, -1};
+}
+
+TEST_F(ControlCenterTest, LinksOpenAddressesOrShowTheirPackageInTheOverview) {
+  // A stand-in opener that notes what it was asked to open.
+  const std::string folder = ::testing::TempDir() + "/opener_" + std::to_string(::getpid());
+  std::filesystem::create_directories(folder);
+  const std::string opener = folder + "/opener.sh", log = folder + "/opened";
+  {
+    std::ofstream script(opener);
+    script << "#!/bin/sh\necho \"$1\" >> '" << log << "'\n";
+  }
+  std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
+  vcl::TShellPrograms programs;
+  programs.Opener = opener;
+  const vcl::TShellPrograms previous = vcl::SetShellPrograms(programs);
+  auto opened = [&](size_t lines) {
+    std::vector<std::string> seen;
+    for (int wait = 0; wait < 500; ++wait) {
+      seen.clear();
+      std::ifstream in(log);
+      for (std::string line; std::getline(in, line);) seen.push_back(line);
+      if (seen.size() >= lines) break;
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return seen;
+  };
+
+  ClickTop(100);
+  center_->buttonbarItemClick(nullptr, 0, 2);  // document 11
+  auto* page = dynamic_cast<TfrmRichDescription*>(Hosted());
+  ASSERT_NE(page, nullptr);
+  Pump();
+  const String web = u"https://www.example.com/products/zkt-ledger";
+  TPoint at = LinkPoint(*page->info, web);
+  ASSERT_GE(at.X, 0);
+  ClickAt(*page->info, at);
+  ClickAt(*page->info, at, vcl::TPointerButton::Right);
+  // Both buttons open the address as it stands; the page stays.
+  EXPECT_EQ(opened(2), (std::vector<std::string>{vcl::StringToUtf8(web), vcl::StringToUtf8(web)}));
+  EXPECT_EQ(Hosted(), page);
+
+  // Document 9 leads to document 10 by name; its package link then shows ToolBar97.
+  for (const vcl::TPointerButton button : {vcl::TPointerButton::Left, vcl::TPointerButton::Right}) {
+    center_->buttonbarItemClick(nullptr, 0, 13);
+    page = dynamic_cast<TfrmRichDescription*>(Hosted());
+    ASSERT_NE(page, nullptr);
+    Pump();
+    at = LinkPoint(*page->info, u"Toolbar97");
+    ASSERT_GE(at.X, 0);
+    ClickAt(*page->info, at);
+    ASSERT_EQ(page->info->RichStorageItem(), 10);
+    Pump();
+    at = LinkPoint(*page->info, u"www.example.com/toolbar97");
+    ASSERT_GE(at.X, 0);
+    ClickAt(*page->info, at, button);
+    auto* overview = dynamic_cast<TfrmZKTNimbletec_Components*>(Hosted());
+    ASSERT_NE(overview, nullptr);
+    EXPECT_EQ(overview->ctab->Caption(), u"ToolBar97");
+  }
+  EXPECT_EQ(opened(2).size(), 2u);
+  vcl::SetShellPrograms(previous);
+  std::filesystem::remove_all(folder);
 }
 
 TEST_F(ControlCenterTest, HintDemosSwitchTheHintWindowOff) {
