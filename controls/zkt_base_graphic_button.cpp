@@ -60,7 +60,7 @@ TZKTBaseGraphicButton::TZKTBaseGraphicButton(vcl::TComponent* owner)
 }
 
 TZKTBaseGraphicButton::~TZKTBaseGraphicButton() {
-  *alive_ = false;
+  liveness_.End();
   timers_ = {};
   button_layout_->SetOnChange(nullptr);
   font_fx_->SetOnChange(nullptr);
@@ -369,14 +369,14 @@ bool TZKTBaseGraphicButton::CursorOverButton() const {
 
 void TZKTBaseGraphicButton::MouseDown(vcl::TMouseButton button, vcl::TShiftState shift, int x,
                                       int y) {
-  const std::weak_ptr<bool> alive = alive_;
+  const vcl::TLiveness::TWatch alive = liveness_.Watch();
   TZKTBaseGraphicControl::MouseDown(button, shift, x, y);
-  if (alive.expired()) return;
+  if (!alive) return;
   if (button != vcl::mbLeft || !Enabled()) return;
   if (allow_transparency_ && !HitTest(x, y)) return;
   if (shift.Contains(vcl::ssDouble) && pressed_) {
     DblClick();
-    if (alive.expired()) return;
+    if (!alive) return;
   }
   if (drop_down_menu_ != nullptr) {
     if (state_ == bsDropDownOpen) return SetState(bsMouseOver);
@@ -389,7 +389,7 @@ void TZKTBaseGraphicButton::MouseDown(vcl::TMouseButton button, vcl::TShiftState
     SetState(bsDown);
     if (repeated_click_) {
       RepeatTick();
-      if (alive.expired() || !mouse_held_) return;
+      if (!alive || !mouse_held_) return;
       StartTimer(kRepeatTimer, repeating_delay_, &TZKTBaseGraphicButton::RepeatTimerTick);
     }
   }
@@ -416,9 +416,9 @@ void TZKTBaseGraphicButton::MouseMove(vcl::TShiftState shift, int x, int y) {
 
 void TZKTBaseGraphicButton::MouseUp(vcl::TMouseButton button, vcl::TShiftState shift, int x,
                                     int y) {
-  const std::weak_ptr<bool> alive = alive_;
+  const vcl::TLiveness::TWatch alive = liveness_.Watch();
   TZKTBaseGraphicControl::MouseUp(button, shift, x, y);
-  if (alive.expired() || button != vcl::mbLeft) return;
+  if (!alive || button != vcl::mbLeft) return;
   if (state_ == bsDropDownOpen || !mouse_held_) return;
   mouse_held_ = false;
   EndRepeatedClick();
@@ -446,7 +446,7 @@ void TZKTBaseGraphicButton::MouseUp(vcl::TMouseButton button, vcl::TShiftState s
   const bool pressedBefore = pressed_;
   if (!repeated_click_) {
     Click();
-    if (alive.expired()) return;
+    if (!alive) return;
   }
   if (applyFirst || state_ != stateBefore || pressed_ != pressedBefore) return;
   ++hover_check_;
@@ -489,15 +489,15 @@ void TZKTBaseGraphicButton::AbandonPress() {
 
 void TZKTBaseGraphicButton::DropDown() {
   if (drop_down_menu_ == nullptr || state_ == bsDropDownOpen) return;
-  const std::weak_ptr<bool> alive = alive_;
+  const vcl::TLiveness::TWatch alive = liveness_.Watch();
   SetState(bsDropDownOpen);
   if (OnDropDown) OnDropDown(this);
-  if (alive.expired() || drop_down_menu_ == nullptr) return;
+  if (!alive || drop_down_menu_ == nullptr) return;
   const vcl::TPoint at = drop_down_right_ ? ClientToScreen({Width(), drop_down_indent_})
                                           : ClientToScreen({drop_down_indent_, Height()});
   drop_down_menu_->SetPopupComponent(this);
   drop_down_menu_->Popup(at.X, at.Y);
-  if (alive.expired()) return;
+  if (!alive) return;
   if (vcl::TWindowSystem* system = vcl::TWindowSystem::CurrentOrNull()) {
     system->Queue().RemoveMessages(vcl::WM_MOUSEFIRST, vcl::WM_MOUSELAST);
     system->CancelMode();

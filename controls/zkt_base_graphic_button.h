@@ -13,6 +13,7 @@
 #include "core/zkt_glyph.h"
 #include "core/zkt_glyph_layout.h"
 #include "core/zkt_timer.h"
+#include "platform/base/liveness.h"
 
 namespace vcl {
 class TPopupMenu;
@@ -206,7 +207,7 @@ class TZKTBaseGraphicButton : public TZKTBaseGraphicControl {
   vcl::TRect glyph_rect_, text_rect_;
   int refused_width_ = -1;
   // Cleared by the destructor; handlers that may free the button check it afterwards.
-  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+  vcl::TLiveness liveness_;
 
  protected:
   void SetGlyphRects(const vcl::TRect& glyph, const vcl::TRect& text) {

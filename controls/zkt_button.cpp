@@ -75,7 +75,7 @@ TZKTCustomButton::TZKTCustomButton(vcl::TComponent* owner)
 }
 
 TZKTCustomButton::~TZKTCustomButton() {
-  *alive_ = false;
+  liveness_.End();
   timer_.reset();
   button_layout_->SetOnChange(nullptr);
   font_fx_->SetOnChange(nullptr);
@@ -388,10 +388,10 @@ void TZKTCustomButton::RepeatClick() {
 }
 
 void TZKTCustomButton::MouseDown(vcl::TMouseButton button, vcl::TShiftState shift, int x, int y) {
-  const std::weak_ptr<bool> alive = alive_;
+  const vcl::TLiveness::TWatch alive = liveness_.Watch();
   if (button == vcl::mbLeft && Enabled()) {
     if (CanFocus() && !Focused()) SetFocus();
-    if (alive.expired()) return;
+    if (!alive) return;
     mouse_held_ = true;
     SetPushed(true);
     if (repeated_click_ && !timer_)
@@ -412,7 +412,7 @@ void TZKTCustomButton::MouseMove(vcl::TShiftState shift, int x, int y) {
 }
 
 void TZKTCustomButton::MouseUp(vcl::TMouseButton button, vcl::TShiftState shift, int x, int y) {
-  const std::weak_ptr<bool> alive = alive_;
+  const vcl::TLiveness::TWatch alive = liveness_.Watch();
   const bool click = button == vcl::mbLeft && mouse_held_ && ClientRect().Contains({x, y});
   if (button == vcl::mbLeft && mouse_held_) {
     mouse_held_ = false;
@@ -420,7 +420,7 @@ void TZKTCustomButton::MouseUp(vcl::TMouseButton button, vcl::TShiftState shift,
     SetPushed(false);
   }
   vcl::TCustomControl::MouseUp(button, shift, x, y);
-  if (click && !alive.expired()) Click();
+  if (click && alive) Click();
 }
 
 void TZKTCustomButton::KeyDown(uint16_t& key, vcl::TShiftState shift) {
@@ -465,9 +465,9 @@ void TZKTCustomButton::MouseLeave() {
 
 void TZKTCustomButton::Click() {
   if (drop_down_ != nullptr && !dropped_) {
-    const std::weak_ptr<bool> alive = alive_;
+    const vcl::TLiveness::TWatch alive = liveness_.Watch();
     if (OnClick) OnClick(this);
-    if (!alive.expired()) DropDown();
+    if (alive) DropDown();
     return;
   }
   if (vcl::TCustomForm* form = vcl::GetParentForm(this); form && modal_result_ != vcl::mrNone)
@@ -477,20 +477,20 @@ void TZKTCustomButton::Click() {
 
 void TZKTCustomButton::DropDown() {
   if (drop_down_ == nullptr || dropped_) return;
-  const std::weak_ptr<bool> alive = alive_;
+  const vcl::TLiveness::TWatch alive = liveness_.Watch();
   if (!is_focused_ && CanFocus()) SetFocus();
-  if (alive.expired()) return;
+  if (!alive) return;
   SetPushed(true);
   Repaint();
   dropped_ = true;
   if (OnDropDown) OnDropDown(this);
-  if (alive.expired()) return;
+  if (!alive) return;
   if (drop_down_ != nullptr) {
     const vcl::TPoint at = drop_down_right_ ? ClientToScreen({Width(), drop_down_indent_})
                                             : ClientToScreen({drop_down_indent_, Height()});
     drop_down_->SetPopupComponent(this);
     drop_down_->Popup(at.X, at.Y);
-    if (alive.expired()) return;
+    if (!alive) return;
   }
   if (vcl::TWindowSystem* system = vcl::TWindowSystem::CurrentOrNull()) {
     system->Queue().RemoveMessages(vcl::WM_MOUSEFIRST, vcl::WM_MOUSELAST);

@@ -15,6 +15,7 @@
 #include "core/zkt_glyph.h"
 #include "core/zkt_glyph_layout.h"
 #include "core/zkt_timer.h"
+#include "platform/base/liveness.h"
 #include "platform/ui/custom_control.h"
 #include "platform/ui/form.h"
 
@@ -196,7 +197,7 @@ class TZKTCustomButton : public vcl::TCustomControl, public IZKTBackground {
   bool mouse_held_ = false;
   bool key_held_ = false;
   bool pushed_ = false;
-  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+  vcl::TLiveness liveness_;
 };
 
 class TZKTButton : public TZKTCustomButton {

@@ -15,7 +15,7 @@ VCL_PUBLISH(TZKTHookComponent, p) {
 TZKTHookComponent::TZKTHookComponent(TComponent* owner) : TZKTCustomComponent(owner) {}
 
 TZKTHookComponent::~TZKTHookComponent() {
-  *alive_ = false;
+  liveness_.End();
   SetControl(nullptr);
 }
 
@@ -41,8 +41,8 @@ void TZKTHookComponent::SetActive(bool value) {
 void TZKTHookComponent::Hook() {
   if (control_ == nullptr || Hooked()) return;
   hook_id_ = control_->AddWindowHook(
-      [this, alive = alive_](vcl::TMessage& message, const vcl::TWndMethod& next) {
-        if (*alive) {
+      [this, alive = liveness_.Watch()](vcl::TMessage& message, const vcl::TWndMethod& next) {
+        if (alive) {
           Run(message, next);
         } else {
           next(message);
@@ -59,9 +59,9 @@ void TZKTHookComponent::Run(vcl::TMessage& message, const vcl::TWndMethod& next)
   bool handled = false;
   if (OnBeforeMessage) OnBeforeMessage(this, message, handled);
   if (handled) return;
-  const std::shared_ptr<bool> alive = alive_;
+  const vcl::TLiveness::TWatch alive = liveness_.Watch();
   next(message);
-  if (*alive && OnAfterMessage) OnAfterMessage(this, message, handled);
+  if (alive && OnAfterMessage) OnAfterMessage(this, message, handled);
 }
 
 void TZKTHookComponent::Notification(TComponent* component, vcl::TOperation operation) {

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "core/zkt_custom_component.h"
+#include "platform/base/liveness.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/window_hooks.h"
 
@@ -51,7 +52,7 @@ class TZKTHookComponent : public TZKTCustomComponent {
   bool active_ = true;
   vcl::TWindowHookId hook_id_ = 0;
   // Cleared when this component is gone, for a message still on its way through the hook.
-  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+  vcl::TLiveness liveness_;
 };
 
 }  // namespace zkt

@@ -19,7 +19,7 @@ TZKTWndProcComponent::TZKTWndProcComponent(TComponent* owner) : TZKTCustomCompon
 }
 
 TZKTWndProcComponent::~TZKTWndProcComponent() {
-  *alive_ = false;
+  liveness_.End();
   TZKTWndProcComponent::UnhookWindow();
 }
 
@@ -62,8 +62,8 @@ void TZKTWndProcComponent::HookWindow() {
   // The chain may outlive this component when its owner goes first; the entry then only
   // passes messages on.
   hook_id_ = control->AddWindowHook(
-      [this, alive = alive_](TMessage& message, const vcl::TWndMethod& next) {
-        if (*alive)
+      [this, alive = liveness_.Watch()](TMessage& message, const vcl::TWndMethod& next) {
+        if (alive)
           RunHook(message, next);
         else
           next(message);
@@ -83,9 +83,9 @@ void TZKTWndProcComponent::HookApplication() {
   if (main == nullptr || AppHooked()) return;
   app_form_ = main;
   main->FreeNotification(this);
-  app_hook_id_ =
-      main->AddWindowHook([this, alive = alive_](TMessage& message, const vcl::TWndMethod& next) {
-        if (*alive && AppHook(message)) return;
+  app_hook_id_ = main->AddWindowHook(
+      [this, alive = liveness_.Watch()](TMessage& message, const vcl::TWndMethod& next) {
+        if (alive && AppHook(message)) return;
         next(message);
       });
 }
@@ -118,16 +118,16 @@ void TZKTWndProcComponent::RunHook(TMessage& message, const vcl::TWndMethod& nex
   // application knows its main form: the application's hook follows once it does.
   if (handle_app_ && !AppHooked()) HookApplication();
   // A handler may free this component while the message is on its way.
-  const std::shared_ptr<bool> alive = alive_;
+  const vcl::TLiveness::TWatch alive = liveness_.Watch();
   const vcl::TWndMethod* const outer = next_;
   next_ = &next;
   try {
     WndProc(message);
   } catch (...) {
-    if (*alive) next_ = outer;
+    if (alive) next_ = outer;
     throw;
   }
-  if (*alive) next_ = outer;
+  if (alive) next_ = outer;
 }
 
 void TZKTWndProcComponent::CallPreviousWndProc(TMessage& message) {

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "core/zkt_custom_component.h"
+#include "platform/base/liveness.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/window_hooks.h"
 
@@ -97,7 +98,7 @@ class TZKTWndProcComponent : public TZKTCustomComponent {
   // The rest of the chain for the message being handled now.
   const vcl::TWndMethod* next_ = nullptr;
   // Cleared when this component is gone, for a hook that is still on its way out.
-  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+  vcl::TLiveness liveness_;
 };
 
 }  // namespace zkt

@@ -5,30 +5,26 @@
 // freed component.
 
 #include <functional>
-#include <memory>
 #include <type_traits>
+
+#include "platform/base/liveness.h"
 
 namespace zkt {
 
 class TZKTEventChain {
  public:
-  TZKTEventChain() = default;
-  ~TZKTEventChain() { *alive_ = false; }
-  TZKTEventChain(const TZKTEventChain&) = delete;
-  TZKTEventChain& operator=(const TZKTEventChain&) = delete;
-
   template <typename... Args>
   void Chain(std::function<void(Args...)>& slot,
              std::type_identity_t<std::function<void(Args...)>> handler) {
-    slot = [alive = alive_, handler = std::move(handler),
+    slot = [alive = liveness_.Watch(), handler = std::move(handler),
             previous = std::move(slot)](Args... args) {
-      if (*alive) handler(args...);
+      if (alive) handler(args...);
       if (previous) previous(args...);
     };
   }
 
  private:
-  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+  vcl::TLiveness liveness_;
 };
 
 }  // namespace zkt

@@ -188,8 +188,8 @@ void TSingleInstance::Serve(int connection) {
     std::vector<uint8_t> data(length);
     if (!Transfer(connection, data.data(), data.size(), false, deadline)) return;
     answer = 0;
-    queue_.Post([this, alive = std::weak_ptr<bool>(alive_), kind, data = std::move(data)] {
-      if (alive.expired()) return;
+    queue_.Post([this, alive = liveness_.Watch(), kind, data = std::move(data)] {
+      if (!alive) return;
       if (kind == kKindActivate && OnActivate) OnActivate();
       if (kind == kKindData && OnData && !data.empty()) OnData(data);
     });

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "platform/base/exceptions.h"
+#include "platform/base/liveness.h"
 #include "platform/os/main_thread_queue.h"
 #include "platform/os/unique_fd.h"
 
@@ -73,8 +74,8 @@ class TSingleInstance {
   UniqueFd listener_;
   UniqueFd stop_;
   std::thread listenerThread_;
-  // Deliveries still queued when this object goes away find the token expired.
-  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+  // Deliveries still queued when this object goes away find it gone.
+  TLiveness liveness_;
 };
 
 // The name of the running executable reduced to the characters a channel name may hold.
