@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "platform/graphics/system_colors.h"
 #include "platform/ui/header_control.h"
 #include "platform/ui/list_box.h"
 #include "platform/ui/scroll_box.h"
@@ -168,6 +169,34 @@ TEST_F(ListsTest, HeaderHotTracksTheSectionUnderTheMouse) {
   Input().MouseMove(300, 200);
   Pump();
   EXPECT_EQ(header->HotSection(), -1);
+}
+
+TEST_F(ListsTest, HeaderOwnerDrawnSectionsGetTheirRectangleAndPressedState) {
+  THeaderControl* header = Make<THeaderControl>(Rect(0, 0, 200, 17));
+  header->SetStyle(hsFlat);
+  header->Sections()->Add()->SetWidth(40);
+  THeaderSection* drawn = header->Sections()->Add();
+  drawn->SetWidth(60);
+  drawn->SetStyle(hsOwnerDraw);
+  std::vector<std::string> log;
+  header->OnDrawSection = [&](THeaderControl*, THeaderSection* s, const TRect& r, bool pressed) {
+    log.push_back(std::to_string(s->Index()) + ":" + std::to_string(r.Left) + "-" +
+                  std::to_string(r.Right) + (pressed ? " pressed" : ""));
+  };
+  header->Invalidate();
+  Pump();
+  EXPECT_EQ(log, std::vector<std::string>{"1:40-100"});
+  log.clear();
+  Input().MouseMove(70, 8);
+  Input().MouseDown();
+  Pump();
+  EXPECT_EQ(log, std::vector<std::string>{"1:40-100 pressed"});
+  Input().MouseUp();
+  Pump();
+  // The flat look: a shadow line at each section's right edge, none at the top.
+  const auto shot = session_.Backend().CaptureWindow(header->Handle());
+  EXPECT_EQ(PixelToRGB(shot->ScanLine(8)[39]), ColorToRGB(clBtnShadow));
+  EXPECT_EQ(PixelToRGB(shot->ScanLine(0)[20]), ColorToRGB(clBtnFace));
 }
 
 class ListBoxTest : public ListsTest {
