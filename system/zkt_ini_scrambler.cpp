@@ -11,7 +11,9 @@ constexpr int kDigitCount = 64;
 constexpr size_t kMaxCountDigits = 9;
 
 uint16_t NextState(uint16_t state, uint8_t scrambled) {
-  return static_cast<uint16_t>((state + scrambled) * kScrambleMultiplier + kScrambleIncrement);
+  // In 32 unsigned bits: the product overflows an int, and only its low 16 bits count.
+  return static_cast<uint16_t>((uint32_t{state} + scrambled) * kScrambleMultiplier +
+                               kScrambleIncrement);
 }
 
 }  // namespace
