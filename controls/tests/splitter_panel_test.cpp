@@ -3,6 +3,7 @@
 
 #include "controls/tests/controls_test_support.h"
 #include "controls/zkt_splitter_panel.h"
+#include "platform/graphics/system_colors.h"
 #include "platform/os/tests/temp_dir.h"
 #include "system/zkt_ini_ctrl.h"
 #include "system/zkt_ini_store_access.h"
@@ -149,6 +150,23 @@ TEST_F(SplitterPanelTest, ResizeButtonCollapsesAndRestoresAndShortDragsCountAsCl
   Pump();
   EXPECT_EQ(bar->Position(), 105);
   EXPECT_EQ(bar->OldPosition(), -1);
+}
+
+TEST_F(SplitterPanelTest, BarsAreFilledWithTheirColourAndTheButtonWithItsGrip) {
+  TZKTSplitterPanel* panel = MakePanel(2);
+  TZKTSplitterBarItem* bar = panel->Bars()->Items(0);
+  bar->SetWidth(8);
+  bar->SetColor(vcl::clRed);
+  bar->SetResizeButtonStyle(rbsFlatGripOnly);
+  bar->SetResizeColor(vcl::clBlue);
+  // 50 % of 192: the bar covers 96..103, its button rows 25..74, its grip 3 pixels inside.
+  const auto shot = Capture(*panel);
+  auto at = [&](int x, int y) { return vcl::PixelToRGB(shot->ScanLine(y)[x]); };
+  EXPECT_EQ(at(100, 10), vcl::clRed);
+  EXPECT_EQ(at(97, 50), vcl::clBlue);
+  EXPECT_EQ(at(99, 36), vcl::clWhite);
+  EXPECT_EQ(at(100, 37), vcl::ColorToRGB(vcl::clBtnShadow));
+  EXPECT_EQ(at(100, 24), vcl::clRed);
 }
 
 TEST_F(SplitterPanelTest, ArrangementIsKeptInIniStorageAndMismatchedListsAreNotApplied) {
