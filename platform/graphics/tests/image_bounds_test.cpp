@@ -2,7 +2,11 @@
 // before allocating it, and still reads large genuine pictures close to its bound.
 #include <gtest/gtest.h>
 
+#include <jpeglib.h>
+
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 
 #include "platform/base/exceptions.h"
 #include "platform/graphics/bitmap.h"
@@ -210,6 +214,56 @@ TEST(ImageBoundsTest, JpegNeedsABitForEveryBlock) {
   ASSERT_LT(tiny.size() * codecs::kJpegBlocksPerByte, 512u * 512 / 64 * 3 / 2);
   EXPECT_FALSE(RefusedForProportion(copy, WithJpegSize(tiny, 512, 512)));
   EXPECT_TRUE(RefusedForProportion(copy, WithJpegSize(tiny, 513, 512)));
+}
+
+// A progressive grey JPEG with a diagonal pattern: the DC scan, then AC coefficients 1 to
+// `bands` each in a band of its own, sent from bit 4 and refined bit by bit (five scans a band).
+Bytes ProgressiveJpeg(int width, int height, int bands) {
+  jpeg_compress_struct info;
+  jpeg_error_mgr errors;
+  info.err = jpeg_std_error(&errors);
+  jpeg_create_compress(&info);
+  unsigned char* buffer = nullptr;
+  unsigned long size = 0;
+  jpeg_mem_dest(&info, &buffer, &size);
+  info.image_width = static_cast<JDIMENSION>(width);
+  info.image_height = static_cast<JDIMENSION>(height);
+  info.input_components = 1;
+  info.in_color_space = JCS_GRAYSCALE;
+  jpeg_set_defaults(&info);
+  std::vector<jpeg_scan_info> scans = {{1, {0}, 0, 0, 0, 0}};
+  for (int k = 1; k <= bands; ++k) {
+    scans.push_back({1, {0}, k, k, 0, 4});
+    for (int bit = 3; bit >= 0; --bit) scans.push_back({1, {0}, k, k, bit + 1, bit});
+  }
+  info.scan_info = scans.data();
+  info.num_scans = static_cast<int>(scans.size());
+  jpeg_start_compress(&info, TRUE);
+  std::vector<JSAMPLE> row(static_cast<size_t>(width));
+  while (info.next_scanline < info.image_height) {
+    for (int x = 0; x < width; ++x)
+      row[static_cast<size_t>(x)] = static_cast<JSAMPLE>((7 * x + 3 * info.next_scanline) & 255);
+    JSAMPROW rows[] = {row.data()};
+    jpeg_write_scanlines(&info, rows, 1);
+  }
+  jpeg_finish_compress(&info);
+  jpeg_destroy_compress(&info);
+  Bytes out(buffer, buffer + size);
+  std::free(buffer);
+  return out;
+}
+
+TEST(ImageBoundsTest, JpegScansAreCountedAndMultiScanPicturesLoad) {
+  TJPEGImage jpeg;
+  ASSERT_NO_THROW(jpeg.LoadFromBytes(ProgressiveJpeg(1024, 1024, 2)));  // 11 scans
+  EXPECT_EQ(jpeg.Width(), 1024);
+  ASSERT_NO_THROW(jpeg.LoadFromBytes(ProgressiveJpeg(64, 64, 51)));  // 256 scans
+  try {
+    jpeg.LoadFromBytes(ProgressiveJpeg(64, 64, 52));  // 261 scans
+    ADD_FAILURE() << "loaded";
+  } catch (const EInvalidGraphic& e) {
+    EXPECT_NE(e.Message().find(u"more than 256 scans"), String::npos) << e.what();
+  }
 }
 
 }  // namespace
