@@ -7,12 +7,12 @@
 #include <cstdio>
 #include <string>
 
-#include "controls/tests/bitmap_background.h"
 #include "controls/zkt_list_box.h"
 #include "controls/zkt_scroll_box.h"
 #include "controls/zkt_simple_panel.h"
 #include "controls/zkt_splitter_panel.h"
 #include "core/zkt_application.h"
+#include "forms/zkt_form_fill.h"
 #include "platform/backend/headless/headless_session.h"
 #include "platform/graphics/canvas.h"
 #include "platform/graphics/text/draw_text.h"
@@ -22,12 +22,6 @@ using namespace zkt;
 using vcl::String;
 
 namespace {
-
-// A diagonal gradient from deep blue to orange over the form.
-vcl::TColor GradientColor(int x, int y) {
-  const int t = std::min(255, (x + y) * 255 / 1100);
-  return vcl::RGB(20 + t * 220 / 255, 40 + t * 120 / 255, 160 - t * 140 / 255);
-}
 
 struct TPackage {
   const char16_t* name;
@@ -226,7 +220,13 @@ int main(int argc, char** argv) {
   vcl::Application->CreateForm(form);
   form->SetBorderStyle(vcl::bsNone);
   form->SetBoundsRect(vcl::Bounds(0, 0, 722, 598));
-  new testing::TBitmapBackground(form, form->Width(), form->Height(), GradientColor);
+  // The form's background: a gradient that transparent controls show through.
+  auto* fill = new TZKTFormFill(form);
+  fill->FillObject()->Gradient()->SetColor(vcl::RGB(30, 50, 150));
+  fill->FillObject()->Gradient()->SetEndColor(vcl::RGB(240, 160, 30));
+  fill->FillObject()->Gradient()->SetStyle(gstVertical);
+  fill->FillObject()->SetStyle(sfGradient);
+  fill->HookWindow();
   AddTabs(form);
   AddComponents(form);
   AddGridDemo(form);
