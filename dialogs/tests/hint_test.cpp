@@ -1,0 +1,236 @@
+// The bevelled and shaped hint components: width limits, HTML detection, ShowHint on the
+// virtual clock, taking over the application's tooltips, window sizes and the balloon switch.
+#include "dialogs/tests/hint_test_support.h"
+
+#include <string>
+
+#include "dialogs/zkt_hint_windows.h"
+#include "platform/graphics/canvas.h"
+#include "platform/graphics/system_colors.h"
+#include "platform/ui/tests/ui_test_support.h"
+
+namespace zkt::testing {
+namespace {
+
+using vcl::Rect;
+
+TEST_F(HintTest, RealMaxWidthDividesTheWorkAreaForNegativeValues) {
+  TZKTShapeHint hint(nullptr);
+  EXPECT_EQ(hint.RealMaxWidth(), 400);  // -4 on a 1600 pixel work area
+  hint.SetMaxWidth(300);
+  EXPECT_EQ(hint.RealMaxWidth(), 300);
+  hint.SetMaxWidth(0);
+  EXPECT_EQ(hint.RealMaxWidth(), 0);
+  hint.SetMaxWidth(-1);
+  EXPECT_EQ(hint.RealMaxWidth(), 1600);
+}
+
+TEST_F(HintTest, OnlyALeadingHtmlTagInAnyCaseMakesHtml) {
+  TZKTShapeHint hint(nullptr);
+  UseBoxFont(hint);
+  auto* window = static_cast<TZKTCustomHTMLHintWindow*>(hint.CreateCustomWindow());
+  struct Case {
+    const char16_t* text;
+    bool html;
+  };
+  for (const Case& c : {Case{u"<HTML><b>bold</b>", true}, Case{u"<html>x", true},
+                        Case{u"<HtMl>", true}, Case{u"a <html>x", false}, Case{u"<htm>", false}}) {
+    window->CalcHintRect(300, c.text);
+    EXPECT_EQ(window->IsHTML(), c.html) << std::string(c.text, c.text + 5);
+  }
+  // Plain text: 4 characters of 5 by 10 plus the 4 the window adds.
+  EXPECT_EQ(window->CalcHintRect(300, u"abcd"), Rect(0, 0, 24, 14));
+  // An empty text measures empty and shows nothing.
+  EXPECT_TRUE(window->CalcHintRect(300, u"").IsEmpty());
+  window->ActivateHint(Rect(100, 100, 200, 200), u"");
+  EXPECT_FALSE(window->Visible());
+  delete window;
+  EXPECT_TRUE(hint.Windows().empty());
+}
+
+TEST_F(HintTest, ShowHintKeepsItsWindowForTheTimeGiven) {
+  TZKTHint hint(nullptr);
+  UseBoxFont(hint);
+  int waited = 0;
+  bool shownWhileWaiting = true;
+  OnWait = [&](int ms) {
+    shownWhileWaiting =
+        shownWhileWaiting && hint.Windows().size() == 1 && hint.Windows()[0]->Visible();
+    const int step = std::min(ms, 100);
+    waited += step;
+    clock_.Advance(static_cast<uint32_t>(step));
+  };
+  hint.ShowHint(u"Hello", 300, 300, 500);
+  EXPECT_TRUE(shownWhileWaiting);
+  EXPECT_GT(waited, 500);
+  EXPECT_LE(waited, 600);
+  EXPECT_TRUE(hint.Windows().empty());
+
+  waited = 0;
+  hint.ShowHint(u"Hello", 300, 300, 0);
+  EXPECT_EQ(waited, 0);
+  EXPECT_TRUE(hint.Windows().empty());
+}
+
+TEST_F(HintTest, ShowHintSurvivesItsComponentGoingAwayWhileItWaits) {
+  auto* hint = new TZKTShapeHint(nullptr);
+  UseBoxFont(*hint);
+  int closes = 0;
+  hint->OnCloseHintWindow = [&](vcl::TObject*) { ++closes; };
+  OnWait = [&](int) {
+    delete hint;
+    hint = nullptr;
+    clock_.Advance(1000);
+  };
+  hint->ShowHint(u"Going", 300, 300, 500);
+  EXPECT_EQ(hint, nullptr);
+  EXPECT_EQ(closes, 1);
+  EXPECT_EQ(TZKTBaseHint::Installed(), nullptr);
+}
+
+TEST_F(HintTest, EnablingASecondHintDisablesTheFirstAndTooltipsFollow) {
+  vcl::TForm* form = ShowForm(Rect(100, 100, 400, 300));
+  auto* panel = new vcl::testing::TTestPanel(form, form, Rect(10, 10, 110, 60));
+  panel->SetHint(u"Panel hint");
+  panel->SetShowHint(true);
+  auto hover = [&] {
+    Input().MouseMove(300, 300);
+    Pump();
+    clock_.Advance(1000);
+    Pump();
+    Input().MouseMove(150, 130);
+    Pump();
+    clock_.Advance(600);
+    Pump();
+    return vcl::Application->HintWindow();
+  };
+
+  auto* first = new TZKTHint(form);
+  EXPECT_EQ(TZKTBaseHint::Installed(), first);
+  vcl::THintWindow* tip = hover();
+  ASSERT_NE(tip, nullptr);
+  EXPECT_TRUE(tip->Is<TZKTHintWindow>());
+  EXPECT_TRUE(tip->Visible());
+
+  auto* second = new TZKTShapeHint(form);
+  EXPECT_EQ(TZKTBaseHint::Installed(), second);
+  EXPECT_FALSE(first->Enabled());
+  EXPECT_FALSE(first->IsInstalled());
+  tip = hover();
+  ASSERT_NE(tip, nullptr);
+  EXPECT_TRUE(tip->Is<TZKTShapeHintWindow>());
+  EXPECT_FALSE(tip->Is<TZKTHintWindow>());
+
+  second->SetEnabled(false);
+  EXPECT_EQ(TZKTBaseHint::Installed(), nullptr);
+  tip = hover();
+  ASSERT_NE(tip, nullptr);
+  EXPECT_EQ(tip->ClassName(), u"THintWindow");
+
+  // Freeing an installed component hands the tooltips back too.
+  second->SetEnabled(true);
+  delete second;
+  EXPECT_EQ(TZKTBaseHint::Installed(), nullptr);
+  tip = hover();
+  ASSERT_NE(tip, nullptr);
+  EXPECT_EQ(tip->ClassName(), u"THintWindow");
+  delete form;
+}
+
+TEST_F(HintTest, AControlsTooltipIsDrawnByThePack) {
+  vcl::TForm* form = ShowForm(Rect(100, 100, 400, 300));
+  auto* panel = new vcl::testing::TTestPanel(form, form, Rect(10, 10, 110, 60));
+  panel->SetHint(u"Tip");
+  panel->SetShowHint(true);
+  auto* hint = new TZKTHint(form);
+  UseBoxFont(*hint);
+  Input().MouseMove(150, 130);
+  Pump();
+  clock_.Advance(600);
+  Pump();
+  vcl::THintWindow* tip = vcl::Application->HintWindow();
+  ASSERT_NE(tip, nullptr);
+  ASSERT_TRUE(tip->Visible());
+  const auto pixels = Capture(*tip);
+  // The lowered bevel: shadow on the top-left edge, light on the bottom-right; the hint colour
+  // inside.
+  const vcl::TColor shadow = vcl::ColorToRGB(vcl::clBtnShadow);
+  const vcl::TColor light = vcl::ColorToRGB(vcl::clBtnHighlight);
+  const int w = pixels->Width(), h = pixels->Height();
+  EXPECT_EQ(pixels->Canvas()->Pixel(0, h / 2), shadow);
+  EXPECT_EQ(pixels->Canvas()->Pixel(w / 2, 0), shadow);
+  EXPECT_EQ(pixels->Canvas()->Pixel(w - 1, h / 2), light);
+  EXPECT_EQ(pixels->Canvas()->Pixel(w / 2, h - 1), light);
+  EXPECT_EQ(pixels->Canvas()->Pixel(1, 1), vcl::ColorToRGB(vcl::clInfoBk));
+  // Three characters of 5 by 10: the text's frames are drawn in the hint's text colour.
+  int inkRows = 0;
+  for (int y = 0; y < h; ++y) {
+    bool ink = false;
+    for (int x = 2; x < w - 2; ++x)
+      ink = ink || pixels->Canvas()->Pixel(x, y) == vcl::ColorToRGB(vcl::clInfoText);
+    inkRows += ink ? 1 : 0;
+  }
+  EXPECT_EQ(inkRows, 10);
+  delete form;
+}
+
+// Box font text "abcd" (a 26 by 16 block with its 3D margin); title "Ti" (12 by 12).
+TEST_F(HintTest, WindowSizesForEveryStyleAndDecoration) {
+  struct Case {
+    TZKTHintStyle style;
+    TZKTHintOptions options;
+    vcl::TSize size;
+  };
+  const TZKTHintOptions all{hoShowTitle, hoShowIcon, hoShowCloseButton};
+  const Case cases[] = {
+      {hsRect, {}, {36, 22}},
+      {hsRect, {hoShowTitle}, {36, 35}},
+      {hsRect, {hoShowIcon}, {54, 22}},
+      {hsRect, {hoShowCloseButton}, {56, 22}},
+      {hsRect, all, {74, 35}},
+      {hsRoundRect, {}, {41, 26}},
+      {hsRoundRect, all, {79, 39}},
+      {hsEllipse, {}, {40, 27}},
+      {hsEllipse, {hoShowTitle}, {40, 44}},
+      {hsNoseEllipse, {}, {70, 55}},
+      {hsNoseRect, {}, {83, 56}},
+      {hsNoseRoundRect, {hoShowTitle}, {83, 69}},
+      {hsNoseRoundRect, all, {121, 69}},
+  };
+  for (const Case& c : cases) {
+    TZKTShapeHint hint(nullptr);
+    hint.SetEnabled(false);
+    UseBoxFont(hint);
+    hint.TitleFont()->SetName(kBoxFont);
+    hint.TitleFont()->SetHeight(10);
+    hint.SetDefaultTitle(u"Ti");
+    hint.SetCloseBtnType(hcbCustom);
+    hint.SetStyle(c.style);
+    hint.SetOptions(c.options);
+    auto* window = hint.CreateCustomWindow();
+    window->SetOrigin({800, 600});
+    window->ActivateHint(Rect(800, 600, 900, 700), u"abcd");
+    EXPECT_EQ(window->Width(), c.size.cx) << c.style << " options " << c.options.Bits();
+    EXPECT_EQ(window->Height(), c.size.cy) << c.style << " options " << c.options.Bits();
+  }
+}
+
+TEST_F(HintTest, SwitchingTheBalloonOffRemovesTheOutlineOfAShowingHint) {
+  TZKTHint hint(nullptr);
+  UseBoxFont(hint);
+  hint.SetIsBalloon(true);
+  EXPECT_EQ(hint.Style(), hsNoseRoundRect);
+  auto* window = hint.CreateCustomWindow();
+  window->SetOrigin({800, 600});
+  window->ActivateHint(Rect(800, 600, 900, 700), u"Balloon");
+  Pump();
+  ASSERT_TRUE(window->Visible());
+  EXPECT_TRUE(IsShaped(*window));
+  hint.SetIsBalloon(false);
+  EXPECT_EQ(hint.Style(), hsRect);
+  EXPECT_EQ(hint.Position(), hpAboveRight);
+  EXPECT_FALSE(IsShaped(*window));
+}
+
+}  // namespace
+}  // namespace zkt::testing
