@@ -104,6 +104,20 @@ TEST_F(ListBoxTest, LinesAreDrawnByColumnsWithGridLinesAndTheirColours) {
   EXPECT_TRUE(MatchesGrid(*shot, 0, 0, expected, legend));
 }
 
+TEST_F(ListBoxTest, TransparentBoxShowsTheFormBackgroundBehindItsLines) {
+  new TTestBackground(form_, 300, 200);
+  TZKTListBox* box = MakeBox();
+  box->SetBounds(20, 30, 40, 30);
+  box->Items()->Add(u"a");
+  box->Items()->Add(u"b");
+  box->SetTransparent(true);
+  const auto shot = Capture(*box->ListBox());
+  auto at = [&](int x, int y) { return vcl::PixelToRGB(shot->ScanLine(y)[x]); };
+  EXPECT_EQ(at(1, 1), vcl::clBlack);                         // the text
+  EXPECT_EQ(at(5, 1), TTestBackground::Expected(25, 31));    // behind a line
+  EXPECT_EQ(at(30, 20), TTestBackground::Expected(50, 50));  // below the lines
+}
+
 TEST_F(ListBoxTest, VerticalLineIsLeftOutWithinOnePixelOfTheRightEdge) {
   TZKTListBox* box = MakeBox();
   box->Items()->Add(u"a");
