@@ -22,11 +22,13 @@
 #include "demos/demo_registry.h"
 #include "forms/zkt_form_display.h"
 #include "platform/base/class_registry.h"
+#include "platform/ui/tree_view.h"
 #include "shell/control_center.h"
 #include "shell/examples/examples.h"
 #include "shell/info_pages.h"
 #include "shell/overview_page.h"
 #include "shell/package_pages.h"
+#include "shell/quick_find_page.h"
 
 namespace panoshow {
 
@@ -52,16 +54,18 @@ void RegisterPanoshowForms() {
                         &zkt::TZKTSimpleLabel::StaticClassInfo(),
                         &zkt::TZKTSimplePanel::StaticClassInfo(),
                         &zkt::TZKTSpeedButton::StaticClassInfo(),
-                        &zkt::TZKTStringList::StaticClassInfo()});
+                        &zkt::TZKTStringList::StaticClassInfo(),
+                        &vcl::TTreeView::StaticClassInfo()});
   vcl::RegisterClasses(
       {&TfrmControlCenter::StaticClassInfo(), &TfrmZKTNimbletec_Welcome::StaticClassInfo(),
        &TfrmZKTNimbletec_Components::StaticClassInfo(),
        &TfrmZKTNimbletec_OtherSay::StaticClassInfo(), &TfrmZKTNimbletec_Order::StaticClassInfo(),
-       &TfrmZKTNimbletec_Contact::StaticClassInfo(), &TfrmRichDescription::StaticClassInfo(),
-       &TfrmNoDemo::StaticClassInfo(), &TfrmExampleMain::StaticClassInfo(),
-       &TfrmExample1::StaticClassInfo(), &TfrmExample2::StaticClassInfo(),
-       &TfrmExample3::StaticClassInfo(), &TfrmExample4::StaticClassInfo(),
-       &TfrmExample5::StaticClassInfo()});
+       &TfrmZKTNimbletec_Contact::StaticClassInfo(),
+       &TfrmZKTNimbletec_ZKTTools_QuickFind::StaticClassInfo(),
+       &TfrmRichDescription::StaticClassInfo(), &TfrmNoDemo::StaticClassInfo(),
+       &TfrmExampleMain::StaticClassInfo(), &TfrmExample1::StaticClassInfo(),
+       &TfrmExample2::StaticClassInfo(), &TfrmExample3::StaticClassInfo(),
+       &TfrmExample4::StaticClassInfo(), &TfrmExample5::StaticClassInfo()});
   RegisterDemoForms();
 }
 

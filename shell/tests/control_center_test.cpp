@@ -18,12 +18,15 @@
 #include "controls/zkt_rich_scroll_box.h"
 #include "controls/zkt_simple_label.h"
 #include "controls/zkt_speed_button.h"
+#include "core/zkt_string_list.h"
 #include "demos/placeholder/demo_placeholder.h"
 #include "forms/zkt_form_display.h"
 #include "platform/base/class_registry.h"
 #include "platform/base/published.h"
 #include "platform/os/clock.h"
 #include "platform/os/shell_execute.h"
+#include "platform/ui/screen.h"
+#include "platform/ui/tree_view.h"
 #include "platform/ui/window_system.h"
 #include "shell/demo_table.h"
 #include "shell/examples/examples.h"
@@ -31,6 +34,7 @@
 #include "shell/package_pages.h"
 #include "shell/panoshow_forms.h"
 #include "shell/platform_session.h"
+#include "shell/quick_find_page.h"
 #include "shell/start_sequence.h"
 
 // Stands in for the pack's hint window component where the program is built without one:
@@ -198,6 +202,32 @@ TEST_F(ControlCenterTest, TopRowButtonsShowTheirPagesAndFreeThePrevious) {
     EXPECT_TRUE(center_->TopButton(page.Tag)->Pressed());
     EXPECT_EQ(center_->ZKTHeader->Caption(), page.Header);
   }
+}
+
+TEST_F(ControlCenterTest, QuickFindLoadsItsTreeAndNamesCatalogComponents) {
+  ClickTop(30);
+  auto* page = dynamic_cast<TfrmZKTNimbletec_ZKTTools_QuickFind*>(Hosted());
+  ASSERT_NE(page, nullptr);
+  const std::vector<vcl::TTreeNode*> nodes = page->qv->Items().AllNodes();
+  ASSERT_FALSE(nodes.empty());
+  int leaves = 0;
+  for (const vcl::TTreeNode* node : nodes) {
+    if (node->HasChildren()) continue;
+    ++leaves;
+    EXPECT_EQ(node->Level(), 2) << vcl::StringToUtf8(node->Text());
+    bool in_catalog = false;
+    for (const TBarSection& section : BarSections())
+      for (const TBarItem& item : section.Items) in_catalog |= item.Caption == node->Text();
+    EXPECT_TRUE(in_catalog) << vcl::StringToUtf8(node->Text());
+  }
+  EXPECT_GT(leaves, 20);
+
+  // A text that is no tree leaves it empty, says so, and gives the cursor back.
+  page->sl->GetArrayItem(0)->Items()->SetText(u"Task\n\t\t\tToo deep");
+  page->FormShow(page);
+  EXPECT_EQ(page->qv->Items().Count(), 0);
+  EXPECT_NE(page->status->Caption().find(u"could not be read"), String::npos);
+  EXPECT_EQ(vcl::Screen->Cursor(), vcl::crDefault);
 }
 
 TEST_F(ControlCenterTest, ClickingAnItemFromTheWelcomePageShowsThatItem) {
