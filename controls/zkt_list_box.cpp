@@ -101,6 +101,26 @@ TZKTListBox::TZKTListBox(vcl::TComponent* owner) : TZKTCustomScrollBox(owner) {
   list_->SetAlign(vcl::alClient);
   list_->OnDrawItem = [this](vcl::TWinControl*, int index, const TRect& rect,
                              vcl::TOwnerDrawState state) { DrawListItem(index, rect, state); };
+  list_->OnData = [this](vcl::TWinControl* control, int index, String& data) {
+    if (OnData) OnData(control, index, data);
+  };
+  list_->OnDataFind = [this](vcl::TWinControl* control, const String& text) {
+    return OnDataFind ? OnDataFind(control, text) : -1;
+  };
+  list_->OnMeasureItem = [this](vcl::TWinControl* control, int index, int& height) {
+    if (OnMeasureItem) OnMeasureItem(control, index, height);
+  };
+  header_->OnSectionClick = [this](vcl::THeaderControl* header, vcl::THeaderSection* section) {
+    if (OnHeaderSectionClick) OnHeaderSectionClick(header, section);
+  };
+  header_->OnDrawSection = [this](vcl::THeaderControl* header, vcl::THeaderSection* section,
+                                  const TRect& rect, bool pressed) {
+    if (OnHeaderDrawSection) OnHeaderDrawSection(header, section, rect, pressed);
+  };
+  header_->OnSectionTrack = [this](vcl::THeaderControl* header, vcl::THeaderSection* section,
+                                   int width, vcl::TSectionTrackState state) {
+    if (OnHeaderSectionTrack) OnHeaderSectionTrack(header, section, width, state);
+  };
   // The list's selection notification is the box's, with the box as sender.
   list_->OnSelect = [this](vcl::TObject*) {
     if (OnSelect) OnSelect(this);
@@ -115,7 +135,14 @@ TZKTListBox::~TZKTListBox() {
     } catch (const vcl::Exception&) {
     }
   list_->OnDrawItem = nullptr;
+  list_->OnData = nullptr;
+  list_->OnDataFind = nullptr;
+  list_->OnMeasureItem = nullptr;
+  list_->OnSelect = nullptr;
   header_->OnSectionResize = nullptr;
+  header_->OnSectionClick = nullptr;
+  header_->OnDrawSection = nullptr;
+  header_->OnSectionTrack = nullptr;
   if (ini_link_ != nullptr) ini_link_->RemoveFreeNotification(this);
 }
 

@@ -180,6 +180,14 @@ class TZKTListBox : public TZKTCustomScrollBox {
 
   void Loaded() override;
 
+  // Forwarded to the inner list and the header.
+  vcl::TLBGetDataEvent OnData;
+  vcl::TLBFindDataEvent OnDataFind;
+  vcl::TMeasureItemEvent OnMeasureItem;
+  vcl::TSectionNotifyEvent OnHeaderSectionClick;
+  vcl::TDrawSectionEvent OnHeaderDrawSection;
+  vcl::TSectionTrackEvent OnHeaderSectionTrack;
+
   TZKTLBCompareItemEvent OnSSCompareItem;
   TZKTLBGetLineSettingsEvent OnGetLineSettings;
   vcl::TDrawItemEvent OnPrepareDrawItem;

@@ -231,6 +231,22 @@ TEST_F(ListBoxTest, HeaderDragFiresSizedThenSectionResize) {
   Input().MouseUp();
   Pump();
   EXPECT_EQ(log, (std::vector<std::string>{"sized 0 25", "resize 0"}));
+  // A click on a section and the track of a drag reach the box's own events.
+  log.clear();
+  box->OnHeaderSectionClick = [&](vcl::THeaderControl*, vcl::THeaderSection* section) {
+    log.push_back("click " + std::to_string(section->Index()));
+  };
+  box->OnHeaderSectionTrack = [&](vcl::THeaderControl*, vcl::THeaderSection*, int width,
+                                  vcl::TSectionTrackState state) {
+    if (state == vcl::tsTrackEnd) log.push_back("tracked " + std::to_string(width));
+  };
+  Input().Click(20 + 30, 25);
+  Input().MouseMove(20 + 25, 25);
+  Input().MouseDown();
+  Input().MouseMove(20 + 30, 25);
+  Input().MouseUp();
+  Pump();
+  EXPECT_EQ(log, (std::vector<std::string>{"click 1", "tracked 30", "sized 0 30", "resize 0"}));
 }
 
 TEST_F(ListBoxTest, StoredWidthsAddSectionsAndSkipValuesThatAreNoWidths) {
