@@ -508,7 +508,7 @@ void TZKTSplitterPanel::UpdateCursor(TPoint p) {
     }
   }
   if (hits >= 2)
-    SetCursor(vcl::crSizeAll);
+    SetCursor(vcl::crCross);
   else if (hits == 1 && !hit->button_rect_.Contains(p))
     SetCursor(hit->horizontal_ ? vcl::crVSplit : vcl::crHSplit);
   else

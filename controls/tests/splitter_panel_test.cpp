@@ -121,6 +121,32 @@ TEST_F(SplitterPanelTest, DraggingMovesTheBarWithinItsLimitsOnRelease) {
   EXPECT_EQ(bar->Position(), 177);
 }
 
+TEST_F(SplitterPanelTest, InstantUpdateMovesThePanesWhileDraggingAndCursorsFollowTheBars) {
+  TZKTSplitterPanel* panel = MakePanel(4);
+  panel->SetOrientation(spCross);
+  panel->SetInstantUpdate(true);
+  Pump();
+  TZKTSplitterBarItem* bar = panel->Bars()->Items(0);
+  Input().MouseMove(99, 10);
+  Pump();
+  EXPECT_EQ(panel->Cursor(), vcl::crHSplit);
+  Input().MouseMove(99, 49);  // where the two bars cross
+  Pump();
+  EXPECT_EQ(panel->Cursor(), vcl::crCross);
+  Input().MouseMove(10, 49);
+  Pump();
+  EXPECT_EQ(panel->Cursor(), vcl::crVSplit);
+  Input().MouseMove(99, 10);
+  Input().MouseDown();
+  Input().MouseMove(120, 10);
+  Pump();
+  EXPECT_EQ(bar->Position(), 119);
+  EXPECT_EQ(panel->GetPane(1)->Left(), 122);
+  Input().MouseUp();
+  Pump();
+  EXPECT_EQ(bar->Position(), 119);
+}
+
 TEST_F(SplitterPanelTest, ResizeButtonCollapsesAndRestoresAndShortDragsCountAsClicks) {
   TZKTSplitterPanel* panel = MakePanel(2);
   TZKTSplitterBarItem* bar = panel->Bars()->Items(0);
