@@ -84,3 +84,5 @@ BENCHMARK(BM_IniCtrlLayout)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+BENCHMARK_MAIN();
