@@ -399,6 +399,12 @@ void TCustomListBox::KeyDown(uint16_t& key, TShiftState shift) {
   key = 0;
 }
 
+bool TCustomListBox::DoMouseWheel(TShiftState shift, int wheelDelta, TPoint mousePos) {
+  if (TCustomControl::DoMouseWheel(shift, wheelDelta, mousePos)) return true;
+  SetTopIndex(topIndex_ - wheelDelta * 3 / WHEEL_DELTA);
+  return true;
+}
+
 void TCustomListBox::Dispatch(TMessage& message) {
   switch (message.Msg) {
     case WM_GETDLGCODE:

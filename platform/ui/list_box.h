@@ -102,6 +102,8 @@ class TCustomListBox : public TCustomControl {
   void MouseMove(TShiftState shift, int x, int y) override;
   void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
   void KeyDown(uint16_t& key, TShiftState shift) override;
+  // Three lines a notch, unless OnMouseWheel handled it.
+  bool DoMouseWheel(TShiftState shift, int wheelDelta, TPoint mousePos) override;
   void Dispatch(TMessage& message) override;
   void BoundsChanged(bool sized) override;
 

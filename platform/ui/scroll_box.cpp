@@ -211,6 +211,13 @@ void TScrollBox::ScrollMessage(TControlScrollBar& bar, TMessage& message) {
   ApplyPosition(bar, pos);
 }
 
+bool TScrollBox::DoMouseWheel(TShiftState shift, int wheelDelta, TPoint mousePos) {
+  if (TWinControl::DoMouseWheel(shift, wheelDelta, mousePos)) return true;
+  if (!vert_->IsScrollBarVisible()) return false;
+  ApplyPosition(*vert_, vert_->position_ - wheelDelta * 3 * vert_->increment_ / WHEEL_DELTA);
+  return true;
+}
+
 void TScrollBox::Dispatch(TMessage& message) {
   if ((message.Msg == WM_HSCROLL || message.Msg == WM_VSCROLL) && message.LParam == 0) {
     ScrollMessage(message.Msg == WM_VSCROLL ? *vert_ : *horz_, message);

@@ -66,6 +66,8 @@ class TScrollBox : public TWinControl {
   void AdjustClientRect(TRect& rect) override;
   void AlignControls(TControl* control, TRect& rect) override;
   void Dispatch(TMessage& message) override;
+  // The vertical bar moves by three increments a notch, unless OnMouseWheel handled it.
+  bool DoMouseWheel(TShiftState shift, int wheelDelta, TPoint mousePos) override;
   // One WM_HSCROLL or WM_VSCROLL: moves the bar's position by the code.
   virtual void ScrollMessage(TControlScrollBar& bar, TMessage& message);
 

@@ -88,6 +88,12 @@ TEST_F(ListsTest, ScrollBoxShowsBarsForItsRangeAndScrollsByArrowTrackAndThumb) {
   EXPECT_EQ(log.back(), "v8");
   EXPECT_EQ(child->Top(), -(300 - 96));
 
+  // The wheel moves three increments a notch.
+  Input().MouseMove(50, 50);
+  Input().Wheel(1);
+  Pump();
+  EXPECT_EQ(box->VertScrollBar()->Position(), 300 - 96 - 24);
+
   // Without the child the range shrinks, the bar goes and the position returns to 0.
   delete child;
   Pump();
@@ -343,6 +349,10 @@ TEST_F(ListBoxTest, VirtualLinesComeFromOnDataForTheVisibleLinesOnly) {
   EXPECT_EQ(GetScrollPos(list->Handle(), SB_VERT), 500);
   list->OnDataFind = [](TWinControl*, const String& s) { return s == u"v42" ? 42 : -1; };
   EXPECT_EQ(list->FindVirtual(u"v42"), 42);
+  Input().MouseMove(20, 20);
+  Input().Wheel(-2);
+  Pump();
+  EXPECT_EQ(list->TopIndex(), 506);
 }
 
 }  // namespace
