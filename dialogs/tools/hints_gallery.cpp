@@ -1,15 +1,20 @@
 // Shows the hints for people to look at: every shape in every position around its hinted point
 // (red) with a solid shadow; then tracing shadows, gradient and themed backgrounds, title,
 // icon and close button, the bevelled hint and its balloon, and an HTML hint.
-//   hints_gallery [output.png]
+//   hints_gallery [--xvfb] [output.png]   (--xvfb: on a private X server, as it shows them)
 
+#include <chrono>
 #include <cstdio>
+#include <cstring>
+#include <memory>
 #include <string>
 
 #include "core/zkt_application.h"
 #include "dialogs/zkt_hint_windows.h"
 #include "dialogs/zkt_message_hint.h"
 #include "platform/backend/headless/headless_session.h"
+#include "platform/backend/x11/x11_backend.h"
+#include "platform/backend/x11/x11_session.h"
 #include "platform/base/enum_info.h"
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/canvas.h"
@@ -17,13 +22,18 @@
 #include "platform/os/clock.h"
 #include "platform/ui/form.h"
 #include "platform/ui/themes/theme_services.h"
+#include "testing/virtual_x_server.h"
+
+// Xlib defines macros (None, Bool, Status …) that clash with names in other headers: last.
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 using namespace zkt;
 
 namespace {
 
-constexpr int kWidth = 1600;
-constexpr int kHeight = 1200;
+constexpr int kWidth = 1280;
+constexpr int kHeight = 1024;
 
 struct Marks {
   std::vector<vcl::TPoint> points;
@@ -67,30 +77,15 @@ void Note(vcl::TCanvas& canvas, int x, int y, const char* text) {
   canvas.TextOut(x, y, vcl::Utf8ToString(text));
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  const std::string output = argc > 1 ? argv[1] : "hints_gallery.png";
-  vcl::VirtualClock clock;
-  vcl::ScopedClock scopedClock(clock);
-  vcl::THeadlessSession session({kWidth, kHeight});
-  TZKTApplicationScope application;
-
-  vcl::TForm* form = nullptr;
-  vcl::Application->CreateForm(form);
-  form->SetBorderStyle(vcl::bsNone);
-  form->SetColor(vcl::TColor(0xE8E8E8));
-  form->SetBoundsRect(vcl::Rect(0, 0, kWidth, kHeight));
-  form->Show();
-  Marks marks;
-
+// Puts every hint of the pictures on the screen, owned by owner.
+void BuildScene(vcl::TComponent* owner, Marks& marks) {
   // Six shapes down, four positions across, solid shadows.
   for (int style = hsRect; style <= hsNoseEllipse; ++style) {
     for (int position = hpAboveLeft; position <= hpBelowRight; ++position) {
-      auto* hint = NewHint<TZKTShapeHint>(form);
+      auto* hint = NewHint<TZKTShapeHint>(owner);
       hint->SetStyle(static_cast<TZKTHintStyle>(style));
       hint->SetPosition(static_cast<TZKTHintPosition>(position));
-      const vcl::TPoint at{230 + position * 230, 100 + style * 180};
+      const vcl::TPoint at{180 + position * 190, 90 + style * 160};
       Show(*hint, at,
            Name(vcl::EnumInfo<TZKTHintStyle>(), style) + u"\n" +
                Name(vcl::EnumInfo<TZKTHintPosition>(), position),
@@ -100,19 +95,19 @@ int main(int argc, char** argv) {
 
   // Tracing shadows with right-angled noses.
   for (int position = hpAboveLeft; position <= hpBelowRight; ++position) {
-    auto* hint = NewHint<TZKTShapeHint>(form);
+    auto* hint = NewHint<TZKTShapeHint>(owner);
     hint->Shadow()->SetStyle(hssTracing);
     hint->Shadow()->SetColor(vcl::clBlack);
     hint->SetOptions({hoRightAngledNose});
     hint->SetPosition(static_cast<TZKTHintPosition>(position));
-    Show(*hint, {1180 + (position % 2) * 230, 90 + (position / 2) * 160},
+    Show(*hint, {950 + (position % 2) * 150, 120 + (position / 2) * 120},
          u"tracing shadow,\nright-angled nose", marks);
   }
 
   // Gradient, then the themed background and themed close button (the other hints keep the
   // classic look: their theme mode is ttmNone).
   {
-    auto* hint = NewHint<TZKTShapeHint>(form);
+    auto* hint = NewHint<TZKTShapeHint>(owner);
     hint->SetUseGradient(true);
     hint->Gradient()->SetColor(vcl::TColor(0xFFF0E0));
     hint->Gradient()->SetEndColor(vcl::TColor(0xC08040));
@@ -120,69 +115,74 @@ int main(int argc, char** argv) {
     hint->SetCloseBtnType(hcbCustom);
     hint->SetDefaultTitle(u"Gradient");
     hint->SetDefaultIcon(hitWarning);
-    Show(*hint, {1160, 420}, u"gradient background,\ntitle, icon and close button", marks);
+    Show(*hint, {940, 415}, u"gradient background,\ntitle, icon and close button", marks);
   }
   {
     vcl::ThemeServices().SetEnabled(true);
-    auto* hint = NewHint<TZKTShapeHint>(form);
+    auto* hint = NewHint<TZKTShapeHint>(owner);
     hint->SetThemeMode(ttmPlatform);
     hint->SetStyle(hsRoundRect);
     hint->SetOptions({hoShowTitle, hoShowIcon, hoShowCloseButton});
     hint->SetDefaultTitle(u"Themed");
     hint->SetDefaultIcon(hitQuestion);
-    Show(*hint, {1160, 520}, u"themed background and\ntooltip close button", marks);
+    Show(*hint, {940, 500}, u"themed background and\ntooltip close button", marks);
   }
   // The four icons with an ellipse, and an error in a message hint.
   {
-    auto* hint = NewHint<TZKTMessageHint>(form);
+    auto* hint = NewHint<TZKTMessageHint>(owner);
     hint->SetAllowMultipleHints(true);
     hint->SetOptions({hoShowTitle, hoShowIcon});
     hint->SetStyle(hsNoseRect);
     hint->SetPosition(hpBelowRight);
-    hint->ShowMessage(u"Message hint with an error icon", 1100, 640, u"Error", vcl::clNone,
-                      hitError, 1);
-    marks.points.push_back({1100, 640});
+    hint->ShowMessage(u"Message hint with an error icon", 900, 560, u"Error", vcl::clNone, hitError,
+                      1);
+    marks.points.push_back({900, 560});
   }
 
   // The bevelled hint and its balloon.
   {
-    auto* hint = NewHint<TZKTHint>(form);
-    Show(*hint, {1100, 780}, u"TZKTHint, bevelled", marks);
-    auto* balloon = NewHint<TZKTHint>(form);
+    auto* hint = NewHint<TZKTHint>(owner);
+    Show(*hint, {900, 700}, u"TZKTHint, bevelled", marks);
+    auto* balloon = NewHint<TZKTHint>(owner);
     balloon->SetIsBalloon(true);
     balloon->SetOptions(balloon->Options() + TZKTHintOptions{hoShowIcon});
-    Show(*balloon, {1360, 820}, u"TZKTHint as a balloon", marks);
+    Show(*balloon, {1050, 760}, u"TZKTHint as a balloon", marks);
   }
   // An HTML hint.
   {
-    auto* hint = NewHint<TZKTShapeHint>(form);
+    auto* hint = NewHint<TZKTShapeHint>(owner);
     hint->SetStyle(hsNoseRoundRect);
     hint->SetPosition(hpBelowRight);
     hint->SetMaxWidth(260);
-    Show(*hint, {1100, 900},
+    Show(*hint, {900, 820},
          u"<html><b>HTML</b> hint with <i>styles</i>, <font color=\"#C00000\">colour</font> and "
          u"a <a href=\"x\">link</a>",
          marks);
   }
+}
 
-  vcl::Application->ProcessMessages();
-  auto sheet = session.Backend().CaptureScreen();
-  vcl::TCanvas& canvas = *sheet->Canvas();
+void MarkAndLabel(vcl::TBitmap& sheet, const Marks& marks) {
+  vcl::TCanvas& canvas = *sheet.Canvas();
   for (const vcl::TPoint p : marks.points) {
     canvas.Brush()->SetStyle(vcl::bsSolid);
     canvas.Brush()->SetColor(vcl::clRed);
     canvas.FillRect(vcl::Rect(p.X - 1, p.Y - 1, p.X + 2, p.Y + 2));
   }
   Note(canvas, 10, 4, "every shape in every position (solid shadows); red: the hinted point");
-  Note(canvas, 1060, 4, "tracing shadows, backgrounds, decorations, bevelled hint, HTML");
+  Note(canvas, 880, 4, "tracing shadows, backgrounds, decorations, bevelled hint, HTML");
+}
 
+void Save(const vcl::TBitmap& picture, const std::string& output) {
   vcl::TPngImage png;
-  png.Assign(sheet.get());
+  png.Assign(&picture);
   png.SaveToFile(vcl::Utf8ToString(output));
   std::printf("%s\n", output.c_str());
+}
 
-  // The right-hand column three times as large, for the pixels of noses, bevels and icons.
-  const vcl::TRect area = vcl::Rect(1060, 360, 1500, 960);
+// The right-hand column three times as large, for the pixels of noses, bevels and icons.
+void SaveZoom(vcl::TBitmap& sheet, const std::string& output) {
+  vcl::TCanvas& canvas = *sheet.Canvas();
+  const vcl::TRect area = vcl::Rect(860, 330, 1280, 900);
   constexpr int kZoom = 3;
   vcl::TBitmap zoom(area.Width() * kZoom, area.Height() * kZoom);
   vcl::TCanvas& target = *zoom.Canvas();
@@ -193,9 +193,78 @@ int main(int argc, char** argv) {
       target.FillRect(vcl::Rect(zx, zy, zx + kZoom, zy + kZoom));
     }
   }
-  const std::string zoomOutput = output.substr(0, output.rfind('.')) + "-zoom.png";
-  png.Assign(&zoom);
-  png.SaveToFile(vcl::Utf8ToString(zoomOutput));
-  std::printf("%s\n", zoomOutput.c_str());
+  Save(zoom, output.substr(0, output.rfind('.')) + "-zoom.png");
+}
+
+vcl::TForm* Backdrop(vcl::TApplication& application) {
+  auto* form = new vcl::TForm(&application);
+  form->SetBorderStyle(vcl::bsNone);
+  form->SetColor(vcl::TColor(0xE8E8E8));
+  form->SetBoundsRect(vcl::Rect(0, 0, kWidth, kHeight));
+  form->Show();
+  return form;
+}
+
+// The X server's screen as the X server shows it.
+std::unique_ptr<vcl::TBitmap> XScreen(Display* display) {
+  XImage* image =
+      XGetImage(display, DefaultRootWindow(display), 0, 0, kWidth, kHeight, AllPlanes, ZPixmap);
+  if (!image) throw vcl::EInvalidOperation(u"The X server gave no picture");
+  auto picture = std::make_unique<vcl::TBitmap>(kWidth, kHeight);
+  for (int y = 0; y < kHeight; ++y) {
+    for (int x = 0; x < kWidth; ++x) {
+      const unsigned long p = XGetPixel(image, x, y);
+      picture->ScanLine(y)[x] =
+          vcl::RGBToPixel(vcl::RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF));
+    }
+  }
+  XDestroyImage(image);
+  return picture;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const bool xvfb = argc > 1 && std::strcmp(argv[1], "--xvfb") == 0;
+  const int named = xvfb ? 2 : 1;
+  const std::string output = argc > named ? argv[named] : "hints_gallery.png";
+  Marks marks;
+  if (xvfb) {
+    vcl::TVirtualXServer server;
+    if (!server.Connection()) {
+      std::fprintf(stderr, "Xvfb did not start\n");
+      return 1;
+    }
+    vcl::TX11Session session(server.Name().c_str());
+    TZKTApplicationScope application;
+    vcl::TForm* form = Backdrop(session.ApplicationObject());
+    BuildScene(form, marks);
+    vcl::WaitUntil(
+        [&] {
+          XSync(server.Connection(), False);
+          session.ApplicationObject().ProcessMessages();
+          session.Backend().WaitForEvents(20);
+          return false;
+        },
+        std::chrono::seconds(1));
+    session.Windows().Painter().PaintAll();
+    XSync(server.Connection(), False);
+    auto sheet = XScreen(server.Connection());
+    MarkAndLabel(*sheet, marks);
+    Save(*sheet, output);
+    SaveZoom(*sheet, output);
+    return 0;
+  }
+  vcl::VirtualClock clock;
+  vcl::ScopedClock scopedClock(clock);
+  vcl::THeadlessSession session({kWidth, kHeight});
+  TZKTApplicationScope application;
+  vcl::TForm* form = Backdrop(*vcl::Application);
+  BuildScene(form, marks);
+  vcl::Application->ProcessMessages();
+  auto sheet = session.Backend().CaptureScreen();
+  MarkAndLabel(*sheet, marks);
+  Save(*sheet, output);
+  SaveZoom(*sheet, output);
   return 0;
 }
