@@ -123,7 +123,10 @@ void TZKTMessageHintWindow::StopHolding() {
 }
 
 void TZKTMessageHintWindow::ActivateHint(const TRect& rect, const String& hint) {
+  const std::weak_ptr<const int> alive = AliveToken();
   TZKTShapeHintWindow::ActivateHint(rect, hint);
+  // An OnShow handler may have freed the window.
+  if (alive.expired()) return;
   if (!Visible() || MessageHint() == nullptr || !MessageHint()->SetCapture() || holding_) return;
   holding_ = true;
   vcl::SetCaptureControl(this);

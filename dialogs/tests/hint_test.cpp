@@ -7,6 +7,7 @@
 #include "dialogs/zkt_hint_windows.h"
 #include "platform/graphics/canvas.h"
 #include "platform/graphics/system_colors.h"
+#include "platform/ui/drop_shadow_setting.h"
 #include "platform/ui/tests/ui_test_support.h"
 
 namespace zkt::testing {
@@ -213,6 +214,31 @@ TEST_F(HintTest, WindowSizesForEveryStyleAndDecoration) {
     EXPECT_EQ(window->Width(), c.size.cx) << c.style << " options " << c.options.Bits();
     EXPECT_EQ(window->Height(), c.size.cy) << c.style << " options " << c.options.Bits();
   }
+}
+
+TEST_F(HintTest, TheSystemShadowReplacesThePacksShadowWhenTheDesktopAllowsIt) {
+  TZKTShapeHint hint(nullptr);
+  hint.SetEnabled(false);
+  EXPECT_EQ(hint.ShadowOffset(), 6);
+  hint.SetUseSystemShadow(true);
+  EXPECT_TRUE(hint.SystemShadowActive());
+  EXPECT_EQ(hint.ShadowOffset(), 0);
+  vcl::SetDropShadowEnabled(false);
+  EXPECT_FALSE(hint.SystemShadowActive());
+  EXPECT_EQ(hint.ShadowOffset(), 6);
+  vcl::SetDropShadowEnabled(true);
+  hint.SetUseSystemShadow(false);
+  hint.Shadow()->SetStyle(hssNone);
+  EXPECT_EQ(hint.ShadowOffset(), 0);
+  // Without a shadow of its own the window is the body alone: W - D is the full width.
+  hint.SetStyle(hsNoseRect);
+  auto* window = hint.CreateCustomWindow();
+  window->SetOrigin({800, 600});
+  window->ActivateHint(Rect(800, 600, 900, 700), u"no shadow");
+  const TZKTHintShape body =
+      BodyShape(hsNoseRect, hpAboveRight, window->Width(), window->Height(), TZKTHintMetrics{});
+  EXPECT_EQ(body.Body.Right, window->Width() - 1);
+  EXPECT_EQ(body.Apex.Y, window->Height());
 }
 
 TEST_F(HintTest, SwitchingTheBalloonOffRemovesTheOutlineOfAShowingHint) {

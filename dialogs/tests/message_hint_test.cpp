@@ -96,6 +96,19 @@ TEST_F(MessageHintTest, HandlersMayShowHideOrFreeHintsWhileMessagesHide) {
   EXPECT_EQ(hint_, nullptr);
 }
 
+TEST_F(MessageHintTest, AShowHandlerMayFreeTheWindowBeingShown) {
+  int shows = 0;
+  hint_->OnShow = [&](TZKTBaseHintWindow* window) {
+    ++shows;
+    delete window;
+  };
+  hint_->ShowMessage(u"Gone at once", 400, 400, u"", vcl::clNone, hitInfo, 0);
+  EXPECT_EQ(shows, 1);
+  EXPECT_FALSE(hint_->IsDisplaying());
+  EXPECT_EQ(vcl::GetCaptureControl(), nullptr);
+  EXPECT_FALSE(vcl::Application->OnMessage);
+}
+
 TEST_F(MessageHintTest, AHintHoldingTheMouseHidesOnAKeyOrAClickElsewhere) {
   ASSERT_TRUE(hint_->SetCapture());
   hint_->ShowMessage(u"Hold", 400, 400, u"", vcl::clNone, hitInfo, 0);
