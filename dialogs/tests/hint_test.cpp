@@ -3,6 +3,8 @@
 #include "dialogs/tests/hint_test_support.h"
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "dialogs/zkt_hint_windows.h"
 #include "platform/graphics/canvas.h"
@@ -87,6 +89,37 @@ TEST_F(HintTest, ShowHintSurvivesItsComponentGoingAwayWhileItWaits) {
   EXPECT_EQ(hint, nullptr);
   EXPECT_EQ(closes, 1);
   EXPECT_EQ(TZKTBaseHint::Installed(), nullptr);
+}
+
+TEST_F(HintTest, ShowControlHintUsesTheControlsCentreAndItsOwnHint) {
+  vcl::TForm* form = ShowForm(Rect(100, 100, 400, 300));
+  auto* panel = new vcl::testing::TTestPanel(form, form, Rect(10, 20, 110, 60));
+  panel->SetHint(u"Own hint");
+  TZKTHint hint(nullptr);
+  UseBoxFont(hint);
+  std::vector<std::pair<vcl::TPoint, vcl::String>> shown;
+  hint.OnShow = [&](TZKTBaseHintWindow* window) {
+    shown.emplace_back(window->Origin(),
+                       static_cast<TZKTCustomHTMLHintWindow*>(window)->HintText());
+  };
+  hint.ShowControlHint(u"", panel, 0);
+  hint.ShowControlHint(u"Given", panel, 0);
+  const vcl::TPoint centre = form->ClientToScreen({60, 40});
+  ASSERT_EQ(shown.size(), 2u);
+  EXPECT_EQ(shown[0].first, centre);
+  EXPECT_EQ(shown[0].second, u"Own hint");
+  EXPECT_EQ(shown[1].second, u"Given");
+
+  // Missing, hidden and parentless controls show nothing.
+  shown.clear();
+  hint.ShowControlHint(u"x", nullptr, 0);
+  panel->SetVisible(false);
+  hint.ShowControlHint(u"x", panel, 0);
+  vcl::testing::TTestPanel orphan(nullptr, nullptr, Rect(0, 0, 10, 10));
+  hint.ShowControlHint(u"x", &orphan, 0);
+  EXPECT_TRUE(shown.empty());
+  EXPECT_TRUE(hint.Windows().empty());
+  delete form;
 }
 
 TEST_F(HintTest, EnablingASecondHintDisablesTheFirstAndTooltipsFollow) {

@@ -70,6 +70,23 @@ TEST_F(MessageHintTest, WithoutMultipleHintsANewMessageReplacesTheLast) {
   EXPECT_EQ(Last()->Color(), hint_->Color());
 }
 
+TEST_F(MessageHintTest, ControlMessagesUseTheControlsCentreAndItsOwnHint) {
+  auto* edit = new vcl::TCustomControl(form_);
+  edit->SetParent(form_);
+  edit->SetBoundsRect(Rect(20, 30, 120, 50));
+  edit->SetHint(u"Enter a name");
+  hint_->ShowControlMessage(u"", edit, u"Name", vcl::clNone, hitWarning, 3);
+  ASSERT_EQ(hint_->Windows().size(), 1u);
+  EXPECT_EQ(Last()->HintText(), u"Enter a name");
+  EXPECT_EQ(Last()->Origin(), form_->ClientToScreen({70, 40}));
+  EXPECT_EQ(Last()->Title(), u"Name");
+  EXPECT_EQ(Last()->DisplayOrder(), 3);
+  hint_->HideMessage();
+  edit->SetVisible(false);
+  hint_->ShowControlMessage(u"", edit, u"Name", vcl::clNone, hitWarning, 3);
+  EXPECT_FALSE(hint_->IsDisplaying());
+}
+
 TEST_F(MessageHintTest, HandlersMayShowHideOrFreeHintsWhileMessagesHide) {
   hint_->SetAllowMultipleHints(true);
   for (int order : {1, 1, 1}) hint_->ShowMessage(u"m", 400, 400, u"", vcl::clNone, hitInfo, order);
