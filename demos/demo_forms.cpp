@@ -1,9 +1,14 @@
 #include "demos/demo_forms.h"
 
+#include "demos/standard/standard_demos.h"
+
 namespace panoshow {
 
 std::vector<const vcl::TClassInfo*> RealDemoClasses() {
-  return {};
+  return {&TfrmTZKTSimpleLabel::StaticClassInfo(), &TfrmTZKTLabel::StaticClassInfo(),
+          &TfrmTZKTSpeedButton::StaticClassInfo(), &TfrmTZKTButton::StaticClassInfo(),
+          &TfrmTZKTSimplePanel::StaticClassInfo(), &TfrmTZKTCheckBox::StaticClassInfo(),
+          &TfrmTZKTRadioGroup::StaticClassInfo()};
 }
 
 }  // namespace panoshow

@@ -2,6 +2,14 @@
 
 #include <deque>
 
+#include "controls/zkt_button.h"
+#include "controls/zkt_check_box.h"
+#include "controls/zkt_label.h"
+#include "controls/zkt_limage.h"
+#include "controls/zkt_radio_group.h"
+#include "controls/zkt_simple_label.h"
+#include "controls/zkt_simple_panel.h"
+#include "controls/zkt_speed_button.h"
 #include "demos/demo_forms.h"
 #include "demos/placeholder/demo_placeholder.h"
 #include "platform/base/class_registry.h"
@@ -28,6 +36,12 @@ void RegisterDemoForms() {
   static bool registered = false;
   if (registered) return;
   registered = true;
+  // The pack's classes the demos' form files name; naming them here also links them in.
+  vcl::RegisterClasses(
+      {&zkt::TZKTButton::StaticClassInfo(), &zkt::TZKTCheckBox::StaticClassInfo(),
+       &zkt::TZKTLabel::StaticClassInfo(), &zkt::TZKTLImage::StaticClassInfo(),
+       &zkt::TZKTRadioGroup::StaticClassInfo(), &zkt::TZKTSimpleLabel::StaticClassInfo(),
+       &zkt::TZKTSimplePanel::StaticClassInfo(), &zkt::TZKTSpeedButton::StaticClassInfo()});
   vcl::RegisterClass<TfrmDemoPlaceholder>();
   for (const vcl::TClassInfo* demo : RealDemoClasses()) vcl::RegisterClass(*demo);
   const auto sections = BarSections();

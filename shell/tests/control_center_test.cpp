@@ -240,7 +240,7 @@ TEST_F(ControlCenterTest, ClickingAnItemFromTheWelcomePageShowsThatItem) {
   // The page closed the panel; a start point opens it again and clicks through it.
   GoToStartPoint(*center_, 1, 9, -1);
   ASSERT_NE(Hosted(), nullptr);
-  EXPECT_EQ(Hosted()->ClassName(), u"TfrmDemoPlaceholder");
+  EXPECT_EQ(Hosted()->ClassName(), u"TfrmTZKTButton");
   EXPECT_EQ(center_->info->Caption(), u"TZKTButton");
   EXPECT_EQ(center_->minipic->ListIndex(), 0);
   EXPECT_EQ(center_->minipic->ImageIndex(), 9);

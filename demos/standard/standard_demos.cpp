@@ -1,0 +1,196 @@
+#include "demos/standard/standard_demos.h"
+
+#include "controls/zkt_button.h"
+#include "controls/zkt_check_box.h"
+#include "controls/zkt_label.h"
+#include "controls/zkt_radio_group.h"
+#include "controls/zkt_simple_label.h"
+#include "controls/zkt_simple_panel.h"
+#include "controls/zkt_speed_button.h"
+#include "core/zkt_bevel.h"
+#include "core/zkt_caption.h"
+#include "core/zkt_glyph_layout.h"
+#include "platform/base/published.h"
+#include "platform/base/strings.h"
+
+using vcl::TObject;
+
+namespace {
+
+template <typename T>
+T* Find(const vcl::TComponent& root, const char16_t* name) {
+  return dynamic_cast<T*>(root.FindComponent(name));
+}
+
+bool CheckedBox(TObject* sender) {
+  const auto* box = dynamic_cast<const zkt::TZKTCheckBox*>(sender);
+  return box && box->Checked();
+}
+
+template <typename T, size_t N>
+T Pick(const T (&choices)[N], int index) {
+  return choices[index >= 0 && index < static_cast<int>(N) ? index : 0];
+}
+
+}  // namespace
+
+VCL_IMPLEMENT_CLASS(TfrmTZKTSimpleLabel, vcl::TForm)
+VCL_PUBLISH(TfrmTZKTSimpleLabel, p) {
+  p.Method(u"alignmentChange", &TfrmTZKTSimpleLabel::alignmentChange);
+  p.Method(u"effectChange", &TfrmTZKTSimpleLabel::effectChange);
+}
+void TfrmTZKTSimpleLabel::Loaded() {
+  vcl::TForm::Loaded();
+  demo = Find<zkt::TZKTSimpleLabel>(*this, u"demo");
+}
+void TfrmTZKTSimpleLabel::alignmentChange(TObject*, int index) {
+  static constexpr zkt::TZKTAlignment kAlignments[] = {zkt::agTopLeft, zkt::agCenter,
+                                                       zkt::agBottomRight};
+  demo->SetAlignment(Pick(kAlignments, index));
+}
+void TfrmTZKTSimpleLabel::effectChange(TObject*, int index) {
+  static constexpr zkt::TZKTThreeDStyle kStyles[] = {zkt::tdNone, zkt::tdRaisedShadow,
+                                                     zkt::tdSunken, zkt::tdShadow, zkt::tdOutline};
+  demo->Font3D()->SetStyle(Pick(kStyles, index));
+}
+
+VCL_IMPLEMENT_CLASS(TfrmTZKTLabel, vcl::TForm)
+VCL_PUBLISH(TfrmTZKTLabel, p) {
+  p.Method(u"transparentChange", &TfrmTZKTLabel::transparentChange);
+  p.Method(u"multilineChange", &TfrmTZKTLabel::multilineChange);
+  p.Method(u"bevelChange", &TfrmTZKTLabel::bevelChange);
+}
+void TfrmTZKTLabel::Loaded() {
+  vcl::TForm::Loaded();
+  demo = Find<zkt::TZKTLabel>(*this, u"demo");
+}
+void TfrmTZKTLabel::transparentChange(TObject* sender) {
+  demo->SetTransparent(CheckedBox(sender));
+}
+void TfrmTZKTLabel::multilineChange(TObject* sender) {
+  const bool two_lines = CheckedBox(sender);
+  demo->SetMultiLine(two_lines);
+  demo->SetCaption(two_lines ? u"Labels stand out\r\non two lines" : u"Labels stand out");
+}
+void TfrmTZKTLabel::bevelChange(TObject*, int index) {
+  static constexpr zkt::TZKTBorderStyle kStyles[] = {zkt::lsNone, zkt::lsLowered, zkt::lsRaised,
+                                                     zkt::lsFrameInset};
+  demo->Bevel()->SetMode(zkt::bmStandard);
+  demo->Bevel()->SetStandardStyle(Pick(kStyles, index));
+}
+
+VCL_IMPLEMENT_CLASS(TfrmTZKTSpeedButton, vcl::TForm)
+VCL_PUBLISH(TfrmTZKTSpeedButton, p) {
+  p.Method(u"buttonClick", &TfrmTZKTSpeedButton::buttonClick);
+  p.Method(u"styleChange", &TfrmTZKTSpeedButton::styleChange);
+  p.Method(u"groupedChange", &TfrmTZKTSpeedButton::groupedChange);
+  p.Method(u"textbelowChange", &TfrmTZKTSpeedButton::textbelowChange);
+}
+zkt::TZKTSpeedButton* TfrmTZKTSpeedButton::Button(int number) const {
+  return Find<zkt::TZKTSpeedButton>(*this, (u"button" + vcl::IntToStr(number)).c_str());
+}
+void TfrmTZKTSpeedButton::buttonClick(TObject* sender) {
+  if (const auto* button = dynamic_cast<const zkt::TZKTSpeedButton*>(sender))
+    Find<zkt::TZKTSimpleLabel>(*this, u"clicked")->SetCaption(u"Pressed: " + button->Caption());
+}
+void TfrmTZKTSpeedButton::styleChange(TObject*, int index) {
+  static constexpr zkt::TZKTUserButtonStyle kStyles[] = {zkt::ubsWin40, zkt::ubsFlat,
+                                                         zkt::ubsOffice, zkt::ubsExplorerColored};
+  for (int n = 1; n <= 3; ++n) Button(n)->SetButtonStyle(Pick(kStyles, index));
+}
+void TfrmTZKTSpeedButton::groupedChange(TObject* sender) {
+  const bool grouped = CheckedBox(sender);
+  for (int n = 1; n <= 3; ++n) {
+    Button(n)->SetGroupIndex(grouped ? 1 : 0);
+    Button(n)->SetAllowAllUp(grouped);
+  }
+}
+void TfrmTZKTSpeedButton::textbelowChange(TObject* sender) {
+  const zkt::TZKTTextArrange arrange = CheckedBox(sender) ? zkt::taBottom : zkt::taRight;
+  for (int n = 1; n <= 3; ++n) Button(n)->ButtonLayout()->SetAlignText2Glyph(arrange);
+}
+
+VCL_IMPLEMENT_CLASS(TfrmTZKTButton, vcl::TForm)
+VCL_PUBLISH(TfrmTZKTButton, p) {
+  p.Method(u"demoClick", &TfrmTZKTButton::demoClick);
+  p.Method(u"enabledChange", &TfrmTZKTButton::enabledChange);
+  p.Method(u"styleChange", &TfrmTZKTButton::styleChange);
+}
+void TfrmTZKTButton::Loaded() {
+  vcl::TForm::Loaded();
+  demo = Find<zkt::TZKTButton>(*this, u"demo");
+}
+void TfrmTZKTButton::demoClick(TObject*) {
+  ++Presses;
+  Find<zkt::TZKTSimpleLabel>(*this, u"count")
+      ->SetCaption(u"Pressed " + vcl::IntToStr(Presses) + (Presses == 1 ? u" time" : u" times"));
+}
+void TfrmTZKTButton::enabledChange(TObject* sender) {
+  demo->SetEnabled(CheckedBox(sender));
+}
+void TfrmTZKTButton::styleChange(TObject*, int index) {
+  static constexpr zkt::TZKTUserButtonStyle kStyles[] = {zkt::ubsWin40, zkt::ubsFlat,
+                                                         zkt::ubsOffice, zkt::ubsExplorer};
+  demo->SetButtonStyle(Pick(kStyles, index));
+}
+
+VCL_IMPLEMENT_CLASS(TfrmTZKTSimplePanel, vcl::TForm)
+VCL_PUBLISH(TfrmTZKTSimplePanel, p) {
+  p.Method(u"borderChange", &TfrmTZKTSimplePanel::borderChange);
+  p.Method(u"colourChange", &TfrmTZKTSimplePanel::colourChange);
+}
+void TfrmTZKTSimplePanel::Loaded() {
+  vcl::TForm::Loaded();
+  demo = Find<zkt::TZKTSimplePanel>(*this, u"demo");
+}
+void TfrmTZKTSimplePanel::borderChange(TObject*, int index) {
+  static constexpr zkt::TZKTBorderStyle kStyles[] = {
+      zkt::lsLowered, zkt::lsRaised, zkt::lsFrameInset, zkt::lsFrameOffset, zkt::lsSingle};
+  demo->Bevel()->SetStandardStyle(Pick(kStyles, index));
+}
+void TfrmTZKTSimplePanel::colourChange(TObject*, int index) {
+  static constexpr vcl::TColor kColours[] = {vcl::clWhite, vcl::TColor(0x00E1FFFF),
+                                             vcl::TColor(0x00FFE8D0)};
+  demo->SetColor(Pick(kColours, index));
+}
+
+VCL_IMPLEMENT_CLASS(TfrmTZKTCheckBox, vcl::TForm)
+VCL_PUBLISH(TfrmTZKTCheckBox, p) {
+  p.Method(u"demoChange", &TfrmTZKTCheckBox::demoChange);
+  p.Method(u"grayedChange", &TfrmTZKTCheckBox::grayedChange);
+  p.Method(u"flatChange", &TfrmTZKTCheckBox::flatChange);
+}
+void TfrmTZKTCheckBox::Loaded() {
+  vcl::TForm::Loaded();
+  demo = Find<zkt::TZKTCheckBox>(*this, u"demo");
+}
+void TfrmTZKTCheckBox::demoChange(TObject*) {
+  static constexpr const char16_t* kStates[] = {u"State: not checked", u"State: checked",
+                                                u"State: greyed"};
+  Find<zkt::TZKTSimpleLabel>(*this, u"state")->SetCaption(Pick(kStates, demo->State()));
+}
+void TfrmTZKTCheckBox::grayedChange(TObject* sender) {
+  demo->SetAllowGrayed(CheckedBox(sender));
+}
+void TfrmTZKTCheckBox::flatChange(TObject* sender) {
+  demo->SetFlat(CheckedBox(sender));
+}
+
+VCL_IMPLEMENT_CLASS(TfrmTZKTRadioGroup, vcl::TForm)
+VCL_PUBLISH(TfrmTZKTRadioGroup, p) {
+  p.Method(u"demoChange", &TfrmTZKTRadioGroup::demoChange);
+  p.Method(u"columnsChange", &TfrmTZKTRadioGroup::columnsChange);
+}
+void TfrmTZKTRadioGroup::Loaded() {
+  vcl::TForm::Loaded();
+  demo = Find<zkt::TZKTRadioGroup>(*this, u"demo");
+}
+void TfrmTZKTRadioGroup::demoChange(TObject*, int) {
+  const int index = demo->ItemIndex();
+  if (index >= 0 && index < demo->Items()->Count())
+    Find<zkt::TZKTSimpleLabel>(*this, u"chosen")
+        ->SetCaption(u"Chosen: " + demo->Items()->Strings(index));
+}
+void TfrmTZKTRadioGroup::columnsChange(TObject*, int index) {
+  demo->SetColumns(index >= 0 && index < 3 ? index + 1 : 1);
+}

@@ -1,0 +1,95 @@
+#pragma once
+// Live demos of the standard section: each shows its component in the middle with a few pack
+// controls that change its main properties. Their layouts are the form files beside this one.
+
+#include "platform/ui/form.h"
+
+namespace zkt {
+class TZKTButton;
+class TZKTCheckBox;
+class TZKTLabel;
+class TZKTRadioGroup;
+class TZKTSimpleLabel;
+class TZKTSimplePanel;
+class TZKTSpeedButton;
+}  // namespace zkt
+
+class TfrmTZKTSimpleLabel : public vcl::TForm {
+  VCL_DECLARE_CLASS(TfrmTZKTSimpleLabel)
+  explicit TfrmTZKTSimpleLabel(vcl::TComponent* owner) : vcl::TForm(owner) {}
+  zkt::TZKTSimpleLabel* demo = nullptr;
+  void alignmentChange(vcl::TObject* sender, int index);
+  void effectChange(vcl::TObject* sender, int index);
+
+ protected:
+  void Loaded() override;
+};
+
+class TfrmTZKTLabel : public vcl::TForm {
+  VCL_DECLARE_CLASS(TfrmTZKTLabel)
+  explicit TfrmTZKTLabel(vcl::TComponent* owner) : vcl::TForm(owner) {}
+  zkt::TZKTLabel* demo = nullptr;
+  void transparentChange(vcl::TObject* sender);
+  void multilineChange(vcl::TObject* sender);
+  void bevelChange(vcl::TObject* sender, int index);
+
+ protected:
+  void Loaded() override;
+};
+
+class TfrmTZKTSpeedButton : public vcl::TForm {
+  VCL_DECLARE_CLASS(TfrmTZKTSpeedButton)
+  explicit TfrmTZKTSpeedButton(vcl::TComponent* owner) : vcl::TForm(owner) {}
+  void buttonClick(vcl::TObject* sender);
+  void styleChange(vcl::TObject* sender, int index);
+  void groupedChange(vcl::TObject* sender);
+  void textbelowChange(vcl::TObject* sender);
+  zkt::TZKTSpeedButton* Button(int number) const;
+};
+
+class TfrmTZKTButton : public vcl::TForm {
+  VCL_DECLARE_CLASS(TfrmTZKTButton)
+  explicit TfrmTZKTButton(vcl::TComponent* owner) : vcl::TForm(owner) {}
+  zkt::TZKTButton* demo = nullptr;
+  int Presses = 0;
+  void demoClick(vcl::TObject* sender);
+  void enabledChange(vcl::TObject* sender);
+  void styleChange(vcl::TObject* sender, int index);
+
+ protected:
+  void Loaded() override;
+};
+
+class TfrmTZKTSimplePanel : public vcl::TForm {
+  VCL_DECLARE_CLASS(TfrmTZKTSimplePanel)
+  explicit TfrmTZKTSimplePanel(vcl::TComponent* owner) : vcl::TForm(owner) {}
+  zkt::TZKTSimplePanel* demo = nullptr;
+  void borderChange(vcl::TObject* sender, int index);
+  void colourChange(vcl::TObject* sender, int index);
+
+ protected:
+  void Loaded() override;
+};
+
+class TfrmTZKTCheckBox : public vcl::TForm {
+  VCL_DECLARE_CLASS(TfrmTZKTCheckBox)
+  explicit TfrmTZKTCheckBox(vcl::TComponent* owner) : vcl::TForm(owner) {}
+  zkt::TZKTCheckBox* demo = nullptr;
+  void demoChange(vcl::TObject* sender);
+  void grayedChange(vcl::TObject* sender);
+  void flatChange(vcl::TObject* sender);
+
+ protected:
+  void Loaded() override;
+};
+
+class TfrmTZKTRadioGroup : public vcl::TForm {
+  VCL_DECLARE_CLASS(TfrmTZKTRadioGroup)
+  explicit TfrmTZKTRadioGroup(vcl::TComponent* owner) : vcl::TForm(owner) {}
+  zkt::TZKTRadioGroup* demo = nullptr;
+  void demoChange(vcl::TObject* sender, int index);
+  void columnsChange(vcl::TObject* sender, int index);
+
+ protected:
+  void Loaded() override;
+};

@@ -1,0 +1,143 @@
+// The standard section's demos: each is read from its form file and its controls change the
+// component they show, driven by real clicks.
+
+#include <gtest/gtest.h>
+
+#include "controls/zkt_button.h"
+#include "controls/zkt_check_box.h"
+#include "controls/zkt_label.h"
+#include "controls/zkt_radio_group.h"
+#include "controls/zkt_simple_label.h"
+#include "controls/zkt_simple_panel.h"
+#include "controls/zkt_speed_button.h"
+#include "core/zkt_application.h"
+#include "core/zkt_bevel.h"
+#include "core/zkt_caption.h"
+#include "demos/demo_registry.h"
+#include "demos/standard/standard_demos.h"
+#include "platform/backend/headless/headless_session.h"
+#include "platform/base/form_streaming.h"
+#include "platform/ui/form_loader.h"
+#include "shell/d_global_data.h"
+
+namespace {
+
+using vcl::TPoint;
+
+class StandardDemosTest : public ::testing::Test {
+ protected:
+  StandardDemosTest() {
+    panoshow::RegisterDemoForms();
+    previous_ = vcl::SetFormResourceLoader(
+        [](vcl::TComponent& root) { return vcl::ReadFormResourceOfClass(root); });
+    // The demos take their glyphs from the program's pictures, as in Panoshow.
+    session_.ApplicationObject().CreateForm(globaldata);
+  }
+  ~StandardDemosTest() override { vcl::SetFormResourceLoader(std::move(previous_)); }
+
+  template <typename T>
+  T* Show() {
+    T* form = vcl::CreateForm<T>(nullptr);
+    owned_.reset(form);
+    form->SetBorderStyle(vcl::bsNone);
+    form->SetBounds(20, 20, form->Width(), form->Height());
+    form->Show();
+    Pump();
+    return form;
+  }
+  void Pump() { session_.ApplicationObject().ProcessMessages(); }
+  template <typename T>
+  T* Find(const vcl::TComponent& root, const char16_t* name) {
+    auto* found = dynamic_cast<T*>(root.FindComponent(name));
+    EXPECT_NE(found, nullptr) << vcl::StringToUtf8(name);
+    return found;
+  }
+  void Click(vcl::TControl& control, TPoint p) {
+    const TPoint at = control.ClientToScreen(p);
+    session_.Input().Click(at.X, at.Y);
+    Pump();
+  }
+  // Clicks the radio button of item index in a group of count items, one column.
+  void ClickItem(zkt::TZKTRadioGroup& group, int index, int count) {
+    const int band = (group.Height() - 16) / count;
+    Click(group, {16, 14 + band * index + band / 2});
+  }
+
+  zkt::TZKTApplicationScope pack_services_;
+  vcl::THeadlessSession session_;
+  vcl::TFormResourceLoader previous_;
+  std::unique_ptr<vcl::TCustomForm> owned_;
+};
+
+TEST_F(StandardDemosTest, EveryDemoIsARealDemoReadFromItsFormFile) {
+  for (const char16_t* name :
+       {u"TfrmTZKTSimpleLabel", u"TfrmTZKTLabel", u"TfrmTZKTSpeedButton", u"TfrmTZKTButton",
+        u"TfrmTZKTSimplePanel", u"TfrmTZKTCheckBox", u"TfrmTZKTRadioGroup"})
+    EXPECT_TRUE(panoshow::IsRealDemo(name)) << vcl::StringToUtf8(name);
+  EXPECT_FALSE(panoshow::IsRealDemo(u"TfrmTZKTProgress"));
+}
+
+TEST_F(StandardDemosTest, SimpleLabelTakesTheChosenEffectAndAlignment) {
+  auto* form = Show<TfrmTZKTSimpleLabel>();
+  ClickItem(*Find<zkt::TZKTRadioGroup>(*form, u"effect"), 3, 5);
+  EXPECT_EQ(form->demo->Font3D()->Style(), zkt::tdShadow);
+  ClickItem(*Find<zkt::TZKTRadioGroup>(*form, u"alignment"), 2, 3);
+  EXPECT_EQ(form->demo->Alignment(), zkt::agBottomRight);
+}
+
+TEST_F(StandardDemosTest, LabelGoesTransparentAndChangesItsBevel) {
+  auto* form = Show<TfrmTZKTLabel>();
+  auto* box = Find<zkt::TZKTCheckBox>(*form, u"transparent");
+  Click(*box, {8, box->Height() / 2});
+  EXPECT_TRUE(form->demo->Transparent());
+  ClickItem(*Find<zkt::TZKTRadioGroup>(*form, u"bevel"), 2, 4);
+  EXPECT_EQ(form->demo->Bevel()->StandardStyle(), zkt::lsRaised);
+}
+
+TEST_F(StandardDemosTest, SpeedButtonsReportPressesAndGroup) {
+  auto* form = Show<TfrmTZKTSpeedButton>();
+  zkt::TZKTSpeedButton* save = form->Button(2);
+  Click(*save, {save->Width() / 2, save->Height() / 2});
+  EXPECT_EQ(Find<zkt::TZKTSimpleLabel>(*form, u"clicked")->Caption(), u"Pressed: Save");
+  auto* grouped = Find<zkt::TZKTCheckBox>(*form, u"grouped");
+  Click(*grouped, {8, grouped->Height() / 2});
+  for (int n = 1; n <= 3; ++n) EXPECT_EQ(form->Button(n)->GroupIndex(), 1);
+  ClickItem(*Find<zkt::TZKTRadioGroup>(*form, u"style"), 1, 4);
+  EXPECT_EQ(form->Button(1)->ButtonStyle(), zkt::ubsFlat);
+}
+
+TEST_F(StandardDemosTest, ButtonCountsAndCanBeSwitchedOff) {
+  auto* form = Show<TfrmTZKTButton>();
+  Click(*form->demo, {20, 20});
+  Click(*form->demo, {20, 20});
+  EXPECT_EQ(Find<zkt::TZKTSimpleLabel>(*form, u"count")->Caption(), u"Pressed 2 times");
+  auto* enabled = Find<zkt::TZKTCheckBox>(*form, u"enabled");
+  Click(*enabled, {8, enabled->Height() / 2});
+  EXPECT_FALSE(form->demo->Enabled());
+  Click(*form->demo, {20, 20});
+  EXPECT_EQ(form->Presses, 2);
+}
+
+TEST_F(StandardDemosTest, PanelBorderAndColourFollowTheGroups) {
+  auto* form = Show<TfrmTZKTSimplePanel>();
+  ClickItem(*Find<zkt::TZKTRadioGroup>(*form, u"border"), 4, 5);
+  EXPECT_EQ(form->demo->Bevel()->StandardStyle(), zkt::lsSingle);
+  ClickItem(*Find<zkt::TZKTRadioGroup>(*form, u"colour"), 1, 3);
+  EXPECT_EQ(form->demo->Color(), vcl::TColor(0x00E1FFFF));
+}
+
+TEST_F(StandardDemosTest, CheckBoxShowsItsState) {
+  auto* form = Show<TfrmTZKTCheckBox>();
+  Click(*form->demo, {8, form->demo->Height() / 2});
+  EXPECT_EQ(Find<zkt::TZKTSimpleLabel>(*form, u"state")->Caption(), u"State: checked");
+}
+
+TEST_F(StandardDemosTest, RadioGroupNamesTheChoiceAndTakesColumns) {
+  auto* form = Show<TfrmTZKTRadioGroup>();
+  ClickItem(*form->demo, 3, 6);
+  EXPECT_EQ(Find<zkt::TZKTSimpleLabel>(*form, u"chosen")->Caption(), u"Chosen: Download");
+  ClickItem(*Find<zkt::TZKTRadioGroup>(*form, u"columns"), 2, 3);
+  EXPECT_EQ(form->demo->Columns(), 3);
+}
+
+}  // namespace
