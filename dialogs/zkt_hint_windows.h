@@ -80,8 +80,6 @@ class TZKTCustomHTMLHintWindow : public TZKTBaseHintWindow {
   bool IsHTML() const { return html_; }
   const String& HintText() const { return text_; }
   void SetHintText(const String& text);
-  TZKTHTMLRender& Render() const { return *render_; }
-  vcl::TFont& HintFont() const { return *font_; }
   // Where the text was painted last, in client coordinates.
   const TRect& TextRect() const { return text_rect_; }
 
@@ -103,7 +101,6 @@ class TZKTCustomHTMLHintWindow : public TZKTBaseHintWindow {
 
   TZKTCustomHTMLHint* Hint() const;
   void SetTextRect(const TRect& rect) { text_rect_ = rect; }
-  bool Activating() const { return activating_; }
   bool Shown() const { return shown_; }
   // Hides the window; a handler run by the hide notification may free it.
   void HideWindow();
@@ -145,8 +142,6 @@ class TZKTShapeHintWindow : public TZKTCustomHTMLHintWindow {
 
   void ActivateHint(const TRect& rect, const String& hint) override;
 
-  // What the last layout decided, for painting and for looking at.
-  TZKTHintPosition PlacedPosition() const { return position_; }
   const TRect& CloseButtonRect() const { return close_rect_; }
   TZKTCloseButtonState CloseButtonState() const { return close_state_; }
   const vcl::TPngImage* Icon() const { return icon_.get(); }

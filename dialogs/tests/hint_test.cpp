@@ -51,6 +51,20 @@ TEST_F(HintTest, OnlyALeadingHtmlTagInAnyCaseMakesHtml) {
   EXPECT_TRUE(hint.Windows().empty());
 }
 
+TEST_F(HintTest, AnHtmlWindowShowsAtTheRectangleItIsGiven) {
+  TZKTCustomHTMLHint hint(nullptr);
+  UseBoxFont(hint);
+  auto* window = static_cast<TZKTCustomHTMLHintWindow*>(hint.CreateCustomWindow());
+  // Measuring first, then 4 pixels higher than asked, kept inside the desktop.
+  window->ActivateHintExt(Rect(100, 100, 130, 114), u"abcd");
+  EXPECT_TRUE(window->Visible());
+  EXPECT_EQ(window->HintText(), u"abcd");
+  EXPECT_EQ(window->BoundsRect(), Rect(100, 100, 130, 118));
+  window->ActivateHint(Rect(1590, 1190, 1620, 1204), u"abcd");
+  EXPECT_EQ(window->BoundsRect(), Rect(1570, 1182, 1600, 1200));
+  delete window;
+}
+
 TEST_F(HintTest, ShowHintKeepsItsWindowForTheTimeGiven) {
   TZKTHint hint(nullptr);
   UseBoxFont(hint);
