@@ -30,6 +30,7 @@
 #include "platform/ui/window_system.h"
 #include "shell/demo_table.h"
 #include "shell/examples/examples.h"
+#include "shell/info_pages.h"
 #include "shell/overview_page.h"
 #include "shell/package_pages.h"
 #include "shell/panoshow_forms.h"
@@ -382,6 +383,43 @@ TEST_F(ControlCenterTest, LinksOpenAddressesOrShowTheirPackageInTheOverview) {
   }
   EXPECT_EQ(opened(2).size(), 2u);
   vcl::SetShellPrograms(previous);
+  std::filesystem::remove_all(folder);
+}
+
+TEST_F(ControlCenterTest, TheOrderFormGoesToTheDataFolderOnceAndFailuresAreShown) {
+  ClickTop(50);
+  auto* page = dynamic_cast<TfrmZKTNimbletec_Order*>(Hosted());
+  ASSERT_NE(page, nullptr);
+  const std::string folder = ::testing::TempDir() + "/order_" + std::to_string(::getpid());
+  std::filesystem::create_directories(folder);
+  page->Folder = [&] { return vcl::Utf8ToString(folder); };
+  std::vector<String> opened;
+  page->Open = [&](const String& path) {
+    opened.push_back(path);
+    return true;
+  };
+  auto* button = dynamic_cast<vcl::TControl*>(page->FindComponent(u"btnOrderForm"));
+  ASSERT_NE(button, nullptr);
+  ClickAt(*button, {button->Width() / 2, button->Height() / 2});
+  const std::string file = folder + "/ZKT-Tools Order Form.pdf";
+  ASSERT_EQ(opened, std::vector<String>{vcl::Utf8ToString(file)});
+  std::ifstream written(file, std::ios::binary);
+  std::string bytes((std::istreambuf_iterator<char>(written)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(bytes.substr(0, 5), "%PDF-");
+
+  // A form already there is opened as it is.
+  std::ofstream(file, std::ios::trunc) << "kept";
+  ClickAt(*button, {button->Width() / 2, button->Height() / 2});
+  EXPECT_EQ(opened.size(), 2u);
+  std::ifstream again(file);
+  EXPECT_EQ(std::string((std::istreambuf_iterator<char>(again)), std::istreambuf_iterator<char>()),
+            "kept");
+
+  // A folder that cannot take the file: nothing opens and the page says so.
+  page->Folder = [&] { return vcl::Utf8ToString(folder + "/missing/deeper"); };
+  ClickAt(*button, {button->Width() / 2, button->Height() / 2});
+  EXPECT_EQ(opened.size(), 2u);
+  EXPECT_NE(page->status->Caption().find(u"could not be saved"), String::npos);
   std::filesystem::remove_all(folder);
 }
 
