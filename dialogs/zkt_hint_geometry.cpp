@@ -3,9 +3,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "platform/graphics/bitmap.h"
-#include "platform/graphics/bitmap_region.h"
-#include "platform/graphics/canvas.h"
+#include "platform/graphics/outline_region.h"
 
 namespace zkt {
 
@@ -317,28 +315,6 @@ std::vector<TPoint> RoundRectOutline(const TRect& r, int rr) {
   return p;
 }
 
-// The pixels a one-pixel pen covers when it joins the closed outline.
-TRegion StrokeRegion(const std::vector<TPoint>& outline) {
-  int left = outline[0].X, top = outline[0].Y, right = left, bottom = top;
-  for (const TPoint& p : outline) {
-    left = std::min(left, p.X);
-    top = std::min(top, p.Y);
-    right = std::max(right, p.X);
-    bottom = std::max(bottom, p.Y);
-  }
-  vcl::TBitmap mask(right - left + 3, bottom - top + 3);
-  vcl::TCanvas& canvas = *mask.Canvas();
-  canvas.Brush()->SetColor(vcl::clWhite);
-  canvas.FillRect(vcl::Rect(0, 0, mask.Width(), mask.Height()));
-  canvas.Pen()->SetColor(vcl::clBlack);
-  std::vector<TPoint> shifted;
-  for (const TPoint& p : outline) shifted.push_back({p.X - left + 1, p.Y - top + 1});
-  shifted.push_back(shifted.front());
-  canvas.Polyline(shifted);
-  // The line leaves out its last point; the closing point is the first one, drawn already.
-  return vcl::RegionFromBitmap(mask, vcl::clWhite).Offsetted(left - 1, top - 1);
-}
-
 }  // namespace
 
 std::vector<TPoint> BodyOutline(TZKTHintStyle style, TZKTHintPosition position,
@@ -361,10 +337,7 @@ std::vector<TPoint> BodyOutline(TZKTHintStyle style, TZKTHintPosition position,
 
 TRegion BodyRegion(TZKTHintStyle style, TZKTHintPosition position, const TZKTHintShape& body,
                    const TZKTHintMetrics& m) {
-  const std::vector<TPoint> outline = BodyOutline(style, position, body, m);
-  if (outline.size() < 2) return {};
-  return TRegion::Combine(TRegion::CreatePolygon(outline, vcl::WINDING), StrokeRegion(outline),
-                          vcl::RGN_OR);
+  return vcl::OutlineRegion(BodyOutline(style, position, body, m));
 }
 
 TRegion ShadowRegion(TZKTHintStyle style, TZKTHintPosition position, const TZKTHintShape& shadow,
