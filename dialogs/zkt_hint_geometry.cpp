@@ -212,8 +212,13 @@ TPoint EllipsePoint(const TRect& r, double degrees, int inset) {
   const int cx = (r.Left + r.Right) / 2;
   const int cy = (r.Top + r.Bottom) / 2;
   const double a = degrees * std::numbers::pi / 180.0;
-  return {cx + static_cast<int>(std::trunc(std::cos(a) * (r.Right - cx - inset))),
-          cy - static_cast<int>(std::trunc(std::sin(a) * (r.Bottom - cy - inset)))};
+  // Sines and cosines of whole degrees land a hair below exact values (sin 150 degrees is
+  // 0.49999999999999994): truncate what the exact value would give.
+  const auto truncate = [](double v) {
+    return static_cast<int>(std::trunc(v + (v >= 0 ? 1e-9 : -1e-9)));
+  };
+  return {cx + truncate(std::cos(a) * (r.Right - cx - inset)),
+          cy - truncate(std::sin(a) * (r.Bottom - cy - inset))};
 }
 
 namespace {

@@ -222,6 +222,21 @@ TEST(HintGeometry, ShadowNoseOfARectangleBelowLeft) {
   EXPECT_FALSE(region.PtInRegion(11, 10));
 }
 
+TEST(HintGeometry, NoseOfAnEllipseBelowRightAtItsApex) {
+  // Body (10, 11, 60, 50) around (35, 30); the nose joins the apex (0, 0) to P(150) = (14, 20)
+  // and P(125) = (21, 14). Its first rows: the steep edge x = 0.7 y, the flat one x = 1.5 y.
+  TZKTHintMetrics m = Metrics(0);
+  m.NoseLength = 10;
+  const TZKTHintShape body = BodyShape(hsNoseEllipse, hpBelowRight, 60, 50, m);
+  EXPECT_EQ(body.Body, Rect(10, 11, 60, 50));
+  EXPECT_EQ(EllipsePoint(body.Body, 150, 0), (TPoint{14, 20}));
+  EXPECT_EQ(EllipsePoint(body.Body, 125, 0), (TPoint{21, 14}));
+  const std::vector<std::string> expected = {
+      "#.......", ".##.....", ".###....", "..####..", "...####.",
+  };
+  EXPECT_EQ(Grid(BodyRegion(hsNoseEllipse, hpBelowRight, body, m), 8, 5), expected);
+}
+
 TEST(HintGeometry, EllipseNoseLeavesTheEllipseBetweenItsTwoAngles) {
   TZKTHintMetrics m = Metrics(0);
   m.NoseLength = 20;
