@@ -263,6 +263,36 @@ TEST_F(HintTest, WindowSizesForEveryStyleAndDecoration) {
   }
 }
 
+// hsRect, 36 by 22 with a 6 pixel shadow: body (1, 1, 29, 16) outlined in black, shadow
+// (6, 6, 36, 21) in the shadow colour where the body does not cover it.
+TEST_F(HintTest, ASolidShadowAndTheOutlineArePainted) {
+  TZKTShapeHint hint(nullptr);
+  hint.SetEnabled(false);
+  hint.SetThemeMode(ttmNone);
+  UseBoxFont(hint);
+  hint.SetStyle(hsRect);
+  auto* window = hint.CreateCustomWindow();
+  window->SetOrigin({800, 600});
+  window->ActivateHint(Rect(800, 600, 900, 700), u"abcd");
+  ASSERT_EQ(window->Width(), 36);
+  ASSERT_EQ(window->Height(), 22);
+  const auto pixels = Capture(*window);
+  const vcl::TCanvas& canvas = *pixels->Canvas();
+  const vcl::TColor shadow = vcl::ColorToRGB(vcl::clBtnShadow);
+  EXPECT_EQ(canvas.Pixel(1, 8), vcl::clBlack);
+  EXPECT_EQ(canvas.Pixel(28, 8), vcl::clBlack);
+  EXPECT_EQ(canvas.Pixel(14, 15), vcl::clBlack);
+  EXPECT_EQ(canvas.Pixel(27, 14), vcl::ColorToRGB(vcl::clInfoBk));
+  EXPECT_EQ(canvas.Pixel(29, 8), shadow);
+  EXPECT_EQ(canvas.Pixel(35, 20), shadow);
+  EXPECT_EQ(canvas.Pixel(6, 16), shadow);
+  const auto& shape = vcl::TWindowSystem::Current().Find(window->Handle())->Shape();
+  ASSERT_TRUE(shape.has_value());
+  EXPECT_FALSE(shape->PtInRegion(33, 3));  // right of the body, above the shadow
+  EXPECT_FALSE(shape->PtInRegion(2, 18));  // below the body, left of the shadow
+  EXPECT_TRUE(shape->PtInRegion(35, 20));
+}
+
 TEST_F(HintTest, TheSystemShadowReplacesThePacksShadowWhenTheDesktopAllowsIt) {
   TZKTShapeHint hint(nullptr);
   hint.SetEnabled(false);
