@@ -219,6 +219,17 @@ TEST_F(HintTest, AControlsTooltipIsDrawnByThePack) {
     inkRows += ink ? 1 : 0;
   }
   EXPECT_EQ(inkRows, 10);
+
+  // Leaving the control hides the tooltip, which tells OnCloseHintWindow.
+  int closes = 0;
+  hint->OnCloseHintWindow = [&](vcl::TObject* sender) {
+    EXPECT_EQ(sender, tip);
+    ++closes;
+  };
+  Input().MouseMove(390, 290);
+  Pump();
+  EXPECT_FALSE(tip->Visible());
+  EXPECT_EQ(closes, 1);
   delete form;
 }
 
