@@ -4,8 +4,13 @@
 
 #include "controls/zkt_button.h"
 #include "controls/zkt_check_box.h"
+#include "controls/zkt_check_group.h"
+#include "controls/zkt_draw_edge.h"
+#include "controls/zkt_fill_control.h"
+#include "controls/zkt_group_box.h"
 #include "controls/zkt_label.h"
 #include "controls/zkt_limage.h"
+#include "controls/zkt_panel_fill.h"
 #include "controls/zkt_radio_group.h"
 #include "controls/zkt_simple_label.h"
 #include "controls/zkt_simple_panel.h"
@@ -38,10 +43,13 @@ void RegisterDemoForms() {
   registered = true;
   // The pack's classes the demos' form files name; naming them here also links them in.
   vcl::RegisterClasses(
-      {&zkt::TZKTButton::StaticClassInfo(), &zkt::TZKTCheckBox::StaticClassInfo(),
-       &zkt::TZKTLabel::StaticClassInfo(), &zkt::TZKTLImage::StaticClassInfo(),
-       &zkt::TZKTRadioGroup::StaticClassInfo(), &zkt::TZKTSimpleLabel::StaticClassInfo(),
-       &zkt::TZKTSimplePanel::StaticClassInfo(), &zkt::TZKTSpeedButton::StaticClassInfo()});
+      {&zkt::TZKTCheckGroup::StaticClassInfo(), &zkt::TZKTDrawEdge::StaticClassInfo(),
+       &zkt::TZKTFill::StaticClassInfo(), &zkt::TZKTGroupBox::StaticClassInfo(),
+       &zkt::TZKTPanelFill::StaticClassInfo(), &zkt::TZKTButton::StaticClassInfo(),
+       &zkt::TZKTCheckBox::StaticClassInfo(), &zkt::TZKTLabel::StaticClassInfo(),
+       &zkt::TZKTLImage::StaticClassInfo(), &zkt::TZKTRadioGroup::StaticClassInfo(),
+       &zkt::TZKTSimpleLabel::StaticClassInfo(), &zkt::TZKTSimplePanel::StaticClassInfo(),
+       &zkt::TZKTSpeedButton::StaticClassInfo()});
   vcl::RegisterClass<TfrmDemoPlaceholder>();
   for (const vcl::TClassInfo* demo : RealDemoClasses()) vcl::RegisterClass(*demo);
   const auto sections = BarSections();

@@ -29,5 +29,6 @@ void TfrmDemoPlaceholder::ShowItem(const vcl::String& formClass, const vcl::Stri
   const zkt::TZKTStringListItem* entry = d_cdata->ms->GetArrayItem(listIndex);
   const vcl::TStrings& lines = *entry->Items();
   const int line = imageIndex * 3 + 2;
-  if (line < lines.Count() && lines.Strings(line - 2) == caption) desc->SetCaption(lines.Strings(line));
+  if (line < lines.Count() && lines.Strings(line - 2) == caption)
+    desc->SetCaption(lines.Strings(line));
 }

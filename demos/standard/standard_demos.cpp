@@ -2,6 +2,9 @@
 
 #include "controls/zkt_button.h"
 #include "controls/zkt_check_box.h"
+#include "controls/zkt_check_group.h"
+#include "controls/zkt_draw_edge.h"
+#include "controls/zkt_group_box.h"
 #include "controls/zkt_label.h"
 #include "controls/zkt_radio_group.h"
 #include "controls/zkt_simple_label.h"
@@ -193,4 +196,59 @@ void TfrmTZKTRadioGroup::demoChange(TObject*, int) {
 }
 void TfrmTZKTRadioGroup::columnsChange(TObject*, int index) {
   demo->SetColumns(index >= 0 && index < 3 ? index + 1 : 1);
+}
+
+VCL_IMPLEMENT_CLASS(TfrmTZKTDrawEdge, vcl::TForm)
+VCL_PUBLISH(TfrmTZKTDrawEdge, p) {
+  p.Method(u"kindChange", &TfrmTZKTDrawEdge::kindChange);
+  p.Method(u"edgeChange", &TfrmTZKTDrawEdge::edgeChange);
+}
+void TfrmTZKTDrawEdge::Loaded() {
+  vcl::TForm::Loaded();
+  demo = Find<zkt::TZKTDrawEdge>(*this, u"demo");
+}
+void TfrmTZKTDrawEdge::kindChange(TObject*, int index) {
+  static constexpr zkt::TZKTDrawEdgeStyle kKinds[] = {zkt::esEdge, zkt::esDiagonal,
+                                                      zkt::esStandard};
+  demo->SetStyle(Pick(kKinds, index));
+}
+void TfrmTZKTDrawEdge::edgeChange(TObject*, int index) {
+  static constexpr zkt::TZKTEdgeStyle kEdges[] = {zkt::etRaised, zkt::etSunken, zkt::etEtched,
+                                                  zkt::etBump};
+  demo->SetEdgeStyle(Pick(kEdges, index));
+}
+
+VCL_IMPLEMENT_CLASS(TfrmTZKTCheckGroup, vcl::TForm)
+VCL_PUBLISH(TfrmTZKTCheckGroup, p) {
+  p.Method(u"demoChange", &TfrmTZKTCheckGroup::demoChange);
+  p.Method(u"columnsChange", &TfrmTZKTCheckGroup::columnsChange);
+}
+void TfrmTZKTCheckGroup::Loaded() {
+  vcl::TForm::Loaded();
+  demo = Find<zkt::TZKTCheckGroup>(*this, u"demo");
+}
+void TfrmTZKTCheckGroup::demoChange(TObject*, int) {
+  Find<zkt::TZKTSimpleLabel>(*this, u"value")
+      ->SetCaption(u"Value: " + vcl::IntToStr(demo->Value()));
+}
+void TfrmTZKTCheckGroup::columnsChange(TObject*, int index) {
+  demo->SetColumns(index == 1 ? 2 : 1);
+}
+
+VCL_IMPLEMENT_CLASS(TfrmTZKTGroupBox, vcl::TForm)
+VCL_PUBLISH(TfrmTZKTGroupBox, p) {
+  p.Method(u"alignChange", &TfrmTZKTGroupBox::alignChange);
+  p.Method(u"transparentChange", &TfrmTZKTGroupBox::transparentChange);
+}
+void TfrmTZKTGroupBox::Loaded() {
+  vcl::TForm::Loaded();
+  demo = Find<zkt::TZKTGroupBox>(*this, u"demo");
+}
+void TfrmTZKTGroupBox::alignChange(TObject*, int index) {
+  static constexpr zkt::TZKTGroupCaptionAlign kPlaces[] = {zkt::gcaTopLeft, zkt::gcaTopCenter,
+                                                           zkt::gcaTopRight};
+  demo->SetAlignment(Pick(kPlaces, index));
+}
+void TfrmTZKTGroupBox::transparentChange(TObject* sender) {
+  demo->SetTransparent(CheckedBox(sender));
 }

@@ -7,6 +7,9 @@
 namespace zkt {
 class TZKTButton;
 class TZKTCheckBox;
+class TZKTCheckGroup;
+class TZKTDrawEdge;
+class TZKTGroupBox;
 class TZKTLabel;
 class TZKTRadioGroup;
 class TZKTSimpleLabel;
@@ -89,6 +92,39 @@ class TfrmTZKTRadioGroup : public vcl::TForm {
   zkt::TZKTRadioGroup* demo = nullptr;
   void demoChange(vcl::TObject* sender, int index);
   void columnsChange(vcl::TObject* sender, int index);
+
+ protected:
+  void Loaded() override;
+};
+
+class TfrmTZKTDrawEdge : public vcl::TForm {
+  VCL_DECLARE_CLASS(TfrmTZKTDrawEdge)
+  explicit TfrmTZKTDrawEdge(vcl::TComponent* owner) : vcl::TForm(owner) {}
+  zkt::TZKTDrawEdge* demo = nullptr;
+  void kindChange(vcl::TObject* sender, int index);
+  void edgeChange(vcl::TObject* sender, int index);
+
+ protected:
+  void Loaded() override;
+};
+
+class TfrmTZKTCheckGroup : public vcl::TForm {
+  VCL_DECLARE_CLASS(TfrmTZKTCheckGroup)
+  explicit TfrmTZKTCheckGroup(vcl::TComponent* owner) : vcl::TForm(owner) {}
+  zkt::TZKTCheckGroup* demo = nullptr;
+  void demoChange(vcl::TObject* sender, int index);
+  void columnsChange(vcl::TObject* sender, int index);
+
+ protected:
+  void Loaded() override;
+};
+
+class TfrmTZKTGroupBox : public vcl::TForm {
+  VCL_DECLARE_CLASS(TfrmTZKTGroupBox)
+  explicit TfrmTZKTGroupBox(vcl::TComponent* owner) : vcl::TForm(owner) {}
+  zkt::TZKTGroupBox* demo = nullptr;
+  void alignChange(vcl::TObject* sender, int index);
+  void transparentChange(vcl::TObject* sender);
 
  protected:
   void Loaded() override;

@@ -5,7 +5,12 @@
 
 #include "controls/zkt_button.h"
 #include "controls/zkt_check_box.h"
+#include "controls/zkt_check_group.h"
+#include "controls/zkt_draw_edge.h"
+#include "controls/zkt_fill_control.h"
+#include "controls/zkt_group_box.h"
 #include "controls/zkt_label.h"
+#include "controls/zkt_panel_fill.h"
 #include "controls/zkt_radio_group.h"
 #include "controls/zkt_simple_label.h"
 #include "controls/zkt_simple_panel.h"
@@ -13,7 +18,10 @@
 #include "core/zkt_application.h"
 #include "core/zkt_bevel.h"
 #include "core/zkt_caption.h"
+#include "core/zkt_fill.h"
+#include "core/zkt_gradient.h"
 #include "demos/demo_registry.h"
+#include "demos/extended/fill_demos.h"
 #include "demos/standard/standard_demos.h"
 #include "platform/backend/headless/headless_session.h"
 #include "platform/base/form_streaming.h"
@@ -138,6 +146,31 @@ TEST_F(StandardDemosTest, RadioGroupNamesTheChoiceAndTakesColumns) {
   EXPECT_EQ(Find<zkt::TZKTSimpleLabel>(*form, u"chosen")->Caption(), u"Chosen: Download");
   ClickItem(*Find<zkt::TZKTRadioGroup>(*form, u"columns"), 2, 3);
   EXPECT_EQ(form->demo->Columns(), 3);
+}
+
+TEST_F(StandardDemosTest, CheckGroupSumsItsTickedEntries) {
+  auto* form = Show<TfrmTZKTCheckGroup>();
+  const int band = (form->demo->Height() - 16) / 4;
+  Click(*form->demo, {16, 14 + band / 2});
+  Click(*form->demo, {16, 14 + band * 2 + band / 2});
+  EXPECT_EQ(Find<zkt::TZKTSimpleLabel>(*form, u"value")->Caption(),
+            u"Value: " + vcl::IntToStr(form->demo->Value()));
+  EXPECT_NE(form->demo->Value(), 0);
+}
+
+TEST_F(StandardDemosTest, EdgesAndFillsFollowTheirGroups) {
+  auto* edge = Show<TfrmTZKTDrawEdge>();
+  ClickItem(*Find<zkt::TZKTRadioGroup>(*edge, u"kind"), 1, 3);
+  EXPECT_EQ(edge->demo->Style(), zkt::esDiagonal);
+  auto* fill = Show<TfrmTZKTFill>();
+  ClickItem(*Find<zkt::TZKTRadioGroup>(*fill, u"fill"), 0, 3);
+  EXPECT_EQ(fill->demo->FillObject()->Style(), zkt::sfNone);
+  auto* panel = Show<TfrmTZKTPanelFill>();
+  ClickItem(*Find<zkt::TZKTRadioGroup>(*panel, u"gradient"), 1, 5);
+  EXPECT_EQ(panel->demo->FillObject()->Gradient()->Style(), zkt::gstVertical);
+  auto* group = Show<TfrmTZKTGroupBox>();
+  ClickItem(*Find<zkt::TZKTRadioGroup>(*group, u"align"), 2, 3);
+  EXPECT_EQ(group->demo->Alignment(), zkt::gcaTopRight);
 }
 
 }  // namespace

@@ -1,0 +1,49 @@
+#include "demos/extended/fill_demos.h"
+
+#include "controls/zkt_fill_control.h"
+#include "controls/zkt_panel_fill.h"
+#include "core/zkt_fill.h"
+#include "core/zkt_gradient.h"
+#include "platform/base/published.h"
+
+VCL_IMPLEMENT_CLASS(TfrmTZKTPanelFill, vcl::TForm)
+VCL_PUBLISH(TfrmTZKTPanelFill, p) {
+  p.Method(u"gradientChange", &TfrmTZKTPanelFill::gradientChange);
+  p.Method(u"coloursChange", &TfrmTZKTPanelFill::coloursChange);
+}
+
+void TfrmTZKTPanelFill::Loaded() {
+  vcl::TForm::Loaded();
+  demo = dynamic_cast<zkt::TZKTPanelFill*>(FindComponent(u"demo"));
+}
+
+void TfrmTZKTPanelFill::gradientChange(vcl::TObject*, int index) {
+  static constexpr zkt::TZKTGradientStyle kStyles[] = {zkt::gstHorizontal, zkt::gstVertical,
+                                                       zkt::gstElliptic, zkt::gstSquare,
+                                                       zkt::gstTopLeftDiagonal};
+  if (index >= 0 && index < 5) demo->FillObject()->Gradient()->SetStyle(kStyles[index]);
+}
+
+void TfrmTZKTPanelFill::coloursChange(vcl::TObject*, int index) {
+  static constexpr vcl::TColor kPairs[][2] = {{vcl::TColor(0x00703010), vcl::TColor(0x00E0A060)},
+                                              {vcl::TColor(0x00004000), vcl::TColor(0x0080FFC0)},
+                                              {vcl::TColor(0x00000080), vcl::TColor(0x0000C0FF)}};
+  if (index < 0 || index >= 3) return;
+  demo->FillObject()->Gradient()->SetColor(kPairs[index][0]);
+  demo->FillObject()->Gradient()->SetEndColor(kPairs[index][1]);
+}
+
+VCL_IMPLEMENT_CLASS(TfrmTZKTFill, vcl::TForm)
+VCL_PUBLISH(TfrmTZKTFill, p) {
+  p.Method(u"fillChange", &TfrmTZKTFill::fillChange);
+}
+
+void TfrmTZKTFill::Loaded() {
+  vcl::TForm::Loaded();
+  demo = dynamic_cast<zkt::TZKTFill*>(FindComponent(u"demo"));
+}
+
+void TfrmTZKTFill::fillChange(vcl::TObject*, int index) {
+  static constexpr zkt::TZKTFillStyle kStyles[] = {zkt::sfNone, zkt::sfBrush, zkt::sfGradient};
+  if (index >= 0 && index < 3) demo->FillObject()->SetStyle(kStyles[index]);
+}
