@@ -2,16 +2,31 @@
 
 #include "demos/extended/fill_demos.h"
 #include "demos/standard/standard_demos.h"
+#include "demos/system/system_demos.h"
 
 namespace panoshow {
 
 std::vector<const vcl::TClassInfo*> RealDemoClasses() {
-  return {&TfrmTZKTSimpleLabel::StaticClassInfo(), &TfrmTZKTLabel::StaticClassInfo(),
-          &TfrmTZKTSpeedButton::StaticClassInfo(), &TfrmTZKTButton::StaticClassInfo(),
-          &TfrmTZKTSimplePanel::StaticClassInfo(), &TfrmTZKTCheckBox::StaticClassInfo(),
-          &TfrmTZKTRadioGroup::StaticClassInfo(),  &TfrmTZKTDrawEdge::StaticClassInfo(),
-          &TfrmTZKTCheckGroup::StaticClassInfo(),  &TfrmTZKTGroupBox::StaticClassInfo(),
-          &TfrmTZKTPanelFill::StaticClassInfo(),   &TfrmTZKTFill::StaticClassInfo()};
+  return {
+      // Standard section
+      &TfrmTZKTSimpleLabel::StaticClassInfo(),
+      &TfrmTZKTLabel::StaticClassInfo(),
+      &TfrmTZKTSpeedButton::StaticClassInfo(),
+      &TfrmTZKTHTMLLabel::StaticClassInfo(),
+      &TfrmTZKTButton::StaticClassInfo(),
+      &TfrmTZKTSimplePanel::StaticClassInfo(),
+      &TfrmTZKTDrawEdge::StaticClassInfo(),
+      &TfrmTZKTGroupBox::StaticClassInfo(),
+      &TfrmTZKTCheckBox::StaticClassInfo(),
+      &TfrmTZKTRadioGroup::StaticClassInfo(),
+      &TfrmTZKTCheckGroup::StaticClassInfo(),
+      // Extended section
+      &TfrmTZKTPanelFill::StaticClassInfo(),
+      &TfrmTZKTFill::StaticClassInfo(),
+      // System section
+      &TfrmTZKTStopWatch::StaticClassInfo(),
+      &TfrmTZKTVersionInfo::StaticClassInfo(),
+  };
 }
 
 }  // namespace panoshow

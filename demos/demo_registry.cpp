@@ -8,6 +8,7 @@
 #include "controls/zkt_draw_edge.h"
 #include "controls/zkt_fill_control.h"
 #include "controls/zkt_group_box.h"
+#include "controls/zkt_html_label.h"
 #include "controls/zkt_label.h"
 #include "controls/zkt_limage.h"
 #include "controls/zkt_panel_fill.h"
@@ -19,6 +20,8 @@
 #include "demos/placeholder/demo_placeholder.h"
 #include "platform/base/class_registry.h"
 #include "shell/demo_table.h"
+#include "system/zkt_stop_watch.h"
+#include "system/zkt_version_info.h"
 
 namespace panoshow {
 
@@ -43,13 +46,14 @@ void RegisterDemoForms() {
   registered = true;
   // The pack's classes the demos' form files name; naming them here also links them in.
   vcl::RegisterClasses(
-      {&zkt::TZKTCheckGroup::StaticClassInfo(), &zkt::TZKTDrawEdge::StaticClassInfo(),
-       &zkt::TZKTFill::StaticClassInfo(), &zkt::TZKTGroupBox::StaticClassInfo(),
-       &zkt::TZKTPanelFill::StaticClassInfo(), &zkt::TZKTButton::StaticClassInfo(),
-       &zkt::TZKTCheckBox::StaticClassInfo(), &zkt::TZKTLabel::StaticClassInfo(),
-       &zkt::TZKTLImage::StaticClassInfo(), &zkt::TZKTRadioGroup::StaticClassInfo(),
-       &zkt::TZKTSimpleLabel::StaticClassInfo(), &zkt::TZKTSimplePanel::StaticClassInfo(),
-       &zkt::TZKTSpeedButton::StaticClassInfo()});
+      {&zkt::TZKTHTMLLabel::StaticClassInfo(), &zkt::TZKTStopWatch::StaticClassInfo(),
+       &zkt::TZKTVersionInfo::StaticClassInfo(), &zkt::TZKTCheckGroup::StaticClassInfo(),
+       &zkt::TZKTDrawEdge::StaticClassInfo(), &zkt::TZKTFill::StaticClassInfo(),
+       &zkt::TZKTGroupBox::StaticClassInfo(), &zkt::TZKTPanelFill::StaticClassInfo(),
+       &zkt::TZKTButton::StaticClassInfo(), &zkt::TZKTCheckBox::StaticClassInfo(),
+       &zkt::TZKTLabel::StaticClassInfo(), &zkt::TZKTLImage::StaticClassInfo(),
+       &zkt::TZKTRadioGroup::StaticClassInfo(), &zkt::TZKTSimpleLabel::StaticClassInfo(),
+       &zkt::TZKTSimplePanel::StaticClassInfo(), &zkt::TZKTSpeedButton::StaticClassInfo()});
   vcl::RegisterClass<TfrmDemoPlaceholder>();
   for (const vcl::TClassInfo* demo : RealDemoClasses()) vcl::RegisterClass(*demo);
   const auto sections = BarSections();

@@ -5,6 +5,7 @@
 #include "controls/zkt_check_group.h"
 #include "controls/zkt_draw_edge.h"
 #include "controls/zkt_group_box.h"
+#include "controls/zkt_html_label.h"
 #include "controls/zkt_label.h"
 #include "controls/zkt_radio_group.h"
 #include "controls/zkt_simple_label.h"
@@ -251,4 +252,22 @@ void TfrmTZKTGroupBox::alignChange(TObject*, int index) {
 }
 void TfrmTZKTGroupBox::transparentChange(TObject* sender) {
   demo->SetTransparent(CheckedBox(sender));
+}
+
+VCL_IMPLEMENT_CLASS(TfrmTZKTHTMLLabel, vcl::TForm)
+VCL_PUBLISH(TfrmTZKTHTMLLabel, p) {
+  p.Method(u"wrapChange", &TfrmTZKTHTMLLabel::wrapChange);
+  p.Method(u"alignChange", &TfrmTZKTHTMLLabel::alignChange);
+}
+void TfrmTZKTHTMLLabel::Loaded() {
+  vcl::TForm::Loaded();
+  demo = Find<zkt::TZKTHTMLLabel>(*this, u"demo");
+}
+void TfrmTZKTHTMLLabel::wrapChange(TObject* sender) {
+  demo->SetWordWrap(CheckedBox(sender));
+}
+void TfrmTZKTHTMLLabel::alignChange(TObject*, int index) {
+  static constexpr zkt::TAlignment kAlignments[] = {zkt::taLeftJustify, zkt::taCenter,
+                                                    zkt::taRightJustify};
+  demo->SetAlignment(Pick(kAlignments, index));
 }

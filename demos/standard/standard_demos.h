@@ -10,6 +10,7 @@ class TZKTCheckBox;
 class TZKTCheckGroup;
 class TZKTDrawEdge;
 class TZKTGroupBox;
+class TZKTHTMLLabel;
 class TZKTLabel;
 class TZKTRadioGroup;
 class TZKTSimpleLabel;
@@ -125,6 +126,17 @@ class TfrmTZKTGroupBox : public vcl::TForm {
   zkt::TZKTGroupBox* demo = nullptr;
   void alignChange(vcl::TObject* sender, int index);
   void transparentChange(vcl::TObject* sender);
+
+ protected:
+  void Loaded() override;
+};
+
+class TfrmTZKTHTMLLabel : public vcl::TForm {
+  VCL_DECLARE_CLASS(TfrmTZKTHTMLLabel)
+  explicit TfrmTZKTHTMLLabel(vcl::TComponent* owner) : vcl::TForm(owner) {}
+  zkt::TZKTHTMLLabel* demo = nullptr;
+  void wrapChange(vcl::TObject* sender);
+  void alignChange(vcl::TObject* sender, int index);
 
  protected:
   void Loaded() override;

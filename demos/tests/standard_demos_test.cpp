@@ -23,10 +23,12 @@
 #include "demos/demo_registry.h"
 #include "demos/extended/fill_demos.h"
 #include "demos/standard/standard_demos.h"
+#include "demos/system/system_demos.h"
 #include "platform/backend/headless/headless_session.h"
 #include "platform/base/form_streaming.h"
 #include "platform/ui/form_loader.h"
 #include "shell/d_global_data.h"
+#include "system/zkt_stop_watch.h"
 
 namespace {
 
@@ -171,6 +173,24 @@ TEST_F(StandardDemosTest, EdgesAndFillsFollowTheirGroups) {
   auto* group = Show<TfrmTZKTGroupBox>();
   ClickItem(*Find<zkt::TZKTRadioGroup>(*group, u"align"), 2, 3);
   EXPECT_EQ(group->demo->Alignment(), zkt::gcaTopRight);
+}
+
+TEST_F(StandardDemosTest, StopWatchShowsWhatItMeasuredAndVersionsAreListed) {
+  auto* watch = Show<TfrmTZKTStopWatch>();
+  auto* start = Find<vcl::TControl>(*watch, u"btnStart");
+  auto* stop = Find<vcl::TControl>(*watch, u"btnStop");
+  Click(*start, {10, 10});
+  EXPECT_TRUE(watch->watch->Active());
+  Click(*stop, {10, 10});
+  EXPECT_FALSE(watch->watch->Active());
+  EXPECT_EQ(Find<zkt::TZKTSimpleLabel>(*watch, u"shown")->Caption(),
+            watch->watch->DisplayCaption());
+
+  auto* versions = Show<TfrmTZKTVersionInfo>();
+  for (int i = 1; i <= 6; ++i)
+    EXPECT_FALSE(Find<zkt::TZKTSimpleLabel>(*versions, (u"value" + vcl::IntToStr(i)).c_str())
+                     ->Caption()
+                     .empty());
 }
 
 }  // namespace
