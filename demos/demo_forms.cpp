@@ -18,11 +18,15 @@ std::vector<const vcl::TClassInfo*> RealDemoClasses() {
       &TfrmTZKTDrawEdge::StaticClassInfo(),
       &TfrmTZKTGroupBox::StaticClassInfo(),
       &TfrmTZKTCheckBox::StaticClassInfo(),
+      &TfrmTZKTRadioButton::StaticClassInfo(),
       &TfrmTZKTRadioGroup::StaticClassInfo(),
       &TfrmTZKTCheckGroup::StaticClassInfo(),
       // Extended section
       &TfrmTZKTPanelFill::StaticClassInfo(),
       &TfrmTZKTFill::StaticClassInfo(),
+      &TfrmTZKTLImage::StaticClassInfo(),
+      // List section
+      &TfrmTZKTListBox::StaticClassInfo(),
       // System section
       &TfrmTZKTStopWatch::StaticClassInfo(),
       &TfrmTZKTVersionInfo::StaticClassInfo(),

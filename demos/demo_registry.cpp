@@ -11,7 +11,9 @@
 #include "controls/zkt_html_label.h"
 #include "controls/zkt_label.h"
 #include "controls/zkt_limage.h"
+#include "controls/zkt_list_box.h"
 #include "controls/zkt_panel_fill.h"
+#include "controls/zkt_radio_button.h"
 #include "controls/zkt_radio_group.h"
 #include "controls/zkt_simple_label.h"
 #include "controls/zkt_simple_panel.h"
@@ -46,7 +48,8 @@ void RegisterDemoForms() {
   registered = true;
   // The pack's classes the demos' form files name; naming them here also links them in.
   vcl::RegisterClasses(
-      {&zkt::TZKTHTMLLabel::StaticClassInfo(), &zkt::TZKTStopWatch::StaticClassInfo(),
+      {&zkt::TZKTListBox::StaticClassInfo(), &zkt::TZKTRadioButton::StaticClassInfo(),
+       &zkt::TZKTHTMLLabel::StaticClassInfo(), &zkt::TZKTStopWatch::StaticClassInfo(),
        &zkt::TZKTVersionInfo::StaticClassInfo(), &zkt::TZKTCheckGroup::StaticClassInfo(),
        &zkt::TZKTDrawEdge::StaticClassInfo(), &zkt::TZKTFill::StaticClassInfo(),
        &zkt::TZKTGroupBox::StaticClassInfo(), &zkt::TZKTPanelFill::StaticClassInfo(),

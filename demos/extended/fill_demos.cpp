@@ -1,6 +1,7 @@
 #include "demos/extended/fill_demos.h"
 
 #include "controls/zkt_fill_control.h"
+#include "controls/zkt_limage.h"
 #include "controls/zkt_panel_fill.h"
 #include "core/zkt_fill.h"
 #include "core/zkt_gradient.h"
@@ -46,4 +47,24 @@ void TfrmTZKTFill::Loaded() {
 void TfrmTZKTFill::fillChange(vcl::TObject*, int index) {
   static constexpr zkt::TZKTFillStyle kStyles[] = {zkt::sfNone, zkt::sfBrush, zkt::sfGradient};
   if (index >= 0 && index < 3) demo->FillObject()->SetStyle(kStyles[index]);
+}
+
+VCL_IMPLEMENT_CLASS(TfrmTZKTLImage, vcl::TForm)
+VCL_PUBLISH(TfrmTZKTLImage, p) {
+  p.Method(u"styleChange", &TfrmTZKTLImage::styleChange);
+  p.Method(u"pictureChange", &TfrmTZKTLImage::pictureChange);
+}
+
+void TfrmTZKTLImage::Loaded() {
+  vcl::TForm::Loaded();
+  demo = dynamic_cast<zkt::TZKTLImage*>(FindComponent(u"demo"));
+}
+
+void TfrmTZKTLImage::styleChange(vcl::TObject*, int index) {
+  static constexpr zkt::TZKTBitmapStyle kStyles[] = {zkt::sbCenter, zkt::sbStretch, zkt::sbTile};
+  if (index >= 0 && index < 3) demo->SetStyle(kStyles[index]);
+}
+
+void TfrmTZKTLImage::pictureChange(vcl::TObject*, int index) {
+  if (index >= 0 && index < 3) demo->SetImageIndex(index);
 }

@@ -7,6 +7,8 @@
 #include "controls/zkt_group_box.h"
 #include "controls/zkt_html_label.h"
 #include "controls/zkt_label.h"
+#include "controls/zkt_list_box.h"
+#include "controls/zkt_radio_button.h"
 #include "controls/zkt_radio_group.h"
 #include "controls/zkt_simple_label.h"
 #include "controls/zkt_simple_panel.h"
@@ -270,4 +272,37 @@ void TfrmTZKTHTMLLabel::alignChange(TObject*, int index) {
   static constexpr zkt::TAlignment kAlignments[] = {zkt::taLeftJustify, zkt::taCenter,
                                                     zkt::taRightJustify};
   demo->SetAlignment(Pick(kAlignments, index));
+}
+
+VCL_IMPLEMENT_CLASS(TfrmTZKTRadioButton, vcl::TForm)
+VCL_PUBLISH(TfrmTZKTRadioButton, p) {
+  p.Method(u"choiceClick", &TfrmTZKTRadioButton::choiceClick);
+  p.Method(u"flatChange", &TfrmTZKTRadioButton::flatChange);
+}
+void TfrmTZKTRadioButton::choiceClick(TObject* sender) {
+  if (const auto* button = dynamic_cast<const zkt::TZKTRadioButton*>(sender))
+    Find<zkt::TZKTSimpleLabel>(*this, u"chosen")->SetCaption(u"Size: " + button->Caption());
+}
+void TfrmTZKTRadioButton::flatChange(TObject* sender) {
+  for (int n = 1; n <= 3; ++n)
+    Find<zkt::TZKTRadioButton>(*this, (u"choice" + vcl::IntToStr(n)).c_str())
+        ->SetFlat(CheckedBox(sender));
+}
+
+VCL_IMPLEMENT_CLASS(TfrmTZKTListBox, vcl::TForm)
+VCL_PUBLISH(TfrmTZKTListBox, p) {
+  p.Method(u"headerChange", &TfrmTZKTListBox::headerChange);
+  p.Method(u"gridChange", &TfrmTZKTListBox::gridChange);
+}
+void TfrmTZKTListBox::Loaded() {
+  vcl::TForm::Loaded();
+  demo = Find<zkt::TZKTListBox>(*this, u"demo");
+}
+void TfrmTZKTListBox::headerChange(TObject* sender) {
+  demo->SetHeaderVisible(CheckedBox(sender));
+}
+void TfrmTZKTListBox::gridChange(TObject*, int index) {
+  static constexpr zkt::TZKTLBGridLines kLines[] = {zkt::glNone, zkt::glHorizontal, zkt::glVertical,
+                                                    zkt::glBoth};
+  demo->SetGridLines(Pick(kLines, index));
 }

@@ -12,7 +12,9 @@ class TZKTDrawEdge;
 class TZKTGroupBox;
 class TZKTHTMLLabel;
 class TZKTLabel;
+class TZKTRadioButton;
 class TZKTRadioGroup;
+class TZKTListBox;
 class TZKTSimpleLabel;
 class TZKTSimplePanel;
 class TZKTSpeedButton;
@@ -137,6 +139,24 @@ class TfrmTZKTHTMLLabel : public vcl::TForm {
   zkt::TZKTHTMLLabel* demo = nullptr;
   void wrapChange(vcl::TObject* sender);
   void alignChange(vcl::TObject* sender, int index);
+
+ protected:
+  void Loaded() override;
+};
+
+class TfrmTZKTRadioButton : public vcl::TForm {
+  VCL_DECLARE_CLASS(TfrmTZKTRadioButton)
+  explicit TfrmTZKTRadioButton(vcl::TComponent* owner) : vcl::TForm(owner) {}
+  void choiceClick(vcl::TObject* sender);
+  void flatChange(vcl::TObject* sender);
+};
+
+class TfrmTZKTListBox : public vcl::TForm {
+  VCL_DECLARE_CLASS(TfrmTZKTListBox)
+  explicit TfrmTZKTListBox(vcl::TComponent* owner) : vcl::TForm(owner) {}
+  zkt::TZKTListBox* demo = nullptr;
+  void headerChange(vcl::TObject* sender);
+  void gridChange(vcl::TObject* sender, int index);
 
  protected:
   void Loaded() override;

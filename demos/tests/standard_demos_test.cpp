@@ -10,6 +10,8 @@
 #include "controls/zkt_fill_control.h"
 #include "controls/zkt_group_box.h"
 #include "controls/zkt_label.h"
+#include "controls/zkt_limage.h"
+#include "controls/zkt_list_box.h"
 #include "controls/zkt_panel_fill.h"
 #include "controls/zkt_radio_group.h"
 #include "controls/zkt_simple_label.h"
@@ -191,6 +193,26 @@ TEST_F(StandardDemosTest, StopWatchShowsWhatItMeasuredAndVersionsAreListed) {
     EXPECT_FALSE(Find<zkt::TZKTSimpleLabel>(*versions, (u"value" + vcl::IntToStr(i)).c_str())
                      ->Caption()
                      .empty());
+}
+
+TEST_F(StandardDemosTest, RadioButtonsListsAndPicturesFollowTheirControls) {
+  auto* radios = Show<TfrmTZKTRadioButton>();
+  auto* large = Find<vcl::TControl>(*radios, u"choice3");
+  Click(*large, {8, large->Height() / 2});
+  EXPECT_EQ(Find<zkt::TZKTSimpleLabel>(*radios, u"chosen")->Caption(), u"Size: Large");
+
+  auto* list = Show<TfrmTZKTListBox>();
+  auto* header = Find<zkt::TZKTCheckBox>(*list, u"header");
+  Click(*header, {8, header->Height() / 2});
+  EXPECT_FALSE(list->demo->HeaderVisible());
+  ClickItem(*Find<zkt::TZKTRadioGroup>(*list, u"grid"), 1, 4);
+  EXPECT_EQ(list->demo->GridLines(), zkt::glHorizontal);
+
+  auto* picture = Show<TfrmTZKTLImage>();
+  ClickItem(*Find<zkt::TZKTRadioGroup>(*picture, u"style"), 2, 3);
+  EXPECT_EQ(picture->demo->Style(), zkt::sbTile);
+  ClickItem(*Find<zkt::TZKTRadioGroup>(*picture, u"picture"), 1, 3);
+  EXPECT_EQ(picture->demo->ImageIndex(), 1);
 }
 
 }  // namespace
