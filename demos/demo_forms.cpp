@@ -1,5 +1,6 @@
 #include "demos/demo_forms.h"
 
+#include "demos/extended/container_demos.h"
 #include "demos/extended/fill_demos.h"
 #include "demos/standard/standard_demos.h"
 #include "demos/system/system_demos.h"
@@ -25,6 +26,9 @@ std::vector<const vcl::TClassInfo*> RealDemoClasses() {
       &TfrmTZKTPanelFill::StaticClassInfo(),
       &TfrmTZKTFill::StaticClassInfo(),
       &TfrmTZKTLImage::StaticClassInfo(),
+      &TfrmTZKTHeaderPanel::StaticClassInfo(),
+      &TfrmTZKTFormDisplay::StaticClassInfo(),
+      &TfrmTZKTScrollBox::StaticClassInfo(),
       // List section
       &TfrmTZKTListBox::StaticClassInfo(),
       // System section

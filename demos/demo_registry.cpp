@@ -8,6 +8,8 @@
 #include "controls/zkt_draw_edge.h"
 #include "controls/zkt_fill_control.h"
 #include "controls/zkt_group_box.h"
+#include "controls/zkt_header.h"
+#include "controls/zkt_header_panel.h"
 #include "controls/zkt_html_label.h"
 #include "controls/zkt_label.h"
 #include "controls/zkt_limage.h"
@@ -15,11 +17,13 @@
 #include "controls/zkt_panel_fill.h"
 #include "controls/zkt_radio_button.h"
 #include "controls/zkt_radio_group.h"
+#include "controls/zkt_scroll_box.h"
 #include "controls/zkt_simple_label.h"
 #include "controls/zkt_simple_panel.h"
 #include "controls/zkt_speed_button.h"
 #include "demos/demo_forms.h"
 #include "demos/placeholder/demo_placeholder.h"
+#include "forms/zkt_form_display.h"
 #include "platform/base/class_registry.h"
 #include "shell/demo_table.h"
 #include "system/zkt_stop_watch.h"
@@ -48,14 +52,16 @@ void RegisterDemoForms() {
   registered = true;
   // The pack's classes the demos' form files name; naming them here also links them in.
   vcl::RegisterClasses(
-      {&zkt::TZKTListBox::StaticClassInfo(), &zkt::TZKTRadioButton::StaticClassInfo(),
-       &zkt::TZKTHTMLLabel::StaticClassInfo(), &zkt::TZKTStopWatch::StaticClassInfo(),
+      {&zkt::TZKTHeader::StaticClassInfo(),      &zkt::TZKTHeaderPanel::StaticClassInfo(),
+       &zkt::TZKTScrollBox::StaticClassInfo(),   &zkt::TZKTFormDisplay::StaticClassInfo(),
+       &zkt::TZKTListBox::StaticClassInfo(),     &zkt::TZKTRadioButton::StaticClassInfo(),
+       &zkt::TZKTHTMLLabel::StaticClassInfo(),   &zkt::TZKTStopWatch::StaticClassInfo(),
        &zkt::TZKTVersionInfo::StaticClassInfo(), &zkt::TZKTCheckGroup::StaticClassInfo(),
-       &zkt::TZKTDrawEdge::StaticClassInfo(), &zkt::TZKTFill::StaticClassInfo(),
-       &zkt::TZKTGroupBox::StaticClassInfo(), &zkt::TZKTPanelFill::StaticClassInfo(),
-       &zkt::TZKTButton::StaticClassInfo(), &zkt::TZKTCheckBox::StaticClassInfo(),
-       &zkt::TZKTLabel::StaticClassInfo(), &zkt::TZKTLImage::StaticClassInfo(),
-       &zkt::TZKTRadioGroup::StaticClassInfo(), &zkt::TZKTSimpleLabel::StaticClassInfo(),
+       &zkt::TZKTDrawEdge::StaticClassInfo(),    &zkt::TZKTFill::StaticClassInfo(),
+       &zkt::TZKTGroupBox::StaticClassInfo(),    &zkt::TZKTPanelFill::StaticClassInfo(),
+       &zkt::TZKTButton::StaticClassInfo(),      &zkt::TZKTCheckBox::StaticClassInfo(),
+       &zkt::TZKTLabel::StaticClassInfo(),       &zkt::TZKTLImage::StaticClassInfo(),
+       &zkt::TZKTRadioGroup::StaticClassInfo(),  &zkt::TZKTSimpleLabel::StaticClassInfo(),
        &zkt::TZKTSimplePanel::StaticClassInfo(), &zkt::TZKTSpeedButton::StaticClassInfo()});
   vcl::RegisterClass<TfrmDemoPlaceholder>();
   for (const vcl::TClassInfo* demo : RealDemoClasses()) vcl::RegisterClass(*demo);

@@ -9,6 +9,7 @@
 #include "controls/zkt_draw_edge.h"
 #include "controls/zkt_fill_control.h"
 #include "controls/zkt_group_box.h"
+#include "controls/zkt_header_panel.h"
 #include "controls/zkt_label.h"
 #include "controls/zkt_limage.h"
 #include "controls/zkt_list_box.h"
@@ -23,9 +24,11 @@
 #include "core/zkt_fill.h"
 #include "core/zkt_gradient.h"
 #include "demos/demo_registry.h"
+#include "demos/extended/container_demos.h"
 #include "demos/extended/fill_demos.h"
 #include "demos/standard/standard_demos.h"
 #include "demos/system/system_demos.h"
+#include "forms/zkt_form_display.h"
 #include "platform/backend/headless/headless_session.h"
 #include "platform/base/form_streaming.h"
 #include "platform/ui/form_loader.h"
@@ -213,6 +216,26 @@ TEST_F(StandardDemosTest, RadioButtonsListsAndPicturesFollowTheirControls) {
   EXPECT_EQ(picture->demo->Style(), zkt::sbTile);
   ClickItem(*Find<zkt::TZKTRadioGroup>(*picture, u"picture"), 1, 3);
   EXPECT_EQ(picture->demo->ImageIndex(), 1);
+}
+
+TEST_F(StandardDemosTest, ContainersShowAndHideTheirContents) {
+  auto* header = Show<TfrmTZKTHeaderPanel>();
+  auto* close = Find<vcl::TControl>(*header, u"btnClose");
+  Click(*close, {10, 10});
+  EXPECT_FALSE(header->panel->Visible());
+  EXPECT_EQ(Find<zkt::TZKTSimpleLabel>(*header, u"state")->Caption(), u"The panel is closed.");
+  auto* pin = Find<vcl::TControl>(*header, u"btnPin");
+  Click(*pin, {10, 10});
+  EXPECT_TRUE(header->panel->Visible());
+
+  auto* display = Show<TfrmTZKTFormDisplay>();
+  ASSERT_NE(display->display->ActiveForm(), nullptr);
+  EXPECT_EQ(display->display->ActiveForm()->ClassName(), u"TfrmTZKTPanelFill");
+  ClickItem(*Find<zkt::TZKTRadioGroup>(*display, u"which"), 2, 3);
+  EXPECT_EQ(display->display->ActiveForm()->ClassName(), u"TfrmTZKTSimpleLabel");
+  EXPECT_EQ(display->display->FormCount(), 1);
+  ClickItem(*Find<zkt::TZKTRadioGroup>(*display, u"place"), 2, 3);
+  EXPECT_EQ(display->display->Position(), zkt::fdpClient);
 }
 
 }  // namespace

@@ -1,0 +1,101 @@
+#include "demos/extended/container_demos.h"
+
+#include "controls/zkt_check_box.h"
+#include "controls/zkt_header_panel.h"
+#include "controls/zkt_scroll_box.h"
+#include "controls/zkt_simple_label.h"
+#include "demos/extended/fill_demos.h"
+#include "demos/standard/standard_demos.h"
+#include "forms/zkt_form_display.h"
+#include "platform/base/published.h"
+
+VCL_IMPLEMENT_CLASS(TfrmTZKTHeaderPanel, vcl::TForm)
+VCL_PUBLISH(TfrmTZKTHeaderPanel, p) {
+  p.Method(u"btnPinClick", &TfrmTZKTHeaderPanel::btnPinClick);
+  p.Method(u"btnCloseClick", &TfrmTZKTHeaderPanel::btnCloseClick);
+  p.Method(u"panelClose", &TfrmTZKTHeaderPanel::panelClose);
+  p.Method(u"panelOpenFixed", &TfrmTZKTHeaderPanel::panelOpenFixed);
+}
+
+namespace {
+
+void SetState(vcl::TComponent& root, const vcl::String& text) {
+  if (auto* state = dynamic_cast<zkt::TZKTSimpleLabel*>(root.FindComponent(u"state")))
+    state->SetCaption(text);
+}
+
+}  // namespace
+
+void TfrmTZKTHeaderPanel::Loaded() {
+  vcl::TForm::Loaded();
+  panel = dynamic_cast<zkt::TZKTHeaderPanel*>(FindComponent(u"panel"));
+}
+
+void TfrmTZKTHeaderPanel::btnPinClick(vcl::TObject*) {
+  panel->OpenFixed();
+}
+
+void TfrmTZKTHeaderPanel::btnCloseClick(vcl::TObject*) {
+  panel->Close();
+}
+
+void TfrmTZKTHeaderPanel::panelClose(vcl::TObject*, bool) {
+  SetState(*this, u"The panel is closed.");
+}
+
+void TfrmTZKTHeaderPanel::panelOpenFixed(vcl::TObject*) {
+  SetState(*this, u"The panel is pinned.");
+}
+
+VCL_IMPLEMENT_CLASS(TfrmTZKTFormDisplay, vcl::TForm)
+VCL_PUBLISH(TfrmTZKTFormDisplay, p) {
+  p.Method(u"FormCreate", &TfrmTZKTFormDisplay::FormCreate);
+  p.Method(u"whichChange", &TfrmTZKTFormDisplay::whichChange);
+  p.Method(u"placeChange", &TfrmTZKTFormDisplay::placeChange);
+}
+
+void TfrmTZKTFormDisplay::Loaded() {
+  vcl::TForm::Loaded();
+  display = dynamic_cast<zkt::TZKTFormDisplay*>(FindComponent(u"display"));
+}
+
+void TfrmTZKTFormDisplay::FormCreate(vcl::TObject* sender) {
+  whichChange(sender, 0);
+}
+
+void TfrmTZKTFormDisplay::whichChange(vcl::TObject*, int index) {
+  if (vcl::TCustomForm* active = display->ActiveForm()) display->RemoveForm(active, true);
+  display->AddFormClass(
+      [index](vcl::TComponent* owner) -> vcl::TCustomForm* {
+        switch (index) {
+          case 1:
+            return vcl::CreateForm<TfrmTZKTSimplePanel>(owner);
+          case 2:
+            return vcl::CreateForm<TfrmTZKTSimpleLabel>(owner);
+          default:
+            return vcl::CreateForm<TfrmTZKTPanelFill>(owner);
+        }
+      },
+      true);
+}
+
+void TfrmTZKTFormDisplay::placeChange(vcl::TObject*, int index) {
+  static constexpr zkt::TZKTFormDisplayPosition kPlaces[] = {zkt::fdpCenter, zkt::fdpTopLeft,
+                                                             zkt::fdpClient};
+  display->SetPosition(kPlaces[index >= 0 && index < 3 ? index : 0]);
+}
+
+VCL_IMPLEMENT_CLASS(TfrmTZKTScrollBox, vcl::TForm)
+VCL_PUBLISH(TfrmTZKTScrollBox, p) {
+  p.Method(u"instantChange", &TfrmTZKTScrollBox::instantChange);
+}
+
+void TfrmTZKTScrollBox::Loaded() {
+  vcl::TForm::Loaded();
+  demo = dynamic_cast<zkt::TZKTScrollBox*>(FindComponent(u"demo"));
+}
+
+void TfrmTZKTScrollBox::instantChange(vcl::TObject* sender) {
+  const auto* box = dynamic_cast<const zkt::TZKTCheckBox*>(sender);
+  demo->SetInstantUpdate(box && box->Checked());
+}

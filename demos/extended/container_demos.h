@@ -1,0 +1,47 @@
+#pragma once
+// Live demos of containers from the extended section: the header with its panel, the form
+// display and the bevelled scroll box.
+
+#include "platform/ui/form.h"
+
+namespace zkt {
+class TZKTFormDisplay;
+class TZKTHeaderPanel;
+class TZKTScrollBox;
+}  // namespace zkt
+
+class TfrmTZKTHeaderPanel : public vcl::TForm {
+  VCL_DECLARE_CLASS(TfrmTZKTHeaderPanel)
+  explicit TfrmTZKTHeaderPanel(vcl::TComponent* owner) : vcl::TForm(owner) {}
+  zkt::TZKTHeaderPanel* panel = nullptr;
+  void btnPinClick(vcl::TObject* sender);
+  void btnCloseClick(vcl::TObject* sender);
+  void panelClose(vcl::TObject* sender, bool wasPinned);
+  void panelOpenFixed(vcl::TObject* sender);
+
+ protected:
+  void Loaded() override;
+};
+
+class TfrmTZKTFormDisplay : public vcl::TForm {
+  VCL_DECLARE_CLASS(TfrmTZKTFormDisplay)
+  explicit TfrmTZKTFormDisplay(vcl::TComponent* owner) : vcl::TForm(owner) {}
+  zkt::TZKTFormDisplay* display = nullptr;
+  // Shows the first form.
+  void FormCreate(vcl::TObject* sender);
+  void whichChange(vcl::TObject* sender, int index);
+  void placeChange(vcl::TObject* sender, int index);
+
+ protected:
+  void Loaded() override;
+};
+
+class TfrmTZKTScrollBox : public vcl::TForm {
+  VCL_DECLARE_CLASS(TfrmTZKTScrollBox)
+  explicit TfrmTZKTScrollBox(vcl::TComponent* owner) : vcl::TForm(owner) {}
+  zkt::TZKTScrollBox* demo = nullptr;
+  void instantChange(vcl::TObject* sender);
+
+ protected:
+  void Loaded() override;
+};
