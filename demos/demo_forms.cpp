@@ -1,5 +1,6 @@
 #include "demos/demo_forms.h"
 
+#include "demos/container/list_viewers.h"
 #include "demos/extended/container_demos.h"
 #include "demos/extended/fill_demos.h"
 #include "demos/standard/standard_demos.h"
@@ -16,6 +17,7 @@ std::vector<const vcl::TClassInfo*> RealDemoClasses() {
       &TfrmTZKTHTMLLabel::StaticClassInfo(),
       &TfrmTZKTButton::StaticClassInfo(),
       &TfrmTZKTSimplePanel::StaticClassInfo(),
+      &TfrmTZKTBackPanel::StaticClassInfo(),
       &TfrmTZKTDrawEdge::StaticClassInfo(),
       &TfrmTZKTGroupBox::StaticClassInfo(),
       &TfrmTZKTCheckBox::StaticClassInfo(),
@@ -29,6 +31,9 @@ std::vector<const vcl::TClassInfo*> RealDemoClasses() {
       &TfrmTZKTHeaderPanel::StaticClassInfo(),
       &TfrmTZKTFormDisplay::StaticClassInfo(),
       &TfrmTZKTScrollBox::StaticClassInfo(),
+      // Container section
+      &TfrmIMLViewer::StaticClassInfo(),
+      &TfrmSLLViewer::StaticClassInfo(),
       // List section
       &TfrmTZKTListBox::StaticClassInfo(),
       // System section

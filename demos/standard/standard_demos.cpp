@@ -1,5 +1,6 @@
 #include "demos/standard/standard_demos.h"
 
+#include "controls/zkt_back_panel.h"
 #include "controls/zkt_button.h"
 #include "controls/zkt_check_box.h"
 #include "controls/zkt_check_group.h"
@@ -15,6 +16,7 @@
 #include "controls/zkt_speed_button.h"
 #include "core/zkt_bevel.h"
 #include "core/zkt_caption.h"
+#include "core/zkt_container.h"
 #include "core/zkt_glyph_layout.h"
 #include "platform/base/published.h"
 #include "platform/base/strings.h"
@@ -305,4 +307,20 @@ void TfrmTZKTListBox::gridChange(TObject*, int index) {
   static constexpr zkt::TZKTLBGridLines kLines[] = {zkt::glNone, zkt::glHorizontal, zkt::glVertical,
                                                     zkt::glBoth};
   demo->SetGridLines(Pick(kLines, index));
+}
+
+VCL_IMPLEMENT_CLASS(TfrmTZKTBackPanel, vcl::TForm)
+VCL_PUBLISH(TfrmTZKTBackPanel, p) {
+  p.Method(u"pictureChange", &TfrmTZKTBackPanel::pictureChange);
+}
+// Pictures of the program's global container.
+constexpr int kBackPictures[] = {5, 0, 1};
+void TfrmTZKTBackPanel::Loaded() {
+  vcl::TForm::Loaded();
+  demo = Find<zkt::TZKTBackPanel>(*this, u"demo");
+  demo->SetImageList(zkt::GlobalContainer().BitmapList());
+  demo->SetListIndex(kBackPictures[0]);
+}
+void TfrmTZKTBackPanel::pictureChange(TObject*, int index) {
+  demo->SetListIndex(Pick(kBackPictures, index));
 }

@@ -5,6 +5,7 @@
 #include "platform/ui/form.h"
 
 namespace zkt {
+class TZKTBackPanel;
 class TZKTButton;
 class TZKTCheckBox;
 class TZKTCheckGroup;
@@ -157,6 +158,16 @@ class TfrmTZKTListBox : public vcl::TForm {
   zkt::TZKTListBox* demo = nullptr;
   void headerChange(vcl::TObject* sender);
   void gridChange(vcl::TObject* sender, int index);
+
+ protected:
+  void Loaded() override;
+};
+
+class TfrmTZKTBackPanel : public vcl::TForm {
+  VCL_DECLARE_CLASS(TfrmTZKTBackPanel)
+  explicit TfrmTZKTBackPanel(vcl::TComponent* owner) : vcl::TForm(owner) {}
+  zkt::TZKTBackPanel* demo = nullptr;
+  void pictureChange(vcl::TObject* sender, int index);
 
  protected:
   void Loaded() override;

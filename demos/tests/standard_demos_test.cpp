@@ -23,6 +23,7 @@
 #include "core/zkt_caption.h"
 #include "core/zkt_fill.h"
 #include "core/zkt_gradient.h"
+#include "demos/container/list_viewers.h"
 #include "demos/demo_registry.h"
 #include "demos/extended/container_demos.h"
 #include "demos/extended/fill_demos.h"
@@ -32,6 +33,7 @@
 #include "platform/backend/headless/headless_session.h"
 #include "platform/base/form_streaming.h"
 #include "platform/ui/form_loader.h"
+#include "shell/d_component_data.h"
 #include "shell/d_global_data.h"
 #include "system/zkt_stop_watch.h"
 
@@ -46,6 +48,7 @@ class StandardDemosTest : public ::testing::Test {
     previous_ = vcl::SetFormResourceLoader(
         [](vcl::TComponent& root) { return vcl::ReadFormResourceOfClass(root); });
     // The demos take their glyphs from the program's pictures, as in Panoshow.
+    session_.ApplicationObject().CreateForm(d_cdata);
     session_.ApplicationObject().CreateForm(globaldata);
   }
   ~StandardDemosTest() override { vcl::SetFormResourceLoader(std::move(previous_)); }
@@ -236,6 +239,18 @@ TEST_F(StandardDemosTest, ContainersShowAndHideTheirContents) {
   EXPECT_EQ(display->display->FormCount(), 1);
   ClickItem(*Find<zkt::TZKTRadioGroup>(*display, u"place"), 2, 3);
   EXPECT_EQ(display->display->Position(), zkt::fdpClient);
+}
+
+TEST_F(StandardDemosTest, ListViewersShowTheChosenCatalogEntry) {
+  auto* strings = Show<TfrmSLLViewer>();
+  ASSERT_EQ(strings->entries->Items()->Count(), d_cdata->ms->Count());
+  strings->entries->SetItemIndex(1);
+  strings->entriesSelect(strings->entries);
+  EXPECT_EQ(strings->lines->Items()->Strings(0), u"TZKTPageControl");
+  auto* images = Show<TfrmIMLViewer>();
+  images->entries->SetItemIndex(2);
+  images->entriesSelect(images->entries);
+  EXPECT_EQ(images->strip->ListIndex(), 2);
 }
 
 }  // namespace
