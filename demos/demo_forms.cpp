@@ -28,6 +28,7 @@ std::vector<const vcl::TClassInfo*> RealDemoClasses() {
       &TfrmTZKTPanelFill::StaticClassInfo(),
       &TfrmTZKTFill::StaticClassInfo(),
       &TfrmTZKTLImage::StaticClassInfo(),
+      &TfrmTZKTButtonBar::StaticClassInfo(),
       &TfrmTZKTHeaderPanel::StaticClassInfo(),
       &TfrmTZKTFormDisplay::StaticClassInfo(),
       &TfrmTZKTScrollBox::StaticClassInfo(),

@@ -4,6 +4,7 @@
 
 #include "controls/zkt_back_panel.h"
 #include "controls/zkt_button.h"
+#include "controls/zkt_button_bar.h"
 #include "controls/zkt_check_box.h"
 #include "controls/zkt_check_group.h"
 #include "controls/zkt_draw_edge.h"
@@ -53,18 +54,18 @@ void RegisterDemoForms() {
   registered = true;
   // The pack's classes the demos' form files name; naming them here also links them in.
   vcl::RegisterClasses(
-      {&zkt::TZKTBackPanel::StaticClassInfo(),   &zkt::TZKTHeader::StaticClassInfo(),
-       &zkt::TZKTHeaderPanel::StaticClassInfo(), &zkt::TZKTScrollBox::StaticClassInfo(),
-       &zkt::TZKTFormDisplay::StaticClassInfo(), &zkt::TZKTListBox::StaticClassInfo(),
-       &zkt::TZKTRadioButton::StaticClassInfo(), &zkt::TZKTHTMLLabel::StaticClassInfo(),
-       &zkt::TZKTStopWatch::StaticClassInfo(),   &zkt::TZKTVersionInfo::StaticClassInfo(),
-       &zkt::TZKTCheckGroup::StaticClassInfo(),  &zkt::TZKTDrawEdge::StaticClassInfo(),
-       &zkt::TZKTFill::StaticClassInfo(),        &zkt::TZKTGroupBox::StaticClassInfo(),
-       &zkt::TZKTPanelFill::StaticClassInfo(),   &zkt::TZKTButton::StaticClassInfo(),
-       &zkt::TZKTCheckBox::StaticClassInfo(),    &zkt::TZKTLabel::StaticClassInfo(),
-       &zkt::TZKTLImage::StaticClassInfo(),      &zkt::TZKTRadioGroup::StaticClassInfo(),
-       &zkt::TZKTSimpleLabel::StaticClassInfo(), &zkt::TZKTSimplePanel::StaticClassInfo(),
-       &zkt::TZKTSpeedButton::StaticClassInfo()});
+      {&zkt::TZKTButtonBar::StaticClassInfo(),   &zkt::TZKTBackPanel::StaticClassInfo(),
+       &zkt::TZKTHeader::StaticClassInfo(),      &zkt::TZKTHeaderPanel::StaticClassInfo(),
+       &zkt::TZKTScrollBox::StaticClassInfo(),   &zkt::TZKTFormDisplay::StaticClassInfo(),
+       &zkt::TZKTListBox::StaticClassInfo(),     &zkt::TZKTRadioButton::StaticClassInfo(),
+       &zkt::TZKTHTMLLabel::StaticClassInfo(),   &zkt::TZKTStopWatch::StaticClassInfo(),
+       &zkt::TZKTVersionInfo::StaticClassInfo(), &zkt::TZKTCheckGroup::StaticClassInfo(),
+       &zkt::TZKTDrawEdge::StaticClassInfo(),    &zkt::TZKTFill::StaticClassInfo(),
+       &zkt::TZKTGroupBox::StaticClassInfo(),    &zkt::TZKTPanelFill::StaticClassInfo(),
+       &zkt::TZKTButton::StaticClassInfo(),      &zkt::TZKTCheckBox::StaticClassInfo(),
+       &zkt::TZKTLabel::StaticClassInfo(),       &zkt::TZKTLImage::StaticClassInfo(),
+       &zkt::TZKTRadioGroup::StaticClassInfo(),  &zkt::TZKTSimpleLabel::StaticClassInfo(),
+       &zkt::TZKTSimplePanel::StaticClassInfo(), &zkt::TZKTSpeedButton::StaticClassInfo()});
   vcl::RegisterClass<TfrmDemoPlaceholder>();
   for (const vcl::TClassInfo* demo : RealDemoClasses()) vcl::RegisterClass(*demo);
   const auto sections = BarSections();

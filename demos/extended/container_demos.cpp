@@ -1,5 +1,6 @@
 #include "demos/extended/container_demos.h"
 
+#include "controls/zkt_button_bar.h"
 #include "controls/zkt_check_box.h"
 #include "controls/zkt_header_panel.h"
 #include "controls/zkt_scroll_box.h"
@@ -98,4 +99,29 @@ void TfrmTZKTScrollBox::Loaded() {
 void TfrmTZKTScrollBox::instantChange(vcl::TObject* sender) {
   const auto* box = dynamic_cast<const zkt::TZKTCheckBox*>(sender);
   demo->SetInstantUpdate(box && box->Checked());
+}
+
+VCL_IMPLEMENT_CLASS(TfrmTZKTButtonBar, vcl::TForm)
+VCL_PUBLISH(TfrmTZKTButtonBar, p) {
+  p.Method(u"demoItemClick", &TfrmTZKTButtonBar::demoItemClick);
+  p.Method(u"smallChange", &TfrmTZKTButtonBar::smallChange);
+}
+
+void TfrmTZKTButtonBar::Loaded() {
+  vcl::TForm::Loaded();
+  demo = dynamic_cast<zkt::TZKTButtonBar*>(FindComponent(u"demo"));
+}
+
+void TfrmTZKTButtonBar::demoItemClick(vcl::TObject*, int section, int item) {
+  zkt::TZKTButtonBarSection* clicked = demo->Sections()->Items(section);
+  auto* label = dynamic_cast<zkt::TZKTSimpleLabel*>(FindComponent(u"clicked"));
+  if (clicked && label && item >= 0 && item < clicked->Items()->Count())
+    label->SetCaption(clicked->Caption() + u": " + clicked->Items()->Items(item)->Caption());
+}
+
+void TfrmTZKTButtonBar::smallChange(vcl::TObject* sender) {
+  const auto* box = dynamic_cast<const zkt::TZKTCheckBox*>(sender);
+  const bool small = box && box->Checked();
+  for (int i = 0; i < demo->Sections()->Count(); ++i)
+    demo->Sections()->Items(i)->SetUseSmallImages(small);
 }

@@ -1,10 +1,11 @@
 #pragma once
-// Live demos of containers from the extended section: the header with its panel, the form
-// display and the bevelled scroll box.
+// Live demos of containers from the extended section: the button bar, the header with its
+// panel, the form display and the bevelled scroll box.
 
 #include "platform/ui/form.h"
 
 namespace zkt {
+class TZKTButtonBar;
 class TZKTFormDisplay;
 class TZKTHeaderPanel;
 class TZKTScrollBox;
@@ -41,6 +42,17 @@ class TfrmTZKTScrollBox : public vcl::TForm {
   explicit TfrmTZKTScrollBox(vcl::TComponent* owner) : vcl::TForm(owner) {}
   zkt::TZKTScrollBox* demo = nullptr;
   void instantChange(vcl::TObject* sender);
+
+ protected:
+  void Loaded() override;
+};
+
+class TfrmTZKTButtonBar : public vcl::TForm {
+  VCL_DECLARE_CLASS(TfrmTZKTButtonBar)
+  explicit TfrmTZKTButtonBar(vcl::TComponent* owner) : vcl::TForm(owner) {}
+  zkt::TZKTButtonBar* demo = nullptr;
+  void demoItemClick(vcl::TObject* sender, int section, int item);
+  void smallChange(vcl::TObject* sender);
 
  protected:
   void Loaded() override;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "controls/zkt_button.h"
+#include "controls/zkt_button_bar.h"
 #include "controls/zkt_check_box.h"
 #include "controls/zkt_check_group.h"
 #include "controls/zkt_draw_edge.h"
@@ -251,6 +252,17 @@ TEST_F(StandardDemosTest, ListViewersShowTheChosenCatalogEntry) {
   images->entries->SetItemIndex(2);
   images->entriesSelect(images->entries);
   EXPECT_EQ(images->strip->ListIndex(), 2);
+}
+
+TEST_F(StandardDemosTest, ButtonBarNamesTheClickedItem) {
+  auto* form = Show<TfrmTZKTButtonBar>();
+  zkt::TZKTButtonBar& bar = *form->demo;
+  TPoint at{-1, -1};
+  for (int y = 1; y < bar.Height() && at.X < 0; y += 2)
+    if (bar.ItemAt({bar.Width() / 2, y}) == 1) at = {bar.Width() / 2, y};
+  ASSERT_GE(at.X, 0);
+  Click(bar, at);
+  EXPECT_EQ(Find<zkt::TZKTSimpleLabel>(*form, u"clicked")->Caption(), u"Labels: Label");
 }
 
 }  // namespace
