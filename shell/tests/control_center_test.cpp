@@ -11,10 +11,12 @@
 #include <fstream>
 #include <thread>
 
+#include "controls/zkt_back_panel.h"
 #include "controls/zkt_button_bar.h"
 #include "controls/zkt_header.h"
 #include "controls/zkt_header_panel.h"
 #include "controls/zkt_limage.h"
+#include "controls/zkt_list_box.h"
 #include "controls/zkt_rich_scroll_box.h"
 #include "controls/zkt_simple_label.h"
 #include "controls/zkt_speed_button.h"
@@ -28,6 +30,7 @@
 #include "platform/ui/screen.h"
 #include "platform/ui/tree_view.h"
 #include "platform/ui/window_system.h"
+#include "shell/d_component_data.h"
 #include "shell/demo_table.h"
 #include "shell/examples/examples.h"
 #include "shell/info_pages.h"
@@ -421,6 +424,45 @@ TEST_F(ControlCenterTest, TheOrderFormGoesToTheDataFolderOnceAndFailuresAreShown
   EXPECT_EQ(opened.size(), 2u);
   EXPECT_NE(page->status->Caption().find(u"could not be saved"), String::npos);
   std::filesystem::remove_all(folder);
+}
+
+TEST_F(ControlCenterTest, OverviewIgnoresItsSummaryRowAndDrawsRowsWithoutLinesEmpty) {
+  ClickTop(20);
+  auto* overview = dynamic_cast<TfrmZKTNimbletec_Components*>(Hosted());
+  ASSERT_NE(overview, nullptr);
+  overview->SelectPackage(3);
+  ASSERT_EQ(overview->ShownPackage(), 3);
+  const int rows = overview->lb->Items()->Count();
+  overview->ltabs->SetItemIndex(overview->ltabs->Items()->Count() - 1);
+  overview->ltabsClick(overview->ltabs);
+  EXPECT_EQ(overview->ShownPackage(), 3);
+  EXPECT_EQ(overview->lb->Items()->Count(), rows);
+  // A package whose lines are gone keeps its rows; they paint empty.
+  d_cdata->ms->GetArrayItem(3)->Items()->Clear();
+  overview->lb->Invalidate();
+  Pump();
+  EXPECT_EQ(overview->lb->Items()->Count(), rows);
+}
+
+TEST_F(ControlCenterTest, DisplaysOfFewColoursOrWithThemesGoWithoutTheTopPicture) {
+  EXPECT_NE(center_->toppanel->ImageList(), nullptr);
+  center_->ApplyDisplayLooks(8, false);
+  EXPECT_EQ(center_->toppanel->ImageList(), nullptr);
+  center_->ApplyDisplayLooks(32, true);
+  EXPECT_EQ(center_->toppanel->ImageList(), nullptr);
+  center_->ApplyDisplayLooks(32, false);
+  EXPECT_NE(center_->toppanel->ImageList(), nullptr);
+  EXPECT_EQ(center_->TopButton(10)->ButtonStyle(), zkt::ubsExplorerColored);
+}
+
+TEST_F(ControlCenterTest, PinningTheSectionPanelEntersViewMode) {
+  EXPECT_FALSE(center_->btnView->Pressed());
+  center_->hpanel->OpenFixed();
+  Pump();
+  EXPECT_TRUE(center_->btnView->Pressed());
+  EXPECT_TRUE(center_->info->Visible());
+  ASSERT_NE(Hosted(), nullptr);
+  EXPECT_EQ(center_->ZKTHeader->Caption(), u"Components Overview");
 }
 
 TEST_F(ControlCenterTest, HintDemosSwitchTheHintWindowOff) {
