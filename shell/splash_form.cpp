@@ -57,5 +57,6 @@ void Tfrmsplash::Paint() {
 
 void Tfrmsplash::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
   TForm::MouseDown(button, shift, x, y);
-  Hide();
+  // Hides the start-up splash; as the about box it ends the modal loop.
+  Close();
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The start window: a borderless picture in the middle of the screen that stays on top while
-// the program loads. A click hides it early. Its single-instance component ends a second copy
-// of the program, once it has brought the first forward and handed over its command line.
+// the program loads. A click hides it early, or closes it when it shows as the about box. Its
+// single-instance component ends a second copy of the program, once it has brought the first
+// forward and handed over its command line.
 
 #include "platform/ui/form.h"
 

@@ -39,6 +39,7 @@
 #include "shell/panoshow_forms.h"
 #include "shell/platform_session.h"
 #include "shell/quick_find_page.h"
+#include "shell/splash_form.h"
 #include "shell/start_sequence.h"
 
 // Stands in for the pack's hint window component where the program is built without one:
@@ -463,6 +464,28 @@ TEST_F(ControlCenterTest, PinningTheSectionPanelEntersViewMode) {
   EXPECT_TRUE(center_->info->Visible());
   ASSERT_NE(Hosted(), nullptr);
   EXPECT_EQ(center_->ZKTHeader->Caption(), u"Components Overview");
+}
+
+TEST_F(ControlCenterTest, InfoShowsTheSplashAsAModalAboutBoxThatAClickCloses) {
+  bool seen_modal = false;
+  session_.Headless()->Backend().OnWait = [&](int timeoutMs) {
+    if (timeoutMs > 0) clock_.Advance(static_cast<uint32_t>(timeoutMs));
+    for (int i = 0; i < vcl::Screen->FormCount(); ++i) {
+      auto* about = dynamic_cast<Tfrmsplash*>(vcl::Screen->Forms(i));
+      if (about == nullptr || !about->Visible() || seen_modal) continue;
+      seen_modal = about->FormState().Contains(vcl::fsModal);
+      const TPoint at = about->ClientToScreen({20, 20});
+      Input().Click(at.X, at.Y);
+    }
+  };
+  ClickTop(900);
+  EXPECT_TRUE(seen_modal);
+  for (int i = 0; i < vcl::Screen->FormCount(); ++i)
+    EXPECT_EQ(dynamic_cast<Tfrmsplash*>(vcl::Screen->Forms(i)), nullptr)
+        << "the about box is freed";
+  // The main window reacts again.
+  ClickTop(40);
+  EXPECT_EQ(Hosted()->ClassName(), u"TfrmZKTNimbletec_OtherSay");
 }
 
 TEST_F(ControlCenterTest, HintDemosSwitchTheHintWindowOff) {
