@@ -143,7 +143,7 @@ TEST(X11EndToEnd, PanoshowShowsOnTheXServerWhatTheVirtualScreenShows) {
   EXPECT_EQ(a.y, (1024 - a.height) / 2);
   char* title = nullptr;
   ASSERT_TRUE(XFetchName(display, window, &title));
-  EXPECT_STREQ(title, "ZKT-Tools 2020 Panoshow");
+  EXPECT_STREQ(title, "ZKT-Tools Demo ControlCenter");
   XFree(title);
 
   std::string first;
