@@ -189,6 +189,21 @@ TEST_F(ControlCenterTest, StartsOnTheWelcomePage) {
   EXPECT_EQ(center_->buttonbar->Sections()->Count(), 10);
 }
 
+TEST_F(ControlCenterTest, EveryItemsIconIsItsComponentsCatalogPicture) {
+  const auto sections = BarSections();
+  for (int s = 1; s < static_cast<int>(sections.size()); ++s) {
+    const int entry = sections[s].IconEntry;
+    const vcl::TStrings& lines = *d_cdata->ms->GetArrayItem(entry)->Items();
+    ASSERT_EQ(d_cdata->mi->GetArrayItem(entry)->Count(),
+              static_cast<int>(sections[s].Items.size()));
+    for (const TBarItem& item : sections[s].Items)
+      EXPECT_EQ(lines.Strings(3 * item.ImageIndex), item.Caption) << s;
+  }
+  // The general section's own strip holds a picture for each of its items.
+  EXPECT_EQ(d_cdata->mi->GetArrayItem(sections[0].IconEntry)->Count(),
+            static_cast<int>(sections[0].Items.size()));
+}
+
 TEST_F(ControlCenterTest, TopRowButtonsShowTheirPagesAndFreeThePrevious) {
   const struct {
     int Tag;
