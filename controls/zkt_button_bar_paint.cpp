@@ -136,10 +136,11 @@ void TZKTButtonBar::DrawButton(int index, vcl::TCanvas& canvas) {
   TZKTDrawTextStyles flags{dtClip};
   if (section.Enabled()) flags << dtEnabled;
   const TZKTGlyphTransparency transparency = TransparencyOf(*section.Glyph());
-  DrawGlyphAndTextBitmap(
-      canvas, section.Caption(), section.ParentFont() ? font3d_.get() : section.Font3D(),
-      vcl::DT_SINGLELINE | vcl::DT_NOPREFIX, flags, transparency, false, false, *section.Layout(),
-      section.Glyph()->Empty() ? nullptr : section.Glyph(), r);
+  DrawGlyphAndTextBitmap(canvas, ShownCaption(section.Caption()),
+                         section.ParentFont() ? font3d_.get() : section.Font3D(),
+                         vcl::DT_SINGLELINE | vcl::DT_NOPREFIX, flags, transparency, false, false,
+                         *section.Layout(), section.Glyph()->Empty() ? nullptr : section.Glyph(),
+                         r);
 }
 
 void TZKTButtonBar::PaintSectionItems(bool paintBackground, vcl::TCanvas& canvas, bool buffered) {
