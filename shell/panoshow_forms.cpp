@@ -20,6 +20,7 @@
 #include "controls/zkt_speed_button.h"
 #include "core/zkt_string_list.h"
 #include "demos/demo_registry.h"
+#include "dialogs/zkt_hints.h"
 #include "forms/zkt_form_display.h"
 #include "platform/base/class_registry.h"
 #include "platform/ui/tree_view.h"
@@ -29,6 +30,8 @@
 #include "shell/overview_page.h"
 #include "shell/package_pages.h"
 #include "shell/quick_find_page.h"
+#include "system/zkt_ini_ctrl.h"
+#include "system/zkt_ini_store_access.h"
 
 namespace panoshow {
 
@@ -67,6 +70,10 @@ void RegisterPanoshowForms() {
        &TfrmExample2::StaticClassInfo(), &TfrmExample3::StaticClassInfo(),
        &TfrmExample4::StaticClassInfo(), &TfrmExample5::StaticClassInfo()});
   RegisterDemoForms();
+  // Made by name: the application's global ini control, the ini storage the bar, lists and
+  // splitters reach through it, and the control center's application-wide hint.
+  vcl::RegisterClasses({&zkt::TZKTIniCtrl::StaticClassInfo(), &zkt::TZKTHint::StaticClassInfo()});
+  zkt::RegisterIniStoreAccess();
 }
 
 bool IsBuiltDemo(const std::string& formClass) {
