@@ -5,6 +5,7 @@
 
 #include <chrono>
 
+#include "bench/bench_timing.h"
 #include "controls/zkt_button_bar.h"
 #include "controls/zkt_panel_fill.h"
 #include "core/zkt_application.h"
@@ -21,9 +22,7 @@ constexpr int kWidth = 153;
 constexpr int kHeight = 600;
 constexpr int kItems = 30;
 
-double Seconds(std::chrono::steady_clock::time_point start) {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
+using zkt::bench::Seconds;
 
 // A shown form with a fill panel and a bar of ten sections, section 0 showing 30 items.
 struct BarScene {

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <vector>
 
+#include "bench/bench_timing.h"
 #include "controls/zkt_speed_button.h"
 #include "core/zkt_application.h"
 #include "platform/backend/headless/headless_session.h"
@@ -20,9 +21,7 @@ constexpr int kWidth = 75;
 constexpr int kHeight = 46;
 constexpr int kRow = 9;
 
-double Seconds(std::chrono::steady_clock::time_point start) {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
+using zkt::bench::Seconds;
 
 // The time of a FillRect and a caption's TextOut on a button-sized area, count times.
 double SecondsPerPlainPaint(int count) {

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <memory>
 
+#include "bench/bench_timing.h"
 #include "controls/zkt_check_box.h"
 #include "controls/zkt_radio_group.h"
 #include "core/zkt_application.h"
@@ -23,9 +24,7 @@ constexpr int kBoxes = 100;
 constexpr int kGroups = 10;
 constexpr int kItems = 6;
 
-double Seconds(std::chrono::steady_clock::time_point start) {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
+using zkt::bench::Seconds;
 
 // A window that fills its colour and writes its caption.
 class TPlainPanel : public vcl::TCustomControl {
@@ -94,16 +93,7 @@ struct Scene {
     vcl::Application->ProcessMessages();
   }
 
-  double SecondsPerRepaint(int rounds) {
-    const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < rounds; ++i) {
-      form->Invalidate();
-      vcl::TWindowSystem& windows = vcl::TWindowSystem::Current();
-      windows.Painter().InvalidateTree(*windows.Find(form->Handle()));
-      vcl::Application->ProcessMessages();
-    }
-    return Seconds(start) / rounds;
-  }
+  double SecondsPerRepaint(int rounds) { return zkt::bench::SecondsPerFullRepaint(*form, rounds); }
 };
 
 void BM_CheckFormRepaint(benchmark::State& state) {

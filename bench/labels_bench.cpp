@@ -5,6 +5,7 @@
 
 #include <chrono>
 
+#include "bench/bench_timing.h"
 #include "controls/zkt_panel_fill.h"
 #include "controls/zkt_simple_label.h"
 #include "core/zkt_application.h"
@@ -20,9 +21,7 @@ namespace {
 
 constexpr int kLabels = 200;
 
-double Seconds(std::chrono::steady_clock::time_point start) {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
+using zkt::bench::Seconds;
 
 struct Scene {
   vcl::THeadlessSession session{{1280, 1024}};
@@ -51,16 +50,7 @@ struct Scene {
     vcl::Application->ProcessMessages();
   }
 
-  double SecondsPerRepaint(int rounds) {
-    const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < rounds; ++i) {
-      form->Invalidate();
-      vcl::TWindowSystem& windows = vcl::TWindowSystem::Current();
-      windows.Painter().InvalidateTree(*windows.Find(form->Handle()));
-      vcl::Application->ProcessMessages();
-    }
-    return Seconds(start) / rounds;
-  }
+  double SecondsPerRepaint(int rounds) { return zkt::bench::SecondsPerFullRepaint(*form, rounds); }
 };
 
 void BM_TransparentLabelsOnGradient(benchmark::State& state) {

@@ -9,6 +9,7 @@
 #include <random>
 #include <vector>
 
+#include "bench/bench_timing.h"
 #include "controls/zkt_list_box.h"
 #include "controls/zkt_list_box_columns.h"
 #include "core/zkt_application.h"
@@ -21,9 +22,7 @@ namespace {
 
 using vcl::String;
 
-double Seconds(std::chrono::steady_clock::time_point start) {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
+using zkt::bench::Seconds;
 
 String Number(unsigned n) {
   const std::string s = std::to_string(n);

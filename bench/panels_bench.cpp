@@ -5,6 +5,7 @@
 
 #include <chrono>
 
+#include "bench/bench_timing.h"
 #include "controls/zkt_panel_fill.h"
 #include "controls/zkt_simple_panel.h"
 #include "core/zkt_application.h"
@@ -23,9 +24,7 @@ constexpr int kChildRows = 4;
 constexpr int kChildWidth = 200;
 constexpr int kChildHeight = 150;
 
-double Seconds(std::chrono::steady_clock::time_point start) {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
+using zkt::bench::Seconds;
 
 // The time of one FillRect of width x height.
 double SecondsPerFillRect(int width, int height) {
