@@ -38,8 +38,11 @@ if(ZKT_SANITIZE)
   target_link_options(zkt_project_options INTERFACE ${zkt_sanitizers})
   # The checked build is for finding faults, not for speed: -O1 with line tables keeps the
   # sanitizers' reports exact and compiles in about half the time of -O2 with full debug data.
+  # Test programs (ZKT_TEST_CODE) are mostly assertion macros that run once: at -O0 they
+  # compile in two thirds of the time, and the code they test keeps -O1.
   if(CMAKE_BUILD_TYPE STREQUAL "RelWithDebInfo")
-    target_compile_options(zkt_project_options INTERFACE -O1 -g1)
+    target_compile_options(zkt_project_options INTERFACE
+      $<IF:$<BOOL:$<TARGET_PROPERTY:ZKT_TEST_CODE>>,-O0,-O1> -g1)
   endif()
 endif()
 

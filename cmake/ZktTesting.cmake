@@ -5,6 +5,7 @@
 #   ordinary test; with ZKT_FUZZ (clang) a libFuzzer binary NAME_fuzzer is built too and
 #   listed in fuzz_targets.tsv (name, program, corpus) for scripts/fuzz-campaign. A dictionary
 #   for the target, if any, lies beside the corpus as CORPUS.dict.
+# Test programs share one precompiled GoogleTest header, made with the test main.
 # Every test is stopped after ZKT_TEST_TIMEOUT seconds, so a stuck test fails instead of
 # holding up the whole run.
 set(ZKT_TEST_TIMEOUT 600)
@@ -24,6 +25,8 @@ function(zkt_add_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} zkt_testing GTest::gtest GTest::gmock)
+  set_target_properties(${name} PROPERTIES ZKT_TEST_CODE ON)
+  target_precompile_headers(${name} REUSE_FROM zkt_testing)
   add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
   set_tests_properties(${name} PROPERTIES
     ENVIRONMENT "ZKT_SOURCE_DIR=${PROJECT_SOURCE_DIR};ASAN_OPTIONS=detect_leaks=1"
