@@ -1,16 +1,24 @@
 #include "demos/demo_forms.h"
 
+#include "demos/container/bitmap_wave_demos.h"
+#include "demos/container/container_ctrl_demo.h"
 #include "demos/container/list_viewers.h"
 #include "demos/extended/container_demos.h"
 #include "demos/extended/fill_demos.h"
+#include "demos/extended/menu_splitter_demos.h"
+#include "demos/forms/form_background_demos.h"
+#include "demos/standard/face_controller_demo.h"
 #include "demos/standard/standard_demos.h"
+#include "demos/system/hint_demos.h"
 #include "demos/system/system_demos.h"
+#include "demos/system/timer_ini_demos.h"
 
 namespace panoshow {
 
 std::vector<const vcl::TClassInfo*> RealDemoClasses() {
   return {
       // Standard section
+      &TfrmTZKTFaceController::StaticClassInfo(),
       &TfrmTZKTSimpleLabel::StaticClassInfo(),
       &TfrmTZKTLabel::StaticClassInfo(),
       &TfrmTZKTSpeedButton::StaticClassInfo(),
@@ -32,14 +40,27 @@ std::vector<const vcl::TClassInfo*> RealDemoClasses() {
       &TfrmTZKTHeaderPanel::StaticClassInfo(),
       &TfrmTZKTFormDisplay::StaticClassInfo(),
       &TfrmTZKTScrollBox::StaticClassInfo(),
+      &TfrmTZKTButtonBarPopupMenu::StaticClassInfo(),
+      &TfrmTZKTSplitterPanel::StaticClassInfo(),
       // Container section
       &TfrmIMLViewer::StaticClassInfo(),
       &TfrmSLLViewer::StaticClassInfo(),
+      &TfrmContainerCtrls::StaticClassInfo(),
+      &TfrmTZKTBitmapList::StaticClassInfo(),
+      &TfrmTZKTWaveList::StaticClassInfo(),
       // List section
       &TfrmTZKTListBox::StaticClassInfo(),
       // System section
       &TfrmTZKTStopWatch::StaticClassInfo(),
       &TfrmTZKTVersionInfo::StaticClassInfo(),
+      &TfrmTZKTTimerPool::StaticClassInfo(),
+      &TfrmTZKTIniCtrl::StaticClassInfo(),
+      &TfrmTZKTHint::StaticClassInfo(),
+      &TfrmTZKTShapeHint::StaticClassInfo(),
+      &TfrmTZKTMessageHint::StaticClassInfo(),
+      // Form section
+      &TfrmTZKTBack::StaticClassInfo(),
+      &TfrmTZKTFormFill::StaticClassInfo(),
   };
 }
 

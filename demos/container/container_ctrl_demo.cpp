@@ -1,0 +1,231 @@
+#include "demos/container/container_ctrl_demo.h"
+
+#include "controls/zkt_check_box.h"
+#include "controls/zkt_limage.h"
+#include "controls/zkt_list_box.h"
+#include "controls/zkt_radio_group.h"
+#include "controls/zkt_simple_label.h"
+#include "core/zkt_container.h"
+#include "demos/container/list_facts.h"
+#include "demos/container/wave_facts.h"
+#include "platform/base/filer.h"
+#include "platform/base/form_streaming.h"
+#include "platform/base/published.h"
+#include "platform/base/strings.h"
+
+namespace {
+
+using panoshow::ByteCount;
+using panoshow::StoredBytes;
+using vcl::String;
+
+// Takes note of the binary properties a component offers a writer, writing each one to learn
+// its size.
+class TListPropertyProbe : public vcl::TFiler {
+ public:
+  std::vector<TStoredListProperty> Found;
+
+  void DefineProperty(vcl::StringView, const TReaderProc&, const TWriterProc&, bool) override {}
+  void DefineBinaryProperty(vcl::StringView name, const TStreamProc&, const TStreamProc& write,
+                            bool has_data) override {
+    TStoredListProperty property{String(name), has_data && write != nullptr, 0};
+    if (property.Stored) {
+      vcl::TMemoryStream stream;
+      write(stream);
+      property.Bytes = stream.Size();
+    }
+    Found.push_back(property);
+  }
+};
+
+enum TSharedList { slBitmaps, slImages, slWaves, slTexts };
+
+String NameOr(const zkt::TZKTListItem& item, int index) {
+  return item.Description().empty() ? u"Entry " + vcl::IntToStr(index) : item.Description();
+}
+
+String Size(int width, int height) {
+  return vcl::IntToStr(width) + u" x " + vcl::IntToStr(height);
+}
+
+}  // namespace
+
+std::vector<TStoredListProperty> StoredListProperties(vcl::TComponent& component) {
+  TListPropertyProbe probe;
+  component.DefineProperties(probe);
+  return probe.Found;
+}
+
+VCL_IMPLEMENT_CLASS(TfrmContainerCtrls, vcl::TForm)
+VCL_PUBLISH(TfrmContainerCtrls, p) {
+  p.Method(u"kindChange", &TfrmContainerCtrls::kindChange);
+  p.Method(u"entriesSelect", &TfrmContainerCtrls::entriesSelect);
+  p.Method(u"btnWriteClick", &TfrmContainerCtrls::btnWriteClick);
+  p.Method(u"addWaveChange", &TfrmContainerCtrls::addWaveChange);
+}
+
+TfrmContainerCtrls::TfrmContainerCtrls(vcl::TComponent* owner) : vcl::TForm(owner) {
+  // The pack's component this page's form file names.
+  vcl::RegisterClass<zkt::TZKTContainerCtrl>();
+}
+
+TfrmContainerCtrls::~TfrmContainerCtrls() {
+  RemoveAddedWave();
+}
+
+void TfrmContainerCtrls::Loaded() {
+  vcl::TForm::Loaded();
+  global = dynamic_cast<zkt::TZKTContainerCtrl*>(FindComponent(u"global"));
+  kind = dynamic_cast<zkt::TZKTRadioGroup*>(FindComponent(u"kind"));
+  entries = dynamic_cast<zkt::TZKTListBox*>(FindComponent(u"entries"));
+  picture = dynamic_cast<zkt::TZKTLImage*>(FindComponent(u"picture"));
+  stored = dynamic_cast<zkt::TZKTListBox*>(FindComponent(u"stored"));
+  ShowEntries();
+  btnWriteClick(this);
+}
+
+void TfrmContainerCtrls::Label(const char16_t* name, const String& text) {
+  if (auto* label = dynamic_cast<zkt::TZKTSimpleLabel*>(FindComponent(name)))
+    label->SetCaption(text);
+}
+
+void TfrmContainerCtrls::kindChange(vcl::TObject*, int) {
+  ShowEntries();
+}
+
+void TfrmContainerCtrls::ShowEntries() {
+  zkt::TZKTContainer& container = *global->Container();
+  vcl::TStrings& lines = *entries->Items();
+  lines.BeginUpdate();
+  lines.Clear();
+  auto add = [&lines](int index, const String& name, const String& size) {
+    lines.Add(vcl::IntToStr(index) + u";" + name + u";" + size);
+  };
+  zkt::TZKTCustomImageList* pictures = nullptr;
+  switch (kind->ItemIndex()) {
+    case slBitmaps:
+      pictures = container.BitmapList();
+      for (int i = 0; i < container.BitmapList()->Count(); ++i) {
+        zkt::TZKTBitmapListItem& item = *container.BitmapList()->GetArrayItem(i);
+        add(i, NameOr(item, i), Size(item.Bitmap()->Width(), item.Bitmap()->Height()));
+      }
+      break;
+    case slImages:
+      pictures = container.ImageList();
+      for (int i = 0; i < container.ImageList()->Count(); ++i) {
+        zkt::TZKTImageListItem& item = *container.ImageList()->GetArrayItem(i);
+        add(i, NameOr(item, i), vcl::IntToStr(item.Count()) + u" pictures");
+      }
+      break;
+    case slWaves:
+      for (int i = 0; i < container.WaveList()->Count(); ++i) {
+        zkt::TZKTWaveListItem& item = *container.WaveList()->GetArrayItem(i);
+        add(i, NameOr(item, i), ByteCount(item.Wave()->Size()));
+      }
+      break;
+    default:
+      for (int i = 0; i < container.StringList()->Count(); ++i) {
+        zkt::TZKTStringListItem& item = *container.StringList()->GetArrayItem(i);
+        add(i, NameOr(item, i), vcl::IntToStr(item.Items()->Count()) + u" lines");
+      }
+      break;
+  }
+  lines.EndUpdate();
+  picture->SetImageList(pictures);
+  const String marker = zkt::MarkerOfList(pictures);
+  Label(u"marker", marker.empty()
+                       ? String(u"Waves and texts are reached in code, through the control's "
+                                u"Container; no picture control names them.")
+                       : u"A picture control showing one of these keeps Internal = '" + marker +
+                             u"' in its form, not a reference.");
+  entries->SetItemIndex(lines.Count() > 0 ? 0 : -1);
+  DescribeEntry(entries->ItemIndex());
+}
+
+void TfrmContainerCtrls::entriesSelect(vcl::TObject*) {
+  DescribeEntry(entries->ItemIndex());
+}
+
+void TfrmContainerCtrls::DescribeEntry(int index) {
+  zkt::TZKTContainer& container = *global->Container();
+  const String entry = u"Entry " + vcl::IntToStr(index) + u": ";
+  String text = u"The list is empty.";
+  switch (kind->ItemIndex()) {
+    case slBitmaps:
+      if (index >= 0 && index < container.BitmapList()->Count()) {
+        const zkt::TZKTBitmapListItem& item = *container.BitmapList()->GetArrayItem(index);
+        text = entry + Size(item.Stored().Width(), item.Stored().Height()) +
+               u" pixels, stored in " + ByteCount(StoredBytes(item)) + u".";
+      }
+      break;
+    case slImages:
+      if (index >= 0 && index < container.ImageList()->Count()) {
+        const zkt::TZKTImageListItem& item = *container.ImageList()->GetArrayItem(index);
+        text = entry + vcl::IntToStr(item.Count()) + u" pictures of " +
+               Size(item.Width(), item.Height()) + u"; the first is shown.";
+      }
+      break;
+    case slWaves:
+      if (index >= 0 && index < container.WaveList()->Count())
+        text = entry + ByteCount(container.WaveList()->GetArrayItem(index)->Wave()->Size()) +
+               u" of wave data.";
+      break;
+    default:
+      if (index >= 0 && index < container.StringList()->Count())
+        text = entry +
+               vcl::IntToStr(container.StringList()->GetArrayItem(index)->Items()->Count()) +
+               u" lines of text.";
+      break;
+  }
+  Label(u"about", text);
+  if (picture->ImageList() == nullptr || index < 0) {
+    picture->SetVisible(false);
+    return;
+  }
+  picture->SetListIndex(index);
+  picture->SetImageIndex(0);
+  // Pictures larger than the frame are shrunk to fit; smaller ones keep their size.
+  auto* list = static_cast<zkt::TZKTCustomImageList*>(picture->ImageList());
+  const bool fits = list->Dimensions(index, 0) <= picture->Width() - 4 &&
+                    list->Dimensions(index, 1) <= picture->Height() - 4;
+  picture->SetStyle(fits ? zkt::sbCenter : zkt::sbKeepAspRatio);
+  picture->SetVisible(true);
+}
+
+void TfrmContainerCtrls::btnWriteClick(vcl::TObject*) {
+  vcl::TStrings& lines = *stored->Items();
+  lines.BeginUpdate();
+  lines.Clear();
+  for (const TStoredListProperty& property : StoredListProperties(*global)) {
+    lines.Add(property.Name + (property.Stored ? u";written;" + ByteCount(property.Bytes)
+                                               : String(u";left out: empty;-")));
+  }
+  lines.EndUpdate();
+  Label(u"written", u"Form data of the control: " +
+                        ByteCount(static_cast<int64_t>(vcl::ComponentToBinary(global).size())) +
+                        u" in all.");
+}
+
+void TfrmContainerCtrls::addWaveChange(vcl::TObject* sender) {
+  auto* box = dynamic_cast<zkt::TZKTCheckBox*>(sender);
+  zkt::TZKTWaveList& waves = *global->Container()->WaveList();
+  if (box != nullptr && box->Checked() && added_wave_ == nullptr) {
+    zkt::TZKTWaveListItem& item = *waves.GetArrayItem(waves.Add(nullptr));
+    item.SetDescription(u"Page tone");
+    const std::vector<uint8_t> tone = panoshow::MakeToneWave({});
+    item.Wave()->Write(tone.data(), static_cast<int64_t>(tone.size()));
+    added_wave_ = &item;
+  } else if (box != nullptr && !box->Checked()) {
+    RemoveAddedWave();
+  }
+  if (kind->ItemIndex() == slWaves) ShowEntries();
+  btnWriteClick(sender);
+}
+
+void TfrmContainerCtrls::RemoveAddedWave() {
+  if (added_wave_ == nullptr) return;
+  zkt::TZKTWaveList& waves = *zkt::GlobalContainer().WaveList();
+  // The list may have dropped it meanwhile; only a tone still there is taken out.
+  if (const int index = waves.IndexOf(added_wave_); index >= 0) waves.Delete(index);
+  added_wave_ = nullptr;
+}

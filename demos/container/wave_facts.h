@@ -1,0 +1,58 @@
+#pragma once
+// What a wave file kept as bytes holds (sample format, length, the shape of its samples), and
+// short tones made as wave files, for the wave list's demo.
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace panoshow {
+
+struct TWaveFacts {
+  int FormatTag = 0;  // 1: plain PCM samples
+  int Channels = 0;
+  int SampleRate = 0;
+  int BitsPerSample = 0;
+  size_t DataOffset = 0;  // where the samples begin in the file
+  size_t DataBytes = 0;   // the samples present, never past the end of the file
+
+  bool IsPcm() const { return FormatTag == 1; }
+  int FrameBytes() const;
+  size_t Frames() const;
+  double Seconds() const;
+  // The same sound cut to its first seconds (whole frames).
+  TWaveFacts Opening(double seconds) const;
+};
+
+// The facts of a RIFF WAVE file, or nothing for bytes that are no such file or lack its "fmt "
+// or "data" chunk. A data chunk that claims more bytes than the file has counts only those
+// present.
+std::optional<TWaveFacts> ReadWaveFacts(std::span<const uint8_t> bytes);
+
+// The lowest and highest sample of the first channel in one stretch of the sound, from -1 to 1.
+struct TWavePeak {
+  float Low = 0;
+  float High = 0;
+};
+// The sound cut into columns stretches; empty unless the samples are PCM of 8 or 16 bits.
+std::vector<TWavePeak> WavePeaks(std::span<const uint8_t> bytes, const TWaveFacts& facts,
+                                 int columns);
+
+enum class TToneShape { Sine, Square, Rising, Chime };
+
+struct TTone {
+  TToneShape Shape = TToneShape::Sine;
+  double Hertz = 440;
+  int Millis = 250;
+  int SampleRate = 8000;
+  int Bits = 8;  // 8 or 16
+  int Channels = 1;
+};
+
+// A complete PCM wave file of the tone; a rising tone climbs to twice its pitch, a chime dies
+// away.
+std::vector<uint8_t> MakeToneWave(const TTone& tone);
+
+}  // namespace panoshow
