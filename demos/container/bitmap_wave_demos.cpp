@@ -53,7 +53,8 @@ constexpr zkt::TZKTBitmapStyle kPlacings[] = {zkt::sbNone, zkt::sbCenter, zkt::s
                                               zkt::sbTile, zkt::sbKeepAspRatio};
 constexpr zkt::TZKTSavePixelFormat kFormats[] = {zkt::spfDefault, zkt::spfMono, zkt::spf4bit,
                                                  zkt::spf8bit};
-constexpr vcl::TColor kDarkBackdrop = vcl::RGB(40, 44, 64);
+// Black and white both stand out on it.
+constexpr vcl::TColor kBackdrop = vcl::RGB(70, 110, 150);
 constexpr const char16_t* kFormatNames[] = {u"as drawn", u"in 2 colours", u"in 16 colours",
                                             u"in 256 colours"};
 
@@ -209,9 +210,9 @@ void TfrmTZKTBitmapList::placingChange(vcl::TObject*, int index) {
   viewer->SetStyle(Pick(kPlacings, index));
 }
 
-// The list leaves out each picture's transparent colour; a dark backdrop shows where.
+// The list leaves out each picture's transparent colour; a coloured backdrop shows where.
 void TfrmTZKTBitmapList::backdropChange(vcl::TObject* sender) {
-  viewer->SetColor(kDarkBackdrop);
+  viewer->SetColor(kBackdrop);
   viewer->SetTransparent(!Checked(sender));
 }
 

@@ -40,8 +40,8 @@ class TListPropertyProbe : public vcl::TFiler {
 
 enum TSharedList { slBitmaps, slImages, slWaves, slTexts };
 
-String NameOr(const zkt::TZKTListItem& item, int index) {
-  return item.Description().empty() ? u"Entry " + vcl::IntToStr(index) : item.Description();
+String NameOf(const zkt::TZKTListItem& item) {
+  return item.Description().empty() ? String(u"-") : item.Description();
 }
 
 String Size(int width, int height) {
@@ -107,26 +107,26 @@ void TfrmContainerCtrls::ShowEntries() {
       pictures = container.BitmapList();
       for (int i = 0; i < container.BitmapList()->Count(); ++i) {
         zkt::TZKTBitmapListItem& item = *container.BitmapList()->GetArrayItem(i);
-        add(i, NameOr(item, i), Size(item.Bitmap()->Width(), item.Bitmap()->Height()));
+        add(i, NameOf(item), Size(item.Bitmap()->Width(), item.Bitmap()->Height()));
       }
       break;
     case slImages:
       pictures = container.ImageList();
       for (int i = 0; i < container.ImageList()->Count(); ++i) {
         zkt::TZKTImageListItem& item = *container.ImageList()->GetArrayItem(i);
-        add(i, NameOr(item, i), vcl::IntToStr(item.Count()) + u" pictures");
+        add(i, NameOf(item), vcl::IntToStr(item.Count()) + u" pictures");
       }
       break;
     case slWaves:
       for (int i = 0; i < container.WaveList()->Count(); ++i) {
         zkt::TZKTWaveListItem& item = *container.WaveList()->GetArrayItem(i);
-        add(i, NameOr(item, i), ByteCount(item.Wave()->Size()));
+        add(i, NameOf(item), ByteCount(item.Wave()->Size()));
       }
       break;
     default:
       for (int i = 0; i < container.StringList()->Count(); ++i) {
         zkt::TZKTStringListItem& item = *container.StringList()->GetArrayItem(i);
-        add(i, NameOr(item, i), vcl::IntToStr(item.Items()->Count()) + u" lines");
+        add(i, NameOf(item), vcl::IntToStr(item.Items()->Count()) + u" lines");
       }
       break;
   }

@@ -283,7 +283,7 @@ TEST_F(ContainerDemosTest, BitmapListLeavesOutEachPicturesTransparentColour) {
   auto* form = Show<TfrmTZKTBitmapList>();
   form->ShowEntry(2);  // the target stands on magenta
   const vcl::TColor red = vcl::RGB(210, 30, 30);
-  const vcl::TColor backdrop = vcl::RGB(40, 44, 64);
+  const vcl::TColor backdrop = vcl::RGB(70, 110, 150);
   EXPECT_GT(CountShown(*form->viewer, red), 0);
   EXPECT_EQ(CountShown(*form->viewer, vcl::clFuchsia), 0);
   EXPECT_EQ(CountShown(*form->viewer, backdrop), 0);
