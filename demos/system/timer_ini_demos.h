@@ -1,0 +1,80 @@
+#pragma once
+// Live demos of the timer pool (three timers on one base period, each counting in its column)
+// and of the ini control (typed values written to and read back from a chosen back end, with
+// the stored text beside them). Their layouts are the form files beside this one.
+
+#include <cstdint>
+#include <string>
+
+#include "platform/ui/form.h"
+
+namespace zkt {
+class TZKTIniCtrl;
+class TZKTTimerPool;
+}  // namespace zkt
+
+class TfrmTZKTTimerPool : public vcl::TForm {
+  VCL_DECLARE_CLASS(TfrmTZKTTimerPool)
+  explicit TfrmTZKTTimerPool(vcl::TComponent* owner);
+  zkt::TZKTTimerPool* pool = nullptr;
+  static constexpr int kTimers = 3;
+
+  void poolTimer(vcl::TObject* sender, uint16_t ident, int counter);
+  void intervalChange(vcl::TObject* sender, int index);
+  void runningChange(vcl::TObject* sender);
+  // The interval the column's radio group offers at index.
+  static uint16_t IntervalChoice(int index);
+
+ protected:
+  void Loaded() override;
+
+ private:
+  // The column (1 to kTimers) a control belongs to, by its Tag; 0 for none.
+  static int ColumnOf(const vcl::TObject* sender);
+  void ShowCount(int column);
+  void ShowPoolState();
+};
+
+// A private folder under the system's temporary folder, removed with its files when the demo
+// goes; empty when none could be made.
+class TScratchFolder {
+ public:
+  TScratchFolder();
+  ~TScratchFolder();
+  TScratchFolder(const TScratchFolder&) = delete;
+  TScratchFolder& operator=(const TScratchFolder&) = delete;
+  const std::string& Path() const { return path_; }
+
+ private:
+  std::string path_;
+};
+
+class TfrmTZKTIniCtrl : public vcl::TForm {
+  VCL_DECLARE_CLASS(TfrmTZKTIniCtrl)
+  explicit TfrmTZKTIniCtrl(vcl::TComponent* owner);
+  ~TfrmTZKTIniCtrl() override;
+  zkt::TZKTIniCtrl* ini = nullptr;
+  // The section and the registry key the demo keeps its values under.
+  static constexpr char16_t kSection[] = u"Demo";
+  static constexpr char16_t kRegPath[] = u"Software\\ZKT-Tools Demos\\Ini Control";
+
+  void targetChange(vcl::TObject* sender, int index);
+  void btnWriteClick(vcl::TObject* sender);
+  void btnReadClick(vcl::TObject* sender);
+  void btnClearClick(vcl::TObject* sender);
+  // The stored text of the current back end, one line per entry.
+  void ShowStoredText();
+
+ protected:
+  void Loaded() override;
+
+ private:
+  void WriteValues();
+  void ReadValues();
+  void Report(const vcl::String& text);
+  // Runs one use of the store; a failure of the store is shown instead of raised.
+  template <typename Work>
+  void Guarded(Work&& work);
+
+  TScratchFolder folder_;
+};

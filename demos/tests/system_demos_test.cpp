@@ -1,0 +1,336 @@
+// The timer pool, ini control and hint demos, driven by real clicks and mouse moves on a
+// virtual clock: the component follows its controls, and freeing a demo while it is busy
+// (timers ticking, a hint showing, a message holding the mouse) leaves nothing behind.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "controls/zkt_button_control.h"
+#include "controls/zkt_check_box.h"
+#include "controls/zkt_list_box.h"
+#include "controls/zkt_radio_group.h"
+#include "controls/zkt_simple_label.h"
+#include "core/zkt_application.h"
+#include "core/zkt_timer_pool.h"
+#include "demos/demo_registry.h"
+#include "demos/system/hint_demos.h"
+#include "demos/system/timer_ini_demos.h"
+#include "dialogs/zkt_hint_windows.h"
+#include "dialogs/zkt_hints.h"
+#include "dialogs/zkt_message_hint.h"
+#include "platform/backend/headless/headless_session.h"
+#include "platform/base/form_streaming.h"
+#include "platform/os/clock.h"
+#include "platform/os/registry.h"
+#include "platform/os/standard_folders.h"
+#include "platform/os/tests/temp_dir.h"
+#include "platform/ui/form_loader.h"
+#include "platform/ui/window_system.h"
+#include "system/tests/ini_test_support.h"
+#include "system/zkt_ini_ctrl.h"
+
+namespace {
+
+using vcl::TPoint;
+
+class SystemDemosTest : public ::testing::Test {
+ protected:
+  SystemDemosTest() {
+    panoshow::RegisterDemoForms();
+    previous_ = vcl::SetFormResourceLoader(
+        [](vcl::TComponent& root) { return vcl::ReadFormResourceOfClass(root); });
+  }
+  ~SystemDemosTest() override {
+    owned_.reset();
+    vcl::SetFormResourceLoader(std::move(previous_));
+  }
+
+  template <typename T>
+  T* Show() {
+    T* form = vcl::CreateForm<T>(nullptr);
+    owned_.reset(form);
+    form->SetBorderStyle(vcl::bsNone);
+    form->SetBounds(100, 300, form->Width(), form->Height());
+    form->Show();
+    Pump();
+    return form;
+  }
+  void Free() {
+    owned_.reset();
+    Pump();
+  }
+  void Pump() { session_.ApplicationObject().ProcessMessages(); }
+  // Lets time pass in steps of the timer pool's base period.
+  void Run(int ms) {
+    for (int done = 0; done < ms; done += 50) {
+      clock_.Advance(50);
+      Pump();
+    }
+  }
+  template <typename T>
+  T* Find(const vcl::TComponent& root, const std::u16string& name) {
+    auto* found = dynamic_cast<T*>(root.FindComponent(name));
+    EXPECT_NE(found, nullptr) << vcl::StringToUtf8(name);
+    return found;
+  }
+  void Click(vcl::TControl& control, TPoint p) {
+    const TPoint at = control.ClientToScreen(p);
+    session_.Input().Click(at.X, at.Y);
+    Pump();
+  }
+  void ClickBox(const vcl::TComponent& root, const std::u16string& name) {
+    auto* box = Find<vcl::TControl>(root, name);
+    Click(*box, {8, box->Height() / 2});
+  }
+  void ClickButton(const vcl::TComponent& root, const std::u16string& name) {
+    auto* button = Find<vcl::TControl>(root, name);
+    Click(*button, {button->Width() / 2, button->Height() / 2});
+  }
+  void ClickItem(const vcl::TComponent& root, const std::u16string& group, int index) {
+    vcl::TControl* button = Find<zkt::TZKTRadioGroup>(root, group)->Buttons().at(index);
+    Click(*button, {8, button->Height() / 2});
+  }
+  vcl::String Caption(const vcl::TComponent& root, const std::u16string& label) {
+    return Find<zkt::TZKTSimpleLabel>(root, label)->Caption();
+  }
+  // Rests the mouse on the middle of a control until the application shows its tooltip.
+  vcl::THintWindow* Hover(const vcl::TComponent& root, const std::u16string& name) {
+    session_.Input().MouseMove(5, 5);
+    Pump();
+    clock_.Advance(1000);
+    Pump();
+    auto* control = Find<vcl::TControl>(root, name);
+    const TPoint at = control->ClientToScreen({control->Width() / 2, control->Height() / 2});
+    session_.Input().MouseMove(at.X, at.Y);
+    Pump();
+    clock_.Advance(600);
+    Pump();
+    return vcl::Application->HintWindow();
+  }
+  static bool IsShaped(vcl::TWinControl& control) {
+    return vcl::TWindowSystem::Current().Find(control.Handle())->Shape().has_value();
+  }
+  static int VisibleTopLevels() {
+    int visible = 0;
+    for (const vcl::TWindow* window : vcl::TWindowSystem::Current().TopLevels())
+      if (window->Visible()) ++visible;
+    return visible;
+  }
+
+  vcl::VirtualClock clock_;
+  vcl::ScopedClock scoped_clock_{clock_};
+  vcl::THeadlessSession session_{{1600, 1200}};
+  zkt::TZKTApplicationScope pack_services_;
+  // The registry store of these tests lies in a private folder.
+  vcl::testing::TempDir config_home_;
+  zkt::testing::ScopedConfigHome scoped_config_{config_home_.Path()};
+  vcl::TFormResourceLoader previous_;
+  std::unique_ptr<vcl::TCustomForm> owned_;
+};
+
+TEST_F(SystemDemosTest, TheDemosAreRealDemos) {
+  for (const char16_t* name : {u"TfrmTZKTTimerPool", u"TfrmTZKTIniCtrl", u"TfrmTZKTHint",
+                               u"TfrmTZKTShapeHint", u"TfrmTZKTMessageHint"})
+    EXPECT_TRUE(panoshow::IsRealDemo(name)) << vcl::StringToUtf8(name);
+}
+
+TEST_F(SystemDemosTest, EachPoolTimerCountsAtItsOwnInterval) {
+  auto* form = Show<TfrmTZKTTimerPool>();
+  ASSERT_TRUE(form->pool->Active());
+  EXPECT_EQ(form->pool->MinInterval(), 50);
+  Run(1000);
+  EXPECT_EQ(Caption(*form, u"count1"), u"10 ticks");  // every 100 ms
+  EXPECT_EQ(Caption(*form, u"count2"), u"4 ticks");   // every 250 ms
+  EXPECT_EQ(Caption(*form, u"count3"), u"1 tick");    // every second
+
+  // A stopped timer keeps its last count while the others go on.
+  ClickBox(*form, u"running2");
+  EXPECT_FALSE(form->pool->GetTimer(2)->Enabled());
+  EXPECT_EQ(Caption(*form, u"poolstate"),
+            u"One platform timer every 50 ms serves 3 timers; 2 are running.");
+  ClickItem(*form, u"interval1", 2);
+  EXPECT_EQ(form->pool->GetTimer(1)->Interval(), 500);
+  Run(1000);
+  EXPECT_EQ(Caption(*form, u"count1"), u"2 ticks");
+  EXPECT_EQ(Caption(*form, u"count2"), u"4 ticks");
+  EXPECT_EQ(Caption(*form, u"count3"), u"2 ticks");
+
+  ClickBox(*form, u"running2");
+  EXPECT_EQ(Caption(*form, u"count2"), u"0 ticks");
+  Run(250);
+  EXPECT_EQ(Caption(*form, u"count2"), u"1 tick");
+
+  // Freed while its timers run: later ticks find nothing to deliver to.
+  Free();
+  Run(500);
+}
+
+TEST_F(SystemDemosTest, IniValuesGoToEachStoreAndComeBack) {
+  auto* form = Show<TfrmTZKTIniCtrl>();
+  const std::filesystem::path folder =
+      std::filesystem::path(vcl::StringToUtf8(form->ini->GetIniName())).parent_path();
+  const std::string program_folder =
+      std::filesystem::path(vcl::ExecutablePath()).parent_path().string();
+  ASSERT_NE(folder.string(), program_folder);
+  auto* stored = Find<zkt::TZKTListBox>(*form, u"stored");
+  auto stored_line = [&](const char16_t* part) {
+    for (int i = 0; i < stored->Items()->Count(); ++i)
+      if (stored->Items()->Strings(i).find(part) != vcl::String::npos)
+        return stored->Items()->Strings(i);
+    return vcl::String();
+  };
+  struct Case {
+    int item;
+    zkt::TZKTIniTarget target;
+  };
+  for (const Case& c : {Case{0, zkt::itIniFile}, Case{1, zkt::itMemIniFile}, Case{2, zkt::itXml},
+                        Case{3, zkt::itRegistry}}) {
+    SCOPED_TRACE(c.item);
+    ClickItem(*form, u"target", c.item);
+    EXPECT_EQ(form->ini->EffectiveTarget(), c.target);
+    ClickButton(*form, u"btnWrite");
+    EXPECT_NE(stored_line(u"Zoom").find(u"1.5"), vcl::String::npos);
+    EXPECT_NE(stored_line(u"Colour").find(u"clTeal"), vcl::String::npos);
+
+    // Changed controls take the stored values again on reading back.
+    ClickBox(*form, u"sound");
+    ClickItem(*form, u"zoom", 0);
+    ClickItem(*form, u"colour", 2);
+    ClickButton(*form, u"btnRead");
+    EXPECT_TRUE(Find<zkt::TZKTCheckBox>(*form, u"sound")->Checked());
+    EXPECT_EQ(Find<zkt::TZKTRadioGroup>(*form, u"zoom")->ItemIndex(), 1);
+    EXPECT_EQ(Find<zkt::TZKTRadioGroup>(*form, u"colour")->ItemIndex(), 1);
+    EXPECT_NE(Caption(*form, u"result").find(u"the note reads as written"), vcl::String::npos);
+
+    ClickButton(*form, u"btnClear");
+    EXPECT_TRUE(stored_line(u"Zoom").empty());
+    ClickButton(*form, u"btnRead");
+    EXPECT_EQ(Caption(*form, u"result"), u"Nothing stored yet: press Write first.");
+  }
+  EXPECT_FALSE(std::filesystem::exists(program_folder + "/ZKTIniCtrlDemo.ini"));
+
+  // A scrambled note is stored unreadable and reads back as written.
+  ClickItem(*form, u"target", 0);
+  ClickBox(*form, u"scrambled");
+  ClickButton(*form, u"btnWrite");
+  EXPECT_TRUE(stored_line(u"Settings survive").empty());
+  EXPECT_FALSE(stored_line(u"Note=").empty());
+  ClickButton(*form, u"btnRead");
+  EXPECT_NE(Caption(*form, u"result").find(u"the note reads as written"), vcl::String::npos);
+
+  // Going, the demo takes its files and its registry key with it.
+  ClickItem(*form, u"target", 3);
+  ClickButton(*form, u"btnWrite");
+  EXPECT_TRUE(std::filesystem::exists(folder));
+  Free();
+  EXPECT_FALSE(std::filesystem::exists(folder));
+  vcl::TRegistry registry;
+  EXPECT_FALSE(registry.KeyExists(u"\\Software\\ZKT-Tools Demos"));
+  EXPECT_TRUE(registry.KeyExists(u"\\Software"));
+}
+
+TEST_F(SystemDemosTest, TheHintDemoTakesOverTooltipsAndGivesThemBack) {
+  auto* form = Show<TfrmTZKTHint>();
+  EXPECT_EQ(zkt::TZKTBaseHint::Installed(), form->hint);
+  vcl::THintWindow* tip = Hover(*form, u"target1");
+  ASSERT_NE(tip, nullptr);
+  EXPECT_TRUE(tip->Is<zkt::TZKTHintWindow>());
+  EXPECT_TRUE(tip->Visible());
+  EXPECT_FALSE(IsShaped(*tip));
+
+  // Title and icon come with the balloon only.
+  EXPECT_FALSE(Find<vcl::TControl>(*form, u"decor")->Enabled());
+  ClickBox(*form, u"balloon");
+  EXPECT_TRUE(form->hint->IsBalloon());
+  ClickBox(*form, u"decor");
+  EXPECT_TRUE(form->hint->Options().Contains(zkt::hoShowTitle));
+  EXPECT_TRUE(form->hint->Options().Contains(zkt::hoShowIcon));
+  ClickItem(*form, u"colour", 1);
+  EXPECT_EQ(form->hint->Color(), vcl::clWhite);
+  ClickItem(*form, u"bevel", 1);
+  EXPECT_EQ(form->hint->Bevel()->StyleOuter(), zkt::bvRaised);
+  tip = Hover(*form, u"target3");
+  ASSERT_NE(tip, nullptr);
+  EXPECT_TRUE(IsShaped(*tip));
+
+  ClickBox(*form, u"balloon");
+  EXPECT_FALSE(Find<zkt::TZKTCheckBox>(*form, u"decor")->Checked());
+  EXPECT_FALSE(form->hint->Options().Contains(zkt::hoShowTitle));
+  tip = Hover(*form, u"target2");
+  ASSERT_NE(tip, nullptr);
+  EXPECT_TRUE(tip->Visible());
+  EXPECT_FALSE(IsShaped(*tip));
+
+  // Freed while its tooltip shows.
+  Free();
+  EXPECT_EQ(zkt::TZKTBaseHint::Installed(), nullptr);
+  EXPECT_EQ(VisibleTopLevels(), 0);
+}
+
+TEST_F(SystemDemosTest, TheShapedHintFollowsItsControls) {
+  auto* form = Show<TfrmTZKTShapeHint>();
+  ClickItem(*form, u"style", 2);
+  EXPECT_EQ(form->hint->Style(), zkt::hsEllipse);
+  ClickItem(*form, u"position", 2);
+  EXPECT_EQ(form->hint->Position(), zkt::hpBelowLeft);
+  ClickBox(*form, u"showtitle");
+  ClickBox(*form, u"rightangled");
+  EXPECT_EQ(form->hint->Options(),
+            (zkt::TZKTHintOptions{zkt::hoShowTitle, zkt::hoRightAngledNose}));
+  ClickBox(*form, u"shadow");
+  EXPECT_EQ(form->hint->Shadow()->Style(), zkt::hssNone);
+  ClickBox(*form, u"gradient");
+  EXPECT_TRUE(form->hint->UseGradient());
+
+  vcl::THintWindow* tip = Hover(*form, u"target2");
+  ASSERT_NE(tip, nullptr);
+  EXPECT_TRUE(tip->Is<zkt::TZKTShapeHintWindow>());
+  EXPECT_TRUE(tip->Visible());
+  Free();
+  EXPECT_EQ(zkt::TZKTBaseHint::Installed(), nullptr);
+  EXPECT_EQ(VisibleTopLevels(), 0);
+}
+
+TEST_F(SystemDemosTest, MessagesShowAtTheFieldsAndGoWithTheDemo) {
+  auto* form = Show<TfrmTZKTMessageHint>();
+  auto window = [&](size_t i) {
+    return static_cast<zkt::TZKTMessageHintWindow*>(form->hint->Windows().at(i));
+  };
+  ClickButton(*form, u"btnCheck");
+  ASSERT_EQ(form->hint->Windows().size(), 1u);
+  EXPECT_EQ(window(0)->HintText(), u"Please fill in your name.");
+  EXPECT_EQ(window(0)->IconType(), zkt::hitWarning);
+  // The message holds the mouse: the next click anywhere only closes it.
+  EXPECT_NE(vcl::TWindowSystem::Current().Capture(), vcl::HWND{});
+  ClickButton(*form, u"btnHide");
+  EXPECT_FALSE(window(0)->Visible());
+  EXPECT_EQ(vcl::TWindowSystem::Current().Capture(), vcl::HWND{});
+  ClickButton(*form, u"btnHide");
+  EXPECT_FALSE(form->hint->IsDisplaying());
+
+  ClickItem(*form, u"icon", 2);
+  ClickBox(*form, u"several");
+  EXPECT_FALSE(Find<zkt::TZKTCheckBox>(*form, u"hold")->Checked());
+  ClickButton(*form, u"btnCheck");
+  ASSERT_EQ(form->hint->Windows().size(), 3u);
+  EXPECT_EQ(window(2)->HintText(), u"Use at least eight characters.");
+  EXPECT_EQ(window(2)->DisplayOrder(), 3);
+  EXPECT_EQ(window(2)->IconType(), zkt::hitError);
+  ClickButton(*form, u"btnHide");
+  EXPECT_FALSE(form->hint->IsDisplaying());
+
+  // Freed while a message holds the mouse.
+  ClickBox(*form, u"several");
+  ClickBox(*form, u"hold");
+  ClickButton(*form, u"btnCheck");
+  ASSERT_TRUE(form->hint->IsDisplaying());
+  EXPECT_NE(vcl::TWindowSystem::Current().Capture(), vcl::HWND{});
+  Free();
+  EXPECT_EQ(vcl::TWindowSystem::Current().Capture(), vcl::HWND{});
+  EXPECT_EQ(VisibleTopLevels(), 0);
+}
+
+}  // namespace
