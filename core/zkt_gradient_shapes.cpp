@@ -4,6 +4,8 @@
 #include <array>
 #include <climits>
 #include <cmath>
+#include <optional>
+#include <span>
 #include <vector>
 
 #include "platform/base/arith.h"
@@ -140,113 +142,215 @@ bool PaintSeparable(vcl::TCanvas& canvas, const Ramp& ramp, TZKTGradientStyle st
   return true;
 }
 
-// One row of a picture of shapes given as spans: the spans come from the smallest shape up and
-// cover one interval [left, right) together; a later span only writes its pixels outside it.
-class RowOfSpans {
- public:
-  explicit RowOfSpans(const TRect& visible)
-      : visible_(visible), pixels_(static_cast<size_t>(visible.Width())) {}
-
-  void Begin() {
-    left_ = INT_MAX;
-    right_ = INT_MIN;
-  }
-
-  void Add(int x0, int x1, vcl::TPixel colour) {
-    const int a = std::max(x0, visible_.Left), b = std::min(x1, visible_.Right);
-    if (a >= b) return;
-    vcl::TPixel* pixels = pixels_.data() - visible_.Left;
-    if (left_ == INT_MAX) {
-      std::fill(pixels + a, pixels + b, colour);
-      left_ = a;
-      right_ = b;
-      return;
-    }
-    if (a < left_) std::fill(pixels + a, pixels + left_, colour);
-    if (b > right_) std::fill(pixels + right_, pixels + b, colour);
-    left_ = std::min(left_, a);
-    right_ = std::max(right_, b);
-  }
-
-  void PaintOn(vcl::TCanvas& canvas, int y) const {
-    if (left_ >= right_) return;
-    canvas.DrawPixelRow(left_, y,
-                        std::span(pixels_).subspan(static_cast<size_t>(left_ - visible_.Left),
-                                                   static_cast<size_t>(right_ - left_)));
-  }
-
- private:
-  TRect visible_;
-  std::vector<vcl::TPixel> pixels_;
-  int left_ = INT_MAX;
-  int right_ = INT_MIN;
-};
-
-// Concentric ellipses: each holds the smaller ones, so the spans of a row nest.
+// Concentric ellipses: on every row each ellipse's span holds the smaller ones', and the rows at
+// one distance above and below the centre look alike. Rows are composed from the farthest
+// distance inwards, so every span only grows and only the pixels an ellipse gains are written;
+// once an ellipse covers the whole visible row, it and the larger ones are left alone.
 bool PaintEllipses(vcl::TCanvas& canvas, const Ramp& ramp, const TZKTColorList& list) {
   const TRect visible = canvas.ClipRect();
   if (visible.IsEmpty()) return true;
-  std::vector<vcl::raster::EllipseRowWalker> ellipses;
+  std::vector<vcl::raster::EllipseRows> ellipses;
   TRect smaller;
+  std::optional<TPoint> centre;  // doubled, as Left + Right and Top + Bottom of the boxes
   for (int i = 0; i < ramp.n; ++i) {
     const TRect filled = Filled(ramp.Shape(gstElliptic, i).box);
     if (i > 0 && (filled.Width() < smaller.Width() || filled.Height() < smaller.Height())) {
       return false;
     }
+    if (!filled.IsEmpty()) {
+      const TPoint doubled{filled.Left + filled.Right, filled.Top + filled.Bottom};
+      if (centre && *centre != doubled) return false;
+      centre = doubled;
+    }
     ellipses.emplace_back(filled);
     smaller = filled;
   }
+  if (!centre) return true;
+  // Row y lies at doubled distance |2y + 1 - centre->Y| from the centre; its mirror is
+  // centre->Y - 1 - y.
+  const int axis = centre->Y - 1;
+  const auto distance = [axis](int y) { return std::abs(2 * y - axis); };
+  const int last = visible.Bottom - 1;
+  const int far = std::max(distance(visible.Top), distance(last));
+  const int near = 2 * visible.Top <= axis && axis <= 2 * last
+                       ? (axis & 1)
+                       : std::min(distance(visible.Top), distance(last));
   const std::vector<vcl::TPixel> colours = Pixels(list);
-  RowOfSpans row(visible);
-  for (int y = visible.Top; y < visible.Bottom; ++y) {
-    row.Begin();
-    for (int i = 0; i < ramp.n; ++i) {
+  std::vector<vcl::TPixel> pixels(static_cast<size_t>(visible.Width()));
+  vcl::TPixel* const row = pixels.data() - visible.Left;
+  const auto fill = [&](int from, int to, vcl::TPixel colour) {
+    from = std::max(from, visible.Left);
+    to = std::min(to, visible.Right);
+    if (from < to) std::fill(row + from, row + to, colour);
+  };
+  std::vector<std::pair<int, int>> spans(ellipses.size(), {0, 0});
+  int whole = ramp.n;  // ellipses from here on cover the visible row
+  int left = visible.Right, right = visible.Left;
+  for (int d = far; d >= near; d -= 2) {
+    const int above = (axis - d) / 2, below = (axis + d) / 2;
+    const int y = above >= visible.Top ? above : below;
+    for (int i = whole - 1; i >= 0; --i) {
       int x0, x1;
-      if (ellipses[static_cast<size_t>(i)].Row(y, x0, x1)) row.Add(x0, x1, colours[i]);
+      if (!ellipses[static_cast<size_t>(i)].Row(y, x0, x1)) break;
+      auto& [was0, was1] = spans[static_cast<size_t>(i)];
+      if (was0 < was1) {
+        fill(x0, was0, colours[static_cast<size_t>(i)]);
+        fill(was1, x1, colours[static_cast<size_t>(i)]);
+      } else {
+        fill(x0, x1, colours[static_cast<size_t>(i)]);
+      }
+      was0 = x0;
+      was1 = x1;
+      left = std::min(left, std::max(x0, visible.Left));
+      right = std::max(right, std::min(x1, visible.Right));
+      if (x0 <= visible.Left && x1 >= visible.Right) whole = i;
     }
-    row.PaintOn(canvas, y);
+    if (left >= right) continue;
+    const auto drawn = std::span(pixels).subspan(static_cast<size_t>(left - visible.Left),
+                                                 static_cast<size_t>(right - left));
+    if (above >= visible.Top) canvas.DrawPixelRow(left, above, drawn);
+    if (below != above && below <= last) canvas.DrawPixelRow(left, below, drawn);
   }
   return true;
 }
 
-// The diagonal styles' parallelograms. Their spans are gathered first, so a row where a span
-// would leave a gap is found before anything is painted.
+// The bands of a picture of parallelograms whose top and bottom sides lie on rows: on each row y
+// of [top, bottom) band i holds [x, x + width). x is the first column at or right of the left
+// slanted side, as the polygon filler finds it (the ceiling of numerator / dy, numerator =
+// x0 dy + (y - y0) dx), stepped from row to row without a division: numerator = x dy - rest
+// with 0 <= rest < dy, and dx = step dy + carry with 0 <= carry < dy.
+class SlantedBands {
+ public:
+  // Adds the band of polygon points, answering false where they are no such parallelogram.
+  bool Add(std::span<const TPoint> points, int first_row) {
+    struct Side {
+      TPoint top;
+      long long dx, dy;
+      int bottom;
+    };
+    std::vector<Side> sides;
+    for (size_t k = 0; k < points.size(); ++k) {
+      TPoint a = points[k], b = points[(k + 1) % points.size()];
+      if (a.Y == b.Y) continue;
+      if (a.Y > b.Y) std::swap(a, b);
+      sides.push_back(
+          {a, static_cast<long long>(b.X) - a.X, static_cast<long long>(b.Y) - a.Y, b.Y});
+    }
+    if (sides.empty()) {  // flat: no pixels
+      Push(0, 0, 0, 0, 0, 0, 0, 1);
+      return true;
+    }
+    if (sides.size() != 2) return false;
+    const Side& s = sides[0].top.X <= sides[1].top.X ? sides[0] : sides[1];
+    const Side& t = &s == &sides[0] ? sides[1] : sides[0];
+    if (s.top.Y != t.top.Y || s.bottom != t.bottom || s.dx != t.dx || s.dy != t.dy) return false;
+    using vcl::raster::CeilDiv;
+    using vcl::raster::FloorDiv;
+    const long long numerator = s.top.X * s.dy + (first_row - s.top.Y) * s.dx;
+    const long long x = CeilDiv(numerator, s.dy);
+    const long long step = FloorDiv(s.dx, s.dy);
+    Push(s.top.Y, s.bottom, t.top.X - s.top.X, static_cast<int>(x),
+         static_cast<int>(x * s.dy - numerator), static_cast<int>(step),
+         static_cast<int>(s.dx - step * s.dy), static_cast<int>(s.dy));
+    return true;
+  }
+
+  size_t Size() const { return x_.size(); }
+  // Each band's pixels on the current row within [left, right): empty where it has none.
+  const std::vector<int>& From() const { return from_; }
+  const std::vector<int>& To() const { return to_; }
+
+  // Steps to row y (the first row, then each next one in turn) and clips the spans.
+  void StepTo(int y, int left, int right) {
+    if (stepped_) {
+      for (size_t i = 0; i < x_.size(); ++i) {
+        const int r = rest_[i] - carry_[i];
+        const int borrow = r >> 31;  // -1 where the side reaches one more column
+        rest_[i] = r + (dy_[i] & borrow);
+        x_[i] += step_[i] - borrow;
+      }
+    }
+    stepped_ = true;
+    from_.resize(x_.size());
+    to_.resize(x_.size());
+    for (size_t i = 0; i < x_.size(); ++i) {
+      const bool on = y >= top_[i] && y < bottom_[i];
+      from_[i] = std::max(x_[i], left);
+      to_[i] = on ? std::min(x_[i] + width_[i], right) : left;
+    }
+  }
+
+ private:
+  void Push(int top, int bottom, int width, int x, int rest, int step, int carry, int dy) {
+    top_.push_back(top);
+    bottom_.push_back(bottom);
+    width_.push_back(width);
+    x_.push_back(x);
+    rest_.push_back(rest);
+    step_.push_back(step);
+    carry_.push_back(carry);
+    dy_.push_back(dy);
+  }
+
+  std::vector<int> top_, bottom_, width_, x_, rest_, step_, carry_, dy_;
+  std::vector<int> from_, to_;
+  bool stepped_ = false;
+};
+
+// Writes colour from p to at least p + count, and up to 7 pixels beyond: runs written away from
+// the first one overwrite what the previous one wrote too far.
+inline void FillPast(vcl::TPixel* p, int count, vcl::TPixel colour) {
+  for (int k = 0; k < count; k += 8) std::fill_n(p + k, 8, colour);
+}
+// The same from p - count backwards, up to 7 pixels before it.
+inline void FillPastBefore(vcl::TPixel* p, int count, vcl::TPixel colour) {
+  for (int k = 0; k < count; k += 8) std::fill_n(p - k - 8, 8, colour);
+}
+
+// The diagonal styles' parallelograms. Inside the gradient's rectangle every band reaches past
+// the same side of it (the left one for the top-left style, the right one for the other), so the
+// bands of a row grow one interval from the smallest up; a clip reaching outside the rectangle
+// is left to the layered painting.
 bool PaintParallelograms(vcl::TCanvas& canvas, const Ramp& ramp, TZKTGradientStyle style,
                          const TZKTColorList& list) {
   const TRect visible = canvas.ClipRect();
   if (visible.IsEmpty()) return true;
-  const auto rows = static_cast<size_t>(visible.Height());
-  const auto n = static_cast<size_t>(ramp.n);
-  std::vector<std::pair<int, int>> spans(n * rows, {0, 0});
-  std::vector<int> left(rows, INT_MAX), right(rows, INT_MIN);
-  for (size_t i = 0; i < n; ++i) {
-    const RampShape shape = ramp.Shape(style, static_cast<int>(i));
-    bool nested = true;
-    vcl::raster::PolygonSpans(
-        shape.points, false, {visible.Top, visible.Bottom}, [&](int y, int x0, int x1) {
-          const int a = std::max(x0, visible.Left), b = std::min(x1, visible.Right);
-          if (a >= b) return;
-          const auto r = static_cast<size_t>(y - visible.Top);
-          auto& span = spans[i * rows + r];
-          if (span.first < span.second || (left[r] != INT_MAX && (b < left[r] || a > right[r]))) {
-            nested = false;
-            return;
-          }
-          span = {a, b};
-          left[r] = std::min(left[r], a);
-          right[r] = std::max(right[r], b);
-        });
-    if (!nested) return false;
+  const TRect area = vcl::Bounds(ramp.origin.X, ramp.origin.Y, ramp.w, ramp.h);
+  if (vcl::IntersectRect(visible, area) != visible) return false;
+  SlantedBands bands;
+  for (int i = 0; i < ramp.n; ++i) {
+    if (!bands.Add(ramp.Shape(style, i).points, visible.Top)) return false;
   }
   const std::vector<vcl::TPixel> colours = Pixels(list);
-  RowOfSpans row(visible);
-  for (size_t r = 0; r < rows; ++r) {
-    row.Begin();
-    for (size_t i = 0; i < n; ++i) {
-      const auto [a, b] = spans[i * rows + r];
-      row.Add(a, b, colours[i]);
+  constexpr int kSlack = 8;  // room for FillPast at either end
+  std::vector<vcl::TPixel> pixels(static_cast<size_t>(visible.Width() + 2 * kSlack));
+  vcl::TPixel* const row = pixels.data() + kSlack - visible.Left;
+  for (int y = visible.Top; y < visible.Bottom; ++y) {
+    bands.StepTo(y, visible.Left, visible.Right);
+    const int* from = bands.From().data();
+    const int* to = bands.To().data();
+    int left = INT_MAX, right = INT_MIN;
+    for (size_t i = 0; i < bands.Size(); ++i) {
+      const int x0 = from[i], x1 = to[i];
+      if (x0 >= x1) continue;
+      if (left == INT_MAX) {
+        FillPast(row + x0, x1 - x0, colours[i]);
+        left = x0;
+        right = x1;
+      } else {
+        if (x0 < left) {
+          FillPastBefore(row + left, left - x0, colours[i]);
+          left = x0;
+        }
+        if (x1 > right) {
+          FillPast(row + right, x1 - right, colours[i]);
+          right = x1;
+        }
+      }
+      if (left == visible.Left && right == visible.Right) break;
     }
-    row.PaintOn(canvas, visible.Top + static_cast<int>(r));
+    if (left >= right) continue;
+    canvas.DrawPixelRow(left, y, std::span(row + left, static_cast<size_t>(right - left)));
   }
   return true;
 }

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "core/tests/core_test_support.h"
+#include "core/zkt_gradient_shapes.h"
 #include "core/zkt_graph_fills.h"
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/canvas.h"
@@ -30,17 +31,29 @@ TZKTColorList Ramp(int n) {
   return list;
 }
 
-enum class Clip { kNone, kRect, kHole };
+bool SamePixels(const vcl::TBitmap& a, const vcl::TBitmap& b) {
+  for (int y = 0; y < a.Height(); ++y) {
+    for (int x = 0; x < a.Width(); ++x) {
+      if (a.ScanLine(y)[x] != b.ScanLine(y)[x]) return false;
+    }
+  }
+  return true;
+}
+
+constexpr TZKTGradientStyle kShapeStyles[] = {
+    gstHorizontal, gstSquare,      gstElliptic,        gstTopLeft,         gstTopRight,
+    gstBottomLeft, gstBottomRight, gstTopLeftDiagonal, gstTopRightDiagonal};
+
+// The top-left part, the bottom part (clear of the centre, for the ellipses), a hole.
+enum class Clip { kNone, kRect, kBottom, kHole };
 
 TEST(GradientShapes, EqualTheShapesLaidOverEachOther) {
-  const TZKTGradientStyle styles[] = {gstHorizontal,  gstSquare,          gstElliptic,
-                                      gstTopLeft,     gstTopRight,        gstBottomLeft,
-                                      gstBottomRight, gstTopLeftDiagonal, gstTopRightDiagonal};
-  const std::array<int, 2> sizes[] = {{1, 1}, {2, 3}, {7, 5}, {16, 16}, {33, 20}, {5, 40}};
-  for (const TZKTGradientStyle style : styles) {
+  const std::array<int, 2> sizes[] = {{1, 1},   {2, 3},  {7, 5},    {16, 16},
+                                      {33, 20}, {5, 40}, {120, 45}, {37, 150}};
+  for (const TZKTGradientStyle style : kShapeStyles) {
     for (const auto& [w, h] : sizes) {
-      for (const int n : {1, 2, 3, 16, 64}) {
-        for (const Clip clip : {Clip::kNone, Clip::kRect, Clip::kHole}) {
+      for (const int n : {1, 2, 3, 16, 64, 256}) {
+        for (const Clip clip : {Clip::kNone, Clip::kRect, Clip::kBottom, Clip::kHole}) {
           const TRect rect = vcl::Bounds(3, 2, w, h);
           vcl::TBitmap expected(w + 8, h + 6), actual(w + 8, h + 6);
           FillNoise(expected);
@@ -48,6 +61,7 @@ TEST(GradientShapes, EqualTheShapesLaidOverEachOther) {
           for (vcl::TBitmap* b : {&expected, &actual}) {
             TCanvas& canvas = *b->Canvas();
             if (clip == Clip::kRect) canvas.IntersectClipRect({4, 0, 4 + w / 2 + 1, 2 + h / 2 + 1});
+            if (clip == Clip::kBottom) canvas.IntersectClipRect({5, 3 + h * 2 / 3, w + 8, h + 6});
             if (clip == Clip::kHole) canvas.ExcludeClipRect({4, 3, 5 + w / 3, 4 + h / 3});
           }
           const TZKTColorList list = Ramp(n);
@@ -55,17 +69,38 @@ TEST(GradientShapes, EqualTheShapesLaidOverEachOther) {
           expected.Canvas()->IntersectClipRect(rect);
           PaintRampLayers(*expected.Canvas(), rect.TopLeft(), w, h, style, list);
           expected.Canvas()->RestoreState();
-          FillGradient(*actual.Canvas(), rect, style, 0, 0, nullptr, &list);
-          bool same = true;
-          for (int y = 0; y < expected.Height() && same; ++y) {
-            for (int x = 0; x < expected.Width() && same; ++x) {
-              same = expected.ScanLine(y)[x] == actual.ScanLine(y)[x];
-            }
-          }
-          EXPECT_TRUE(same) << "style " << style << ", " << w << " x " << h << ", " << n
-                            << " colours, clip " << static_cast<int>(clip);
+          actual.Canvas()->IntersectClipRect(rect);
+          actual.Canvas()->Pen()->SetStyle(vcl::psClear);
+          const bool one_pass =
+              PaintNestedShapes(*actual.Canvas(), rect.TopLeft(), w, h, style, list);
+          EXPECT_TRUE(one_pass && SamePixels(expected, actual))
+              << "style " << style << ", " << w << " x " << h << ", " << n << " colours, clip "
+              << static_cast<int>(clip) << (one_pass ? "" : ", painted in layers");
         }
       }
+    }
+  }
+}
+
+TEST(GradientShapes, AClipReachingPastTheRectangleShowsTheShapesBeyondIt) {
+  // The shapes reach outside the gradient's rectangle; a moved clip shows those parts too.
+  constexpr int w = 30, h = 18;
+  for (const TZKTGradientStyle style : kShapeStyles) {
+    for (const vcl::TPoint offset : {vcl::TPoint{-9, 4}, vcl::TPoint{7, -5}, vcl::TPoint{12, 9}}) {
+      const TRect rect = vcl::Bounds(14, 10, w, h);
+      vcl::TBitmap expected(w + 28, h + 20), actual(w + 28, h + 20);
+      FillNoise(expected);
+      FillNoise(actual);
+      const TZKTColorList list = Ramp(40);
+      expected.Canvas()->SaveState();
+      expected.Canvas()->IntersectClipRect(vcl::OffsetRect(rect, offset.X, offset.Y));
+      PaintRampLayers(*expected.Canvas(), rect.TopLeft(), w, h, style, list);
+      expected.Canvas()->RestoreState();
+      const auto packed = static_cast<int32_t>((static_cast<uint32_t>(offset.Y) << 16) |
+                                               (static_cast<uint32_t>(offset.X) & 0xFFFF));
+      FillGradient(*actual.Canvas(), rect, style, packed, kGradientClip, nullptr, &list);
+      EXPECT_TRUE(SamePixels(expected, actual))
+          << "style " << style << ", offset " << offset.X << ", " << offset.Y;
     }
   }
 }

@@ -42,34 +42,15 @@ bool EllipseRow(const TRect& box, int y, int& x0, int& x1) {
   return true;
 }
 
-bool EllipseRowWalker::Row(int y, int& x0, int& x1) {
-  if (box_.IsEmpty()) return false;
-  const long long a = box_.Width(), b = box_.Height();
-  const long long dy = 2LL * y + 1 - (static_cast<long long>(box_.Top) + box_.Bottom);
-  const Wide dy2 = static_cast<Wide>(dy < 0 ? -dy : dy) * static_cast<Wide>(dy < 0 ? -dy : dy);
-  const Wide b2 = static_cast<Wide>(b) * static_cast<Wide>(b);
-  if (dy2 > b2) return false;
-  // The largest m with m^2 b^2 <= a^2 (b^2 - dy^2), as EllipseRow finds it; below 2^15 a side
-  // every product fits in 64 bits.
-  uint64_t m = half_width_;
-  if (a < (1 << 15) && b < (1 << 15)) {
-    const auto b2n = static_cast<uint64_t>(b2);
-    const uint64_t rest = static_cast<uint64_t>(a * a) * static_cast<uint64_t>(b2 - dy2);
-    while (m > 0 && m * m * b2n > rest) --m;
-    while ((m + 1) * (m + 1) * b2n <= rest) ++m;
-  } else {
-    const Wide rest = static_cast<Wide>(a) * static_cast<Wide>(a) * (b2 - dy2);
-    while (m > 0 && static_cast<Wide>(m) * m * b2 > rest) --m;
-    while (static_cast<Wide>(m + 1) * (m + 1) * b2 <= rest) ++m;
-  }
-  half_width_ = m;
-  const long long sum = static_cast<long long>(box_.Left) + box_.Right - 1;
-  const long long lo = CeilDiv(sum - static_cast<long long>(m), 2);
-  const long long hi = FloorDiv(sum + static_cast<long long>(m), 2);
-  if (hi < lo) return false;
-  x0 = static_cast<int>(lo);
-  x1 = static_cast<int>(hi + 1);
-  return true;
+EllipseRows::EllipseRows(const TRect& box)
+    : box_(box), narrow_(!box.IsEmpty() && box.Width() < (1 << 15) && box.Height() < (1 << 15)) {
+  if (!narrow_) return;
+  rows_ = static_cast<long long>(box.Top) + box.Bottom;
+  columns_ = static_cast<long long>(box.Left) + box.Right - 1;
+  height_ = box.Height();
+  a2_ = static_cast<long long>(box.Width()) * box.Width();
+  b2_ = height_ * height_;
+  reciprocal_b2_ = 1.0 / static_cast<double>(b2_);
 }
 
 namespace {

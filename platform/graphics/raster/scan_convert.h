@@ -2,6 +2,7 @@
 // Scan conversion of the canvas shapes into horizontal spans, exact in integers.
 
 #include <climits>
+#include <cmath>
 #include <functional>
 #include <span>
 
@@ -23,16 +24,35 @@ struct RowWindow {
 
 // The span [x0, x1) of row y of the ellipse in box; false when the row misses it.
 bool EllipseRow(const TRect& box, int y, int& x0, int& x1);
-// EllipseRow for many rows of one box: each row starts from the last row's answer, so rows
-// taken in order cost a few multiplications each instead of a division and a square root.
-class EllipseRowWalker {
+// EllipseRow for many rows of one box, with the box's sums and squares kept and a floating
+// square root, corrected to the exact answer, in place of a division and an integer root.
+class EllipseRows {
  public:
-  explicit EllipseRowWalker(const TRect& box) : box_(box) {}
-  bool Row(int y, int& x0, int& x1);
+  explicit EllipseRows(const TRect& box);
+  bool Row(int y, int& x0, int& x1) const {
+    if (!narrow_) return EllipseRow(box_, y, x0, x1);
+    const long long dy = 2LL * y + 1 - rows_;
+    if (dy < -height_ || dy > height_) return false;
+    // The largest m with m^2 b^2 <= a^2 (b^2 - dy^2), as EllipseRow finds it.
+    const long long rest = a2_ * (b2_ - dy * dy);
+    auto m = static_cast<long long>(std::sqrt(static_cast<double>(rest) * reciprocal_b2_));
+    while (m > 0 && m * m * b2_ > rest) --m;
+    while ((m + 1) * (m + 1) * b2_ <= rest) ++m;
+    // The pixels within m / 2 of the centre column: ceil((columns - m) / 2) to
+    // floor((columns + m) / 2).
+    const long long lo = (columns_ - m + 1) >> 1, hi = (columns_ + m) >> 1;
+    if (hi < lo) return false;
+    x0 = static_cast<int>(lo);
+    x1 = static_cast<int>(hi + 1);
+    return true;
+  }
 
  private:
   TRect box_;
-  unsigned long long half_width_ = 0;  // the last row's half width, in doubled coordinates
+  bool narrow_;  // both sides below 2^15: every product fits in 64 bits
+  // Where narrow_: Top + Bottom, Left + Right - 1, the height and the squared sides.
+  long long rows_ = 0, columns_ = 0, height_ = 0, a2_ = 0, b2_ = 0;
+  double reciprocal_b2_ = 0;
 };
 
 bool RoundRectRow(const TRect& box, int ellipseWidth, int ellipseHeight, int y, int& x0, int& x1);

@@ -226,23 +226,32 @@ TEST_F(ShapeTest, PixelsReadAndWriteThroughTheOrigin) {
   EXPECT_TRUE(UnchangedOutside(bitmap, {1, 2, 2, 3}, clWhite));
 }
 
-TEST(ShapesTest, EllipseRowsWalkedInAnyOrderMatchTheDirectAnswer) {
-  // Small boxes take 64-bit sums, huge ones 128-bit; rows walk down, up and jump about.
-  const TRect boxes[] = {{0, 0, 1, 1}, {3, -2, 10, 5}, {-7, 4, 30, 9}, {0, 0, 40000, 70000}};
+TEST(ShapesTest, EllipseRowsMatchTheDirectAnswer) {
+  // Boxes below 2^15 a side take the floating root, larger ones the direct answer. Every box up
+  // to 40 x 40 meets rows whose half width is an exact root; rows also lie far outside.
+  std::vector<TRect> boxes = {{3, -2, 10, 5},
+                              {10, 10, 10, 20},
+                              {-5, 0, 32762, 900},
+                              {0, 0, 32767, 32767},
+                              {0, 0, 40000, 70000}};
+  for (int w = 1; w <= 40; ++w)
+    for (int h = 1; h <= 40; ++h) boxes.push_back({-w / 2, 1, w - w / 2, h + 1});
   for (const TRect& box : boxes) {
-    raster::EllipseRowWalker walker(box);
+    const raster::EllipseRows ellipse(box);
     std::vector<int> rows;
-    for (int y = box.Top - 1; y <= box.Bottom; ++y) rows.push_back(y);
-    for (int y = box.Bottom; y >= box.Top - 1; --y) rows.push_back(y);
-    for (int k = 0; k < 50; ++k) rows.push_back(box.Top + (k * 7919) % std::max(1, box.Height()));
-    if (box.Height() > 1000) rows.assign({0, 69999, 35000, 1, 34999, 12345, 70000});
+    if (box.Height() > 1000) {
+      for (int k = 0; k < 2000; ++k) rows.push_back(box.Top + (k * 7919) % box.Height());
+    } else {
+      for (int y = box.Top - 1; y <= box.Bottom; ++y) rows.push_back(y);
+    }
+    for (const int far : {-2000000000, 2000000000}) rows.push_back(far);
     for (const int y : rows) {
-      int x0 = 0, x1 = 0, w0 = 0, w1 = 0;
+      int x0 = 0, x1 = 0, r0 = 0, r1 = 0;
       const bool direct = raster::EllipseRow(box, y, x0, x1);
-      ASSERT_EQ(walker.Row(y, w0, w1), direct) << "row " << y;
+      ASSERT_EQ(ellipse.Row(y, r0, r1), direct) << "row " << y;
       if (direct) {
-        EXPECT_EQ(w0, x0) << "row " << y;
-        EXPECT_EQ(w1, x1) << "row " << y;
+        ASSERT_EQ(r0, x0) << "row " << y;
+        ASSERT_EQ(r1, x1) << "row " << y;
       }
     }
   }
