@@ -477,6 +477,9 @@ void TControl::Dispatch(TMessage& message) {
       if (!dynamic_cast<TWinControl*>(this)) {
         const TPoint screen = ClientToScreen(LParamToPoint(message.LParam));
         Perform(WM_CONTEXTMENU, 0, PointToLParam(screen));
+      } else {
+        // The window's default procedure asks for its context menu.
+        DefaultHandler(message);
       }
       return;
     case WM_MBUTTONUP:

@@ -1,0 +1,153 @@
+#include "demos/extended/menu_splitter_demos.h"
+
+#include "controls/zkt_button_bar.h"
+#include "controls/zkt_button_bar_popup_menu.h"
+#include "controls/zkt_button_bar_sections.h"
+#include "controls/zkt_check_box.h"
+#include "controls/zkt_radio_group.h"
+#include "controls/zkt_simple_label.h"
+#include "controls/zkt_splitter_panel.h"
+#include "core/zkt_bevel.h"
+#include "platform/base/published.h"
+
+namespace {
+
+bool Ticked(const vcl::TComponent& root, const char16_t* name) {
+  const auto* box = dynamic_cast<const zkt::TZKTCheckBox*>(root.FindComponent(name));
+  return box != nullptr && box->Checked();
+}
+
+void SetLabel(const vcl::TComponent& root, const char16_t* name, const vcl::String& text) {
+  if (auto* label = dynamic_cast<zkt::TZKTSimpleLabel*>(root.FindComponent(name)))
+    label->SetCaption(text);
+}
+
+}  // namespace
+
+// ---- The button bar's popup menu
+
+VCL_IMPLEMENT_CLASS(TfrmTZKTButtonBarPopupMenu, vcl::TForm)
+VCL_PUBLISH(TfrmTZKTButtonBarPopupMenu, p) {
+  p.Method(u"entriesChange", &TfrmTZKTButtonBarPopupMenu::entriesChange);
+  p.Method(u"mnuCountClick", &TfrmTZKTButtonBarPopupMenu::mnuCountClick);
+  p.Method(u"menuPopup", &TfrmTZKTButtonBarPopupMenu::menuPopup);
+}
+
+void TfrmTZKTButtonBarPopupMenu::Loaded() {
+  vcl::TForm::Loaded();
+  bar = dynamic_cast<zkt::TZKTButtonBar*>(FindComponent(u"bar"));
+  menu = dynamic_cast<zkt::TZKTButtonBarPopupMenu*>(FindComponent(u"menu"));
+  entriesChange(nullptr);
+  ShowContents();
+}
+
+void TfrmTZKTButtonBarPopupMenu::entriesChange(vcl::TObject*) {
+  if (menu == nullptr) return;
+  zkt::TZKTButtonBarMenuItems shown;
+  if (Ticked(*this, u"iconSize")) shown << zkt::bmIconSize;
+  if (Ticked(*this, u"sectionEntries"))
+    shown << zkt::bmAddSection << zkt::bmDelSection << zkt::bmRenSection;
+  if (Ticked(*this, u"itemEntries")) shown << zkt::bmAddItem << zkt::bmDelItem << zkt::bmRenItem;
+  menu->SetVisibleItems(shown);
+}
+
+void TfrmTZKTButtonBarPopupMenu::mnuCountClick(vcl::TObject*) {
+  ShowContents();
+}
+
+void TfrmTZKTButtonBarPopupMenu::menuPopup(vcl::TObject*) {
+  SetLabel(*this, u"opened", u"The menu was opened on the bar.");
+}
+
+void TfrmTZKTButtonBarPopupMenu::ShowContents() {
+  if (bar == nullptr) return;
+  int items = 0;
+  for (int i = 0; i < bar->Sections()->Count(); ++i)
+    items += bar->Sections()->Items(i)->Items()->Count();
+  SetLabel(*this, u"contents",
+           u"The bar holds " + vcl::IntToStr(bar->Sections()->Count()) + u" sections and " +
+               vcl::IntToStr(items) + u" items.");
+}
+
+// ---- The splitter panel
+
+VCL_IMPLEMENT_CLASS(TfrmTZKTSplitterPanel, vcl::TForm)
+VCL_PUBLISH(TfrmTZKTSplitterPanel, p) {
+  p.Method(u"orientationChange", &TfrmTZKTSplitterPanel::orientationChange);
+  p.Method(u"barStyleChange", &TfrmTZKTSplitterPanel::barStyleChange);
+  p.Method(u"lockedChange", &TfrmTZKTSplitterPanel::lockedChange);
+  p.Method(u"instantChange", &TfrmTZKTSplitterPanel::instantChange);
+  p.Method(u"fourthChange", &TfrmTZKTSplitterPanel::fourthChange);
+}
+
+void TfrmTZKTSplitterPanel::Loaded() {
+  vcl::TForm::Loaded();
+  demo = dynamic_cast<zkt::TZKTSplitterPanel*>(FindComponent(u"demo"));
+  if (demo == nullptr) return;
+  demo->Bevel()->SetMode(zkt::bmStandard);
+  demo->Bevel()->SetStandardStyle(zkt::lsLowered);
+  demo->OnSplitChange = [this](vcl::TObject* sender, int index) { demoSplitChange(sender, index); };
+  barStyleChange(nullptr, 1);
+}
+
+void TfrmTZKTSplitterPanel::orientationChange(vcl::TObject* sender, int index) {
+  static constexpr zkt::TZKTSplitterOrientation kOrientations[] = {zkt::spVertRight,
+                                                                   zkt::spHorzDown, zkt::spCross};
+  if (index < 0 || index >= 3) return;
+  // A cross needs all four panes.
+  if (kOrientations[index] == zkt::spCross && demo->VisiblePaneCount() < 4)
+    if (auto* fourth = dynamic_cast<zkt::TZKTCheckBox*>(FindComponent(u"fourth")))
+      fourth->SetChecked(true);
+  demo->SetOrientation(kOrientations[index]);
+  // The panel keeps its orientation when the choice cannot be had.
+  if (auto* group = dynamic_cast<zkt::TZKTRadioGroup*>(sender);
+      group && demo->Orientation() != kOrientations[index])
+    for (int i = 0; i < 3; ++i)
+      if (kOrientations[i] == demo->Orientation()) group->SetItemIndex(i);
+}
+
+void TfrmTZKTSplitterPanel::barStyleChange(vcl::TObject*, int index) {
+  struct BarLook {
+    zkt::TZKTBorderStyle border;
+    zkt::TZKTResizeButtonStyle button;
+    int width;
+    vcl::TColor colour;
+  };
+  static constexpr BarLook kLooks[] = {
+      {zkt::lsNone, zkt::rbsNoButton, 4, vcl::TColor(0x00A0A0A0)},
+      {zkt::lsRaised, zkt::rbsNoButton, 6, vcl::clBtnFace},
+      {zkt::lsRaised, zkt::rbsGripWithArrows, 8, vcl::clBtnFace},
+  };
+  if (index < 0 || index >= 3) return;
+  for (int i = 0; i < demo->Bars()->Count(); ++i) {
+    zkt::TZKTSplitterBarItem& bar = *demo->Bars()->Items(i);
+    bar.SetBorderStyle(kLooks[index].border);
+    bar.SetResizeButtonStyle(kLooks[index].button);
+    bar.SetWidth(kLooks[index].width);
+    bar.SetColor(kLooks[index].colour);
+  }
+}
+
+void TfrmTZKTSplitterPanel::lockedChange(vcl::TObject*) {
+  const bool locked = Ticked(*this, u"locked");
+  for (int i = 0; i < demo->Bars()->Count(); ++i) demo->Bars()->Items(i)->SetLocked(locked);
+}
+
+void TfrmTZKTSplitterPanel::instantChange(vcl::TObject*) {
+  demo->SetInstantUpdate(Ticked(*this, u"instant"));
+}
+
+void TfrmTZKTSplitterPanel::fourthChange(vcl::TObject*) {
+  if (zkt::TZKTSplitterPane* pane = demo->GetPane(3)) pane->SetVisible(Ticked(*this, u"fourth"));
+  // Three panes undo a cross.
+  if (auto* group = dynamic_cast<zkt::TZKTRadioGroup*>(FindComponent(u"orientation"));
+      group && !Ticked(*this, u"fourth") && group->ItemIndex() == 2)
+    group->SetItemIndex(demo->Orientation() == zkt::spHorzDown ? 1 : 0);
+}
+
+void TfrmTZKTSplitterPanel::demoSplitChange(vcl::TObject*, int index) {
+  if (index < 0 || index >= demo->Bars()->Count()) return;
+  SetLabel(*this, u"place",
+           u"Bar " + vcl::IntToStr(index + 1) + u" now sits at " +
+               vcl::IntToStr(demo->Bars()->Items(index)->PosPercent()) + u" %.");
+}

@@ -1,0 +1,322 @@
+// The demos of the face controller, the button bar's popup menu, the splitter panel and the
+// form backgrounds: each is read from its form file, driven by real input, and freed while in
+// use, as the control center does when another item is chosen.
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "controls/zkt_button_bar.h"
+#include "controls/zkt_button_bar_popup_menu.h"
+#include "controls/zkt_button_bar_sections.h"
+#include "controls/zkt_check_box.h"
+#include "controls/zkt_face_controller.h"
+#include "controls/zkt_radio_group.h"
+#include "controls/zkt_simple_label.h"
+#include "controls/zkt_simple_panel.h"
+#include "controls/zkt_splitter_panel.h"
+#include "core/zkt_application.h"
+#include "core/zkt_fill.h"
+#include "demos/demo_registry.h"
+#include "demos/extended/menu_splitter_demos.h"
+#include "demos/forms/form_background_demos.h"
+#include "demos/standard/face_controller_demo.h"
+#include "forms/zkt_back.h"
+#include "forms/zkt_form_display.h"
+#include "forms/zkt_form_fill.h"
+#include "platform/backend/headless/headless_session.h"
+#include "platform/base/form_streaming.h"
+#include "platform/graphics/bitmap.h"
+#include "platform/graphics/font.h"
+#include "platform/graphics/pixel.h"
+#include "platform/graphics/system_colors.h"
+#include "platform/ui/form_loader.h"
+#include "platform/ui/menus/menu_item.h"
+#include "platform/ui/menus/menu_tracker.h"
+#include "platform/ui/messages.h"
+#include "shell/d_component_data.h"
+#include "shell/d_global_data.h"
+
+namespace {
+
+using vcl::TPoint;
+
+class ExtendedDemosTest : public ::testing::Test {
+ protected:
+  ExtendedDemosTest() {
+    panoshow::RegisterDemoForms();
+    previous_ = vcl::SetFormResourceLoader(
+        [](vcl::TComponent& root) { return vcl::ReadFormResourceOfClass(root); });
+    session_.ApplicationObject().CreateForm(d_cdata);
+    session_.ApplicationObject().CreateForm(globaldata);
+  }
+  ~ExtendedDemosTest() override {
+    session_.Backend().OnWait = nullptr;
+    owned_.reset();
+    vcl::SetFormResourceLoader(std::move(previous_));
+  }
+
+  template <typename T>
+  T* Show() {
+    T* form = vcl::CreateForm<T>(nullptr);
+    owned_.reset(form);
+    form->SetBorderStyle(vcl::bsNone);
+    form->SetBounds(20, 20, form->Width(), form->Height());
+    form->Show();
+    Pump();
+    return form;
+  }
+  // The demo hosted as a child of a display on a host window, as in the control center.
+  template <typename T>
+  T* Host() {
+    auto* host = new vcl::TForm(nullptr);
+    owned_.reset(host);
+    host->SetBorderStyle(vcl::bsNone);
+    host->SetBounds(0, 0, 600, 400);
+    display_ = new zkt::TZKTFormDisplay(host);
+    display_->SetParent(host);
+    display_->SetBounds(0, 0, 600, 400);
+    host->Show();
+    T* form = vcl::CreateForm<T>(display_);
+    display_->SetPosition(zkt::fdpCenter);
+    display_->AddForm(form, true);
+    Pump();
+    return form;
+  }
+  void Pump() { session_.ApplicationObject().ProcessMessages(); }
+  template <typename T>
+  T* Find(const vcl::TComponent& root, const char16_t* name) {
+    auto* found = dynamic_cast<T*>(root.FindComponent(name));
+    EXPECT_NE(found, nullptr) << vcl::StringToUtf8(name);
+    return found;
+  }
+  void Click(vcl::TControl& control, TPoint p) {
+    const TPoint at = control.ClientToScreen(p);
+    session_.Input().Click(at.X, at.Y);
+    Pump();
+  }
+  void Tick(const vcl::TComponent& root, const char16_t* name) {
+    auto* box = Find<zkt::TZKTCheckBox>(root, name);
+    Click(*box, {8, box->Height() / 2});
+  }
+  // Clicks the radio button of one item of a group, whatever its columns.
+  void ClickItem(const vcl::TComponent& root, const char16_t* group, int index) {
+    vcl::TControl& button = *Find<zkt::TZKTRadioGroup>(root, group)->Buttons().at(index);
+    Click(button, {8, button.Height() / 2});
+  }
+  // The colour of a pixel of the control, read from what the shown demo's window shows.
+  vcl::TColor PixelOf(vcl::TControl& control, TPoint p) {
+    Pump();
+    const TPoint at = owned_->ScreenToClient(control.ClientToScreen(p));
+    const auto shot = session_.Backend().CaptureWindow(owned_->Handle());
+    return vcl::PixelToRGB(shot->ScanLine(at.Y)[at.X]);
+  }
+  // The screen pixel at a point of the host window (the hosted demo shows through it).
+  vcl::TColor HostPixel(vcl::TControl& demo, TPoint p) {
+    Pump();
+    vcl::TWinControl& host = *display_->Parent();
+    const TPoint at = host.ScreenToClient(demo.ClientToScreen(p));
+    const auto shot = session_.Backend().CaptureWindow(host.Handle());
+    return vcl::PixelToRGB(shot->ScanLine(at.Y)[at.X]);
+  }
+  // The captions of the menu each time it opens; onOpen runs while it is open, then Escape
+  // closes it unless onOpen already ended it.
+  void WatchMenu(std::vector<std::vector<vcl::String>>& seen, std::function<void()> onOpen = {}) {
+    session_.Backend().OnWait = [this, &seen, onOpen](int) {
+      vcl::TMenuTracker* tracker = vcl::TMenuTracker::Active();
+      if (++waits_ > 1000) throw std::runtime_error("the menu never closed");
+      if (tracker == nullptr || closing_) return;
+      std::vector<vcl::String> captions;
+      const vcl::TMenuItem& root = tracker->Root();
+      for (int i = 0; i < root.Count(); ++i) captions.push_back(root.Items(i)->Caption());
+      seen.push_back(captions);
+      closing_ = true;
+      if (onOpen)
+        onOpen();
+      else
+        session_.Input().Key(vcl::VK_ESCAPE);
+    };
+  }
+  void RightClick(vcl::TControl& control, TPoint p) {
+    const TPoint at = control.ClientToScreen(p);
+    closing_ = false;
+    session_.Input().MouseMove(at.X, at.Y);
+    session_.Input().MouseDown(vcl::TPointerButton::Right);
+    session_.Input().MouseUp(vcl::TPointerButton::Right);
+    Pump();
+  }
+
+  zkt::TZKTApplicationScope pack_services_;
+  vcl::THeadlessSession session_;
+  vcl::TFormResourceLoader previous_;
+  std::unique_ptr<vcl::TCustomForm> owned_;
+  zkt::TZKTFormDisplay* display_ = nullptr;
+  int waits_ = 0;
+  bool closing_ = false;
+};
+
+bool Contains(const std::vector<vcl::String>& list, const char16_t* caption) {
+  return std::find(list.begin(), list.end(), vcl::String(caption)) != list.end();
+}
+
+TEST_F(ExtendedDemosTest, EveryDemoIsARealDemo) {
+  for (const char16_t* name : {u"TfrmTZKTFaceController", u"TfrmTZKTButtonBarPopupMenu",
+                               u"TfrmTZKTSplitterPanel", u"TfrmTZKTBack", u"TfrmTZKTFormFill"})
+    EXPECT_TRUE(panoshow::IsRealDemo(name)) << vcl::StringToUtf8(name);
+}
+
+// ---- Face controller
+
+TEST_F(ExtendedDemosTest, BoundControlsChangeTogetherWithTheFace) {
+  auto* form = Show<TfrmTZKTFaceController>();
+  auto* panel = Find<zkt::TZKTSimplePanel>(*form, u"plainpanel");
+  auto* check = Find<zkt::TZKTCheckBox>(*form, u"check");
+  const TPoint inPanel{panel->Width() - 8, panel->Height() / 2};
+  const TPoint inCheck{check->Width() - 4, check->Height() / 2};
+  const vcl::TColor sand = vcl::RGB(0xF0, 0xE6, 0xC8), mint = vcl::RGB(0xC8, 0xF0, 0xD7);
+  EXPECT_EQ(PixelOf(*panel, inPanel), sand);
+  EXPECT_EQ(PixelOf(*check, inCheck), sand);
+  EXPECT_EQ(form->face->ControlCount(), 6);
+
+  ClickItem(*form, u"colours", 1);
+  EXPECT_EQ(PixelOf(*panel, inPanel), mint);
+  EXPECT_EQ(PixelOf(*check, inCheck), mint);
+  ClickItem(*form, u"fonts", 1);
+  EXPECT_TRUE(form->face->GetFont(check)->Style().Contains(vcl::fsBold));
+
+  // The hot face follows the mouse onto a bound control and off it again.
+  const TPoint over = panel->ClientToScreen(inPanel);
+  session_.Input().MouseMove(over.X, over.Y);
+  Pump();
+  EXPECT_EQ(PixelOf(*panel, inPanel), vcl::RGB(0x90, 0xE8, 0xA0));
+  session_.Input().MouseMove(5, 5);
+  Pump();
+  EXPECT_EQ(PixelOf(*panel, inPanel), mint);
+
+  Tick(*form, u"bound");
+  EXPECT_EQ(form->face->ControlCount(), 0);
+  EXPECT_EQ(PixelOf(*panel, inPanel), vcl::ColorToRGB(vcl::clBtnFace));
+  Tick(*form, u"bound");
+  EXPECT_EQ(PixelOf(*check, inCheck), mint);
+}
+
+// ---- The button bar's popup menu
+
+TEST_F(ExtendedDemosTest, RightClickOpensTheBarMenuWithTheChosenEntries) {
+  auto* form = Show<TfrmTZKTButtonBarPopupMenu>();
+  zkt::TZKTButtonBar& bar = *form->bar;
+  std::vector<std::vector<vcl::String>> seen;
+  WatchMenu(seen);
+  RightClick(bar, {bar.Width() / 2, bar.Height() / 2});
+  ASSERT_EQ(seen.size(), 1u);
+  EXPECT_EQ(seen[0].front(), u"&Count sections and items");
+  for (const char16_t* entry : {u"&Small icons", u"Add Sect&ion", u"&Rename Item"})
+    EXPECT_TRUE(Contains(seen[0], entry)) << vcl::StringToUtf8(entry);
+  EXPECT_EQ(Find<zkt::TZKTSimpleLabel>(*form, u"opened")->Caption(),
+            u"The menu was opened on the bar.");
+
+  Tick(*form, u"sectionEntries");
+  Tick(*form, u"iconSize");
+  RightClick(bar, {bar.Width() / 2, bar.Height() / 2});
+  ASSERT_EQ(seen.size(), 2u);
+  EXPECT_FALSE(Contains(seen[1], u"Add Sect&ion"));
+  EXPECT_FALSE(Contains(seen[1], u"&Small icons"));
+  EXPECT_TRUE(Contains(seen[1], u"&Add Item"));
+
+  // Choosing an entry by its letter acts on the bar.
+  WatchMenu(seen, [this] { session_.Input().Char(u'a'); });
+  RightClick(bar, {bar.Width() / 2, bar.Height() / 2});
+  WatchMenu(seen, [this] { session_.Input().Char(u'c'); });
+  RightClick(bar, {bar.Width() / 2, bar.Height() / 2});
+  EXPECT_EQ(Find<zkt::TZKTSimpleLabel>(*form, u"contents")->Caption(),
+            u"The bar holds 2 sections and 5 items.");
+}
+
+TEST_F(ExtendedDemosTest, FreeingTheBarDemoClosesItsOpenMenu) {
+  auto* form = Host<TfrmTZKTButtonBarPopupMenu>();
+  zkt::TZKTButtonBar& bar = *form->bar;
+  std::vector<std::vector<vcl::String>> seen;
+  WatchMenu(seen, [this, form] { display_->RemoveForm(form, true); });
+  RightClick(bar, {bar.Width() / 2, bar.Height() / 2});
+  ASSERT_EQ(seen.size(), 1u);
+  EXPECT_EQ(vcl::TMenuTracker::Active(), nullptr);
+  EXPECT_EQ(display_->FormCount(), 0);
+}
+
+// ---- Splitter panel
+
+TEST_F(ExtendedDemosTest, DraggingTheBarMovesItAndTheGroupsReshapeThePanel) {
+  auto* form = Show<TfrmTZKTSplitterPanel>();
+  zkt::TZKTSplitterPanel& panel = *form->demo;
+  ASSERT_EQ(panel.VisiblePaneCount(), 3);
+  const vcl::TRect bar = panel.GetBarRect(0);
+  const int before = panel.Bars()->Items(0)->Position();
+  const TPoint from = panel.ClientToScreen({(bar.Left + bar.Right) / 2, bar.Top + 40});
+  session_.Input().MouseMove(from.X, from.Y);
+  session_.Input().MouseDown();
+  session_.Input().MouseMove(from.X + 20, from.Y);
+  session_.Input().MouseMove(from.X + 40, from.Y);
+  session_.Input().MouseUp();
+  Pump();
+  EXPECT_EQ(panel.Bars()->Items(0)->Position(), before + 40);
+  EXPECT_EQ(panel.GetPane(0)->Width(), before + 40);
+  EXPECT_EQ(Find<zkt::TZKTSimpleLabel>(*form, u"place")->Caption().substr(0, 16),
+            u"Bar 1 now sits a");
+
+  ClickItem(*form, u"orientation", 1);
+  EXPECT_EQ(panel.Orientation(), zkt::spHorzDown);
+  ClickItem(*form, u"orientation", 2);
+  EXPECT_EQ(panel.Orientation(), zkt::spCross);
+  EXPECT_TRUE(Find<zkt::TZKTCheckBox>(*form, u"fourth")->Checked());
+  ClickItem(*form, u"barStyle", 2);
+  for (int i = 0; i < panel.BarsInUse(); ++i)
+    EXPECT_EQ(panel.Bars()->Items(i)->ResizeButtonStyle(), zkt::rbsGripWithArrows);
+  // Hiding a pane undoes the cross, and the group says so.
+  Tick(*form, u"fourth");
+  EXPECT_NE(panel.Orientation(), zkt::spCross);
+  EXPECT_NE(Find<zkt::TZKTRadioGroup>(*form, u"orientation")->ItemIndex(), 2);
+}
+
+// ---- Form backgrounds, hosted as in the control center
+
+TEST_F(ExtendedDemosTest, TiledPictureCoversTheHostedPageAndLeavesWithIt) {
+  auto* form = Host<TfrmTZKTBack>();
+  ASSERT_TRUE(form->back->IsHooked());
+  // Bricks 24 x 24 from the client origin: joints on rows 0 and 12.
+  EXPECT_EQ(HostPixel(*form, {150, 250}), vcl::RGB(230, 196, 178));
+  EXPECT_EQ(HostPixel(*form, {150, 264}), vcl::RGB(246, 240, 230));
+  ClickItem(*form, u"picture", 1);
+  EXPECT_EQ(HostPixel(*form, {150, 250}), vcl::RGB(226, 236, 250));
+  EXPECT_EQ(HostPixel(*form, {162, 250}), vcl::RGB(196, 212, 240));
+  // The page paints 16-pixel bands itself; row 250 lies in the sixteenth.
+  ClickItem(*form, u"mode", 1);
+  EXPECT_EQ(HostPixel(*form, {150, 250}), vcl::RGB(240, 218, 190));
+  Tick(*form, u"enabled");
+  EXPECT_FALSE(form->back->IsHooked());
+  EXPECT_EQ(HostPixel(*form, {150, 250}), vcl::RGB(242, 242, 242));
+  Tick(*form, u"enabled");
+  display_->RemoveForm(form, true);
+  Pump();
+  EXPECT_EQ(display_->FormCount(), 0);
+}
+
+TEST_F(ExtendedDemosTest, FormFillPaintsTheHostedPageInTheChosenStyle) {
+  auto* form = Host<TfrmTZKTFormFill>();
+  const vcl::TColor left = HostPixel(*form, {4, 250}), right = HostPixel(*form, {296, 250});
+  EXPECT_NE(left, right);
+  EXPECT_NE(left, vcl::RGB(242, 242, 242));
+  ClickItem(*form, u"kind", 1);
+  EXPECT_EQ(HostPixel(*form, {150, 250}), vcl::RGB(0xFF, 0xE8, 0xD0));
+  ClickItem(*form, u"colours", 1);
+  EXPECT_EQ(HostPixel(*form, {150, 250}), vcl::RGB(0xD8, 0xF0, 0xFF));
+  // Sea tiles the checks.
+  ClickItem(*form, u"kind", 2);
+  EXPECT_EQ(HostPixel(*form, {150, 250}), vcl::RGB(226, 236, 250));
+  ClickItem(*form, u"kind", 3);
+  EXPECT_EQ(HostPixel(*form, {150, 250}), vcl::RGB(242, 242, 242));
+  display_->RemoveForm(form, true);
+  Pump();
+  EXPECT_EQ(display_->FormCount(), 0);
+}
+
+}  // namespace
