@@ -193,6 +193,7 @@ TfrmTZKTIniCtrl::TfrmTZKTIniCtrl(vcl::TComponent* owner) : vcl::TForm(owner) {
 }
 
 TfrmTZKTIniCtrl::~TfrmTZKTIniCtrl() {
+  if (!registry_used_) return;
   try {
     RemoveDemoKey();
   } catch (const std::exception&) {
@@ -215,7 +216,7 @@ void TfrmTZKTIniCtrl::Loaded() {
   ini->SetRegRoot(zkt::rpCurrentUser);
   ini->SetCryptMode(zkt::icmTextKey);
   const auto* target = Find<zkt::TZKTRadioGroup>(*this, u"target");
-  Guarded([&] { ini->SetTarget(Pick(kTargets, target->ItemIndex())); });
+  ChooseTarget(target->ItemIndex());
   ShowStoredText();
 }
 
@@ -228,13 +229,20 @@ void TfrmTZKTIniCtrl::Guarded(Work&& work) {
   }
 }
 
+void TfrmTZKTIniCtrl::ChooseTarget(int index) {
+  Guarded([&] { ini->SetTarget(Pick(kTargets, index)); });
+  registry_used_ = registry_used_ || ini->EffectiveTarget() == zkt::itRegistry;
+}
+
 void TfrmTZKTIniCtrl::Report(const String& text) {
   Find<zkt::TZKTSimpleLabel>(*this, u"result")->SetCaption(text);
 }
 
-void TfrmTZKTIniCtrl::targetChange(TObject*, int index) {
-  Guarded([&] { ini->SetTarget(Pick(kTargets, index)); });
-  Report(u"A new store starts empty until it is written.");
+void TfrmTZKTIniCtrl::targetChange(TObject* sender, int index) {
+  if (index < 0) return;  // the group's buttons were rearranged, nothing chosen
+  if (const auto* group = dynamic_cast<const zkt::TZKTRadioGroup*>(sender))
+    Report(u"Now storing in: " + group->Items()->Strings(index));
+  ChooseTarget(index);
   ShowStoredText();
 }
 

@@ -69,6 +69,8 @@ class TfrmTZKTIniCtrl : public vcl::TForm {
   void Loaded() override;
 
  private:
+  // Switches the back end to the choice at index of the "Stored in" group.
+  void ChooseTarget(int index);
   void WriteValues();
   void ReadValues();
   void Report(const vcl::String& text);
@@ -77,4 +79,6 @@ class TfrmTZKTIniCtrl : public vcl::TForm {
   void Guarded(Work&& work);
 
   TScratchFolder folder_;
+  // The demo's registry key is removed when the demo goes, once it may have been written.
+  bool registry_used_ = false;
 };
