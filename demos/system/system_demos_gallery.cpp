@@ -1,0 +1,145 @@
+// Shows the timer pool, ini control and hint demos in use, for people to look at: the timers
+// after a while, values written to the XML store, the bevelled hint plain and as a balloon,
+// the shaped hint and three message balloons, each scene cut from the virtual screen.
+//   system_demos_gallery [output.png]
+
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "controls/zkt_radio_group.h"
+#include "core/zkt_application.h"
+#include "demos/demo_registry.h"
+#include "demos/system/hint_demos.h"
+#include "demos/system/timer_ini_demos.h"
+#include "platform/backend/headless/headless_session.h"
+#include "platform/base/form_streaming.h"
+#include "platform/graphics/bitmap.h"
+#include "platform/graphics/canvas.h"
+#include "platform/graphics/png_image.h"
+#include "platform/os/clock.h"
+#include "platform/ui/form_loader.h"
+
+namespace {
+
+// Where a demo stands on the screen, and the part of the screen a scene keeps: the demo with
+// room above and to the left for hints that leave it.
+constexpr vcl::TPoint kDemoAt{100, 140};
+const vcl::TRect kScene = vcl::Rect(40, 60, 760, 560);
+constexpr int kColumns = 2;
+
+class TGallery {
+ public:
+  TGallery() {
+    panoshow::RegisterDemoForms();
+    vcl::SetFormResourceLoader(
+        [](vcl::TComponent& root) { return vcl::ReadFormResourceOfClass(root); });
+  }
+
+  template <typename T>
+  T* Show() {
+    form_.reset();
+    Pump();
+    T* form = vcl::CreateForm<T>(nullptr);
+    form_.reset(form);
+    form->SetBorderStyle(vcl::bsNone);
+    form->SetBounds(kDemoAt.X, kDemoAt.Y, form->Width(), form->Height());
+    form->Show();
+    Pump();
+    return form;
+  }
+  void Pump() { session_.ApplicationObject().ProcessMessages(); }
+  void Wait(int ms) {
+    for (int done = 0; done < ms; done += 50) {
+      clock_.Advance(50);
+      Pump();
+    }
+  }
+  void Click(const vcl::TComponent& root, const char16_t* name, int item = -1) {
+    auto* control = dynamic_cast<vcl::TControl*>(root.FindComponent(name));
+    if (auto* group = dynamic_cast<zkt::TZKTRadioGroup*>(control); group && item >= 0)
+      control = group->Buttons().at(item);
+    const vcl::TPoint at = control->ClientToScreen({8, control->Height() / 2});
+    session_.Input().Click(at.X, at.Y);
+    Pump();
+  }
+  void Hover(const vcl::TComponent& root, const char16_t* name) {
+    session_.Input().MouseMove(5, 5);
+    Wait(1000);
+    auto* control = dynamic_cast<vcl::TControl*>(root.FindComponent(name));
+    const vcl::TPoint at = control->ClientToScreen({control->Width() / 2, control->Height() / 2});
+    session_.Input().MouseMove(at.X, at.Y);
+    Wait(600);
+  }
+  void Keep() { scenes_.push_back(session_.Backend().CaptureScreen()); }
+
+  void Write(const std::string& output) {
+    form_.reset();
+    const int rows = (static_cast<int>(scenes_.size()) + kColumns - 1) / kColumns;
+    vcl::TPngImage png;
+    vcl::TBitmap& sheet = png.Bitmap();
+    sheet.SetSize(kColumns * kScene.Width(), rows * kScene.Height());
+    for (int i = 0; i < static_cast<int>(scenes_.size()); ++i) {
+      const vcl::TRect place =
+          vcl::Bounds((i % kColumns) * kScene.Width(), (i / kColumns) * kScene.Height(),
+                      kScene.Width(), kScene.Height());
+      sheet.Canvas()->CopyRect(place, *scenes_[i]->Canvas(), kScene);
+    }
+    png.SaveToFile(vcl::Utf8ToString(output));
+  }
+
+ private:
+  vcl::VirtualClock clock_;
+  vcl::ScopedClock scoped_clock_{clock_};
+  vcl::THeadlessSession session_{{1600, 1200}};
+  zkt::TZKTApplicationScope pack_services_;
+  std::unique_ptr<vcl::TCustomForm> form_;
+  std::vector<std::unique_ptr<vcl::TBitmap>> scenes_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::string output = argc > 1 ? argv[1] : "system_demos_gallery.png";
+  TGallery gallery;
+
+  auto* timers = gallery.Show<TfrmTZKTTimerPool>();
+  gallery.Click(*timers, u"running2");
+  gallery.Wait(1300);
+  gallery.Keep();
+
+  auto* ini = gallery.Show<TfrmTZKTIniCtrl>();
+  gallery.Click(*ini, u"target", 2);
+  gallery.Click(*ini, u"scrambled");
+  gallery.Click(*ini, u"btnWrite");
+  gallery.Keep();
+
+  auto* hint = gallery.Show<TfrmTZKTHint>();
+  gallery.Click(*hint, u"bevel", 2);
+  gallery.Hover(*hint, u"target2");
+  gallery.Keep();
+  gallery.Click(*hint, u"balloon");
+  gallery.Click(*hint, u"decor");
+  gallery.Click(*hint, u"colour", 2);
+  gallery.Hover(*hint, u"target3");
+  gallery.Keep();
+
+  auto* shape = gallery.Show<TfrmTZKTShapeHint>();
+  gallery.Click(*shape, u"style", 5);
+  gallery.Click(*shape, u"position", 3);
+  gallery.Click(*shape, u"showtitle");
+  gallery.Click(*shape, u"gradient");
+  gallery.Hover(*shape, u"target2");
+  gallery.Keep();
+
+  auto* messages = gallery.Show<TfrmTZKTMessageHint>();
+  gallery.Click(*messages, u"several");
+  gallery.Click(*messages, u"btnCheck");
+  gallery.Keep();
+
+  gallery.Write(output);
+  std::printf("%s\n", output.c_str());
+  return 0;
+}
