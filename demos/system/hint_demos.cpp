@@ -4,7 +4,6 @@
 #include "controls/zkt_radio_group.h"
 #include "core/zkt_bevel.h"
 #include "core/zkt_caption.h"
-#include "core/zkt_gradient.h"
 #include "dialogs/zkt_hints.h"
 #include "dialogs/zkt_message_hint.h"
 #include "platform/base/class_registry.h"

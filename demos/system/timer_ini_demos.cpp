@@ -1,7 +1,5 @@
 #include "demos/system/timer_ini_demos.h"
 
-#include <unistd.h>
-
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -17,7 +15,6 @@
 #include "platform/base/published.h"
 #include "platform/base/strings.h"
 #include "platform/os/date_format.h"
-#include "platform/os/float_format.h"
 #include "platform/os/ini_files.h"
 #include "platform/os/registry.h"
 #include "platform/os/standard_folders.h"
