@@ -127,8 +127,8 @@ void TfrmTZKTFormFill::coloursChange(vcl::TObject*, int index) {
   };
   static constexpr Choice kChoices[] = {
       {vcl::TColor(0x00D0E8FF), vcl::TColor(0x006080E0), 0},
-      {vcl::TColor(0x00FFF0D8), vcl::TColor(0x00A05020), 1},
-      {vcl::TColor(0x00E0F8E0), vcl::TColor(0x00307030), 2},
+      {vcl::TColor(0x00FFF0D8), vcl::TColor(0x00E0B888), 1},
+      {vcl::TColor(0x00E0F8E0), vcl::TColor(0x0090C890), 2},
   };
   if (index < 0 || index >= 3) return;
   zkt::TZKTFillObject& object = *fill->FillObject();

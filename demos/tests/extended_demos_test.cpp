@@ -178,8 +178,13 @@ TEST_F(ExtendedDemosTest, BoundControlsChangeTogetherWithTheFace) {
   EXPECT_EQ(PixelOf(*check, inCheck), sand);
   EXPECT_EQ(form->face->ControlCount(), 6);
 
+  auto* fillPanel = Find<vcl::TControl>(*form, u"fillpanel");
+  const TPoint nearBottom{fillPanel->Width() / 2, fillPanel->Height() - 4};
+  const vcl::TColor sandFill = PixelOf(*fillPanel, nearBottom);
+
   ClickItem(*form, u"colours", 1);
   EXPECT_EQ(PixelOf(*panel, inPanel), mint);
+  EXPECT_NE(PixelOf(*fillPanel, nearBottom), sandFill);
   EXPECT_EQ(PixelOf(*check, inCheck), mint);
   ClickItem(*form, u"fonts", 1);
   EXPECT_TRUE(form->face->GetFont(check)->Style().Contains(vcl::fsBold));
@@ -275,6 +280,22 @@ TEST_F(ExtendedDemosTest, DraggingTheBarMovesItAndTheGroupsReshapeThePanel) {
   Tick(*form, u"fourth");
   EXPECT_NE(panel.Orientation(), zkt::spCross);
   EXPECT_NE(Find<zkt::TZKTRadioGroup>(*form, u"orientation")->ItemIndex(), 2);
+}
+
+TEST_F(ExtendedDemosTest, FreeingTheSplitterDemoInTheMiddleOfADragLeavesNothingBehind) {
+  auto* form = Host<TfrmTZKTSplitterPanel>();
+  const vcl::TRect bar = form->demo->GetBarRect(0);
+  const TPoint from = form->demo->ClientToScreen({(bar.Left + bar.Right) / 2, bar.Top + 40});
+  session_.Input().MouseMove(from.X, from.Y);
+  session_.Input().MouseDown();
+  session_.Input().MouseMove(from.X + 30, from.Y);
+  Pump();
+  display_->RemoveForm(form, true);
+  Pump();
+  session_.Input().MouseMove(from.X + 50, from.Y);
+  session_.Input().MouseUp();
+  Pump();
+  EXPECT_EQ(display_->FormCount(), 0);
 }
 
 // ---- Form backgrounds, hosted as in the control center
