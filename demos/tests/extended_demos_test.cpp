@@ -248,6 +248,20 @@ TEST_F(ExtendedDemosTest, FreeingTheBarDemoClosesItsOpenMenu) {
   EXPECT_EQ(display_->FormCount(), 0);
 }
 
+TEST_F(ExtendedDemosTest, FreeingTheBarDemoWhileASectionIsRenamedLeavesNothingBehind) {
+  auto* form = Host<TfrmTZKTButtonBarPopupMenu>();
+  zkt::TZKTButtonBar& bar = *form->bar;
+  std::vector<std::vector<vcl::String>> seen;
+  WatchMenu(seen, [this] { session_.Input().Char(u'n'); });
+  RightClick(bar, {bar.Width() / 2, bar.Height() / 2});
+  ASSERT_TRUE(bar.Renaming());
+  session_.Input().Char(u'x');
+  Pump();
+  display_->RemoveForm(form, true);
+  Pump();
+  EXPECT_EQ(display_->FormCount(), 0);
+}
+
 // ---- Splitter panel
 
 TEST_F(ExtendedDemosTest, DraggingTheBarMovesItAndTheGroupsReshapeThePanel) {
