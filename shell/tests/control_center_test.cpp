@@ -9,6 +9,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <thread>
 
 #include "controls/zkt_back_panel.h"
@@ -21,6 +22,7 @@
 #include "controls/zkt_simple_label.h"
 #include "controls/zkt_speed_button.h"
 #include "core/zkt_string_list.h"
+#include "dialogs/zkt_hints.h"
 #include "demos/placeholder/demo_placeholder.h"
 #include "forms/zkt_form_display.h"
 #include "platform/base/class_registry.h"
@@ -41,26 +43,6 @@
 #include "shell/quick_find_page.h"
 #include "shell/splash_form.h"
 #include "shell/start_sequence.h"
-
-// Stands in for the pack's hint window component where the program is built without one:
-// the control center switches whatever class of that name it finds through "Enabled".
-class TTestHintSwitch : public vcl::TComponent {
-  VCL_DECLARE_CLASS(TTestHintSwitch)
-  explicit TTestHintSwitch(vcl::TComponent* owner) : vcl::TComponent(owner) {}
-  bool Enabled() const { return enabled_; }
-  void SetEnabled(bool value) {
-    enabled_ = value;
-    ++Switches;
-  }
-  int Switches = 0;
-
- private:
-  bool enabled_ = true;
-};
-VCL_IMPLEMENT_CLASS(TTestHintSwitch, vcl::TComponent)
-VCL_PUBLISH(TTestHintSwitch, p) {
-  p.Bool(u"Enabled", &TTestHintSwitch::Enabled, &TTestHintSwitch::SetEnabled).Default(true);
-}
 
 namespace panoshow {
 namespace {
@@ -85,18 +67,9 @@ class SizedForm : public vcl::TForm {
 using vcl::String;
 using vcl::TPoint;
 
-const vcl::TClassInfo& HintClass() {
-  static const vcl::TClassInfo info(
-      u"TZKTHint", &TTestHintSwitch::StaticClassInfo(), [](vcl::TObject* owner) -> vcl::TObject* {
-        return new TTestHintSwitch(vcl::detail::OwnerAsComponent(owner));
-      });
-  return info;
-}
-
 class ControlCenterTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (vcl::GetClass(u"TZKTHint") == nullptr) vcl::RegisterClass(HintClass());
     session_.Headless()->Backend().OnWait = [this](int timeoutMs) {
       if (timeoutMs > 0) clock_.Advance(static_cast<uint32_t>(timeoutMs));
     };
@@ -503,8 +476,40 @@ TEST_F(ControlCenterTest, InfoShowsTheSplashAsAModalAboutBoxThatAClickCloses) {
   EXPECT_EQ(Hosted()->ClassName(), u"TfrmZKTNimbletec_OtherSay");
 }
 
+// The components this build demonstrates live; every other demo form is the placeholder.
+TEST(LiveDemos, ExactlyTheBuiltComponentsHaveRealDemos) {
+  const std::set<String> live = {
+      u"TZKTFaceController", u"TZKTSimpleLabel",   u"TZKTLabel",
+      u"TZKTSpeedButton",    u"TZKTHTMLLabel",     u"TZKTButton",
+      u"TZKTSimplePanel",    u"TZKTBackPanel",     u"TZKTDrawEdge",
+      u"TZKTGroupBox",       u"TZKTCheckBox",      u"TZKTRadioButton",
+      u"TZKTRadioGroup",     u"TZKTCheckGroup",    u"TZKTButtonBar",
+      u"TZKTButtonBarPopupMenu", u"TZKTSplitterPanel", u"TZKTScrollBox",
+      u"TZKTFormDisplay",    u"TZKTPanelFill",     u"TZKTFill",
+      u"TZKTHeader",         u"TZKTHeaderPanel",   u"TZKTHeaderPanelButton",
+      u"TZKTLImage",         u"TZKTContainerCtrl", u"TZKTBitmapList",
+      u"TZKTImageList",      u"TZKTStringList",    u"TZKTWaveList",
+      u"TZKTListBox",        u"TZKTTimerPool",     u"TZKTIniCtrl",
+      u"TZKTStopWatch",      u"TZKTVersionInfo",   u"TZKTHint",
+      u"TZKTShapeHint",      u"TZKTMessageHint",   u"TZKTBack",
+      u"TZKTFormFill"};
+  std::set<String> found;
+  const auto sections = BarSections();
+  // Section 0 holds the general pages, not components.
+  for (int s = 1; s < static_cast<int>(sections.size()); ++s)
+    for (const TBarItem& item : sections[s].Items) {
+      const TDemoTarget target = LookUpTarget(s, item);
+      if (target.What != TDemoTarget::Kind::Form) continue;
+      const bool real = IsBuiltDemo(vcl::StringToUtf8(target.FormClass));
+      EXPECT_EQ(real, live.contains(item.Caption)) << vcl::StringToUtf8(item.Caption);
+      if (real) found.insert(item.Caption);
+    }
+  EXPECT_EQ(found, live);
+}
+
 TEST_F(ControlCenterTest, HintDemosSwitchTheHintWindowOff) {
-  ASSERT_NE(center_->ZKTHint, nullptr);
+  auto* hint = dynamic_cast<zkt::TZKTHint*>(center_->ZKTHint);
+  ASSERT_NE(hint, nullptr) << "the pack's own hint component";
   ClickTop(100);
   EXPECT_TRUE(HintOn());
   const struct {
@@ -514,10 +519,10 @@ TEST_F(ControlCenterTest, HintDemosSwitchTheHintWindowOff) {
                {9, 12, false}, {9, 0, true},  {7, 7, false}};
   for (const auto& step : steps) {
     center_->buttonbarItemClick(nullptr, step.Section, step.Index);
-    EXPECT_EQ(HintOn(), step.On) << step.Section << "/" << step.Index;
+    EXPECT_EQ(hint->Enabled(), step.On) << step.Section << "/" << step.Index;
   }
   ClickTop(40);
-  EXPECT_TRUE(HintOn());
+  EXPECT_TRUE(hint->Enabled());
 }
 
 TEST_F(ControlCenterTest, TallOrWideFormsFillTheDisplayOthersAreCentred) {
