@@ -1,8 +1,8 @@
 // Gradient fills of every style on a full-HD area, each reported beside a plain FillRect of
-// the same area in the same run ("ratio" = gradient time / FillRect time).
+// the same area in the same rounds ("ratio" = gradient time / FillRect time, processor time).
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include <ctime>
 
 #include "core/zkt_gradient.h"
 #include "platform/graphics/bitmap.h"
@@ -13,16 +13,15 @@ namespace {
 constexpr int kWidth = 1920;
 constexpr int kHeight = 1080;
 
-double SecondsPerFillRect(vcl::TCanvas& canvas) {
-  constexpr int kRounds = 20;
-  const auto start = std::chrono::steady_clock::now();
-  for (int i = 0; i < kRounds; ++i) {
-    canvas.Brush()->SetColor(i % 2 ? vcl::clRed : vcl::clBlue);
-    canvas.FillRect({0, 0, kWidth, kHeight});
-  }
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / kRounds;
+// Processor time in seconds, so that other work on the machine disturbs the ratio less.
+double ProcessorSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
+// Each round paints a plain FillRect and the gradient over the same area, so both meet the same
+// state of the machine.
 void BM_FillGradient(benchmark::State& state) {
   const auto style = static_cast<zkt::TZKTGradientStyle>(state.range(0));
   vcl::TBitmap bitmap(kWidth, kHeight);
@@ -32,14 +31,20 @@ void BM_FillGradient(benchmark::State& state) {
   gradient.SetColor(vcl::clNavy);
   gradient.SetEndColor(vcl::clYellow);
   gradient.SetStyle(style);
-  const double fill_rect = SecondsPerFillRect(canvas);
-  double total = 0;
+  double fill_rect = 0, painted = 0;
+  int round = 0;
   for (auto _ : state) {
-    const auto start = std::chrono::steady_clock::now();
+    state.PauseTiming();
+    canvas.Brush()->SetColor(++round % 2 ? vcl::clRed : vcl::clBlue);
+    const double fill_start = ProcessorSeconds();
+    canvas.FillRect({0, 0, kWidth, kHeight});
+    fill_rect += ProcessorSeconds() - fill_start;
+    state.ResumeTiming();
+    const double start = ProcessorSeconds();
     gradient.PaintGradient(canvas, {0, 0, kWidth, kHeight});
-    total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    painted += ProcessorSeconds() - start;
   }
-  state.counters["ratio"] = total / static_cast<double>(state.iterations()) / fill_rect;
+  state.counters["ratio"] = painted / fill_rect;
   state.SetLabel(vcl::StringToUtf8(*vcl::EnumInfo<zkt::TZKTGradientStyle>().NameOf(style)));
 }
 BENCHMARK(BM_FillGradient)

@@ -183,27 +183,38 @@ bool PaintEllipses(vcl::TCanvas& canvas, const Ramp& ramp, const TZKTColorList& 
     to = std::min(to, visible.Right);
     if (from < to) std::fill(row + from, row + to, colour);
   };
-  std::vector<std::pair<int, int>> spans(ellipses.size(), {0, 0});
+  // Each ellipse's span on the last row composed, and on the row at hand (found first, apart
+  // from the filling, so that the square roots of many ellipses overlap).
+  std::vector<std::pair<int, int>> spans(ellipses.size(), {0, 0}), now(ellipses.size());
   int whole = ramp.n;  // ellipses from here on cover the visible row
   int left = visible.Right, right = visible.Left;
   for (int d = far; d >= near; d -= 2) {
     const int above = (axis - d) / 2, below = (axis + d) / 2;
     const int y = above >= visible.Top ? above : below;
-    for (int i = whole - 1; i >= 0; --i) {
-      int x0, x1;
-      if (!ellipses[static_cast<size_t>(i)].Row(y, x0, x1)) break;
+    int smallest = whole;
+    while (smallest > 0) {
+      auto& [x0, x1] = now[static_cast<size_t>(smallest - 1)];
+      if (!ellipses[static_cast<size_t>(smallest - 1)].Row(y, x0, x1)) break;
+      --smallest;
+    }
+    for (int i = whole - 1; i >= smallest; --i) {
+      const auto [x0, x1] = now[static_cast<size_t>(i)];
       auto& [was0, was1] = spans[static_cast<size_t>(i)];
+      const vcl::TPixel colour = colours[static_cast<size_t>(i)];
       if (was0 < was1) {
-        fill(x0, was0, colours[static_cast<size_t>(i)]);
-        fill(was1, x1, colours[static_cast<size_t>(i)]);
+        fill(x0, was0, colour);
+        fill(was1, x1, colour);
       } else {
-        fill(x0, x1, colours[static_cast<size_t>(i)]);
+        fill(x0, x1, colour);
       }
       was0 = x0;
       was1 = x1;
-      left = std::min(left, std::max(x0, visible.Left));
-      right = std::max(right, std::min(x1, visible.Right));
       if (x0 <= visible.Left && x1 >= visible.Right) whole = i;
+    }
+    if (smallest < ramp.n) {
+      const auto [x0, x1] = spans[static_cast<size_t>(ramp.n - 1)];
+      left = std::max(x0, visible.Left);
+      right = std::min(x1, visible.Right);
     }
     if (left >= right) continue;
     const auto drawn = std::span(pixels).subspan(static_cast<size_t>(left - visible.Left),
@@ -222,7 +233,8 @@ bool PaintEllipses(vcl::TCanvas& canvas, const Ramp& ramp, const TZKTColorList& 
 class SlantedBands {
  public:
   // Adds the band of polygon points, answering false where they are no such parallelogram.
-  bool Add(std::span<const TPoint> points, int first_row) {
+  // Each band starts at row before_first, the row before the first one painted.
+  bool Add(std::span<const TPoint> points, int before_first) {
     struct Side {
       TPoint top;
       long long dx, dy;
@@ -246,7 +258,7 @@ class SlantedBands {
     if (s.top.Y != t.top.Y || s.bottom != t.bottom || s.dx != t.dx || s.dy != t.dy) return false;
     using vcl::raster::CeilDiv;
     using vcl::raster::FloorDiv;
-    const long long numerator = s.top.X * s.dy + (first_row - s.top.Y) * s.dx;
+    const long long numerator = s.top.X * s.dy + (before_first - s.top.Y) * s.dx;
     const long long x = CeilDiv(numerator, s.dy);
     const long long step = FloorDiv(s.dx, s.dy);
     Push(s.top.Y, s.bottom, t.top.X - s.top.X, static_cast<int>(x),
@@ -260,23 +272,33 @@ class SlantedBands {
   const std::vector<int>& From() const { return from_; }
   const std::vector<int>& To() const { return to_; }
 
-  // Steps to row y (the first row, then each next one in turn) and clips the spans.
+  // Steps to row y, the row after the last one (the first time, the row after the one given to
+  // Add), and clips the bands' spans to it.
   void StepTo(int y, int left, int right) {
-    if (stepped_) {
-      for (size_t i = 0; i < x_.size(); ++i) {
-        const int r = rest_[i] - carry_[i];
-        const int borrow = r >> 31;  // -1 where the side reaches one more column
-        rest_[i] = r + (dy_[i] & borrow);
-        x_[i] += step_[i] - borrow;
-      }
-    }
-    stepped_ = true;
-    from_.resize(x_.size());
-    to_.resize(x_.size());
-    for (size_t i = 0; i < x_.size(); ++i) {
-      const bool on = y >= top_[i] && y < bottom_[i];
-      from_[i] = std::max(x_[i], left);
-      to_[i] = on ? std::min(x_[i] + width_[i], right) : left;
+    const size_t n = x_.size();
+    from_.resize(n);
+    to_.resize(n);
+    // Apart, so that the loop runs on several bands at once.
+    int* __restrict x = x_.data();
+    int* __restrict rest = rest_.data();
+    int* __restrict from = from_.data();
+    int* __restrict to = to_.data();
+    const int* __restrict top = top_.data();
+    const int* __restrict bottom = bottom_.data();
+    const int* __restrict width = width_.data();
+    const int* __restrict step = step_.data();
+    const int* __restrict carry = carry_.data();
+    const int* __restrict dy = dy_.data();
+    for (size_t i = 0; i < n; ++i) {
+      const int r = rest[i] - carry[i];
+      const int borrow = r >> 31;  // -1 where the side reaches one more column
+      rest[i] = r + (dy[i] & borrow);
+      x[i] += step[i] - borrow;
+      const int end = x[i] + width[i];
+      from[i] = x[i] > left ? x[i] : left;
+      // Off its rows a band ends where it starts: no pixels.
+      const int off = -static_cast<int>((y < top[i]) | (y >= bottom[i]));
+      to[i] = ((end < right ? end : right) & ~off) | (left & off);
     }
   }
 
@@ -294,17 +316,21 @@ class SlantedBands {
 
   std::vector<int> top_, bottom_, width_, x_, rest_, step_, carry_, dy_;
   std::vector<int> from_, to_;
-  bool stepped_ = false;
 };
 
-// Writes colour from p to at least p + count, and up to 7 pixels beyond: runs written away from
-// the first one overwrite what the previous one wrote too far.
+// Writes colour from p to at least p + count (count > 0), and up to 15 pixels beyond: runs
+// written away from the first one overwrite what the previous one wrote too far. Short runs take
+// no decision.
+constexpr int kFillStep = 16;
 inline void FillPast(vcl::TPixel* p, int count, vcl::TPixel colour) {
-  for (int k = 0; k < count; k += 8) std::fill_n(p + k, 8, colour);
+  std::fill_n(p, kFillStep, colour);
+  for (int k = kFillStep; k < count; k += kFillStep) std::fill_n(p + k, kFillStep, colour);
 }
-// The same from p - count backwards, up to 7 pixels before it.
+// The same from p - count backwards, up to 15 pixels before it.
 inline void FillPastBefore(vcl::TPixel* p, int count, vcl::TPixel colour) {
-  for (int k = 0; k < count; k += 8) std::fill_n(p - k - 8, 8, colour);
+  std::fill_n(p - kFillStep, kFillStep, colour);
+  for (int k = kFillStep; k < count; k += kFillStep)
+    std::fill_n(p - k - kFillStep, kFillStep, colour);
 }
 
 // The diagonal styles' parallelograms. Inside the gradient's rectangle every band reaches past
@@ -319,12 +345,11 @@ bool PaintParallelograms(vcl::TCanvas& canvas, const Ramp& ramp, TZKTGradientSty
   if (vcl::IntersectRect(visible, area) != visible) return false;
   SlantedBands bands;
   for (int i = 0; i < ramp.n; ++i) {
-    if (!bands.Add(ramp.Shape(style, i).points, visible.Top)) return false;
+    if (!bands.Add(ramp.Shape(style, i).points, visible.Top - 1)) return false;
   }
   const std::vector<vcl::TPixel> colours = Pixels(list);
-  constexpr int kSlack = 8;  // room for FillPast at either end
-  std::vector<vcl::TPixel> pixels(static_cast<size_t>(visible.Width() + 2 * kSlack));
-  vcl::TPixel* const row = pixels.data() + kSlack - visible.Left;
+  std::vector<vcl::TPixel> pixels(static_cast<size_t>(visible.Width() + 2 * kFillStep));
+  vcl::TPixel* const row = pixels.data() + kFillStep - visible.Left;
   for (int y = visible.Top; y < visible.Bottom; ++y) {
     bands.StepTo(y, visible.Left, visible.Right);
     const int* from = bands.From().data();
