@@ -39,10 +39,10 @@ TPixel Premultiply(TPixel p) {
 }
 
 #ifdef __SSE2__
-// Div255 of eight 16-bit products.
+// Div255 of eight 16-bit products: with t = x + 128, (t + (t >> 8)) >> 8 equals the high half of
+// t * 257 for every t below 2^16.
 inline __m128i Div255x8(__m128i x) {
-  x = _mm_add_epi16(x, _mm_set1_epi16(128));
-  return _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
+  return _mm_mulhi_epu16(_mm_add_epi16(x, _mm_set1_epi16(128)), _mm_set1_epi16(257));
 }
 
 // Each pixel's alpha repeated over its four 16-bit channel lanes (two pixels).

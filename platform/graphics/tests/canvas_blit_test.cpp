@@ -1,6 +1,7 @@
 // Blits: raster operations, stretching, mirroring, colour keys, alpha and spill.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "platform/graphics/bitmap.h"
@@ -221,6 +222,86 @@ TEST(BlitTest, CoverageBlendsEachColourChannelAndMakesCoveredPixelsOpaque) {
     }
     raster::BlendCoverage(coverage.data(), colour, dest.data(), count);
     EXPECT_EQ(dest, expected) << count << " pixels";
+  }
+}
+
+// Each channel of two pixels through f(source channel, destination channel, shift).
+template <typename ChannelOp>
+TPixel EachChannel(TPixel s, TPixel d, ChannelOp op) {
+  TPixel r = 0;
+  for (int shift = 0; shift < 32; shift += 8)
+    r |= op((s >> shift) & 0xFF, (d >> shift) & 0xFF, shift) << shift;
+  return r;
+}
+
+unsigned Rounded255(unsigned x) {
+  return (x + 127) / 255;
+}
+
+// The source "over" the destination, source channels premultiplied: s + d (255 - source alpha).
+TPixel Over(TPixel s, TPixel d) {
+  const unsigned keep = 255 - (s >> 24);
+  return EachChannel(s, d, [keep](unsigned sc, unsigned dc, int) {
+    return std::min(255u, sc + Rounded255(dc * keep));
+  });
+}
+
+TEST(BlitTest, BlendsFollowTheirFormulasForEveryChannelValueAndRunLength) {
+  // Every source alpha with every channel value, then runs of four clear, opaque and
+  // clear-but-coloured pixels that vector paths may treat apart, then a tail of three.
+  std::vector<TPixel> source;
+  for (unsigned k = 0; k < 65536; ++k) {
+    const unsigned alpha = k >> 8, v = k & 0xFF;
+    source.push_back(alpha << 24 | v << 16 | (255 - v) << 8 | ((v * 7) & 0xFF));
+  }
+  for (const TPixel run : {0u, 0xFF102030u, 0x00405060u, 0xFFFFFFFFu})
+    source.insert(source.end(), 4, run);
+  source.insert(source.end(), {0x80402010u, 0u, 0xFF000000u});
+  uint32_t seed = 11;
+  std::vector<TPixel> dest;
+  for (size_t i = 0; i < source.size(); ++i) dest.push_back(seed = seed * 1103515245u + 12345u);
+
+  using Kernel = void (*)(const TPixel*, TPixel*, int, unsigned);
+  const struct {
+    const char* name;
+    Kernel kernel;
+    TPixel (*formula)(TPixel s, TPixel d, unsigned alpha);
+  } kernels[] = {
+      {"constant", raster::BlendConstant,
+       [](TPixel s, TPixel d, unsigned a) {
+         return EachChannel(s, d, [a](unsigned sc, unsigned dc, int) {
+           return Rounded255(sc * a + dc * (255 - a));
+         });
+       }},
+      {"premultiplied", raster::BlendPremultiplied,
+       [](TPixel s, TPixel d, unsigned a) {
+         return Over(
+             EachChannel(s, 0, [a](unsigned c, unsigned, int) { return Rounded255(c * a); }), d);
+       }},
+      {"straight", raster::BlendStraight,
+       [](TPixel s, TPixel d, unsigned a) {
+         const TPixel p = EachChannel(s, 0, [sa = s >> 24](unsigned c, unsigned, int shift) {
+           return shift == 24 ? c : Rounded255(c * sa);
+         });
+         return Over(
+             EachChannel(p, 0, [a](unsigned c, unsigned, int) { return Rounded255(c * a); }), d);
+       }},
+  };
+  for (const auto& [name, kernel, formula] : kernels) {
+    for (const unsigned alpha : {0u, 1u, 128u, 254u, 255u}) {
+      for (const size_t count :
+           {source.size(), size_t{0}, size_t{1}, size_t{3}, size_t{5}, size_t{7}}) {
+        std::vector<TPixel> blended(dest.begin(), dest.begin() + static_cast<long>(count));
+        kernel(source.data(), blended.data(), static_cast<int>(count), alpha);
+        size_t wrong = 0;
+        for (size_t i = 0; i < count && wrong == 0; ++i) {
+          if (blended[i] != formula(source[i], dest[i], alpha)) wrong = i + 1;
+        }
+        EXPECT_EQ(wrong, 0u) << name << " blend at alpha " << alpha << ", " << count
+                             << " pixels: pixel " << wrong - 1 << " source " << std::hex
+                             << source[wrong - 1] << " destination " << dest[wrong - 1];
+      }
+    }
   }
 }
 
