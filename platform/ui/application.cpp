@@ -112,8 +112,8 @@ bool TApplication::ProcessMessage() {
 void TApplication::ProcessMessages() {
   while (ProcessMessage()) {
   }
-  TWindowSystem::Current().Painter().PaintAll();
   UpdateMouseControl();
+  TWindowSystem::Current().Painter().PaintAll();
 }
 
 void TApplication::HandleMessage() {
@@ -123,8 +123,8 @@ void TApplication::HandleMessage() {
 void TApplication::Idle() {
   TWindowSystem& system = TWindowSystem::Current();
   try {
-    system.Painter().PaintAll();
     UpdateMouseControl();
+    system.Painter().PaintAll();
     bool done = true;
     if (OnIdle) OnIdle(this, done);
     if (!done) return;

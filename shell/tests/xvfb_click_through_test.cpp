@@ -1,6 +1,6 @@
 // Panoshow on a private X server, driven by real pointer input through the server: the Demos
 // button, then each section's button and its first item. After each item what the server shows
-// of the window equals what the same clicks draw on the virtual screen in this process.
+// of the bar and the page equals what the same clicks draw on the virtual screen in this process.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -162,14 +162,13 @@ TEST_F(XvfbClickThroughTest, EachSectionsFirstItemLooksTheSameOnTheXServer) {
       ASSERT_EQ(center_->info->Caption(), sections[s].Items[0].Caption);
     }
     const std::unique_ptr<vcl::TBitmap> expected = session_.Headless()->Backend().CaptureScreen();
-    // The header and the hosted page. (The bar is left out: on the X server the section button
-    // last clicked stays hot after the pointer has moved on to the header.)
+    // The bar, the header and the hosted page.
     zkt::TZKTFormDisplay& display_area = *center_->FormDisplay;
     const TPoint top_left = center_->ZKTHeader->ClientToScreen({0, 0});
     const TPoint bottom_right =
         display_area.ClientToScreen({display_area.Width(), display_area.Height()});
-    const vcl::TRect area = vcl::Rect(display_area.ClientToScreen({0, 0}).X, top_left.Y,
-                                      bottom_right.X, bottom_right.Y);
+    const vcl::TRect area =
+        vcl::Rect(bar.ClientToScreen({0, 0}).X, top_left.Y, bottom_right.X, bottom_right.Y);
     std::string first;
     EXPECT_TRUE(vcl::WaitUntil(
         [&] { return DifferingPixels(display, window, *expected, area, first) == 0; }, 15s))

@@ -125,6 +125,26 @@ TEST_F(MouseInputTest, ModalFormOpeningUnderTheCursorSendsLeave) {
   EXPECT_EQ(log, (EventLog{"g:enter", "g:leave", "dialog:enter", "dialog:leave", "g:enter"}));
 }
 
+TEST_F(MouseInputTest, ALeaveNoticedWhileIdleIsPaintedAtOnce) {
+  TForm* form = ShowForm(Bounds(0, 0, 300, 200));
+  auto* graphic = new TTestGraphic(form, form, Bounds(10, 10, 100, 100));
+  graphic->OnMouseLeave = [&](TObject*) {
+    graphic->Fill = clBlue;
+    graphic->Invalidate();
+  };
+  Input().MouseMove(50, 50);
+  Pump();
+  const int paints = graphic->Paints;
+  // The pointer goes without a mouse message for this form, as when it moves onto another
+  // window: only the idle pass notices, and then nothing else may come to trigger a paint.
+  TWindowSystem::Current().SetCursorPos({250, 250});
+  int paintedByIdle = -1;
+  Application->OnIdle = [&](TObject*, bool&) { paintedByIdle = graphic->Paints - paints; };
+  Application->HandleMessage();
+  Application->OnIdle = nullptr;
+  EXPECT_EQ(paintedByIdle, 1);
+}
+
 TEST_F(MouseInputTest, DoubleClickNeedsTheSecondPressInTimeAndPlace) {
   TForm* form = ShowForm(Bounds(0, 0, 200, 100));
   auto* button = new TTestButton(form, form, Bounds(10, 10, 80, 40));
