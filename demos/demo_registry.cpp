@@ -23,11 +23,18 @@
 #include "controls/zkt_simple_label.h"
 #include "controls/zkt_simple_panel.h"
 #include "controls/zkt_speed_button.h"
+#include "core/zkt_bitmap_list.h"
+#include "core/zkt_container.h"
+#include "core/zkt_timer_pool.h"
+#include "core/zkt_wave_list.h"
 #include "demos/demo_forms.h"
 #include "demos/placeholder/demo_placeholder.h"
+#include "dialogs/zkt_hints.h"
+#include "dialogs/zkt_message_hint.h"
 #include "forms/zkt_form_display.h"
 #include "platform/base/class_registry.h"
 #include "shell/demo_table.h"
+#include "system/zkt_ini_ctrl.h"
 #include "system/zkt_stop_watch.h"
 #include "system/zkt_version_info.h"
 
@@ -65,7 +72,11 @@ void RegisterDemoForms() {
        &zkt::TZKTButton::StaticClassInfo(),      &zkt::TZKTCheckBox::StaticClassInfo(),
        &zkt::TZKTLabel::StaticClassInfo(),       &zkt::TZKTLImage::StaticClassInfo(),
        &zkt::TZKTRadioGroup::StaticClassInfo(),  &zkt::TZKTSimpleLabel::StaticClassInfo(),
-       &zkt::TZKTSimplePanel::StaticClassInfo(), &zkt::TZKTSpeedButton::StaticClassInfo()});
+       &zkt::TZKTSimplePanel::StaticClassInfo(), &zkt::TZKTSpeedButton::StaticClassInfo(),
+       &zkt::TZKTHint::StaticClassInfo(),        &zkt::TZKTShapeHint::StaticClassInfo(),
+       &zkt::TZKTMessageHint::StaticClassInfo(), &zkt::TZKTTimerPool::StaticClassInfo(),
+       &zkt::TZKTIniCtrl::StaticClassInfo(),     &zkt::TZKTBitmapList::StaticClassInfo(),
+       &zkt::TZKTWaveList::StaticClassInfo(),    &zkt::TZKTContainerCtrl::StaticClassInfo()});
   vcl::RegisterClass<TfrmDemoPlaceholder>();
   for (const vcl::TClassInfo* demo : RealDemoClasses()) vcl::RegisterClass(*demo);
   const auto sections = BarSections();

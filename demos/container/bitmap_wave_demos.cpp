@@ -117,10 +117,7 @@ VCL_PUBLISH(TfrmTZKTBitmapList, p) {
   p.Method(u"compressedChange", &TfrmTZKTBitmapList::compressedChange);
 }
 
-TfrmTZKTBitmapList::TfrmTZKTBitmapList(vcl::TComponent* owner) : vcl::TForm(owner) {
-  // The pack's list this page's form file names.
-  vcl::RegisterClass<zkt::TZKTBitmapList>();
-}
+TfrmTZKTBitmapList::TfrmTZKTBitmapList(vcl::TComponent* owner) : vcl::TForm(owner) {}
 
 void TfrmTZKTBitmapList::Loaded() {
   vcl::TForm::Loaded();
@@ -244,11 +241,7 @@ VCL_PUBLISH(TfrmTZKTWaveList, p) {
   p.Method(u"compressedChange", &TfrmTZKTWaveList::compressedChange);
 }
 
-TfrmTZKTWaveList::TfrmTZKTWaveList(vcl::TComponent* owner) : vcl::TForm(owner) {
-  // The pack's lists this page's form file names.
-  vcl::RegisterClasses(
-      {&zkt::TZKTWaveList::StaticClassInfo(), &zkt::TZKTBitmapList::StaticClassInfo()});
-}
+TfrmTZKTWaveList::TfrmTZKTWaveList(vcl::TComponent* owner) : vcl::TForm(owner) {}
 
 namespace {
 

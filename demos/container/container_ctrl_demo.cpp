@@ -64,10 +64,7 @@ VCL_PUBLISH(TfrmContainerCtrls, p) {
   p.Method(u"addWaveChange", &TfrmContainerCtrls::addWaveChange);
 }
 
-TfrmContainerCtrls::TfrmContainerCtrls(vcl::TComponent* owner) : vcl::TForm(owner) {
-  // The pack's component this page's form file names.
-  vcl::RegisterClass<zkt::TZKTContainerCtrl>();
-}
+TfrmContainerCtrls::TfrmContainerCtrls(vcl::TComponent* owner) : vcl::TForm(owner) {}
 
 TfrmContainerCtrls::~TfrmContainerCtrls() {
   RemoveAddedWave();

@@ -57,10 +57,7 @@ VCL_PUBLISH(TfrmTZKTHint, p) {
   p.Method(u"textChange", &TfrmTZKTHint::textChange);
 }
 
-TfrmTZKTHint::TfrmTZKTHint(vcl::TComponent* owner) : vcl::TForm(owner) {
-  // The pack's classes the form file names beyond the shared ones.
-  vcl::RegisterClass<zkt::TZKTHint>();
-}
+TfrmTZKTHint::TfrmTZKTHint(vcl::TComponent* owner) : vcl::TForm(owner) {}
 
 void TfrmTZKTHint::Loaded() {
   vcl::TForm::Loaded();
@@ -110,9 +107,7 @@ VCL_PUBLISH(TfrmTZKTShapeHint, p) {
   p.Method(u"shadowChange", &TfrmTZKTShapeHint::shadowChange);
 }
 
-TfrmTZKTShapeHint::TfrmTZKTShapeHint(vcl::TComponent* owner) : vcl::TForm(owner) {
-  vcl::RegisterClass<zkt::TZKTShapeHint>();
-}
+TfrmTZKTShapeHint::TfrmTZKTShapeHint(vcl::TComponent* owner) : vcl::TForm(owner) {}
 
 void TfrmTZKTShapeHint::Loaded() {
   vcl::TForm::Loaded();
@@ -163,9 +158,7 @@ VCL_PUBLISH(TfrmTZKTMessageHint, p) {
   p.Method(u"holdChange", &TfrmTZKTMessageHint::holdChange);
 }
 
-TfrmTZKTMessageHint::TfrmTZKTMessageHint(vcl::TComponent* owner) : vcl::TForm(owner) {
-  vcl::RegisterClass<zkt::TZKTMessageHint>();
-}
+TfrmTZKTMessageHint::TfrmTZKTMessageHint(vcl::TComponent* owner) : vcl::TForm(owner) {}
 
 void TfrmTZKTMessageHint::Loaded() {
   vcl::TForm::Loaded();

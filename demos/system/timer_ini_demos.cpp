@@ -49,10 +49,7 @@ VCL_PUBLISH(TfrmTZKTTimerPool, p) {
   p.Method(u"runningChange", &TfrmTZKTTimerPool::runningChange);
 }
 
-TfrmTZKTTimerPool::TfrmTZKTTimerPool(vcl::TComponent* owner) : vcl::TForm(owner) {
-  // The pack's classes the form file names beyond the shared ones.
-  vcl::RegisterClass<zkt::TZKTTimerPool>();
-}
+TfrmTZKTTimerPool::TfrmTZKTTimerPool(vcl::TComponent* owner) : vcl::TForm(owner) {}
 
 uint16_t TfrmTZKTTimerPool::IntervalChoice(int index) {
   static constexpr uint16_t kIntervals[] = {100, 250, 500, 1000};
@@ -184,10 +181,7 @@ void RemoveDemoKey() {
 
 }  // namespace
 
-TfrmTZKTIniCtrl::TfrmTZKTIniCtrl(vcl::TComponent* owner) : vcl::TForm(owner) {
-  vcl::RegisterClasses(
-      {&zkt::TZKTIniCtrl::StaticClassInfo(), &zkt::TZKTListBox::StaticClassInfo()});
-}
+TfrmTZKTIniCtrl::TfrmTZKTIniCtrl(vcl::TComponent* owner) : vcl::TForm(owner) {}
 
 TfrmTZKTIniCtrl::~TfrmTZKTIniCtrl() {
   if (!registry_used_) return;
