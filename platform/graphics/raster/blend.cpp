@@ -6,7 +6,7 @@
 #include "platform/graphics/raster/rop.h"
 
 #ifdef __SSE2__
-#include <emmintrin.h>
+#include <immintrin.h>
 #endif
 
 namespace vcl::raster {
@@ -71,6 +71,88 @@ inline __m128i Over4(__m128i s, __m128i d) {
   const __m128i keepHigh = _mm_sub_epi16(full, AlphaLanes(_mm_unpackhi_epi8(s, zero)));
   return _mm_adds_epu8(s, Scale4(d, keepLow, keepHigh));
 }
+
+// The same eight pixels at a time where the processor has AVX2 (each 128-bit half of a register
+// works as the four-pixel code does). The kernels answer how many pixels they blended, a multiple
+// of eight; the four-pixel and single-pixel code does the rest.
+#define ZKT_AVX2 __attribute__((target("avx2")))
+
+bool HasAvx2() {
+  static const bool has = __builtin_cpu_supports("avx2");
+  return has;
+}
+
+ZKT_AVX2 inline __m256i Div255x16(__m256i x) {
+  return _mm256_mulhi_epu16(_mm256_add_epi16(x, _mm256_set1_epi16(128)), _mm256_set1_epi16(257));
+}
+
+ZKT_AVX2 inline __m256i AlphaLanes8(__m256i pixels16) {
+  return _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(pixels16, 0xFF), 0xFF);
+}
+
+ZKT_AVX2 inline __m256i Scale8(__m256i pixels, __m256i factorsLow, __m256i factorsHigh) {
+  const __m256i zero = _mm256_setzero_si256();
+  const __m256i low = Div255x16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(pixels, zero), factorsLow));
+  const __m256i high =
+      Div255x16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(pixels, zero), factorsHigh));
+  return _mm256_packus_epi16(low, high);
+}
+
+ZKT_AVX2 inline bool AllAlpha8(__m256i pixels, __m256i alpha) {
+  const __m256i alphaMask = _mm256_set1_epi32(static_cast<int>(kAlphaMask));
+  return _mm256_movemask_epi8(_mm256_cmpeq_epi32(_mm256_and_si256(pixels, alphaMask), alpha)) == -1;
+}
+
+ZKT_AVX2 inline __m256i Over8(__m256i s, __m256i d) {
+  const __m256i zero = _mm256_setzero_si256();
+  const __m256i full = _mm256_set1_epi16(255);
+  const __m256i keepLow = _mm256_sub_epi16(full, AlphaLanes8(_mm256_unpacklo_epi8(s, zero)));
+  const __m256i keepHigh = _mm256_sub_epi16(full, AlphaLanes8(_mm256_unpackhi_epi8(s, zero)));
+  return _mm256_adds_epu8(s, Scale8(d, keepLow, keepHigh));
+}
+
+ZKT_AVX2 int BlendPremultiplied8(const TPixel* source, TPixel* dest, int count, unsigned alpha) {
+  const __m256i factor = _mm256_set1_epi16(static_cast<short>(alpha));
+  const __m256i clear = _mm256_setzero_si256();
+  const __m256i opaque = _mm256_set1_epi32(static_cast<int>(kAlphaMask));
+  int i = 0;
+  for (; i + 8 <= count; i += 8) {
+    __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(source + i));
+    if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(s, clear)) == -1) continue;
+    auto* to = reinterpret_cast<__m256i*>(dest + i);
+    if (alpha == 255 && AllAlpha8(s, opaque)) {
+      _mm256_storeu_si256(to, s);
+      continue;
+    }
+    if (alpha != 255) s = Scale8(s, factor, factor);
+    _mm256_storeu_si256(to, Over8(s, _mm256_loadu_si256(to)));
+  }
+  return i;
+}
+
+// The factors that premultiply two pixels' colour lanes by their alpha and keep their alpha.
+ZKT_AVX2 inline __m256i PremultiplyFactors8(__m256i pixels16) {
+  const __m256i alphaLane = _mm256_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0, -1, 0, 0, 0, -1, 0, 0, 0);
+  return _mm256_or_si256(_mm256_and_si256(alphaLane, _mm256_set1_epi16(255)),
+                         _mm256_andnot_si256(alphaLane, AlphaLanes8(pixels16)));
+}
+
+ZKT_AVX2 int BlendStraight8(const TPixel* source, TPixel* dest, int count, unsigned alpha) {
+  const __m256i zero = _mm256_setzero_si256();
+  const __m256i factor = _mm256_set1_epi16(static_cast<short>(alpha));
+  int i = 0;
+  for (; i + 8 <= count; i += 8) {
+    __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(source + i));
+    if (AllAlpha8(s, zero)) continue;
+    s = Scale8(s, PremultiplyFactors8(_mm256_unpacklo_epi8(s, zero)),
+               PremultiplyFactors8(_mm256_unpackhi_epi8(s, zero)));
+    if (alpha != 255) s = Scale8(s, factor, factor);
+    auto* to = reinterpret_cast<__m256i*>(dest + i);
+    _mm256_storeu_si256(to, Over8(s, _mm256_loadu_si256(to)));
+  }
+  return i;
+}
+#undef ZKT_AVX2
 #endif
 
 }  // namespace
@@ -98,6 +180,7 @@ void BlendConstant(const TPixel* source, TPixel* dest, int count, unsigned alpha
 void BlendPremultiplied(const TPixel* source, TPixel* dest, int count, unsigned alpha) {
   int i = 0;
 #ifdef __SSE2__
+  if (HasAvx2()) i = BlendPremultiplied8(source, dest, count, alpha);
   const __m128i factor = _mm_set1_epi16(static_cast<short>(alpha));
   const __m128i clear = _mm_setzero_si128();
   const __m128i opaque = _mm_set1_epi32(static_cast<int>(kAlphaMask));
@@ -120,6 +203,7 @@ void BlendPremultiplied(const TPixel* source, TPixel* dest, int count, unsigned 
 void BlendStraight(const TPixel* source, TPixel* dest, int count, unsigned alpha) {
   int i = 0;
 #ifdef __SSE2__
+  if (HasAvx2()) i = BlendStraight8(source, dest, count, alpha);
   const __m128i zero = _mm_setzero_si128();
   const __m128i factor = _mm_set1_epi16(static_cast<short>(alpha));
   // Lanes of the alpha channel multiply by 255 when premultiplying, the others by alpha.

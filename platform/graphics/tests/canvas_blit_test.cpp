@@ -247,7 +247,7 @@ TPixel Over(TPixel s, TPixel d) {
 }
 
 TEST(BlitTest, BlendsFollowTheirFormulasForEveryChannelValueAndRunLength) {
-  // Every source alpha with every channel value, then runs of four clear, opaque and
+  // Every source alpha with every channel value, then runs of eight clear, opaque and
   // clear-but-coloured pixels that vector paths may treat apart, then a tail of three.
   std::vector<TPixel> source;
   for (unsigned k = 0; k < 65536; ++k) {
@@ -255,7 +255,7 @@ TEST(BlitTest, BlendsFollowTheirFormulasForEveryChannelValueAndRunLength) {
     source.push_back(alpha << 24 | v << 16 | (255 - v) << 8 | ((v * 7) & 0xFF));
   }
   for (const TPixel run : {0u, 0xFF102030u, 0x00405060u, 0xFFFFFFFFu})
-    source.insert(source.end(), 4, run);
+    source.insert(source.end(), 8, run);
   source.insert(source.end(), {0x80402010u, 0u, 0xFF000000u});
   uint32_t seed = 11;
   std::vector<TPixel> dest;
@@ -289,16 +289,20 @@ TEST(BlitTest, BlendsFollowTheirFormulasForEveryChannelValueAndRunLength) {
   };
   for (const auto& [name, kernel, formula] : kernels) {
     for (const unsigned alpha : {0u, 1u, 128u, 254u, 255u}) {
-      for (const size_t count :
-           {source.size(), size_t{0}, size_t{1}, size_t{3}, size_t{5}, size_t{7}}) {
-        std::vector<TPixel> blended(dest.begin(), dest.begin() + static_cast<long>(count));
-        kernel(source.data(), blended.data(), static_cast<int>(count), alpha);
+      // Runs of every length through the eight-, four- and one-pixel paths: one call for all
+      // pixels, then calls on pieces of 13 (8 + 4 + 1), 7 (4 + 3) and 1.
+      for (const size_t piece : {source.size(), size_t{13}, size_t{7}, size_t{1}}) {
+        std::vector<TPixel> blended = dest;
+        for (size_t at = 0; at < source.size(); at += piece) {
+          const auto count = static_cast<int>(std::min(piece, source.size() - at));
+          kernel(source.data() + at, blended.data() + at, count, alpha);
+        }
         size_t wrong = 0;
-        for (size_t i = 0; i < count && wrong == 0; ++i) {
+        for (size_t i = 0; i < source.size() && wrong == 0; ++i) {
           if (blended[i] != formula(source[i], dest[i], alpha)) wrong = i + 1;
         }
-        EXPECT_EQ(wrong, 0u) << name << " blend at alpha " << alpha << ", " << count
-                             << " pixels: pixel " << wrong - 1 << " source " << std::hex
+        EXPECT_EQ(wrong, 0u) << name << " blend at alpha " << alpha << " in pieces of " << piece
+                             << ": pixel " << wrong - 1 << " source " << std::hex
                              << source[wrong - 1] << " destination " << dest[wrong - 1];
       }
     }
