@@ -44,8 +44,9 @@ constexpr TZKTGradientStyle kShapeStyles[] = {
     gstHorizontal, gstSquare,      gstElliptic,        gstTopLeft,         gstTopRight,
     gstBottomLeft, gstBottomRight, gstTopLeftDiagonal, gstTopRightDiagonal};
 
-// The top-left part, the bottom part (clear of the centre, for the ellipses), a hole.
-enum class Clip { kNone, kRect, kBottom, kHole };
+// The top-left part, the bottom part (clear of the centre, for the ellipses), a hole, and no
+// clip but a moved origin.
+enum class Clip { kNone, kRect, kBottom, kHole, kOrigin };
 
 TEST(GradientShapes, EqualTheShapesLaidOverEachOther) {
   const std::array<int, 2> sizes[] = {{1, 1},   {2, 3},  {7, 5},    {16, 16},
@@ -53,7 +54,8 @@ TEST(GradientShapes, EqualTheShapesLaidOverEachOther) {
   for (const TZKTGradientStyle style : kShapeStyles) {
     for (const auto& [w, h] : sizes) {
       for (const int n : {1, 2, 3, 16, 64, 256}) {
-        for (const Clip clip : {Clip::kNone, Clip::kRect, Clip::kBottom, Clip::kHole}) {
+        for (const Clip clip :
+             {Clip::kNone, Clip::kRect, Clip::kBottom, Clip::kHole, Clip::kOrigin}) {
           const TRect rect = vcl::Bounds(3, 2, w, h);
           vcl::TBitmap expected(w + 8, h + 6), actual(w + 8, h + 6);
           FillNoise(expected);
@@ -63,6 +65,7 @@ TEST(GradientShapes, EqualTheShapesLaidOverEachOther) {
             if (clip == Clip::kRect) canvas.IntersectClipRect({4, 0, 4 + w / 2 + 1, 2 + h / 2 + 1});
             if (clip == Clip::kBottom) canvas.IntersectClipRect({5, 3 + h * 2 / 3, w + 8, h + 6});
             if (clip == Clip::kHole) canvas.ExcludeClipRect({4, 3, 5 + w / 3, 4 + h / 3});
+            if (clip == Clip::kOrigin) canvas.SetOrigin({-3, 2});
           }
           const TZKTColorList list = Ramp(n);
           expected.Canvas()->SaveState();
