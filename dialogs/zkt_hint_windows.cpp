@@ -741,9 +741,18 @@ void TZKTHintWindow::LayOut(const String& hint) {
   // The application's tooltip lies where the application asks (below the cursor), a hint
   // shown at a point next to that point.
   const TPoint origin = HasOrigin() ? Origin() : requested_.TopLeft();
-  bounds_ =
-      vcl::Rect(origin.X + e, origin.Y - 2 * e, origin.X + e + block.Width() + 2 * e + extra + 1,
-                origin.Y - 2 * e + block.Height() + 2 * e);
+  // The icon sits at the top of the bevel's inner rectangle below the title's gap, the close
+  // button beside the text's first line: the height leaves room for them as for the text.
+  int decorations = 0;
+  if (HasIconShown()) decorations = gap_ + icon_->Height() + 2;
+  if (HasCloseButton())
+    decorations = std::max(decorations, title_height_ + gap_ + close_size_.cy + 2);
+  // The bevel's insets are the inner rectangle of an empty one.
+  const TRect insets = h.Bevel()->ClientRect({});
+  const int frameHeight = insets.Top - insets.Bottom;
+  const int height = std::max(block.Height() + 2 * e, decorations + frameHeight);
+  bounds_ = vcl::Rect(origin.X + e, origin.Y - 2 * e,
+                      origin.X + e + block.Width() + 2 * e + extra + 1, origin.Y - 2 * e + height);
   position_ = h.Position();
   outline_.clear();
   shadow_only_ = {};
@@ -752,8 +761,15 @@ void TZKTHintWindow::LayOut(const String& hint) {
   SetBoundsRect(bounds_);
   TRect text = h.Bevel()->ClientRect(vcl::Rect(0, 0, bounds_.Width(), bounds_.Height()));
   if (HasIconShown()) text.Left += icon_->Width() + 1;
-  if (HasCloseButton()) text.Right -= close_size_.cx;
+  // The close button starts a pixel left of the text's right end and keeps off the bevel.
+  if (HasCloseButton()) text.Right -= close_size_.cx + 2;
   PlaceDecorations(text);
+}
+
+void TZKTHintWindow::OffsetTextForDecorations(TRect& rect, bool hasIcon, bool hasCloseButton) {
+  // The bevelled rectangle has already made room for the icon and the close button beside the
+  // text; only the balloon centres its text between them.
+  if (Balloon()) TZKTShapeHintWindow::OffsetTextForDecorations(rect, hasIcon, hasCloseButton);
 }
 
 void TZKTHintWindow::PaintShape(TCanvas& canvas) {

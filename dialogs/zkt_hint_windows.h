@@ -145,6 +145,8 @@ class TZKTShapeHintWindow : public TZKTCustomHTMLHintWindow {
   const TRect& CloseButtonRect() const { return close_rect_; }
   TZKTCloseButtonState CloseButtonState() const { return close_state_; }
   const vcl::TPngImage* Icon() const { return icon_.get(); }
+  // Where the icon is drawn, in client coordinates.
+  TPoint IconPosition() const { return icon_pos_; }
   // Drops the outline of the window (the balloon going away).
   void RemoveShape();
 
@@ -215,6 +217,7 @@ class TZKTHintWindow : public TZKTShapeHintWindow {
  protected:
   void AdjustHintRect(TRect& rect) override;
   void LayOut(const String& hint) override;
+  void OffsetTextForDecorations(TRect& rect, bool hasIcon, bool hasCloseButton) override;
   void PaintShape(vcl::TCanvas& canvas) override;
 
  private:

@@ -65,12 +65,7 @@ void TfrmTZKTHint::Loaded() {
 }
 
 void TfrmTZKTHint::balloonChange(TObject* sender) {
-  const bool balloon = CheckedBox(sender);
-  hint->SetIsBalloon(balloon);
-  // A title and an icon belong to the balloon; the bevelled rectangle shows the text alone.
-  auto* decor = Find<zkt::TZKTCheckBox>(*this, u"decor");
-  if (!balloon) decor->SetChecked(false);
-  decor->SetEnabled(balloon);
+  hint->SetIsBalloon(CheckedBox(sender));
 }
 
 void TfrmTZKTHint::decorChange(TObject* sender) {

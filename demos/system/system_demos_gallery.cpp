@@ -1,6 +1,7 @@
 // Shows the timer pool, ini control and hint demos in use, for people to look at: the timers
-// after a while, values written to the XML store, the bevelled hint plain and as a balloon,
-// the shaped hint and three message balloons, each scene cut from the virtual screen.
+// after a while, values written to the XML store, the bevelled hint plain, with title and icon
+// and as a balloon, the shaped hint and three message balloons, each scene cut from the virtual
+// screen.
 //   system_demos_gallery [output.png]
 
 #include <cstdio>
@@ -120,8 +121,10 @@ int main(int argc, char** argv) {
   gallery.Click(*hint, u"bevel", 2);
   gallery.Hover(*hint, u"target2");
   gallery.Keep();
-  gallery.Click(*hint, u"balloon");
   gallery.Click(*hint, u"decor");
+  gallery.Hover(*hint, u"target1");
+  gallery.Keep();
+  gallery.Click(*hint, u"balloon");
   gallery.Click(*hint, u"colour", 2);
   gallery.Hover(*hint, u"target3");
   gallery.Keep();

@@ -241,13 +241,17 @@ TEST_F(SystemDemosTest, TheHintDemoTakesOverTooltipsAndGivesThemBack) {
   EXPECT_TRUE(tip->Visible());
   EXPECT_FALSE(IsShaped(*tip));
 
-  // Title and icon come with the balloon only.
-  EXPECT_FALSE(Find<vcl::TControl>(*form, u"decor")->Enabled());
-  ClickBox(*form, u"balloon");
-  EXPECT_TRUE(form->hint->IsBalloon());
+  // Title and icon in the bevelled rectangle, then in the balloon.
   ClickBox(*form, u"decor");
   EXPECT_TRUE(form->hint->Options().Contains(zkt::hoShowTitle));
   EXPECT_TRUE(form->hint->Options().Contains(zkt::hoShowIcon));
+  tip = Hover(*form, u"target2");
+  ASSERT_NE(tip, nullptr);
+  EXPECT_FALSE(IsShaped(*tip));
+  ASSERT_NE(static_cast<zkt::TZKTHintWindow*>(tip)->Icon(), nullptr);
+  EXPECT_GE(tip->Height(), static_cast<zkt::TZKTHintWindow*>(tip)->Icon()->Height());
+  ClickBox(*form, u"balloon");
+  EXPECT_TRUE(form->hint->IsBalloon());
   ClickItem(*form, u"colour", 1);
   EXPECT_EQ(form->hint->Color(), vcl::clWhite);
   ClickItem(*form, u"bevel", 1);
@@ -257,8 +261,7 @@ TEST_F(SystemDemosTest, TheHintDemoTakesOverTooltipsAndGivesThemBack) {
   EXPECT_TRUE(IsShaped(*tip));
 
   ClickBox(*form, u"balloon");
-  EXPECT_FALSE(Find<zkt::TZKTCheckBox>(*form, u"decor")->Checked());
-  EXPECT_FALSE(form->hint->Options().Contains(zkt::hoShowTitle));
+  EXPECT_TRUE(form->hint->Options().Contains(zkt::hoShowTitle));
   tip = Hover(*form, u"target2");
   ASSERT_NE(tip, nullptr);
   EXPECT_TRUE(tip->Visible());

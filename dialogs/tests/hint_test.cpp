@@ -329,6 +329,70 @@ TEST_F(HintTest, TheSystemShadowReplacesThePacksShadowWhenTheDesktopAllowsIt) {
   EXPECT_EQ(body.Apex.Y, window->Height());
 }
 
+// The bevelled hint with box font "abcd" (a 26 by 16 block), title "Ti" (12 by 12), the 16 by 16
+// icon and a 16 by 16 close button inside a one-pixel lowered bevel: the window makes room for
+// every decoration, and the text, the icon and the button all lie inside the bevel.
+TEST_F(HintTest, TheBevelledHintHoldsItsIconCloseButtonAndText) {
+  struct Case {
+    TZKTHintOptions options;
+    vcl::TSize size;
+  };
+  const Case cases[] = {
+      {{}, {25, 14}},
+      {{hoShowIcon}, {45, 20}},
+      {{hoShowCloseButton}, {45, 20}},
+      {{hoShowIcon, hoShowTitle}, {45, 27}},
+      {{hoShowIcon, hoShowTitle, hoShowCloseButton}, {61, 33}},
+  };
+  const vcl::TColor ink = vcl::ColorToRGB(vcl::clInfoText);
+  const vcl::TColor light = vcl::ColorToRGB(vcl::clBtnHighlight);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.options.Bits());
+    TZKTHint hint(nullptr);
+    hint.SetEnabled(false);
+    hint.SetThemeMode(ttmNone);
+    UseBoxFont(hint);
+    hint.TitleFont()->SetName(kBoxFont);
+    hint.TitleFont()->SetHeight(10);
+    hint.SetDefaultTitle(u"Ti");
+    hint.SetCloseBtnType(hcbCustom);
+    hint.SetOptions(hint.Options() + c.options);
+    auto* window = static_cast<TZKTHintWindow*>(hint.CreateCustomWindow());
+    window->SetOrigin({800, 600});
+    window->ActivateHint(Rect(800, 600, 900, 700), u"abcd");
+    const int w = window->Width(), h = window->Height();
+    EXPECT_EQ(w, c.size.cx);
+    EXPECT_EQ(h, c.size.cy);
+    const TRect inner = Rect(1, 1, w - 1, h - 1);
+    if (c.options.Contains(hoShowIcon)) {
+      const TPoint at = window->IconPosition();
+      EXPECT_TRUE(inner.Contains(at));
+      EXPECT_TRUE(inner.Contains({at.X + 15, at.Y + 15}));
+    }
+    int textEnd = w - 1;
+    if (c.options.Contains(hoShowCloseButton)) {
+      const TRect button = window->CloseButtonRect();
+      EXPECT_TRUE(inner.Contains(button.TopLeft()));
+      EXPECT_TRUE(inner.Contains({button.Right - 1, button.Bottom - 1}));
+      textEnd = button.Left;
+    }
+    const auto pixels = Capture(*window);
+    const vcl::TCanvas& canvas = *pixels->Canvas();
+    // The four 5 pixel wide letters leave ink in 20 columns right of the icon.
+    int inkColumns = 0;
+    for (int x = window->TextRect().Left; x < textEnd; ++x) {
+      bool inked = false;
+      for (int y = window->TextRect().Top; y < h - 1; ++y)
+        inked = inked || canvas.Pixel(x, y) == ink;
+      inkColumns += inked ? 1 : 0;
+    }
+    EXPECT_EQ(inkColumns, 20);
+    // Nothing is drawn over the light side of the bevel.
+    for (int y = 1; y < h; ++y) EXPECT_EQ(canvas.Pixel(w - 1, y), light) << "row " << y;
+    for (int x = 1; x < w; ++x) EXPECT_EQ(canvas.Pixel(x, h - 1), light) << "column " << x;
+  }
+}
+
 TEST_F(HintTest, SwitchingTheBalloonOffRemovesTheOutlineOfAShowingHint) {
   TZKTHint hint(nullptr);
   UseBoxFont(hint);

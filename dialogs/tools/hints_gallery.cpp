@@ -143,6 +143,12 @@ void BuildScene(vcl::TComponent* owner, Marks& marks) {
   {
     auto* hint = NewHint<TZKTHint>(owner);
     Show(*hint, {900, 700}, u"TZKTHint, bevelled", marks);
+    auto* decorated = NewHint<TZKTHint>(owner);
+    decorated->SetOptions(decorated->Options() +
+                          TZKTHintOptions{hoShowTitle, hoShowIcon, hoShowCloseButton});
+    decorated->SetCloseBtnType(hcbCustom);
+    decorated->SetDefaultTitle(u"Bevelled");
+    Show(*decorated, {1040, 640}, u"title, icon and\nclose button", marks);
     auto* balloon = NewHint<TZKTHint>(owner);
     balloon->SetIsBalloon(true);
     balloon->SetOptions(balloon->Options() + TZKTHintOptions{hoShowIcon});
