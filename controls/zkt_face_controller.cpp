@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "controls/zkt_custom_control.h"
 #include "controls/zkt_face_controller_intf.h"
 #include "controls/zkt_property_stream.h"
 #include "controls/zkt_stream_values.h"
@@ -188,7 +189,20 @@ void TZKTFaceController::StateChanged(TControl* control) {
 }
 
 void TZKTFaceController::UpdateControls() {
-  for (TControl* control : controls_) control->Invalidate();
+  // A control wearing the face is told that its face changed, as when its state changes: a
+  // panel that keeps its fill in a buffer rebuilds it and its transparent children repaint.
+  const std::vector<TControl*> controls = controls_;
+  for (TControl* control : controls) {
+    if (std::find(controls_.begin(), controls_.end(), control) == controls_.end()) continue;
+    auto* wearer = dynamic_cast<TZKTCustomControl*>(control);
+    if (wearer == nullptr) {
+      control->Invalidate();
+      continue;
+    }
+    wearer->Realign();
+    wearer->GetChange(wearer);
+    wearer->BackUpdate();
+  }
 }
 
 void TZKTFaceController::UpdateStyle() {

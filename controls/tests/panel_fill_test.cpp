@@ -3,6 +3,10 @@
 // an outline font, and the fill control's transparency.
 
 #include "controls/tests/panels_test_support.h"
+
+#include <utility>
+
+#include "controls/zkt_face_controller.h"
 #include "controls/zkt_fill_control.h"
 #include "controls/zkt_panel_caption.h"
 #include "controls/zkt_panel_fill.h"
@@ -119,6 +123,42 @@ TEST_F(PanelFillTest, GradientBufferIsRebuiltOnEveryResizeAndChildrenRepaint) {
     }
     EXPECT_EQ(At(*shot, width - 1, 0), vcl::PixelToRGB(buffer->ScanLine(0)[width - 1]));
   }
+}
+
+// A fill panel wearing its controller's fill: a change of that fill, and a state that names
+// another fill, reach the panel's buffer and the transparent child that shows it.
+TEST_F(PanelFillTest, TheFaceControllersFillReachesTheBufferAndTheChildren) {
+  vcl::TForm* form = ShowForm(vcl::Bounds(100, 100, 40, 30));
+  auto* controller = new TZKTFaceController(form);
+  for (const auto& [name, colour] : {std::pair{u"Fill", vcl::clRed}, {u"Lime", vcl::clLime}}) {
+    auto fill = std::make_unique<TZKTFillObject>();
+    fill->SetStyle(sfBrush);
+    fill->Brush()->SetColor(colour);
+    controller->AddSettingObject(name, std::move(fill));
+  }
+  TZKTCFCStateObject* normal = controller->States()->Add();
+  normal->SetKind(NormalState().Kind);
+  normal->Settings()->Add(u"Fill");
+  controller->States()->Synchronize();
+  auto* panel = Add<TZKTPanelFill>(form, vcl::Bounds(0, 0, 30, 20));
+  panel->SetFaceController(controller);
+  TransparentChild(panel, vcl::Bounds(10, 5, 10, 10));
+  const auto expectEverywhere = [&](vcl::TColor colour, const char* when) {
+    const auto shot = Capture(*form);
+    EXPECT_EQ(At(*shot, 4, 10), colour) << "the panel " << when;
+    EXPECT_EQ(At(*shot, 15, 10), colour) << "the child " << when;
+  };
+  expectEverywhere(vcl::clRed, "at first");
+
+  auto* fill = dynamic_cast<TZKTFillObject*>(controller->Settings()->Find(u"Fill"));
+  fill->Brush()->SetColor(vcl::clBlue);
+  expectEverywhere(vcl::clBlue, "after the fill changed");
+
+  normal->Settings()->Clear();
+  normal->Settings()->Add(u"Lime");
+  controller->States()->Synchronize();
+  controller->UpdateControls();
+  expectEverywhere(vcl::clLime, "after the state named another fill");
 }
 
 TEST_F(PanelFillTest, PassedOnEffectIsAppliedOnceAndChildrenSeeIt) {

@@ -158,10 +158,4 @@ void TfrmTZKTFaceController::ApplyFace() {
     add(KindOf(u"Hot"), names(u"Colour", u"Fill"));
   face->States()->Synchronize();
   face->UpdateControls();
-  // The controller only asks for a repaint; panels that keep their fill painted in a buffer are
-  // told that the fill changed.
-  auto* fill = Setting<zkt::TZKTFillObject>(*face, u"Fill");
-  for (int i = 0; i < face->ControlCount(); ++i)
-    if (auto* control = dynamic_cast<zkt::TZKTCustomControl*>(face->Controls(i)))
-      control->GetChange(fill);
 }
