@@ -28,13 +28,16 @@ using P = TZKTSplitterPanel;
 VCL_PUBLISH(TZKTSplitterPanel, p) {
   p.Bool(u"AutoResizePanes", &P::AutoResizePanes, &P::SetAutoResizePanes).Default(true);
   p.Object(u"Bars", &P::Bars);
+  p.Object(u"Bevel", &P::Bevel);
   p.Bool(u"InstantUpdate", &P::InstantUpdate, &P::SetInstantUpdate).Default(false);
   p.Str(u"IniKey", &P::IniKey, &P::SetIniKey).Default(u"SplitPanel");
+  p.Reference(u"IniLink", &P::IniLink, &P::SetIniLink);
   p.SetOf(u"IniSaveOptions", &P::IniSaveOptions, &P::SetIniSaveOptions)
       .Default(TZKTSplitterIniSaveOptions{ssOrderVisible, ssPosition});
   p.Enum(u"IniUse", &P::IniUse, &P::SetIniUse).Default(ioNone);
   p.Enum(u"Orientation", &P::Orientation, &P::SetOrientation).Default(spVertRight);
   p.Str(u"Section", &P::Section, &P::SetSection).Default(u"Common");
+  p.Event<TZKTSplitChangeEvent>(u"OnSplitChange", &P::OnSplitChange);
 }
 
 namespace {
@@ -340,11 +343,12 @@ TRect TZKTSplitterPanel::GetBarRect(int index) const {
 }
 
 void TZKTSplitterPanel::AlignControls(vcl::TControl* control, TRect& rect) {
+  // The panes share the area inside the bevel, taken before the base shrinks rect to it.
+  TRect r = rect;
+  AdjustClientRect(r);
   TZKTCustomBevelPanel::AlignControls(control, rect);
   const int visible = VisiblePaneCount();
   if (visible == 0 || building_ || bars_->Count() < visible - 1) return;
-  TRect r = rect;
-  AdjustClientRect(r);
   const int l = r.Left, t = r.Top, rr = r.Right, b = r.Bottom;
   auto P = [&](int i) { return std::max(bars_->Items(i)->position_, 0); };
   auto W = [&](int i) { return bars_->Items(i)->width_; };

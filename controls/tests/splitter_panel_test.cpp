@@ -1,8 +1,12 @@
 // The splitter panel: bar places from percentages and limits, pane layouts, dragging and the
-// resize button through real input, and the arrangement kept in ini storage.
+// resize button through real input, the arrangement kept in ini storage, and a form file that
+// sets the published properties and the split handler.
 
 #include "controls/tests/controls_test_support.h"
 #include "controls/zkt_splitter_panel.h"
+#include "core/zkt_bevel.h"
+#include "platform/base/form_streaming.h"
+#include "platform/base/published.h"
 #include "platform/graphics/system_colors.h"
 #include "platform/os/tests/temp_dir.h"
 #include "system/zkt_ini_ctrl.h"
@@ -10,6 +14,19 @@
 
 namespace zkt::testing {
 namespace {
+
+// A form whose stored splitter panel names a handler of the form.
+class TSplitterForm : public vcl::TForm {
+  VCL_DECLARE_CLASS(TSplitterForm)
+  explicit TSplitterForm(vcl::TComponent* owner) : vcl::TForm(owner) {}
+
+  std::vector<int> Moved;
+  void SplitMoved(vcl::TObject*, int index) { Moved.push_back(index); }
+};
+VCL_IMPLEMENT_CLASS(TSplitterForm, vcl::TForm)
+VCL_PUBLISH(TSplitterForm, p) {
+  p.Method(u"SplitMoved", &TSplitterForm::SplitMoved);
+}
 
 class SplitterPanelTest : public ControlsTest {
  protected:
@@ -193,6 +210,62 @@ TEST_F(SplitterPanelTest, BarsAreFilledWithTheirColourAndTheButtonWithItsGrip) {
   EXPECT_EQ(at(99, 36), vcl::clWhite);
   EXPECT_EQ(at(100, 37), vcl::ColorToRGB(vcl::clBtnShadow));
   EXPECT_EQ(at(100, 24), vcl::clRed);
+}
+
+TEST_F(SplitterPanelTest, AFormFileSetsTheBevelTheIniLinkAndTheSplitHandler) {
+  const std::string text =
+      "object SplitterForm: TSplitterForm\n"
+      "  BorderStyle = bsNone\n"
+      "  ClientWidth = 300\n"
+      "  ClientHeight = 200\n"
+      "  object Ini: TZKTIniCtrl\n"
+      "  end\n"
+      "  object Split: TZKTSplitterPanel\n"
+      "    Left = 0\n"
+      "    Top = 0\n"
+      "    Width = 200\n"
+      "    Height = 100\n"
+      "    Bevel.Mode = bmStandard\n"
+      "    Bevel.StandardStyle = lsLowered\n"
+      "    IniLink = Ini\n"
+      "    OnSplitChange = SplitMoved\n"
+      "    object Pane1: TZKTSplitterPane\n"
+      "    end\n"
+      "    object Pane2: TZKTSplitterPane\n"
+      "    end\n"
+      "  end\n"
+      "end\n";
+  TSplitterForm form(nullptr);
+  vcl::ReadComponentForm({reinterpret_cast<const uint8_t*>(text.data()), text.size()}, &form);
+  auto* panel = dynamic_cast<TZKTSplitterPanel*>(form.FindComponent(u"Split"));
+  ASSERT_NE(panel, nullptr);
+  EXPECT_EQ(panel->Bevel()->Mode(), bmStandard);
+  EXPECT_EQ(panel->Bevel()->StandardStyle(), lsLowered);
+  EXPECT_EQ(panel->IniLink(), form.FindComponent(u"Ini"));
+  ASSERT_EQ(panel->PaneCount(), 2);
+  // The panes and the bar share the area inside the lowered frame.
+  const int e = panel->BevelExtent();
+  EXPECT_EQ(e, 2);
+  const vcl::TRect bar = panel->GetBarRect(0);
+  EXPECT_EQ(panel->GetPane(0)->BoundsRect(), vcl::Rect(e, e, bar.Left, 100 - e));
+  EXPECT_EQ(panel->GetPane(1)->BoundsRect(), vcl::Rect(bar.Right, e, 200 - e, 100 - e));
+
+  form.SetBounds(0, 0, 300, 200);
+  form.Show();
+  Pump();
+  const vcl::TPoint from = panel->ClientToScreen({bar.Left + 1, bar.Top + 10});
+  Input().MouseMove(from.X, from.Y);
+  Input().MouseDown();
+  Input().MouseMove(from.X + 30, from.Y);
+  Input().MouseUp();
+  Pump();
+  EXPECT_EQ(form.Moved, std::vector<int>{0});
+  EXPECT_EQ(panel->Bars()->Items(0)->Position(), bar.Left - e + 30);
+
+  const vcl::String written = vcl::ComponentToText(&form);
+  for (const char16_t* line :
+       {u"Bevel.StandardStyle = lsLowered", u"IniLink = Ini", u"OnSplitChange = SplitMoved"})
+    EXPECT_NE(written.find(line), vcl::String::npos) << vcl::StringToUtf8(line);
 }
 
 TEST_F(SplitterPanelTest, ArrangementIsKeptInIniStorageAndMismatchedListsAreNotApplied) {

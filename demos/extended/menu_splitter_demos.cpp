@@ -78,15 +78,13 @@ VCL_PUBLISH(TfrmTZKTSplitterPanel, p) {
   p.Method(u"lockedChange", &TfrmTZKTSplitterPanel::lockedChange);
   p.Method(u"instantChange", &TfrmTZKTSplitterPanel::instantChange);
   p.Method(u"fourthChange", &TfrmTZKTSplitterPanel::fourthChange);
+  p.Method(u"demoSplitChange", &TfrmTZKTSplitterPanel::demoSplitChange);
 }
 
 void TfrmTZKTSplitterPanel::Loaded() {
   vcl::TForm::Loaded();
   demo = dynamic_cast<zkt::TZKTSplitterPanel*>(FindComponent(u"demo"));
   if (demo == nullptr) return;
-  demo->Bevel()->SetMode(zkt::bmStandard);
-  demo->Bevel()->SetStandardStyle(zkt::lsLowered);
-  demo->OnSplitChange = [this](vcl::TObject* sender, int index) { demoSplitChange(sender, index); };
   barStyleChange(nullptr, 1);
 }
 
