@@ -9,8 +9,6 @@
 #include "controls/zkt_limage.h"
 #include "controls/zkt_list_box.h"
 #include "controls/zkt_radio_group.h"
-#include "controls/zkt_simple_label.h"
-#include "core/zkt_application.h"
 #include "core/zkt_bitmap_list.h"
 #include "core/zkt_container.h"
 #include "core/zkt_wave_list.h"
@@ -19,12 +17,9 @@
 #include "demos/container/list_facts.h"
 #include "demos/container/wave_facts.h"
 #include "demos/demo_registry.h"
-#include "platform/backend/headless/headless_session.h"
+#include "demos/tests/demo_test_support.h"
 #include "platform/base/form_streaming.h"
 #include "platform/graphics/pixel.h"
-#include "platform/ui/form_loader.h"
-#include "shell/d_component_data.h"
-#include "shell/d_global_data.h"
 
 namespace {
 
@@ -144,53 +139,8 @@ TEST(ListFactsTest, ByteCountsAreGroupedByThousands) {
 
 // ---- The demos
 
-class ContainerDemosTest : public ::testing::Test {
+class ContainerDemosTest : public panoshow::testing::DemoTest {
  protected:
-  ContainerDemosTest() {
-    panoshow::RegisterDemoForms();
-    previous_ = vcl::SetFormResourceLoader(
-        [](vcl::TComponent& root) { return vcl::ReadFormResourceOfClass(root); });
-    session_.ApplicationObject().CreateForm(d_cdata);
-    session_.ApplicationObject().CreateForm(globaldata);
-  }
-  ~ContainerDemosTest() override { vcl::SetFormResourceLoader(std::move(previous_)); }
-
-  template <typename T>
-  T* Show() {
-    T* form = vcl::CreateForm<T>(nullptr);
-    owned_.reset(form);
-    form->SetBounds(20, 20, form->Width(), form->Height());
-    form->Show();
-    Pump();
-    return form;
-  }
-  void Pump() { session_.ApplicationObject().ProcessMessages(); }
-  template <typename T>
-  T* Find(const vcl::TComponent& root, const char16_t* name) {
-    auto* found = dynamic_cast<T*>(root.FindComponent(name));
-    EXPECT_NE(found, nullptr) << vcl::StringToUtf8(name);
-    return found;
-  }
-  void Click(vcl::TControl& control, TPoint p) {
-    const TPoint at = control.ClientToScreen(p);
-    session_.Input().Click(at.X, at.Y);
-    Pump();
-  }
-  void ClickButton(const vcl::TComponent& root, const char16_t* name) {
-    auto* button = Find<vcl::TControl>(root, name);
-    Click(*button, {button->Width() / 2, button->Height() / 2});
-  }
-  void Tick(const vcl::TComponent& root, const char16_t* name) {
-    auto* box = Find<vcl::TControl>(root, name);
-    Click(*box, {8, box->Height() / 2});
-  }
-  void ClickItem(const vcl::TComponent& root, const char16_t* group, int index) {
-    vcl::TControl& button = *Find<zkt::TZKTRadioGroup>(root, group)->Buttons().at(index);
-    Click(button, {8, button.Height() / 2});
-  }
-  vcl::String Caption(const vcl::TComponent& root, const char16_t* label) {
-    return Find<zkt::TZKTSimpleLabel>(root, label)->Caption();
-  }
   // Pixels of colour inside control as shown on the screen.
   int CountShown(vcl::TControl& control, vcl::TColor colour) {
     Pump();
@@ -202,11 +152,6 @@ class ContainerDemosTest : public ::testing::Test {
         if (vcl::PixelToRGB(shot->ScanLine(origin.Y + y)[origin.X + x]) == colour) ++count;
     return count;
   }
-
-  zkt::TZKTApplicationScope pack_services_;
-  vcl::THeadlessSession session_;
-  vcl::TFormResourceLoader previous_;
-  std::unique_ptr<vcl::TCustomForm> owned_;
 };
 
 TEST_F(ContainerDemosTest, TheThreeDemosAreRealDemos) {

@@ -12,60 +12,34 @@
 #include "controls/zkt_check_box.h"
 #include "controls/zkt_face_controller.h"
 #include "controls/zkt_radio_group.h"
-#include "controls/zkt_simple_label.h"
 #include "controls/zkt_simple_panel.h"
 #include "controls/zkt_splitter_panel.h"
-#include "core/zkt_application.h"
 #include "core/zkt_fill.h"
 #include "demos/demo_registry.h"
 #include "demos/extended/menu_splitter_demos.h"
 #include "demos/forms/form_background_demos.h"
 #include "demos/standard/face_controller_demo.h"
+#include "demos/tests/demo_test_support.h"
 #include "forms/zkt_back.h"
 #include "forms/zkt_form_display.h"
 #include "forms/zkt_form_fill.h"
-#include "platform/backend/headless/headless_session.h"
-#include "platform/base/form_streaming.h"
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/font.h"
 #include "platform/graphics/pixel.h"
 #include "platform/graphics/system_colors.h"
-#include "platform/ui/form_loader.h"
 #include "platform/ui/menus/menu_item.h"
 #include "platform/ui/menus/menu_tracker.h"
 #include "platform/ui/messages.h"
-#include "shell/d_component_data.h"
-#include "shell/d_global_data.h"
 
 namespace {
 
 using vcl::TPoint;
 
-class ExtendedDemosTest : public ::testing::Test {
+class ExtendedDemosTest : public panoshow::testing::DemoTest {
  protected:
-  ExtendedDemosTest() {
-    panoshow::RegisterDemoForms();
-    previous_ = vcl::SetFormResourceLoader(
-        [](vcl::TComponent& root) { return vcl::ReadFormResourceOfClass(root); });
-    session_.ApplicationObject().CreateForm(d_cdata);
-    session_.ApplicationObject().CreateForm(globaldata);
-  }
-  ~ExtendedDemosTest() override {
-    session_.Backend().OnWait = nullptr;
-    owned_.reset();
-    vcl::SetFormResourceLoader(std::move(previous_));
-  }
+  // A menu watcher left behind would look at the test's own variables after they are gone.
+  ~ExtendedDemosTest() override { session_.Backend().OnWait = nullptr; }
 
-  template <typename T>
-  T* Show() {
-    T* form = vcl::CreateForm<T>(nullptr);
-    owned_.reset(form);
-    form->SetBorderStyle(vcl::bsNone);
-    form->SetBounds(20, 20, form->Width(), form->Height());
-    form->Show();
-    Pump();
-    return form;
-  }
   // The demo hosted as a child of a display on a host window, as in the control center.
   template <typename T>
   T* Host() {
@@ -82,27 +56,6 @@ class ExtendedDemosTest : public ::testing::Test {
     display_->AddForm(form, true);
     Pump();
     return form;
-  }
-  void Pump() { session_.ApplicationObject().ProcessMessages(); }
-  template <typename T>
-  T* Find(const vcl::TComponent& root, const char16_t* name) {
-    auto* found = dynamic_cast<T*>(root.FindComponent(name));
-    EXPECT_NE(found, nullptr) << vcl::StringToUtf8(name);
-    return found;
-  }
-  void Click(vcl::TControl& control, TPoint p) {
-    const TPoint at = control.ClientToScreen(p);
-    session_.Input().Click(at.X, at.Y);
-    Pump();
-  }
-  void Tick(const vcl::TComponent& root, const char16_t* name) {
-    auto* box = Find<zkt::TZKTCheckBox>(root, name);
-    Click(*box, {8, box->Height() / 2});
-  }
-  // Clicks the radio button of one item of a group, whatever its columns.
-  void ClickItem(const vcl::TComponent& root, const char16_t* group, int index) {
-    vcl::TControl& button = *Find<zkt::TZKTRadioGroup>(root, group)->Buttons().at(index);
-    Click(button, {8, button.Height() / 2});
   }
   // The colour of a pixel of the control, read from what the shown demo's window shows.
   vcl::TColor PixelOf(vcl::TControl& control, TPoint p) {
@@ -146,10 +99,6 @@ class ExtendedDemosTest : public ::testing::Test {
     Pump();
   }
 
-  zkt::TZKTApplicationScope pack_services_;
-  vcl::THeadlessSession session_;
-  vcl::TFormResourceLoader previous_;
-  std::unique_ptr<vcl::TCustomForm> owned_;
   zkt::TZKTFormDisplay* display_ = nullptr;
   int waits_ = 0;
   bool closing_ = false;
@@ -217,8 +166,7 @@ TEST_F(ExtendedDemosTest, RightClickOpensTheBarMenuWithTheChosenEntries) {
   EXPECT_EQ(seen[0].front(), u"&Count sections and items");
   for (const char16_t* entry : {u"&Small icons", u"Add Sect&ion", u"&Rename Item"})
     EXPECT_TRUE(Contains(seen[0], entry)) << vcl::StringToUtf8(entry);
-  EXPECT_EQ(Find<zkt::TZKTSimpleLabel>(*form, u"opened")->Caption(),
-            u"The menu was opened on the bar.");
+  EXPECT_EQ(Caption(*form, u"opened"), u"The menu was opened on the bar.");
 
   Tick(*form, u"sectionEntries");
   Tick(*form, u"iconSize");
@@ -233,8 +181,7 @@ TEST_F(ExtendedDemosTest, RightClickOpensTheBarMenuWithTheChosenEntries) {
   RightClick(bar, {bar.Width() / 2, bar.Height() / 2});
   WatchMenu(seen, [this] { session_.Input().Char(u'c'); });
   RightClick(bar, {bar.Width() / 2, bar.Height() / 2});
-  EXPECT_EQ(Find<zkt::TZKTSimpleLabel>(*form, u"contents")->Caption(),
-            u"The bar holds 2 sections and 5 items.");
+  EXPECT_EQ(Caption(*form, u"contents"), u"The bar holds 2 sections and 5 items.");
 }
 
 TEST_F(ExtendedDemosTest, FreeingTheBarDemoClosesItsOpenMenu) {
@@ -279,8 +226,7 @@ TEST_F(ExtendedDemosTest, DraggingTheBarMovesItAndTheGroupsReshapeThePanel) {
   Pump();
   EXPECT_EQ(panel.Bars()->Items(0)->Position(), before + 40);
   EXPECT_EQ(panel.GetPane(0)->Width(), before + 40);
-  EXPECT_EQ(Find<zkt::TZKTSimpleLabel>(*form, u"place")->Caption().substr(0, 16),
-            u"Bar 1 now sits a");
+  EXPECT_EQ(Caption(*form, u"place").substr(0, 16), u"Bar 1 now sits a");
 
   ClickItem(*form, u"orientation", 1);
   EXPECT_EQ(panel.Orientation(), zkt::spHorzDown);

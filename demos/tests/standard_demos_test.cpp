@@ -19,7 +19,6 @@
 #include "controls/zkt_simple_label.h"
 #include "controls/zkt_simple_panel.h"
 #include "controls/zkt_speed_button.h"
-#include "core/zkt_application.h"
 #include "core/zkt_bevel.h"
 #include "core/zkt_caption.h"
 #include "core/zkt_fill.h"
@@ -30,63 +29,16 @@
 #include "demos/extended/fill_demos.h"
 #include "demos/standard/standard_demos.h"
 #include "demos/system/system_demos.h"
+#include "demos/tests/demo_test_support.h"
 #include "forms/zkt_form_display.h"
-#include "platform/backend/headless/headless_session.h"
-#include "platform/base/form_streaming.h"
-#include "platform/ui/form_loader.h"
 #include "shell/d_component_data.h"
-#include "shell/d_global_data.h"
 #include "system/zkt_stop_watch.h"
 
 namespace {
 
 using vcl::TPoint;
 
-class StandardDemosTest : public ::testing::Test {
- protected:
-  StandardDemosTest() {
-    panoshow::RegisterDemoForms();
-    previous_ = vcl::SetFormResourceLoader(
-        [](vcl::TComponent& root) { return vcl::ReadFormResourceOfClass(root); });
-    // The demos take their glyphs from the program's pictures, as in Panoshow.
-    session_.ApplicationObject().CreateForm(d_cdata);
-    session_.ApplicationObject().CreateForm(globaldata);
-  }
-  ~StandardDemosTest() override { vcl::SetFormResourceLoader(std::move(previous_)); }
-
-  template <typename T>
-  T* Show() {
-    T* form = vcl::CreateForm<T>(nullptr);
-    owned_.reset(form);
-    form->SetBorderStyle(vcl::bsNone);
-    form->SetBounds(20, 20, form->Width(), form->Height());
-    form->Show();
-    Pump();
-    return form;
-  }
-  void Pump() { session_.ApplicationObject().ProcessMessages(); }
-  template <typename T>
-  T* Find(const vcl::TComponent& root, const char16_t* name) {
-    auto* found = dynamic_cast<T*>(root.FindComponent(name));
-    EXPECT_NE(found, nullptr) << vcl::StringToUtf8(name);
-    return found;
-  }
-  void Click(vcl::TControl& control, TPoint p) {
-    const TPoint at = control.ClientToScreen(p);
-    session_.Input().Click(at.X, at.Y);
-    Pump();
-  }
-  // Clicks the radio button of item index in a group of count items, one column.
-  void ClickItem(zkt::TZKTRadioGroup& group, int index, int count) {
-    const int band = (group.Height() - 16) / count;
-    Click(group, {16, 14 + band * index + band / 2});
-  }
-
-  zkt::TZKTApplicationScope pack_services_;
-  vcl::THeadlessSession session_;
-  vcl::TFormResourceLoader previous_;
-  std::unique_ptr<vcl::TCustomForm> owned_;
-};
+class StandardDemosTest : public panoshow::testing::DemoTest {};
 
 TEST_F(StandardDemosTest, EveryDemoIsARealDemoReadFromItsFormFile) {
   for (const char16_t* name :
@@ -98,18 +50,17 @@ TEST_F(StandardDemosTest, EveryDemoIsARealDemoReadFromItsFormFile) {
 
 TEST_F(StandardDemosTest, SimpleLabelTakesTheChosenEffectAndAlignment) {
   auto* form = Show<TfrmTZKTSimpleLabel>();
-  ClickItem(*Find<zkt::TZKTRadioGroup>(*form, u"effect"), 3, 5);
+  ClickItem(*form, u"effect", 3);
   EXPECT_EQ(form->demo->Font3D()->Style(), zkt::tdShadow);
-  ClickItem(*Find<zkt::TZKTRadioGroup>(*form, u"alignment"), 2, 3);
+  ClickItem(*form, u"alignment", 2);
   EXPECT_EQ(form->demo->Alignment(), zkt::agBottomRight);
 }
 
 TEST_F(StandardDemosTest, LabelGoesTransparentAndChangesItsBevel) {
   auto* form = Show<TfrmTZKTLabel>();
-  auto* box = Find<zkt::TZKTCheckBox>(*form, u"transparent");
-  Click(*box, {8, box->Height() / 2});
+  Tick(*form, u"transparent");
   EXPECT_TRUE(form->demo->Transparent());
-  ClickItem(*Find<zkt::TZKTRadioGroup>(*form, u"bevel"), 2, 4);
+  ClickItem(*form, u"bevel", 2);
   EXPECT_EQ(form->demo->Bevel()->StandardStyle(), zkt::lsRaised);
 }
 
@@ -117,11 +68,10 @@ TEST_F(StandardDemosTest, SpeedButtonsReportPressesAndGroup) {
   auto* form = Show<TfrmTZKTSpeedButton>();
   zkt::TZKTSpeedButton* save = form->Button(2);
   Click(*save, {save->Width() / 2, save->Height() / 2});
-  EXPECT_EQ(Find<zkt::TZKTSimpleLabel>(*form, u"clicked")->Caption(), u"Pressed: Save");
-  auto* grouped = Find<zkt::TZKTCheckBox>(*form, u"grouped");
-  Click(*grouped, {8, grouped->Height() / 2});
+  EXPECT_EQ(Caption(*form, u"clicked"), u"Pressed: Save");
+  Tick(*form, u"grouped");
   for (int n = 1; n <= 3; ++n) EXPECT_EQ(form->Button(n)->GroupIndex(), 1);
-  ClickItem(*Find<zkt::TZKTRadioGroup>(*form, u"style"), 1, 4);
+  ClickItem(*form, u"style", 1);
   EXPECT_EQ(form->Button(1)->ButtonStyle(), zkt::ubsFlat);
 }
 
@@ -129,9 +79,8 @@ TEST_F(StandardDemosTest, ButtonCountsAndCanBeSwitchedOff) {
   auto* form = Show<TfrmTZKTButton>();
   Click(*form->demo, {20, 20});
   Click(*form->demo, {20, 20});
-  EXPECT_EQ(Find<zkt::TZKTSimpleLabel>(*form, u"count")->Caption(), u"Pressed 2 times");
-  auto* enabled = Find<zkt::TZKTCheckBox>(*form, u"enabled");
-  Click(*enabled, {8, enabled->Height() / 2});
+  EXPECT_EQ(Caption(*form, u"count"), u"Pressed 2 times");
+  Tick(*form, u"enabled");
   EXPECT_FALSE(form->demo->Enabled());
   Click(*form->demo, {20, 20});
   EXPECT_EQ(form->Presses, 2);
@@ -139,48 +88,46 @@ TEST_F(StandardDemosTest, ButtonCountsAndCanBeSwitchedOff) {
 
 TEST_F(StandardDemosTest, PanelBorderAndColourFollowTheGroups) {
   auto* form = Show<TfrmTZKTSimplePanel>();
-  ClickItem(*Find<zkt::TZKTRadioGroup>(*form, u"border"), 4, 5);
+  ClickItem(*form, u"border", 4);
   EXPECT_EQ(form->demo->Bevel()->StandardStyle(), zkt::lsSingle);
-  ClickItem(*Find<zkt::TZKTRadioGroup>(*form, u"colour"), 1, 3);
+  ClickItem(*form, u"colour", 1);
   EXPECT_EQ(form->demo->Color(), vcl::TColor(0x00E1FFFF));
 }
 
 TEST_F(StandardDemosTest, CheckBoxShowsItsState) {
   auto* form = Show<TfrmTZKTCheckBox>();
-  Click(*form->demo, {8, form->demo->Height() / 2});
-  EXPECT_EQ(Find<zkt::TZKTSimpleLabel>(*form, u"state")->Caption(), u"State: checked");
+  Tick(*form, u"demo");
+  EXPECT_EQ(Caption(*form, u"state"), u"State: checked");
 }
 
 TEST_F(StandardDemosTest, RadioGroupNamesTheChoiceAndTakesColumns) {
   auto* form = Show<TfrmTZKTRadioGroup>();
-  ClickItem(*form->demo, 3, 6);
-  EXPECT_EQ(Find<zkt::TZKTSimpleLabel>(*form, u"chosen")->Caption(), u"Chosen: Download");
-  ClickItem(*Find<zkt::TZKTRadioGroup>(*form, u"columns"), 2, 3);
+  ClickItem(*form, u"demo", 3);
+  EXPECT_EQ(Caption(*form, u"chosen"), u"Chosen: Download");
+  ClickItem(*form, u"columns", 2);
   EXPECT_EQ(form->demo->Columns(), 3);
 }
 
 TEST_F(StandardDemosTest, CheckGroupSumsItsTickedEntries) {
   auto* form = Show<TfrmTZKTCheckGroup>();
-  const int band = (form->demo->Height() - 16) / 4;
-  Click(*form->demo, {16, 14 + band / 2});
-  Click(*form->demo, {16, 14 + band * 2 + band / 2});
-  EXPECT_EQ(Find<zkt::TZKTSimpleLabel>(*form, u"value")->Caption(),
-            u"Value: " + vcl::IntToStr(form->demo->Value()));
+  ClickItem(*form, u"demo", 0);
+  ClickItem(*form, u"demo", 2);
+  EXPECT_EQ(Caption(*form, u"value"), u"Value: " + vcl::IntToStr(form->demo->Value()));
   EXPECT_NE(form->demo->Value(), 0);
 }
 
 TEST_F(StandardDemosTest, EdgesAndFillsFollowTheirGroups) {
   auto* edge = Show<TfrmTZKTDrawEdge>();
-  ClickItem(*Find<zkt::TZKTRadioGroup>(*edge, u"kind"), 1, 3);
+  ClickItem(*edge, u"kind", 1);
   EXPECT_EQ(edge->demo->Style(), zkt::esDiagonal);
   auto* fill = Show<TfrmTZKTFill>();
-  ClickItem(*Find<zkt::TZKTRadioGroup>(*fill, u"fill"), 0, 3);
+  ClickItem(*fill, u"fill", 0);
   EXPECT_EQ(fill->demo->FillObject()->Style(), zkt::sfNone);
   auto* panel = Show<TfrmTZKTPanelFill>();
-  ClickItem(*Find<zkt::TZKTRadioGroup>(*panel, u"gradient"), 1, 5);
+  ClickItem(*panel, u"gradient", 1);
   EXPECT_EQ(panel->demo->FillObject()->Gradient()->Style(), zkt::gstVertical);
   auto* group = Show<TfrmTZKTGroupBox>();
-  ClickItem(*Find<zkt::TZKTRadioGroup>(*group, u"align"), 2, 3);
+  ClickItem(*group, u"align", 2);
   EXPECT_EQ(group->demo->Alignment(), zkt::gcaTopRight);
 }
 
@@ -192,33 +139,29 @@ TEST_F(StandardDemosTest, StopWatchShowsWhatItMeasuredAndVersionsAreListed) {
   EXPECT_TRUE(watch->watch->Active());
   Click(*stop, {10, 10});
   EXPECT_FALSE(watch->watch->Active());
-  EXPECT_EQ(Find<zkt::TZKTSimpleLabel>(*watch, u"shown")->Caption(),
-            watch->watch->DisplayCaption());
+  EXPECT_EQ(Caption(*watch, u"shown"), watch->watch->DisplayCaption());
 
   auto* versions = Show<TfrmTZKTVersionInfo>();
   for (int i = 1; i <= 6; ++i)
-    EXPECT_FALSE(Find<zkt::TZKTSimpleLabel>(*versions, (u"value" + vcl::IntToStr(i)).c_str())
-                     ->Caption()
-                     .empty());
+    EXPECT_FALSE(Caption(*versions, u"value" + vcl::IntToStr(i)).empty());
 }
 
 TEST_F(StandardDemosTest, RadioButtonsListsAndPicturesFollowTheirControls) {
   auto* radios = Show<TfrmTZKTRadioButton>();
   auto* large = Find<vcl::TControl>(*radios, u"choice3");
   Click(*large, {8, large->Height() / 2});
-  EXPECT_EQ(Find<zkt::TZKTSimpleLabel>(*radios, u"chosen")->Caption(), u"Size: Large");
+  EXPECT_EQ(Caption(*radios, u"chosen"), u"Size: Large");
 
   auto* list = Show<TfrmTZKTListBox>();
-  auto* header = Find<zkt::TZKTCheckBox>(*list, u"header");
-  Click(*header, {8, header->Height() / 2});
+  Tick(*list, u"header");
   EXPECT_FALSE(list->demo->HeaderVisible());
-  ClickItem(*Find<zkt::TZKTRadioGroup>(*list, u"grid"), 1, 4);
+  ClickItem(*list, u"grid", 1);
   EXPECT_EQ(list->demo->GridLines(), zkt::glHorizontal);
 
   auto* picture = Show<TfrmTZKTLImage>();
-  ClickItem(*Find<zkt::TZKTRadioGroup>(*picture, u"style"), 2, 3);
+  ClickItem(*picture, u"style", 2);
   EXPECT_EQ(picture->demo->Style(), zkt::sbTile);
-  ClickItem(*Find<zkt::TZKTRadioGroup>(*picture, u"picture"), 1, 3);
+  ClickItem(*picture, u"picture", 1);
   EXPECT_EQ(picture->demo->ImageIndex(), 1);
 }
 
@@ -227,7 +170,7 @@ TEST_F(StandardDemosTest, ContainersShowAndHideTheirContents) {
   auto* close = Find<vcl::TControl>(*header, u"btnClose");
   Click(*close, {10, 10});
   EXPECT_FALSE(header->panel->Visible());
-  EXPECT_EQ(Find<zkt::TZKTSimpleLabel>(*header, u"state")->Caption(), u"The panel is closed.");
+  EXPECT_EQ(Caption(*header, u"state"), u"The panel is closed.");
   auto* pin = Find<vcl::TControl>(*header, u"btnPin");
   Click(*pin, {10, 10});
   EXPECT_TRUE(header->panel->Visible());
@@ -235,10 +178,10 @@ TEST_F(StandardDemosTest, ContainersShowAndHideTheirContents) {
   auto* display = Show<TfrmTZKTFormDisplay>();
   ASSERT_NE(display->display->ActiveForm(), nullptr);
   EXPECT_EQ(display->display->ActiveForm()->ClassName(), u"TfrmTZKTPanelFill");
-  ClickItem(*Find<zkt::TZKTRadioGroup>(*display, u"which"), 2, 3);
+  ClickItem(*display, u"which", 2);
   EXPECT_EQ(display->display->ActiveForm()->ClassName(), u"TfrmTZKTSimpleLabel");
   EXPECT_EQ(display->display->FormCount(), 1);
-  ClickItem(*Find<zkt::TZKTRadioGroup>(*display, u"place"), 2, 3);
+  ClickItem(*display, u"place", 2);
   EXPECT_EQ(display->display->Position(), zkt::fdpClient);
 }
 
@@ -262,7 +205,7 @@ TEST_F(StandardDemosTest, ButtonBarNamesTheClickedItem) {
     if (bar.ItemAt({bar.Width() / 2, y}) == 1) at = {bar.Width() / 2, y};
   ASSERT_GE(at.X, 0);
   Click(bar, at);
-  EXPECT_EQ(Find<zkt::TZKTSimpleLabel>(*form, u"clicked")->Caption(), u"Labels: Label");
+  EXPECT_EQ(Caption(*form, u"clicked"), u"Labels: Label");
 }
 
 }  // namespace

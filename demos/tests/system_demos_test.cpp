@@ -12,22 +12,18 @@
 #include "controls/zkt_check_box.h"
 #include "controls/zkt_list_box.h"
 #include "controls/zkt_radio_group.h"
-#include "controls/zkt_simple_label.h"
-#include "core/zkt_application.h"
 #include "core/zkt_timer_pool.h"
 #include "demos/demo_registry.h"
 #include "demos/system/hint_demos.h"
 #include "demos/system/timer_ini_demos.h"
+#include "demos/tests/demo_test_support.h"
 #include "dialogs/zkt_hint_windows.h"
 #include "dialogs/zkt_hints.h"
 #include "dialogs/zkt_message_hint.h"
-#include "platform/backend/headless/headless_session.h"
-#include "platform/base/form_streaming.h"
 #include "platform/os/clock.h"
 #include "platform/os/registry.h"
 #include "platform/os/standard_folders.h"
 #include "platform/os/tests/temp_dir.h"
-#include "platform/ui/form_loader.h"
 #include "platform/ui/window_system.h"
 #include "system/tests/ini_test_support.h"
 #include "system/zkt_ini_ctrl.h"
@@ -36,65 +32,27 @@ namespace {
 
 using vcl::TPoint;
 
-class SystemDemosTest : public ::testing::Test {
+// What is in place before the session starts and until it ends: the virtual clock its timers
+// run on and a private folder for the registry store.
+class SystemSetting {
  protected:
-  SystemDemosTest() {
-    panoshow::RegisterDemoForms();
-    previous_ = vcl::SetFormResourceLoader(
-        [](vcl::TComponent& root) { return vcl::ReadFormResourceOfClass(root); });
-  }
-  ~SystemDemosTest() override {
-    owned_.reset();
-    vcl::SetFormResourceLoader(std::move(previous_));
-  }
+  vcl::VirtualClock clock_;
+  vcl::ScopedClock scoped_clock_{clock_};
+  vcl::testing::TempDir config_home_;
+  zkt::testing::ScopedConfigHome scoped_config_{config_home_.Path()};
+};
 
-  template <typename T>
-  T* Show() {
-    T* form = vcl::CreateForm<T>(nullptr);
-    owned_.reset(form);
-    form->SetBorderStyle(vcl::bsNone);
-    form->SetBounds(100, 300, form->Width(), form->Height());
-    form->Show();
-    Pump();
-    return form;
-  }
-  void Free() {
-    owned_.reset();
-    Pump();
-  }
-  void Pump() { session_.ApplicationObject().ProcessMessages(); }
+class SystemDemosTest : protected SystemSetting, public panoshow::testing::DemoTest {
+ protected:
+  // Room for the demos with their hints below and beside them.
+  SystemDemosTest() : DemoTest({1600, 1200}, {100, 300}) {}
+
   // Lets time pass in steps of the timer pool's base period.
   void Run(int ms) {
     for (int done = 0; done < ms; done += 50) {
       clock_.Advance(50);
       Pump();
     }
-  }
-  template <typename T>
-  T* Find(const vcl::TComponent& root, const std::u16string& name) {
-    auto* found = dynamic_cast<T*>(root.FindComponent(name));
-    EXPECT_NE(found, nullptr) << vcl::StringToUtf8(name);
-    return found;
-  }
-  void Click(vcl::TControl& control, TPoint p) {
-    const TPoint at = control.ClientToScreen(p);
-    session_.Input().Click(at.X, at.Y);
-    Pump();
-  }
-  void ClickBox(const vcl::TComponent& root, const std::u16string& name) {
-    auto* box = Find<vcl::TControl>(root, name);
-    Click(*box, {8, box->Height() / 2});
-  }
-  void ClickButton(const vcl::TComponent& root, const std::u16string& name) {
-    auto* button = Find<vcl::TControl>(root, name);
-    Click(*button, {button->Width() / 2, button->Height() / 2});
-  }
-  void ClickItem(const vcl::TComponent& root, const std::u16string& group, int index) {
-    vcl::TControl* button = Find<zkt::TZKTRadioGroup>(root, group)->Buttons().at(index);
-    Click(*button, {8, button->Height() / 2});
-  }
-  vcl::String Caption(const vcl::TComponent& root, const std::u16string& label) {
-    return Find<zkt::TZKTSimpleLabel>(root, label)->Caption();
   }
   // Rests the mouse on the middle of a control until the application shows its tooltip.
   vcl::THintWindow* Hover(const vcl::TComponent& root, const std::u16string& name) {
@@ -119,16 +77,6 @@ class SystemDemosTest : public ::testing::Test {
       if (window->Visible()) ++visible;
     return visible;
   }
-
-  vcl::VirtualClock clock_;
-  vcl::ScopedClock scoped_clock_{clock_};
-  vcl::THeadlessSession session_{{1600, 1200}};
-  zkt::TZKTApplicationScope pack_services_;
-  // The registry store of these tests lies in a private folder.
-  vcl::testing::TempDir config_home_;
-  zkt::testing::ScopedConfigHome scoped_config_{config_home_.Path()};
-  vcl::TFormResourceLoader previous_;
-  std::unique_ptr<vcl::TCustomForm> owned_;
 };
 
 TEST_F(SystemDemosTest, TheDemosAreRealDemos) {
@@ -147,7 +95,7 @@ TEST_F(SystemDemosTest, EachPoolTimerCountsAtItsOwnInterval) {
   EXPECT_EQ(Caption(*form, u"count3"), u"1 tick");    // every second
 
   // A stopped timer keeps its last count while the others go on.
-  ClickBox(*form, u"running2");
+  Tick(*form, u"running2");
   EXPECT_FALSE(form->pool->GetTimer(2)->Enabled());
   EXPECT_EQ(Caption(*form, u"poolstate"),
             u"One platform timer every 50 ms serves 3 timers; 2 are running.");
@@ -158,7 +106,7 @@ TEST_F(SystemDemosTest, EachPoolTimerCountsAtItsOwnInterval) {
   EXPECT_EQ(Caption(*form, u"count2"), u"4 ticks");
   EXPECT_EQ(Caption(*form, u"count3"), u"2 ticks");
 
-  ClickBox(*form, u"running2");
+  Tick(*form, u"running2");
   EXPECT_EQ(Caption(*form, u"count2"), u"0 ticks");
   Run(250);
   EXPECT_EQ(Caption(*form, u"count2"), u"1 tick");
@@ -196,7 +144,7 @@ TEST_F(SystemDemosTest, IniValuesGoToEachStoreAndComeBack) {
     EXPECT_NE(stored_line(u"Colour").find(u"clTeal"), vcl::String::npos);
 
     // Changed controls take the stored values again on reading back.
-    ClickBox(*form, u"sound");
+    Tick(*form, u"sound");
     ClickItem(*form, u"zoom", 0);
     ClickItem(*form, u"colour", 2);
     ClickButton(*form, u"btnRead");
@@ -214,7 +162,7 @@ TEST_F(SystemDemosTest, IniValuesGoToEachStoreAndComeBack) {
 
   // A scrambled note is stored unreadable and reads back as written.
   ClickItem(*form, u"target", 0);
-  ClickBox(*form, u"scrambled");
+  Tick(*form, u"scrambled");
   ClickButton(*form, u"btnWrite");
   EXPECT_TRUE(stored_line(u"Settings survive").empty());
   EXPECT_FALSE(stored_line(u"Note=").empty());
@@ -242,7 +190,7 @@ TEST_F(SystemDemosTest, TheHintDemoTakesOverTooltipsAndGivesThemBack) {
   EXPECT_FALSE(IsShaped(*tip));
 
   // Title and icon in the bevelled rectangle, then in the balloon.
-  ClickBox(*form, u"decor");
+  Tick(*form, u"decor");
   EXPECT_TRUE(form->hint->Options().Contains(zkt::hoShowTitle));
   EXPECT_TRUE(form->hint->Options().Contains(zkt::hoShowIcon));
   tip = Hover(*form, u"target2");
@@ -250,7 +198,7 @@ TEST_F(SystemDemosTest, TheHintDemoTakesOverTooltipsAndGivesThemBack) {
   EXPECT_FALSE(IsShaped(*tip));
   ASSERT_NE(static_cast<zkt::TZKTHintWindow*>(tip)->Icon(), nullptr);
   EXPECT_GE(tip->Height(), static_cast<zkt::TZKTHintWindow*>(tip)->Icon()->Height());
-  ClickBox(*form, u"balloon");
+  Tick(*form, u"balloon");
   EXPECT_TRUE(form->hint->IsBalloon());
   ClickItem(*form, u"colour", 1);
   EXPECT_EQ(form->hint->Color(), vcl::clWhite);
@@ -260,7 +208,7 @@ TEST_F(SystemDemosTest, TheHintDemoTakesOverTooltipsAndGivesThemBack) {
   ASSERT_NE(tip, nullptr);
   EXPECT_TRUE(IsShaped(*tip));
 
-  ClickBox(*form, u"balloon");
+  Tick(*form, u"balloon");
   EXPECT_TRUE(form->hint->Options().Contains(zkt::hoShowTitle));
   tip = Hover(*form, u"target2");
   ASSERT_NE(tip, nullptr);
@@ -279,13 +227,13 @@ TEST_F(SystemDemosTest, TheShapedHintFollowsItsControls) {
   EXPECT_EQ(form->hint->Style(), zkt::hsEllipse);
   ClickItem(*form, u"position", 2);
   EXPECT_EQ(form->hint->Position(), zkt::hpBelowLeft);
-  ClickBox(*form, u"showtitle");
-  ClickBox(*form, u"rightangled");
+  Tick(*form, u"showtitle");
+  Tick(*form, u"rightangled");
   EXPECT_EQ(form->hint->Options(),
             (zkt::TZKTHintOptions{zkt::hoShowTitle, zkt::hoRightAngledNose}));
-  ClickBox(*form, u"shadow");
+  Tick(*form, u"shadow");
   EXPECT_EQ(form->hint->Shadow()->Style(), zkt::hssNone);
-  ClickBox(*form, u"gradient");
+  Tick(*form, u"gradient");
   EXPECT_TRUE(form->hint->UseGradient());
 
   vcl::THintWindow* tip = Hover(*form, u"target2");
@@ -315,7 +263,7 @@ TEST_F(SystemDemosTest, MessagesShowAtTheFieldsAndGoWithTheDemo) {
   EXPECT_FALSE(form->hint->IsDisplaying());
 
   ClickItem(*form, u"icon", 2);
-  ClickBox(*form, u"several");
+  Tick(*form, u"several");
   EXPECT_FALSE(Find<zkt::TZKTCheckBox>(*form, u"hold")->Checked());
   ClickButton(*form, u"btnCheck");
   ASSERT_EQ(form->hint->Windows().size(), 3u);
@@ -326,8 +274,8 @@ TEST_F(SystemDemosTest, MessagesShowAtTheFieldsAndGoWithTheDemo) {
   EXPECT_FALSE(form->hint->IsDisplaying());
 
   // Freed while a message holds the mouse.
-  ClickBox(*form, u"several");
-  ClickBox(*form, u"hold");
+  Tick(*form, u"several");
+  Tick(*form, u"hold");
   ClickButton(*form, u"btnCheck");
   ASSERT_TRUE(form->hint->IsDisplaying());
   EXPECT_NE(vcl::TWindowSystem::Current().Capture(), vcl::HWND{});

@@ -1,0 +1,96 @@
+#pragma once
+// What the demo tests share: a headless display with the program's data modules, demo forms
+// read from their form files, and clicks on their controls through injected input.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "controls/zkt_button_group.h"
+#include "controls/zkt_check_box.h"
+#include "controls/zkt_simple_label.h"
+#include "core/zkt_application.h"
+#include "demos/demo_registry.h"
+#include "platform/backend/headless/headless_session.h"
+#include "platform/base/form_streaming.h"
+#include "platform/ui/form.h"
+#include "platform/ui/form_loader.h"
+#include "shell/d_component_data.h"
+#include "shell/d_global_data.h"
+
+namespace panoshow::testing {
+
+class DemoTest : public ::testing::Test {
+ protected:
+  // A screen of the given size; Show places each demo's top left corner at shownAt.
+  explicit DemoTest(vcl::TSize screen = {1280, 1024}, vcl::TPoint shownAt = {20, 20})
+      : session_(screen), shown_at_(shownAt) {
+    RegisterDemoForms();
+    previous_ = vcl::SetFormResourceLoader(
+        [](vcl::TComponent& root) { return vcl::ReadFormResourceOfClass(root); });
+    // The demos take their glyphs from the program's pictures, as in Panoshow.
+    session_.ApplicationObject().CreateForm(d_cdata);
+    session_.ApplicationObject().CreateForm(globaldata);
+  }
+  ~DemoTest() override {
+    owned_.reset();
+    vcl::SetFormResourceLoader(std::move(previous_));
+  }
+
+  // The demo shown on its own, borderless; it stays until the next one or Free.
+  template <typename T>
+  T* Show() {
+    T* form = vcl::CreateForm<T>(nullptr);
+    owned_.reset(form);
+    form->SetBorderStyle(vcl::bsNone);
+    form->SetBounds(shown_at_.X, shown_at_.Y, form->Width(), form->Height());
+    form->Show();
+    Pump();
+    return form;
+  }
+  void Free() {
+    owned_.reset();
+    Pump();
+  }
+  void Pump() { session_.ApplicationObject().ProcessMessages(); }
+
+  template <typename T>
+  T* Find(const vcl::TComponent& root, const vcl::String& name) {
+    auto* found = dynamic_cast<T*>(root.FindComponent(name));
+    EXPECT_NE(found, nullptr) << vcl::StringToUtf8(name);
+    return found;
+  }
+  vcl::String Caption(const vcl::TComponent& root, const vcl::String& label) {
+    return Find<zkt::TZKTSimpleLabel>(root, label)->Caption();
+  }
+
+  void Click(vcl::TControl& control, vcl::TPoint p) {
+    const vcl::TPoint at = control.ClientToScreen(p);
+    session_.Input().Click(at.X, at.Y);
+    Pump();
+  }
+  // Clicks the box of a check box.
+  void Tick(const vcl::TComponent& root, const vcl::String& name) {
+    auto* box = Find<zkt::TZKTCheckBox>(root, name);
+    Click(*box, {8, box->Height() / 2});
+  }
+  void ClickButton(const vcl::TComponent& root, const vcl::String& name) {
+    auto* button = Find<vcl::TControl>(root, name);
+    Click(*button, {button->Width() / 2, button->Height() / 2});
+  }
+  // Clicks the box of one item of a radio or check group, whatever its columns.
+  void ClickItem(const vcl::TComponent& root, const vcl::String& group, int index) {
+    vcl::TControl& button = *Find<zkt::TZKTCustomButtonGroup>(root, group)->Buttons().at(index);
+    Click(button, {8, button.Height() / 2});
+  }
+
+  zkt::TZKTApplicationScope pack_services_;
+  vcl::THeadlessSession session_;
+  vcl::TFormResourceLoader previous_;
+  std::unique_ptr<vcl::TCustomForm> owned_;
+
+ private:
+  const vcl::TPoint shown_at_;
+};
+
+}  // namespace panoshow::testing
