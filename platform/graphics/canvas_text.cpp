@@ -22,6 +22,7 @@ class BlendingSink : public GlyphSink {
       raster::BlendCoverage(alpha + (x0 - x), color_, painter_.Target().ScanLine(y) + x0, x1 - x0);
     });
   }
+  TRect Bounds() const override { return painter_.Clip().Bounds(); }
 
  private:
   const raster::Painter& painter_;

@@ -37,9 +37,38 @@ void ForEachCharacter(StringView text, Visit visit) {
   }
 }
 
+// The pen positions of [from, to) whose band can reach the sink's bounds: a line of any length
+// then costs no more than the area it crosses there (a turned band is rasterised in its
+// bounding box). False when none can.
+bool ClipBandToSink(const text::LineBand& band, const text::Rotation& rotation, int x, int y,
+                    const TRect& bounds, int& from, int& to) {
+  double lo = std::min(from, to), hi = std::max(from, to);
+  // The band lies within margin of the line through the reference point along the baseline.
+  const double margin = std::abs(band.Top) + band.Thickness + 2.0;
+  double stepX = 0, stepY = 0;
+  rotation.Apply(1, 0, stepX, stepY);
+  const auto keep = [&](double origin, double step, double low, double high) {
+    low -= margin + origin;
+    high += margin - origin;
+    if (std::abs(step) < 1e-9) {
+      if (low > 0 || high < 0) hi = lo - 1;
+      return;
+    }
+    const double a = low / step, b = high / step;
+    lo = std::max(lo, std::min(a, b));
+    hi = std::min(hi, std::max(a, b));
+  };
+  keep(x, stepX, bounds.Left, bounds.Right);
+  keep(y, stepY, bounds.Top, bounds.Bottom);
+  if (lo >= hi) return false;
+  from = static_cast<int>(std::floor(lo));
+  to = static_cast<int>(std::ceil(hi));
+  return from < to;
+}
+
 void FillBand(const text::LineBand& band, int from, int to, const text::Rotation& rotation,
               bool antialiased, int x, int y, GlyphSink& sink) {
-  if (from == to) return;
+  if (from == to || !ClipBandToSink(band, rotation, x, y, sink.Bounds(), from, to)) return;
   constexpr FT_Pos kOne = 64;
   text::RectOutline rect;
   rect.Add(std::min(from, to) * kOne, -(band.Top + band.Thickness) * kOne,

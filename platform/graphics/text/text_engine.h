@@ -11,6 +11,7 @@
 // Bold and italic do not change it; rotation turns it about the reference point like any font.
 // Underline: the row Ascent + 1 (at most Height - 1); strike-out: the row Ascent / 2.
 
+#include <climits>
 #include <cstdint>
 #include <vector>
 
@@ -31,6 +32,8 @@ class GlyphSink {
  public:
   virtual ~GlyphSink() = default;
   virtual void Coverage(int x, int y, int count, const uint8_t* alpha) = 0;
+  // Where coverage can land at all; underlines and strike-outs are drawn only as far as that.
+  virtual TRect Bounds() const { return {INT_MIN / 4, INT_MIN / 4, INT_MAX / 4, INT_MAX / 4}; }
 };
 
 struct TextRenderOptions {

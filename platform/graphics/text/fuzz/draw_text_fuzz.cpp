@@ -15,13 +15,15 @@ int16_t Signed16(const uint8_t* p) {
   return static_cast<int16_t>(p[0] | (p[1] << 8));
 }
 
-// Reads every coverage value it is given, so that a run past its bitmap shows.
+// Reads every coverage value it is given, so that a run past its bitmap shows; as a canvas
+// would, it takes coverage only within a screen-sized area.
 class CheckingSink : public vcl::GlyphSink {
  public:
   void Coverage(int, int, int count, const uint8_t* alpha) override {
     if (count <= 0) __builtin_trap();
     for (int i = 0; i < count; ++i) sum_ += alpha[i];
   }
+  vcl::TRect Bounds() const override { return {-2048, -2048, 2048, 2048}; }
 
  private:
   unsigned sum_ = 0;

@@ -16,6 +16,7 @@ class CoverageImage : public GlyphSink {
 
   // Keeps the larger coverage where runs overlap; counts coverage that falls outside.
   void Coverage(int x, int y, int count, const uint8_t* alpha) override;
+  TRect Bounds() const override { return {0, 0, width_, height_}; }
 
   int Width() const { return width_; }
   int Height() const { return height_; }

@@ -97,6 +97,20 @@ TEST(BoxTestFontTest, UnderlineAndStrikeOutRowsSpanTheAdvance) {
   }
 }
 
+TEST(BoxTestFontTest, AnUnderlineLongerThanItsSinkIsDrawnOnlyWhereItCanLand) {
+  // Spaces draw nothing but the underline. A line of 1.2 million pixels, level or turned, shows
+  // in the image exactly as a line that just crosses it, and is not rasterised beyond it.
+  for (const int orientation : {0, 300, 450, 900, 1800, 2250}) {
+    const MakeFont font(u"ZKT Box Test", 12, {fsUnderline}, orientation);
+    const int x = orientation >= 1800 ? 60 : 4;
+    CoverageImage crossing(64, 64), long_line(64, 64);
+    RenderText(font, String(20, u' '), x, 40, {}, crossing);
+    RenderText(font, String(200000, u' '), x, 40, {}, long_line);
+    EXPECT_EQ(long_line.Grid(), crossing.Grid()) << orientation;
+    EXPECT_FALSE(crossing.InkBounds().IsEmpty()) << orientation;
+  }
+}
+
 TEST(BoxTestFontTest, RotatesAboutTheReferencePoint) {
   // A quarter turn counter-clockwise: the text runs upwards from (1, 8), the cell's bottom
   // points right. "a" covers rows 5..7, "b" rows 2..4, both columns 1..6.
