@@ -17,7 +17,13 @@ TZKTSavePixelFormat PixelFormatFromFlags(unsigned flags);
 
 // A BMP file of bitmap: its own form with spfDefault, else at 1, 4, 8 or 16 bits per pixel.
 std::vector<uint8_t> BmpBytes(const vcl::TBitmap& bitmap, TZKTSavePixelFormat format);
-// Item data holding a BMP file; raises EReadError for data that is no readable BMP.
+// A picture may declare as many pixels for each byte it takes in the list (compressed or not)
+// as a run-length BMP may for each byte of its file. A compressed picture that packs better is
+// written in stored blocks.
+constexpr int64_t kListPixelsPerByte = 256;
+
+// Item data holding a BMP file. ReadBitmapData raises EReadError for data that is no readable BMP
+// or that declares more than kListPixelsPerByte pixels for each byte it takes in the stream.
 void WriteBitmapData(vcl::TStream& stream, const vcl::TBitmap& bitmap, TZKTSavePixelFormat format,
                      bool compressed);
 void ReadBitmapData(vcl::TStream& stream, bool compressed, vcl::TBitmap& bitmap);

@@ -33,6 +33,17 @@ void LZWritePayload(vcl::TStream& dest, std::span<const uint8_t> data) {
   dest.WriteBuffer(body.data(), static_cast<int64_t>(body.size()));
 }
 
+void LZWriteStoredPayload(vcl::TStream& dest, std::span<const uint8_t> data) {
+  const size_t pieces = (data.size() + kLZPieceSize - 1) / kLZPieceSize;
+  WriteUInt32(dest, static_cast<uint32_t>(data.size() + 5 * pieces));
+  for (size_t at = 0; at < data.size(); at += kLZPieceSize) {
+    const size_t size = std::min(kLZPieceSize, data.size() - at);
+    WriteUInt32(dest, static_cast<uint32_t>(size + 1));
+    dest.WriteBuffer(&kLZMethodStored, 1);
+    dest.WriteBuffer(data.data() + at, static_cast<int64_t>(size));
+  }
+}
+
 std::vector<uint8_t> LZReadPayload(vcl::TStream& source) {
   uint8_t head[4];
   if (source.Read(head, 4) != 4) throw EZKTCompressError(u"Compressed data cut short");

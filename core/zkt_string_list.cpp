@@ -1,5 +1,7 @@
 #include "core/zkt_string_list.h"
 
+#include <algorithm>
+
 #include "core/zkt_list_io.h"
 #include "platform/base/published.h"
 
@@ -26,7 +28,15 @@ void TZKTStringListItem::ReadData(vcl::TStream& stream, unsigned flags) {
     items_->Clear();
     return;
   }
-  items_->SetText(vcl::TEncoding::ANSI().GetString(zkt::ReadData(stream, Compressed())));
+  const int64_t start = stream.Position();
+  const String text = vcl::TEncoding::ANSI().GetString(zkt::ReadData(stream, Compressed()));
+  // Each line costs the list far more than its line break; unpacked data could otherwise
+  // make millions of them from a few bytes.
+  const auto breaks =
+      std::count_if(text.begin(), text.end(), [](char16_t c) { return c == u'\r' || c == u'\n'; });
+  if (breaks > kListLinesPerByte * (stream.Position() - start))
+    throw vcl::EReadError(u"List item text holds more lines than its data can");
+  items_->SetText(text);
 }
 
 void TZKTStringListItem::WriteData(vcl::TStream& stream) const {

@@ -8,6 +8,11 @@
 
 namespace zkt {
 
+// An item's text may hold this many line breaks for each byte it takes in the list: plenty for
+// any text, even empty lines packed, yet it keeps a few packed bytes from making millions of
+// lines.
+constexpr int64_t kListLinesPerByte = 16;
+
 class TZKTStringListItem : public TZKTListItem {
   VCL_DECLARE_CLASS(TZKTStringListItem)
 
