@@ -66,9 +66,10 @@ struct Edge {
 void EllipseSpans(const TRect& box, RowWindow window, const SpanSink& sink) {
   if (box.IsEmpty()) return;
   const int top = std::max(box.Top, window.top), bottom = std::min(box.Bottom, window.bottom);
+  const EllipseRows rows(box);
   for (int y = top; y < bottom; ++y) {
     int x0, x1;
-    if (EllipseRow(box, y, x0, x1)) sink(y, x0, x1);
+    if (rows.Row(y, x0, x1)) sink(y, x0, x1);
   }
 }
 
