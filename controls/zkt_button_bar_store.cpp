@@ -7,8 +7,11 @@
 
 #include "controls/zkt_button_bar.h"
 #include "platform/base/class_registry.h"
+#include "platform/base/exceptions.h"
 #include "platform/base/form_streaming.h"
+#include "platform/base/form_text.h"
 #include "platform/base/published.h"
+#include "platform/base/reader.h"
 #include "platform/base/stream.h"
 #include "platform/base/strings.h"
 #include "platform/os/atomic_file.h"
@@ -37,10 +40,19 @@ void TZKTButtonBarStoreComp::SetSections(const TZKTButtonBarSections* value) {
 
 // ---- Stream and file
 
+void ReadSectionsStore(vcl::TStream& stream, TZKTButtonBarStoreComp& store) {
+  const vcl::TFormObject form = vcl::ReadForm(stream.ReadToEnd());
+  if (!form.Children.empty()) {
+    throw vcl::EReadError(u"A sections stream holds sections only, not a " +
+                          form.Children.front().ClassName);
+  }
+  vcl::TReader(form).ReadRootComponent(&store);
+}
+
 void TZKTButtonBar::LoadSectionsFromStream(vcl::TStream& stream) {
   // Read into a store of its own first: a stream that breaks off leaves the bar as it was.
   TZKTButtonBarStoreComp store(nullptr);
-  vcl::ReadComponent(stream, &store);
+  ReadSectionsStore(stream, store);
   sections_->Assign(store.Sections());
   ResetItemStates();
   RepaintNow();

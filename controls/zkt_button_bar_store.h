@@ -10,7 +10,8 @@
 
 namespace vcl {
 class TCustomIniFile;
-}
+class TStream;
+}  // namespace vcl
 
 namespace zkt {
 
@@ -26,6 +27,11 @@ class TZKTButtonBarStoreComp : public vcl::TComponent {
  private:
   std::unique_ptr<TZKTButtonBarSections> sections_;
 };
+
+// Reads a stored sections stream (a form of the store, binary or text) into store. The stream
+// holds sections only: one that names components of its own is refused with EReadError, so
+// that a sections file makes nothing else.
+void ReadSectionsStore(vcl::TStream& stream, TZKTButtonBarStoreComp& store);
 
 // Opens an ini control as a profile store. The system components register a class of this
 // kind under kIniStoreAccessClass; without it a bar keeps its layout only through its events.

@@ -23,7 +23,6 @@
 #include "platform/backend/headless/headless_session.h"
 #include "platform/base/exceptions.h"
 #include "platform/base/form_binary.h"
-#include "platform/base/form_streaming.h"
 #include "platform/base/form_text.h"
 #include "platform/base/stream.h"
 #include "platform/graphics/font.h"
@@ -372,7 +371,7 @@ std::vector<Reader> Readers() {
        [](const Bytes& in) {
          TZKTButtonBarStoreComp store(nullptr);
          vcl::TMemoryStream stream(in);
-         vcl::ReadComponent(stream, &store);
+         ReadSectionsStore(stream, store);
        },
        32 * MB},
       {"list box columns", [] { return AsBytes(std::string(kInputSize, ',')); },
@@ -493,6 +492,29 @@ TEST(ReaderMemoryTest, PicturesThatPackBetterThanTheRatioAreWrittenSoTheyReadBac
     ASSERT_NO_THROW(back.LoadFromStream(stream)) << format;
     EXPECT_EQ(back.Stored().Width(), 1024);
     EXPECT_EQ(vcl::PixelToRGB(back.Stored().ScanLine(1023)[1023]), vcl::clWhite);
+  }
+}
+
+TEST(ReaderMemoryTest, ASectionsStreamMakesNoComponentsBesidesItsSections) {
+  const std::string sections =
+      "object TZKTButtonBarStoreComp\n"
+      "  Sections = <\n"
+      "    item\n"
+      "      Caption = 'Files'\n"
+      "    end>\n";
+  const std::string child = "  object Pictures: TZKTBitmapList\n  end\n";
+  for (const bool withChild : {false, true}) {
+    TZKTButtonBarStoreComp store(nullptr);
+    vcl::TMemoryStream stream(AsBytes(sections + (withChild ? child : "") + "end\n"));
+    if (withChild) {
+      EXPECT_THROW(ReadSectionsStore(stream, store), vcl::EReadError);
+      EXPECT_EQ(store.ComponentCount(), 0);
+      EXPECT_EQ(store.Sections()->Count(), 0);
+    } else {
+      ReadSectionsStore(stream, store);
+      ASSERT_EQ(store.Sections()->Count(), 1);
+      EXPECT_EQ(store.Sections()->Items(0)->Caption(), u"Files");
+    }
   }
 }
 

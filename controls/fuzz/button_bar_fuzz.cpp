@@ -7,7 +7,6 @@
 
 #include "controls/zkt_button_bar_store.h"
 #include "platform/base/exceptions.h"
-#include "platform/base/form_streaming.h"
 #include "platform/base/stream.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -16,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   vcl::TMemoryStream stream(std::vector<uint8_t>(data, data + size));
   try {
     zkt::TZKTButtonBarStoreComp store(nullptr);
-    vcl::ReadComponent(stream, &store);
+    zkt::ReadSectionsStore(stream, store);
     kept.Sections()->Assign(store.Sections());
   } catch (const vcl::Exception&) {
     if (kept.Sections()->Count() != 1) std::abort();
