@@ -100,6 +100,7 @@ void TComponent::Insert(TComponent* component) {
 void TComponent::Remove(TComponent* component) {
   std::erase(components_, component);
   component->owner_ = nullptr;
+  ++removals_;
 }
 
 void TComponent::DestroyComponents() {
@@ -119,13 +120,15 @@ void TComponent::Destroying() {
 
 void TComponent::Notification(TComponent* component, TOperation operation) {
   if (operation == opRemove && component != nullptr) RemoveFreeNotification(component);
-  // A handler may free components; walk a copy and skip those already gone.
+  // A handler may free components: walk a copy, and once any has left, skip those gone.
   const std::vector<TComponent*> owned = components_;
+  const uint64_t removals = removals_;
   for (TComponent* c : owned) {
-    if (c != component &&
-        std::find(components_.begin(), components_.end(), c) != components_.end()) {
-      c->Notification(component, operation);
-    }
+    if (c == component) continue;
+    if (removals_ != removals &&
+        std::find(components_.begin(), components_.end(), c) == components_.end())
+      continue;
+    c->Notification(component, operation);
   }
 }
 

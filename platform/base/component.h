@@ -107,6 +107,8 @@ class TComponent : public TPersistent {
   TComponent* owner_ = nullptr;
   String name_;
   std::vector<TComponent*> components_;
+  // Counts components leaving this owner, so a notification walk knows when to look again.
+  uint64_t removals_ = 0;
   std::vector<TComponent*> free_notifies_;
   TComponentState state_;
   TComponentStyle style_{csInheritable};

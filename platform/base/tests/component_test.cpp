@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/base/exceptions.h"
@@ -48,6 +49,31 @@ TEST(Component, OwnerFreesItsComponentsLastCreatedFirst) {
   EXPECT_EQ(owner->ComponentCount(), 2);
   delete owner;
   EXPECT_EQ(log, (std::vector<std::string>{"free b1", "free b", "free a", "free owner"}));
+}
+
+// Frees its victim when told of a new sibling.
+class Freer : public TComponent {
+ public:
+  using TComponent::TComponent;
+  TComponent* Victim = nullptr;
+
+ protected:
+  void Notification(TComponent* component, TOperation operation) override {
+    TComponent::Notification(component, operation);
+    if (operation == opInsert && Victim != nullptr) delete std::exchange(Victim, nullptr);
+  }
+};
+
+TEST(Component, ASiblingFreedDuringANotificationIsNotToldAfterwards) {
+  std::vector<std::string> log;
+  TComponent owner(nullptr);
+  auto* freer = new Freer(&owner);
+  freer->Victim = new Probe(&owner, &log, "victim");
+  auto* after = new Probe(&owner, &log, "after");
+  new TComponent(&owner);
+  EXPECT_EQ(log, std::vector<std::string>{"free victim"});
+  EXPECT_EQ(owner.ComponentCount(), 3);
+  EXPECT_EQ(owner.Components(1), after);
 }
 
 TEST(Component, FreedComponentLeavesNoDanglingReference) {
