@@ -16,6 +16,7 @@ target_sources(zkt_platform_graphics PRIVATE
   ${zkt_text_dir}/freetype_library.cpp
   ${zkt_text_dir}/glyph_raster.cpp
   ${zkt_text_dir}/line_breaking.cpp
+  ${zkt_text_dir}/outline_spans.cpp
   ${zkt_text_dir}/prefix_text.cpp
   ${zkt_text_dir}/rtl_order.cpp
   ${zkt_text_dir}/text_engine.cpp

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/graphics/text/font_registry.h"
+#include "platform/graphics/text/outline_spans.h"
 
 namespace vcl {
 
@@ -38,8 +39,7 @@ void ForEachCharacter(StringView text, Visit visit) {
 }
 
 // The pen positions of [from, to) whose band can reach the sink's bounds: a line of any length
-// then costs no more than the area it crosses there (a turned band is rasterised in its
-// bounding box). False when none can.
+// then costs no more than the part that crosses them. False when none can.
 bool ClipBandToSink(const text::LineBand& band, const text::Rotation& rotation, int x, int y,
                     const TRect& bounds, int& from, int& to) {
   double lo = std::min(from, to), hi = std::max(from, to);
@@ -73,7 +73,7 @@ void FillBand(const text::LineBand& band, int from, int to, const text::Rotation
   text::RectOutline rect;
   rect.Add(std::min(from, to) * kOne, -(band.Top + band.Thickness) * kOne,
            std::max(from, to) * kOne, -band.Top * kOne);
-  text::EmitBitmap(text::RasterizeOutline(rect.Outline(), rotation, antialiased), x, y, sink);
+  text::RenderOutlineSpans(rect.Outline(), rotation, antialiased, x, y, sink);
 }
 
 // Where the baseline origin of the glyph at pen lands relative to the reference point.
