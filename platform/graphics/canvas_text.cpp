@@ -1,16 +1,36 @@
 // Text output through the text engine: glyph coverage is clipped here and blended in the font
 // colour.
+#include <algorithm>
+
 #include "platform/graphics/canvas_painter.h"
 #include "platform/graphics/canvas_path.h"
 #include "platform/graphics/raster/blend.h"
 #include "platform/graphics/raster/rop.h"
 #include "platform/graphics/system_colors.h"
 #include "platform/graphics/text/draw_text.h"
+#include "platform/graphics/text/glyph_raster.h"
 #include "platform/graphics/text/text_engine.h"
 
 namespace vcl {
 
 namespace {
+
+// Whether one rectangle of the region holds all of box.
+bool InsideOneRect(const TRegion& region, const TRect& box) {
+  const TRect& bounds = region.Bounds();
+  if (box.Left < bounds.Left || box.Top < bounds.Top || box.Right > bounds.Right ||
+      box.Bottom > bounds.Bottom) {
+    return false;
+  }
+  const auto& rects = region.Rects();
+  if (rects.size() == 1) return true;
+  auto it = std::partition_point(rects.begin(), rects.end(),
+                                 [&](const TRect& r) { return r.Bottom <= box.Top; });
+  for (; it != rects.end() && it->Top <= box.Top && it->Left <= box.Left; ++it) {
+    if (it->Right >= box.Right && it->Bottom >= box.Bottom) return true;
+  }
+  return false;
+}
 
 // Blends coverage into the bitmap: each channel becomes (c a + d (255 - a)) / 255, rounded.
 class BlendingSink : public GlyphSink {
@@ -22,6 +42,27 @@ class BlendingSink : public GlyphSink {
       raster::BlendCoverage(alpha + (x0 - x), color_, painter_.Target().ScanLine(y) + x0, x1 - x0);
     });
   }
+
+  // A glyph wholly inside one clip rectangle needs no clipping row by row.
+  void Glyph(const text::GlyphBitmap& bitmap, int x, int y) override {
+    const int left = x + bitmap.Left, top = y + bitmap.Top;
+    if (bitmap.Height == 0 ||
+        !InsideOneRect(painter_.Clip(), {left, top, left + bitmap.Width, top + bitmap.Height})) {
+      GlyphSink::Glyph(bitmap, x, y);
+      return;
+    }
+    TBitmap& target = painter_.Target();
+    const int stride = target.Width();
+    TPixel* row = target.ScanLine(top) + left;
+    const uint8_t* alpha = bitmap.Alpha.data();
+    for (const text::CoveredRun& run : bitmap.Rows) {
+      if (run.First < run.End)
+        raster::BlendCoverage(alpha + run.First, color_, row + run.First, run.End - run.First);
+      row += stride;
+      alpha += bitmap.Width;
+    }
+  }
+
   TRect Bounds() const override { return painter_.Clip().Bounds(); }
 
  private:
@@ -75,17 +116,19 @@ void TCanvas::TextRect(const TRect& rect, int x, int y, StringView text) {
 void TCanvas::ExtTextOut(int x, int y, unsigned options, const TRect* rect, StringView text,
                          const int* advances) {
   const TTextMetric& metric = GetTextMetrics(*font_);
+  const unsigned horizontal = textAlign_ & TA_CENTER;
+  const bool fillsCell =
+      !(rect && (options & ETO_OPAQUE)) && bkMode_ == bmOpaque && font_->Orientation() == 0;
   int width = 0;
   if (advances) {
     for (size_t i = 0; i < text.size(); ++i) width += advances[i];
-  } else {
+  } else if (horizontal != TA_LEFT || (textAlign_ & TA_UPDATECP) || fillsCell) {
     width = vcl::TextWidth(*font_, text, charExtra_);
   }
   if (textAlign_ & TA_UPDATECP) {
     x = penPos_.X;
     y = penPos_.Y;
   }
-  const unsigned horizontal = textAlign_ & TA_CENTER;
   if (horizontal == TA_CENTER)
     x -= width / 2;
   else if (horizontal == TA_RIGHT)
@@ -123,7 +166,7 @@ void TCanvas::ExtTextOut(int x, int y, unsigned options, const TRect* rect, Stri
   };
   if (rect && (options & ETO_OPAQUE))
     fill(*rect);
-  else if (bkMode_ == bmOpaque && font_->Orientation() == 0)
+  else if (fillsCell)
     fill({x, y, x + width, y + metric.Height});
   const TPoint device = access.ToDevice({x, y});
   BlendingSink sink(copy, RGBToPixel(ColorToRGB(font_->Color())));

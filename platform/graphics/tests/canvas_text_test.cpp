@@ -103,5 +103,43 @@ TEST_F(TextTest, TextInAPathIsOutlinedOrFilled) {
   EXPECT_TRUE(MatchesGrid(bitmap, 0, 0, {"Y####", "Y#.Y#", "Y#.Y#"}, kLegend));
 }
 
+// A glyph inside one clip rectangle is blended whole, any other run by run: a clip of three
+// rectangles cutting through the text leaves exactly the unclipped pixels inside it. The text
+// covers a pattern, so every blended pixel shows its coverage.
+TEST(TextClipTest, ClippedGlyphsKeepThePixelsOfWholeOnes) {
+  constexpr int kWidth = 64, kHeight = 30;
+  const TRegion clip = TRegion::Combine(
+      TRegion::Combine(TRegion({0, 0, kWidth, 7}), TRegion({0, 10, 25, kHeight}), RGN_OR),
+      TRegion({30, 10, kWidth, kHeight}), RGN_OR);
+  const auto pattern = [](int x, int y) { return MakePixel(x * 4, y * 8, 128, 255); };
+  const auto draw = [&](const TRegion* region) {
+    auto bitmap = std::make_unique<TBitmap>(kWidth, kHeight);
+    for (int y = 0; y < kHeight; ++y)
+      for (int x = 0; x < kWidth; ++x) bitmap->ScanLine(y)[x] = pattern(x, y);
+    TCanvas& canvas = *bitmap->Canvas();
+    canvas.Font()->SetName(u"Arial");
+    canvas.Font()->SetHeight(-12);
+    canvas.Font()->SetColor(RGB(200, 20, 60));
+    canvas.Font()->SetStyle({fsUnderline});
+    canvas.Brush()->SetStyle(bsClear);
+    if (region != nullptr) canvas.SelectClipRegion(region);
+    canvas.TextOut(1, 0, u"Wag 42");          // crosses the gap of rows 7 to 9
+    canvas.TextOut(1, 14, u"Wag 42 Wag 42");  // crosses the gap of columns 25 to 29 and the edge
+    return bitmap;
+  };
+  const auto whole = draw(nullptr);
+  const auto clipped = draw(&clip);
+  int inkInside = 0, inkOutside = 0;
+  for (int y = 0; y < kHeight; ++y)
+    for (int x = 0; x < kWidth; ++x) {
+      const bool inked = whole->ScanLine(y)[x] != pattern(x, y);
+      const TPixel want = clip.PtInRegion(x, y) ? whole->ScanLine(y)[x] : pattern(x, y);
+      ASSERT_EQ(clipped->ScanLine(y)[x], want) << "at " << x << "," << y;
+      (clip.PtInRegion(x, y) ? inkInside : inkOutside) += inked ? 1 : 0;
+    }
+  EXPECT_GT(inkInside, 100);
+  EXPECT_GT(inkOutside, 10);
+}
+
 }  // namespace
 }  // namespace vcl

@@ -26,13 +26,23 @@ GlyphSet::GlyphSet(ScaledFont& font, int tenthsOfDegree, bool antialiased)
     : font_(font), rotation_(tenthsOfDegree), antialiased_(antialiased) {}
 
 const GlyphBitmap& GlyphSet::Glyph(char32_t ch) {
+  if (ch < latin1_.size()) {
+    if (latin1_[ch] == nullptr) latin1_[ch] = &Insert(ch);
+    return *latin1_[ch];
+  }
   if (auto it = glyphs_.find(ch); it != glyphs_.end()) return it->second;
+  return Insert(ch);
+}
+
+const GlyphBitmap& GlyphSet::Insert(char32_t ch) {
   GlyphBitmap glyph = font_.Render(ch, rotation_, antialiased_);
-  if (bytes_ + glyph.Alpha.size() > kMaxGlyphBytesPerSet) {
+  const size_t bytes = glyph.Alpha.size() + glyph.Rows.size() * sizeof(CoveredRun);
+  if (bytes_ + bytes > kMaxGlyphBytesPerSet) {
     glyphs_.clear();
+    latin1_.fill(nullptr);
     bytes_ = 0;
   }
-  bytes_ += glyph.Alpha.size();
+  bytes_ += bytes;
   return glyphs_.emplace(ch, std::move(glyph)).first->second;
 }
 
@@ -59,19 +69,26 @@ FT_Face FontRegistry::FaceFor(const std::string& file, int index) {
 }
 
 ScaledFont& FontRegistry::FontFor(const TFont& font) {
+  if (last_.Font != nullptr && font.Height() == last_.Height && font.Style() == last_.Style &&
+      font.Name() == last_.Name) {
+    return *last_.Font;
+  }
   const int height = font.Height() == 0
                          ? kDefaultFontHeight
                          : std::clamp(font.Height(), -kMaxFontPixels, kMaxFontPixels);
   const bool bold = font.Style().Contains(fsBold);
   const bool italic = font.Style().Contains(fsItalic);
   FontKey key{UpperCase(font.Name()), height, bold, italic};
-  if (auto it = fonts_.find(key); it != fonts_.end()) return *it->second;
-
-  std::unique_ptr<ScaledFont> scaled =
-      SameText(font.Name(), kBoxTestFontName)
-          ? std::make_unique<BoxTestFont>(height)
-          : CreateFreeTypeFont(std::get<0>(key), height, bold, italic);
-  return *fonts_.emplace(std::move(key), std::move(scaled)).first->second;
+  auto it = fonts_.find(key);
+  if (it == fonts_.end()) {
+    std::unique_ptr<ScaledFont> scaled =
+        SameText(font.Name(), kBoxTestFontName)
+            ? std::make_unique<BoxTestFont>(height)
+            : CreateFreeTypeFont(std::get<0>(key), height, bold, italic);
+    it = fonts_.emplace(std::move(key), std::move(scaled)).first;
+  }
+  last_ = {font.Name(), font.Height(), font.Style(), it->second.get()};
+  return *it->second;
 }
 
 const FaceLocation& FontRegistry::LocationFor(const String& family, bool bold, bool italic) {
@@ -97,6 +114,7 @@ std::unique_ptr<ScaledFont> FontRegistry::CreateFreeTypeFont(const String& famil
 }
 
 GlyphSet& FontRegistry::GlyphsFor(ScaledFont& font, int tenthsOfDegree, bool antialiased) {
+  tenthsOfDegree = Rotation::Normalized(tenthsOfDegree);
   const GlyphSetKey key{&font, tenthsOfDegree, antialiased};
   for (auto it = glyphSets_.begin(); it != glyphSets_.end(); ++it) {
     if (it->Key == key) {

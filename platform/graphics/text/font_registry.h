@@ -1,6 +1,7 @@
 #pragma once
 // The process-wide store of opened faces, scaled fonts and rendered glyphs (UI thread only).
 
+#include <array>
 #include <list>
 #include <map>
 #include <memory>
@@ -20,12 +21,17 @@ class GlyphSet {
  public:
   GlyphSet(ScaledFont& font, int tenthsOfDegree, bool antialiased);
   const GlyphBitmap& Glyph(char32_t ch);
+  const Rotation& Turn() const { return rotation_; }
 
  private:
+  const GlyphBitmap& Insert(char32_t ch);
+
   ScaledFont& font_;
   Rotation rotation_;
   bool antialiased_;
   std::unordered_map<char32_t, GlyphBitmap> glyphs_;
+  // The glyphs of Latin-1 characters found without hashing; null where not rendered yet.
+  std::array<const GlyphBitmap*, 256> latin1_{};
   size_t bytes_ = 0;  // coverage held; the set starts afresh beyond a fixed budget
 };
 
@@ -36,7 +42,8 @@ class FontRegistry {
   // The scaled font for the font's name, height, bold and italic; kept for the process lifetime.
   // Heights beyond 2048 pixels either way are drawn at 2048.
   ScaledFont& FontFor(const TFont& font);
-  // Valid until the next call: older glyph sets are dropped beyond a fixed number.
+  // Valid until the next call: older glyph sets are dropped beyond a fixed number. Angles that
+  // differ by whole turns share a set.
   GlyphSet& GlyphsFor(ScaledFont& font, int tenthsOfDegree, bool antialiased);
 
  private:
@@ -57,6 +64,13 @@ class FontRegistry {
   std::map<std::tuple<String, bool, bool>, FaceLocation> locations_;
   std::map<std::pair<std::string, int>, FacePtr> faces_;
   std::map<FontKey, std::unique_ptr<ScaledFont>> fonts_;
+  // The last font asked for, as the caller spelled its name: repeated draws skip the lookup.
+  struct LastFont {
+    String Name;
+    int Height = 0;
+    TFontStyles Style;
+    ScaledFont* Font = nullptr;
+  } last_;
   std::list<CachedGlyphSet> glyphSets_;  // most recently used first
 };
 

@@ -22,9 +22,22 @@ FT_Fixed ToFixed(double v) {
   return static_cast<FT_Fixed>(std::lround(v * 65536.0));
 }
 
+std::vector<CoveredRun> CoveredRuns(const GlyphBitmap& bitmap) {
+  std::vector<CoveredRun> runs(static_cast<size_t>(bitmap.Height));
+  for (int row = 0; row < bitmap.Height; ++row) {
+    const uint8_t* alpha = bitmap.Alpha.data() + static_cast<size_t>(row) * bitmap.Width;
+    int first = 0;
+    int last = bitmap.Width;
+    while (first < last && alpha[first] == 0) ++first;
+    while (last > first && alpha[last - 1] == 0) --last;
+    runs[row] = {first, last};
+  }
+  return runs;
+}
+
 }  // namespace
 
-Rotation::Rotation(int tenthsOfDegree) : tenths_(((tenthsOfDegree % 3600) + 3600) % 3600) {
+Rotation::Rotation(int tenthsOfDegree) : tenths_(Normalized(tenthsOfDegree)) {
   switch (tenths_) {
     case 0:
       cos_ = 1, sin_ = 0;
@@ -94,6 +107,7 @@ GlyphBitmap RasterizeOutline(FT_Outline& outline, const Rotation& rotation, bool
       }
     }
   }
+  bitmap.Rows = CoveredRuns(bitmap);
   return bitmap;
 }
 
@@ -125,14 +139,21 @@ FT_Outline& RectOutline::Outline() {
 
 void EmitBitmap(const GlyphBitmap& bitmap, int x, int y, GlyphSink& sink) {
   for (int row = 0; row < bitmap.Height; ++row) {
-    const uint8_t* alpha = bitmap.Alpha.data() + static_cast<size_t>(row) * bitmap.Width;
-    int first = 0;
-    int last = bitmap.Width;
-    while (first < last && alpha[first] == 0) ++first;
-    while (last > first && alpha[last - 1] == 0) --last;
-    if (first < last)
-      sink.Coverage(x + bitmap.Left + first, y + bitmap.Top + row, last - first, alpha + first);
+    const CoveredRun run = bitmap.Rows[row];
+    if (run.First < run.End) {
+      const uint8_t* alpha = bitmap.Alpha.data() + static_cast<size_t>(row) * bitmap.Width;
+      sink.Coverage(x + bitmap.Left + run.First, y + bitmap.Top + row, run.End - run.First,
+                    alpha + run.First);
+    }
   }
 }
 
 }  // namespace vcl::text
+
+namespace vcl {
+
+void GlyphSink::Glyph(const text::GlyphBitmap& bitmap, int x, int y) {
+  text::EmitBitmap(bitmap, x, y, *this);
+}
+
+}  // namespace vcl

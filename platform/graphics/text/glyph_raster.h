@@ -13,17 +13,25 @@
 
 namespace vcl::text {
 
+// The covered part [First, End) of one bitmap row; empty (First == End) when the row has none.
+struct CoveredRun {
+  int First = 0, End = 0;
+};
+
 // Coverage of one glyph or line. (Left, Top) is the bitmap's top-left relative to the origin the
 // outline was drawn about, in device pixels with y growing downwards.
 struct GlyphBitmap {
   int Left = 0, Top = 0, Width = 0, Height = 0;
-  std::vector<uint8_t> Alpha;  // Width * Height, row by row from the top
+  std::vector<uint8_t> Alpha;    // Width * Height, row by row from the top
+  std::vector<CoveredRun> Rows;  // one per row: the row without its empty ends
 };
 
 // A counter-clockwise rotation by tenths of a degree, exact at the quarter turns.
 class Rotation {
  public:
   explicit Rotation(int tenthsOfDegree);
+  // The same angle within [0, 3600).
+  static int Normalized(int tenthsOfDegree) { return ((tenthsOfDegree % 3600) + 3600) % 3600; }
   int Tenths() const { return tenths_; }
   bool IsIdentity() const { return tenths_ == 0; }
   // Device offset (y down) of the text-space vector (u along the baseline, v down from it).
@@ -36,7 +44,8 @@ class Rotation {
   FT_Matrix matrix_;
 };
 
-// Rasterises the outline (26.6 pixels, y up), rotated about its origin. Modifies the outline.
+// Rasterises the outline (26.6 pixels, y up), rotated about its origin, and finds the covered
+// part of each row. Modifies the outline.
 GlyphBitmap RasterizeOutline(FT_Outline& outline, const Rotation& rotation, bool antialiased);
 
 // An outline made of axis-aligned rectangles in 26.6 pixels, y up.
@@ -55,8 +64,8 @@ class RectOutline {
   FT_Outline outline_{};
 };
 
-// Sends the bitmap, placed with its origin at (x, y), to the sink row by row, skipping the
-// empty ends of each row.
+// Sends the bitmap, placed with its origin at (x, y), to the sink's Coverage row by row, skipping
+// the empty ends of each row.
 void EmitBitmap(const GlyphBitmap& bitmap, int x, int y, GlyphSink& sink);
 
 }  // namespace vcl::text

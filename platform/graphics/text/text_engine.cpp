@@ -117,15 +117,15 @@ void RenderText(const TFont& font, StringView text, int x, int y, const TextRend
                 GlyphSink& sink) {
   FontRegistry& registry = FontRegistry::Instance();
   ScaledFont& scaled = registry.FontFor(font);
-  const text::Rotation rotation(font.Orientation());
   const bool antialiased = font.Antialiased();
-  text::GlyphSet& glyphs = registry.GlyphsFor(scaled, rotation.Tenths(), antialiased);
+  text::GlyphSet& glyphs = registry.GlyphsFor(scaled, font.Orientation(), antialiased);
+  const text::Rotation& rotation = glyphs.Turn();
   const int ascent = scaled.Metrics().Ascent;
 
   int pen = 0;
   ForEachCharacter(text, [&](size_t index, char32_t code, size_t units) {
     const TPoint origin = GlyphOrigin(rotation, pen, ascent);
-    text::EmitBitmap(glyphs.Glyph(code), x + origin.X, y + origin.Y, sink);
+    sink.Glyph(glyphs.Glyph(code), x + origin.X, y + origin.Y);
     if (options.Advances != nullptr) {
       for (size_t u = 0; u < units; ++u) pen += options.Advances[index + u];
     } else {

@@ -21,6 +21,10 @@
 
 namespace vcl {
 
+namespace text {
+struct GlyphBitmap;
+}
+
 struct TTextMetric {
   int Height, Ascent, Descent, InternalLeading, ExternalLeading, AveCharWidth, MaxCharWidth;
   bool Outline;
@@ -32,6 +36,8 @@ class GlyphSink {
  public:
   virtual ~GlyphSink() = default;
   virtual void Coverage(int x, int y, int count, const uint8_t* alpha) = 0;
+  // A whole glyph or line placed with its origin at (x, y); by default its rows go to Coverage.
+  virtual void Glyph(const text::GlyphBitmap& bitmap, int x, int y);
   // Where coverage can land at all; underlines and strike-outs are drawn only as far as that.
   virtual TRect Bounds() const { return {INT_MIN / 4, INT_MIN / 4, INT_MAX / 4, INT_MAX / 4}; }
 };
