@@ -235,20 +235,12 @@ void BlendCoverage(const uint8_t* coverage, TPixel colour, TPixel* dest, int cou
   const __m128i opaque = _mm_set1_epi32(static_cast<int>(kAlphaMask));
   const __m128i colour4 = _mm_set1_epi32(static_cast<int>(colour | kAlphaMask));
   const __m128i colour16 = _mm_unpacklo_epi8(colour4, zero);
-  for (; i + 4 <= count; i += 4) {
-    uint32_t quad;
-    std::memcpy(&quad, coverage + i, 4);
-    if (quad == 0) continue;
-    auto* to = reinterpret_cast<__m128i*>(dest + i);
-    if (quad == 0xFFFFFFFFu) {
-      _mm_storeu_si128(to, colour4);
-      continue;
-    }
+  // Up to four pixels d with their coverage bytes in quad, the first in the lowest byte.
+  const auto blend4 = [&](uint32_t quad, __m128i d) {
     const __m128i a16 = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(quad)), zero);
     const __m128i pairs = _mm_unpacklo_epi16(a16, a16);
     const __m128i aLow = _mm_unpacklo_epi32(pairs, pairs);
     const __m128i aHigh = _mm_unpackhi_epi32(pairs, pairs);
-    const __m128i d = _mm_loadu_si128(to);
     auto mix = [&](__m128i d16, __m128i a) {
       return Div255x8(_mm_add_epi16(_mm_mullo_epi16(colour16, a),
                                     _mm_mullo_epi16(d16, _mm_sub_epi16(full, a))));
@@ -258,8 +250,31 @@ void BlendCoverage(const uint8_t* coverage, TPixel colour, TPixel* dest, int cou
     // Pixels without coverage keep their own alpha byte; the others become opaque.
     const __m128i untouched = _mm_cmpeq_epi32(_mm_unpacklo_epi16(a16, zero), zero);
     const __m128i blended = _mm_or_si128(mixed, opaque);
-    _mm_storeu_si128(
-        to, _mm_or_si128(_mm_and_si128(untouched, d), _mm_andnot_si128(untouched, blended)));
+    return _mm_or_si128(_mm_and_si128(untouched, d), _mm_andnot_si128(untouched, blended));
+  };
+  for (; i + 4 <= count; i += 4) {
+    uint32_t quad;
+    std::memcpy(&quad, coverage + i, 4);
+    if (quad == 0) continue;
+    auto* to = reinterpret_cast<__m128i*>(dest + i);
+    _mm_storeu_si128(to, quad == 0xFFFFFFFFu ? colour4 : blend4(quad, _mm_loadu_si128(to)));
+  }
+  // The last one to three pixels, two and then one at a time.
+  if (i + 2 <= count) {
+    uint16_t pair;
+    std::memcpy(&pair, coverage + i, 2);
+    if (pair != 0) {
+      auto* to = reinterpret_cast<__m128i*>(dest + i);
+      _mm_storel_epi64(to, blend4(pair, _mm_loadl_epi64(to)));
+    }
+    i += 2;
+  }
+  if (i < count) {
+    if (coverage[i] != 0) {
+      dest[i] = static_cast<TPixel>(
+          _mm_cvtsi128_si32(blend4(coverage[i], _mm_cvtsi32_si128(static_cast<int>(dest[i])))));
+    }
+    ++i;
   }
 #endif
   for (; i < count; ++i) {
