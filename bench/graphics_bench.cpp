@@ -185,19 +185,6 @@ void PixmanRegion(benchmark::State& state) {
 }
 BENCHMARK(PixmanRegion)->Name("Pixman/region from mask");
 
-// --- Text: 10 000 short draws (no pixman counterpart) ---
-
-void OursText(benchmark::State& state) {
-  TBitmap target(kWidth, kHeight);
-  TCanvas& canvas = *target.Canvas();
-  canvas.Font()->SetName(u"Tahoma");
-  canvas.Font()->SetHeight(-11);
-  canvas.SetBackgroundMode(bmTransparent);
-  for (auto _ : state)
-    for (int i = 0; i < 10000; ++i) canvas.TextOut((i * 37) % 1800, (i * 13) % 1060, u"Label 42");
-}
-BENCHMARK(OursText)->Name("Ours/text 10000 draws")->Unit(benchmark::kMillisecond);
-
 // Remembers the time of every run and prints the ratios at the end.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
