@@ -14,33 +14,23 @@
 #include "core/zkt_wave_list.h"
 #include "demos/container/list_facts.h"
 #include "demos/container/wave_facts.h"
+#include "demos/demo_helpers.h"
 #include "platform/base/format.h"
 #include "platform/base/published.h"
 #include "platform/base/strings.h"
 #include "platform/graphics/canvas.h"
+
+using panoshow::CheckedBox;
+using panoshow::Find;
+using panoshow::Pick;
 
 namespace {
 
 using panoshow::ByteCount;
 using vcl::String;
 
-template <typename T>
-T* Find(const vcl::TComponent& root, const char16_t* name) {
-  return dynamic_cast<T*>(root.FindComponent(name));
-}
-
 void ShowText(const vcl::TComponent& root, const char16_t* name, const String& text) {
   if (auto* label = Find<zkt::TZKTSimpleLabel>(root, name)) label->SetCaption(text);
-}
-
-bool Checked(vcl::TObject* sender) {
-  auto* box = dynamic_cast<zkt::TZKTCheckBox*>(sender);
-  return box != nullptr && box->Checked();
-}
-
-template <typename T, size_t N>
-T Pick(const T (&choices)[N], int index) {
-  return choices[std::clamp(index, 0, static_cast<int>(N) - 1)];
 }
 
 String Size(int width, int height) {
@@ -210,7 +200,7 @@ void TfrmTZKTBitmapList::placingChange(vcl::TObject*, int index) {
 // The list leaves out each picture's transparent colour; a coloured backdrop shows where.
 void TfrmTZKTBitmapList::backdropChange(vcl::TObject* sender) {
   viewer->SetColor(kBackdrop);
-  viewer->SetTransparent(!Checked(sender));
+  viewer->SetTransparent(!CheckedBox(sender));
 }
 
 void TfrmTZKTBitmapList::formatChange(vcl::TObject*, int index) {
@@ -224,7 +214,7 @@ void TfrmTZKTBitmapList::formatChange(vcl::TObject*, int index) {
 void TfrmTZKTBitmapList::compressedChange(vcl::TObject* sender) {
   zkt::TZKTBitmapListItem* item = ShownItem();
   if (showing_ || item == nullptr) return;
-  item->SetCompressed(Checked(sender));
+  item->SetCompressed(CheckedBox(sender));
   StoreShownItem();
   Describe();
 }
@@ -406,6 +396,6 @@ void TfrmTZKTWaveList::btnDownClick(vcl::TObject*) {
 void TfrmTZKTWaveList::compressedChange(vcl::TObject* sender) {
   const int index = Chosen();
   if (showing_ || index < 0) return;
-  waves->GetArrayItem(index)->SetCompressed(Checked(sender));
+  waves->GetArrayItem(index)->SetCompressed(CheckedBox(sender));
   Describe();
 }

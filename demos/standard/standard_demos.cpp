@@ -18,29 +18,17 @@
 #include "core/zkt_caption.h"
 #include "core/zkt_container.h"
 #include "core/zkt_glyph_layout.h"
+#include "demos/demo_helpers.h"
 #include "platform/base/published.h"
 #include "platform/base/strings.h"
 
 using vcl::TObject;
 
-namespace {
+using panoshow::CheckedBox;
+using panoshow::Find;
+using panoshow::Pick;
 
-template <typename T>
-T* Find(const vcl::TComponent& root, const char16_t* name) {
-  return dynamic_cast<T*>(root.FindComponent(name));
-}
-
-bool CheckedBox(TObject* sender) {
-  const auto* box = dynamic_cast<const zkt::TZKTCheckBox*>(sender);
-  return box && box->Checked();
-}
-
-template <typename T, size_t N>
-T Pick(const T (&choices)[N], int index) {
-  return choices[index >= 0 && index < static_cast<int>(N) ? index : 0];
-}
-
-}  // namespace
+namespace {}  // namespace
 
 VCL_IMPLEMENT_CLASS(TfrmTZKTSimpleLabel, vcl::TForm)
 VCL_PUBLISH(TfrmTZKTSimpleLabel, p) {

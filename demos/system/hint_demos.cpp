@@ -4,6 +4,7 @@
 #include "controls/zkt_radio_group.h"
 #include "core/zkt_bevel.h"
 #include "core/zkt_caption.h"
+#include "demos/demo_helpers.h"
 #include "dialogs/zkt_hints.h"
 #include "dialogs/zkt_message_hint.h"
 #include "platform/base/class_registry.h"
@@ -14,26 +15,15 @@ using vcl::String;
 using vcl::TColor;
 using vcl::TObject;
 
-namespace {
+using panoshow::CheckedBox;
+using panoshow::Find;
+using panoshow::Pick;
 
-template <typename T>
-T* Find(const vcl::TComponent& root, const String& name) {
-  return dynamic_cast<T*>(root.FindComponent(name));
-}
+namespace {
 
 bool IsChecked(const vcl::TComponent& root, const char16_t* name) {
   const auto* box = Find<zkt::TZKTCheckBox>(root, name);
   return box && box->Checked();
-}
-
-bool CheckedBox(TObject* sender) {
-  const auto* box = dynamic_cast<const zkt::TZKTCheckBox*>(sender);
-  return box && box->Checked();
-}
-
-template <typename T, size_t N>
-T Pick(const T (&choices)[N], int index) {
-  return choices[index >= 0 && index < static_cast<int>(N) ? index : 0];
 }
 
 // Background and outline of a hint.

@@ -11,6 +11,7 @@
 #include "controls/zkt_simple_label.h"
 #include "controls/zkt_simple_panel.h"
 #include "core/zkt_timer_pool.h"
+#include "demos/demo_helpers.h"
 #include "platform/base/class_registry.h"
 #include "platform/base/published.h"
 #include "platform/base/strings.h"
@@ -23,12 +24,10 @@
 using vcl::String;
 using vcl::TObject;
 
-namespace {
+using panoshow::Find;
+using panoshow::Pick;
 
-template <typename T>
-T* Find(const vcl::TComponent& root, const String& name) {
-  return dynamic_cast<T*>(root.FindComponent(name));
-}
+namespace {
 
 String FileNameOf(const String& path) {
   return vcl::Utf8ToString(std::filesystem::path(vcl::StringToUtf8(path)).filename().string());
@@ -157,11 +156,6 @@ int IndexIn(const T (&choices)[N], T value) {
   for (size_t i = 0; i < N; ++i)
     if (choices[i] == value) return static_cast<int>(i);
   return -1;
-}
-
-template <typename T, size_t N>
-T Pick(const T (&choices)[N], int index) {
-  return choices[index >= 0 && index < static_cast<int>(N) ? index : 0];
 }
 
 // Removes the demo's registry key, and the demos' key above it once nothing else is left there.
