@@ -89,6 +89,19 @@ struct ShapeCase {
   int theta;
 };
 
+// The body, and for nose styles the apex with the base or the angle, as the case expects.
+void ExpectShape(const TZKTHintShape& s, const ShapeCase& c) {
+  EXPECT_EQ(s.Body, c.body);
+  EXPECT_EQ(s.HasNose, IsNoseStyle(c.style));
+  if (!s.HasNose) return;
+  EXPECT_EQ(s.Apex, c.apex);
+  if (IsEllipseStyle(c.style)) {
+    EXPECT_EQ(s.Theta, c.theta);
+  } else {
+    EXPECT_EQ(s.Base, c.base);
+  }
+}
+
 // W = 140, H = 80, D = 6, L = NW = 25.
 TEST(HintGeometry, BodyRectanglesNosePointsAndAngles) {
   const ShapeCase cases[] = {
@@ -111,15 +124,7 @@ TEST(HintGeometry, BodyRectanglesNosePointsAndAngles) {
   for (const ShapeCase& c : cases) {
     const TZKTHintShape s = BodyShape(c.style, c.position, 140, 80, Metrics(6, c.rightAngled));
     SCOPED_TRACE(std::to_string(c.style) + "/" + std::to_string(c.position));
-    EXPECT_EQ(s.Body, c.body);
-    EXPECT_EQ(s.HasNose, IsNoseStyle(c.style));
-    if (!s.HasNose) continue;
-    EXPECT_EQ(s.Apex, c.apex);
-    if (IsEllipseStyle(c.style)) {
-      EXPECT_EQ(s.Theta, c.theta);
-    } else {
-      EXPECT_EQ(s.Base, c.base);
-    }
+    ExpectShape(s, c);
   }
 }
 
@@ -140,15 +145,7 @@ TEST(HintGeometry, ShadowRectanglesAndNoses) {
   for (const ShapeCase& c : cases) {
     const TZKTHintShape s = ShadowShape(c.style, c.position, 140, 80, Metrics(6, c.rightAngled));
     SCOPED_TRACE(std::to_string(c.style) + "/" + std::to_string(c.position));
-    EXPECT_EQ(s.Body, c.body);
-    EXPECT_EQ(s.HasNose, IsNoseStyle(c.style));
-    if (!s.HasNose) continue;
-    EXPECT_EQ(s.Apex, c.apex);
-    if (IsEllipseStyle(c.style)) {
-      EXPECT_EQ(s.Theta, c.theta);
-    } else {
-      EXPECT_EQ(s.Base, c.base);
-    }
+    ExpectShape(s, c);
   }
   // Below right the shadow's nose would lie under the body: it has none, in both families.
   for (TZKTHintStyle style : {hsNoseRect, hsNoseRoundRect, hsNoseEllipse}) {

@@ -39,7 +39,8 @@ void ForEachCharacter(StringView text, Visit visit) {
 }
 
 // The pen positions of [from, to) whose band can reach the sink's bounds: a line of any length
-// then costs no more than the part that crosses them. False when none can.
+// then costs no more than the part that crosses them, and stays within the coordinates the
+// rasteriser takes (it draws nothing of an outline far larger). False when none can.
 bool ClipBandToSink(const text::LineBand& band, const text::Rotation& rotation, int x, int y,
                     const TRect& bounds, int& from, int& to) {
   double lo = std::min(from, to), hi = std::max(from, to);
