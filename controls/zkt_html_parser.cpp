@@ -79,7 +79,7 @@ class THTMLParser {
   void Character(char32_t code, size_t tokenStart);
   void NumericEntity();
   void NamedEntity();
-  size_t NextSemicolon(size_t from);
+  void LiteralAmpersand(size_t tokenStart);
   void Wrap(size_t pieceLength, size_t tokenStart);
 
   // ---- Tags ----
@@ -122,8 +122,6 @@ class THTMLParser {
   // While wrapping: the widths of the items after the last line start plus its indent.
   int64_t line_width_ = 0;
   // Position of the next ";" at or after the last search; npos when there is none.
-  size_t semicolon_ = 0;
-  bool semicolon_known_ = false;
 };
 
 // ---- The item list ----
@@ -313,38 +311,65 @@ void THTMLParser::Character(char32_t code, size_t tokenStart) {
   }
 }
 
-size_t THTMLParser::NextSemicolon(size_t from) {
-  // Searched once for all the "&" before it, so a text of many "&" stays linear.
-  if (!semicolon_known_ || (semicolon_ != StringView::npos && semicolon_ < from)) {
-    semicolon_ = text_.find(u';', from);
-    semicolon_known_ = true;
-  }
-  return semicolon_;
+namespace {
+
+constexpr size_t kMaxEntityName = 8;     // the longest name in the table has 6 letters
+constexpr size_t kMaxDecimalDigits = 7;  // enough for U+10FFFF
+constexpr size_t kMaxHexDigits = 6;
+
+bool IsEntityNameChar(char16_t c) {
+  return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9');
 }
 
+int DigitValue(char16_t c, bool hex) {
+  if (c >= u'0' && c <= u'9') return c - u'0';
+  if (hex && c >= u'a' && c <= u'f') return c - u'a' + 10;
+  if (hex && c >= u'A' && c <= u'F') return c - u'A' + 10;
+  return -1;
+}
+
+}  // namespace
+
+void THTMLParser::LiteralAmpersand(size_t tokenStart) {
+  ++pos_;
+  AppendText(u"&", tokenStart);
+}
+
+// "&#" and decimal digits, or "&#x" and hexadecimal ones, ended by an optional ";". Anything
+// else leaves the "&" as text, so a stray "&#" never swallows what follows.
 void THTMLParser::NumericEntity() {
   const size_t tokenStart = pos_;
-  const size_t semicolon = NextSemicolon(pos_ + 2);
-  const size_t end = semicolon == StringView::npos ? text_.size() : semicolon;
-  const StringView digits = text_.substr(pos_ + 2, end - pos_ - 2);
-  pos_ = semicolon == StringView::npos ? text_.size() : semicolon + 1;
-  int value = 0;
-  // Codes that name no character count as a failed conversion.
-  const bool valid = TryHTMLInt(digits, value) && value > 0 && value <= 0x10FFFF &&
-                     (value < 0xD800 || value > 0xDFFF);
+  size_t at = pos_ + 2;
+  const bool hex = at < text_.size() && (text_[at] == u'x' || text_[at] == u'X');
+  if (hex) ++at;
+  const size_t digitsStart = at;
+  const size_t maxDigits = hex ? kMaxHexDigits : kMaxDecimalDigits;
+  int64_t value = 0;
+  while (at < text_.size() && at - digitsStart <= maxDigits) {
+    const int digit = DigitValue(text_[at], hex);
+    if (digit < 0) break;
+    value = value * (hex ? 16 : 10) + digit;
+    ++at;
+  }
+  const size_t digits = at - digitsStart;
+  if (digits == 0 || digits > maxDigits) return LiteralAmpersand(tokenStart);
+  if (at < text_.size() && text_[at] == u';') ++at;
+  pos_ = at;
+  // Codes that name no character read as a space.
+  const bool valid = value > 0 && value <= 0x10FFFF && (value < 0xD800 || value > 0xDFFF);
   Character(valid ? static_cast<char32_t>(value) : U' ', tokenStart);
 }
 
+// "&", letters and digits up to a short bound, and ";"; anything else leaves the "&" as text.
 void THTMLParser::NamedEntity() {
   const size_t tokenStart = pos_;
-  const size_t semicolon = NextSemicolon(pos_ + 1);
-  if (semicolon == StringView::npos) {
-    ++pos_;
-    AppendText(u"&", tokenStart);
-    return;
-  }
-  const String name = vcl::LowerCase(text_.substr(pos_ + 1, semicolon - pos_ - 1));
-  pos_ = semicolon + 1;
+  size_t at = pos_ + 1;
+  while (at < text_.size() && at - pos_ - 1 <= kMaxEntityName && IsEntityNameChar(text_[at])) ++at;
+  const size_t length = at - pos_ - 1;
+  if (length == 0 || length > kMaxEntityName || at >= text_.size() || text_[at] != u';')
+    return LiteralAmpersand(tokenStart);
+  const String name = vcl::LowerCase(text_.substr(pos_ + 1, length));
+  pos_ = at + 1;
   const char16_t code = HTMLEntityChar(name);
   if (code != 0) Character(code, tokenStart);
 }
@@ -801,7 +826,12 @@ void THTMLParser::Input(const TStringList& params) {
     if (input->FInputType == itRadioButton) input->FTag = data_.RadioGroup(name);
   }
   if (HasHTMLAttribute(params, u"checked")) {
-    input->FChecked = HTMLStrToBool(HTMLValue(params, u"checked"));
+    // A value that reads as no Boolean leaves the box unchecked, like any unreadable value.
+    try {
+      input->FChecked = HTMLStrToBool(HTMLValue(params, u"checked"));
+    } catch (const vcl::EConvertError&) {
+      input->FChecked = false;
+    }
   }
   input->FValue = HTMLValue(params, u"value");
   int size = 0;

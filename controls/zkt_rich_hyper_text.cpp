@@ -1,5 +1,6 @@
 #include "controls/zkt_rich_hyper_text.h"
 
+#include <algorithm>
 #include <climits>
 
 #include "controls/zkt_rich_edit.h"
@@ -56,7 +57,10 @@ bool TZKTRichHyperText::FindLink(int pos, Link& link) const {
   link.open = editor_->FindText(kLinkOpen, 0, pos, kExact + vcl::TSearchTypes{vcl::stBackward});
   if (link.open < 0) return false;
   const int text_start = link.open + kOpenLength;
-  link.close = editor_->FindText(kLinkCloseStart, text_start, length - text_start, kExact);
+  // The closing marker counts only when it starts before open + kMaxLinkDistance: look no
+  // further, so a scan over many markers stays linear in the text.
+  const int window = std::min(length, link.open + kMaxLinkDistance - 1 + kCloseStartLength);
+  link.close = editor_->FindText(kLinkCloseStart, text_start, window - text_start, kExact);
   if (link.close <= text_start || link.close >= link.open + kMaxLinkDistance) return false;
   if (pos < text_start || pos >= link.close) return false;
   const size_t kind_start = link.close + kCloseStartLength;

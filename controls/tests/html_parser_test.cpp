@@ -127,12 +127,18 @@ TEST_F(HTMLParserTest, Entities) {
       {u"a&b", u"a&b"},             // no ";" anywhere: literal, text read on
       {u"x&foo;y", u"xy"},          // unknown name: nothing
       {u"a&nbsp;&nbsp;b", u"a b"},  // a typed space, collapsed
-      {u"&#65;&#$42;&#0x43;", u"ABC"},
-      {u"&#65", u"A"},                  // to the end without ";"
-      {u"a&#x41;b", u"a b"},            // not a number: a space
-      {u"a&#55296;b&#-5;c", u"a b c"},  // no character: a space
-      {u"&#128512;", u"\U0001F600"},    // beyond U+FFFF: a surrogate pair
-      {u"&#9;", u""},                   // a tab
+      {u"&#65;&#x42;&#X43;", u"ABC"},
+      {u"&#65", u"A"},                 // the digits end it without ";"
+      {u"&#1 rest", u"\x01 rest"},     // and the text goes on after them
+      {u"a&#55296;b&#0;c", u"a b c"},  // no character: a space
+      {u"&#128512;", u"\U0001F600"},   // beyond U+FFFF: a surrogate pair
+      {u"&#9;", u""},                  // a tab
+      // An "&" that starts no entity stays text, and so does all that follows it.
+      {u"Q&A: see <b>docs</b>; then", u"Q&A: see docs; then"},
+      {u"AT&T", u"AT&T"},
+      {u"a&#-5;b&#$42;c&#x;d&#;e", u"a&#-5;b&#$42;c&#x;d&#;e"},
+      {u"&ampersand; &amp", u"&ampersand; &amp"},  // longer than any name; no ";"
+      {u"&#99999999999;x", u"&#99999999999;x"},    // more digits than any code takes
   };
   for (const auto& [markup, text] : texts) {
     Parse(markup);
@@ -305,8 +311,11 @@ TEST_F(HTMLParserTest, InputsAndRadioGroups) {
   EXPECT_EQ(render_.FindInputItemByName(u"A", nullptr), Data().Item(1));
   EXPECT_EQ(render_.FindInputItemByName(u"a", Data().Item(1)), Data().Item(3));
   EXPECT_EQ(render_.FindInputItemByName(u"a", Data().Item(4)), nullptr);
-  // A value "checked" cannot take leaves the whole text empty.
-  EXPECT_EQ(Parse(u"a<input type=checkbox checked=maybe>"), Items{});
+  // A value "checked" cannot take reads as unchecked, like every other unreadable value.
+  EXPECT_EQ(
+      Parse(u"a<input type=checkbox checked=yes>b"),
+      (Items{"Para w31 h17 a0 d3", "Char \"a\" w7 h12", "Input w17 h17", "Char \"b\" w7 h12"}));
+  EXPECT_FALSE(static_cast<TZKTHTMLInputItem*>(Data().Item(2))->Checked());
 }
 
 TEST_F(HTMLParserTest, LinksAndTheFocusableItems) {
