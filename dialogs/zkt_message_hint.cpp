@@ -107,6 +107,11 @@ TZKTMessageHintWindow::~TZKTMessageHintWindow() {
   StopHolding();
 }
 
+void TZKTMessageHintWindow::CreateParams(vcl::TCreateParams& params) {
+  TZKTShapeHintWindow::CreateParams(params);
+  params.Role = vcl::TWindowRole::Notification;
+}
+
 TZKTMessageHint* TZKTMessageHintWindow::MessageHint() const {
   return static_cast<TZKTMessageHint*>(HintComponent());
 }

@@ -26,6 +26,8 @@ class TZKTMessageHintWindow : public TZKTShapeHintWindow {
   void HideAndFree();
 
  protected:
+  // A message hint tells the desktop it is a notification, not a tooltip.
+  void CreateParams(vcl::TCreateParams& params) override;
   void HideNotification() override;
 
  private:

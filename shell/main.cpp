@@ -89,6 +89,10 @@ int main(int argc, char** argv) {
   }
   try {
     return RunPanoshow(command_line);
+  } catch (const vcl::EDisplayLost& error) {
+    // The forms closed on the way out and saved what they keep; the display is gone.
+    std::fprintf(stderr, "panoshow: %s\n", vcl::StringToUtf8(error.Message()).c_str());
+    return 1;
   } catch (const vcl::EX11Error& error) {
     std::fprintf(stderr, "panoshow: %s\nRun 'panoshow --headless' without a display.\n",
                  vcl::StringToUtf8(error.Message()).c_str());

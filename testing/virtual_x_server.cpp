@@ -76,7 +76,7 @@ bool TVirtualXServer::Installed() {
 
 // The server picks a free display number itself and reports it through an inherited pipe,
 // so servers of tests running side by side never race for one.
-TVirtualXServer::TVirtualXServer() {
+TVirtualXServer::TVirtualXServer(int width, int height, int depth) {
   if (!Installed()) return;
   XSetErrorHandler(IgnoreXError);
   int ends[2];
@@ -84,8 +84,9 @@ TVirtualXServer::TVirtualXServer() {
   const UniqueFd reading(ends[0]);
   UniqueFd writing(ends[1]);
   fcntl(writing.Get(), F_SETFD, 0);
-  server_.emplace(std::vector<std::string>{"Xvfb", "-displayfd", std::to_string(writing.Get()),
-                                           "-nolisten", "tcp", "-screen", "0", "1280x1024x24"});
+  server_.emplace(std::vector<std::string>{
+      "Xvfb", "-displayfd", std::to_string(writing.Get()), "-nolisten", "tcp", "-screen", "0",
+      std::to_string(width) + "x" + std::to_string(height) + "x" + std::to_string(depth)});
   writing.Reset();
   if (const std::optional<int> number = ReadDisplayNumber(reading)) {
     name_ = ":" + std::to_string(*number);
@@ -96,6 +97,15 @@ TVirtualXServer::TVirtualXServer() {
 
 TVirtualXServer::~TVirtualXServer() {
   if (display_) XCloseDisplay(display_);
+}
+
+bool TVirtualXServer::Kill() {
+  if (display_) XCloseDisplay(display_);
+  display_ = nullptr;
+  if (!server_) return false;
+  TProcessGuard& server = *server_;
+  server->Terminate();
+  return server->WaitFor(5000);
 }
 
 }  // namespace vcl

@@ -1,6 +1,7 @@
 #pragma once
-// A private Xvfb for one test: a 1280 x 1024 true-colour screen on a free display number,
-// accepting connections, asked to end (so that it removes its socket) when the object goes.
+// A private Xvfb for one test: a true-colour screen (1280 x 1024 at 24 bits unless asked) on a
+// free display number, accepting connections, asked to end (so that it removes its socket) when
+// the object goes, or killed outright to take the display away from a program.
 // Processes a test starts here end with the test even when it dies without unwinding, so none
 // is left holding the test runner's output pipe.
 
@@ -35,7 +36,7 @@ class TProcessGuard {
 
 class TVirtualXServer {
  public:
-  TVirtualXServer();
+  explicit TVirtualXServer(int width = 1280, int height = 1024, int depth = 24);
   ~TVirtualXServer();
   TVirtualXServer(const TVirtualXServer&) = delete;
   TVirtualXServer& operator=(const TVirtualXServer&) = delete;
@@ -44,6 +45,9 @@ class TVirtualXServer {
   // A connection of the test's own; nullptr when the server did not start.
   _XDisplay* Connection() const { return display_; }
   const std::string& Name() const { return name_; }
+  // Ends the server at once (SIGKILL), closing the test's own connection first; true once it
+  // has gone.
+  bool Kill();
 
  private:
   std::optional<TProcessGuard> server_;

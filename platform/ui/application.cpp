@@ -142,6 +142,8 @@ void TApplication::Idle() {
 void TApplication::HandleException(TObject* sender) {
   try {
     throw;
+  } catch (const EDisplayLost&) {
+    throw;
   } catch (const std::exception& e) {
     if (OnException)
       OnException(sender, e);

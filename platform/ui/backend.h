@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/base/exceptions.h"
 #include "platform/base/geometry.h"
 #include "platform/base/ustring.h"
 #include "platform/ui/messages.h"
@@ -13,6 +14,11 @@
 namespace vcl {
 
 class TWindow;
+
+// The display went away while the program ran: nothing more can be shown or read from it. The
+// application's handler passes it on, so that it leaves every loop and the program can end in
+// order (forms freed, their settings saved).
+VCL_DECLARE_EXCEPTION(EDisplayLost, Exception);
 
 struct TMonitorInfo {
   TRect Bounds;
@@ -31,7 +37,8 @@ class TBackend {
   // The area (window coordinates) of the window's backing bitmap was painted.
   virtual void Present(TWindow& topLevel, const TRect& area) = 0;
   // Waits at most timeoutMs (-1 = until something happens) for input or other outside events
-  // and posts what arrived. Returns at once when nothing can arrive.
+  // and posts what arrived. Returns at once when nothing can arrive. Raises EDisplayLost when
+  // the display went away (not while an exception unwinds the stack).
   virtual void WaitForEvents(int timeoutMs) = 0;
   // The cursor shape to show (a TCursor value).
   virtual void SetCursorShape(int cursor) { (void)cursor; }

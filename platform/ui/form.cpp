@@ -235,24 +235,33 @@ void TCustomForm::PlaceOnScreen() {
   switch (position_) {
     case poScreenCenter:
     case poDesktopCenter:
-      area = Screen->PrimaryMonitor().WorkareaRect();
+      area = workArea;
       break;
     case poMainFormCenter:
     case poOwnerFormCenter: {
       TCustomForm* around =
           position_ == poOwnerFormCenter ? dynamic_cast<TCustomForm*>(Owner()) : nullptr;
       if (!around && Application) around = Application->MainForm();
-      if (around && around != this && around->Visible())
+      if (around && around != this && around->Visible()) {
+  TRect workArea = Screen->PrimaryMonitor().WorkareaRect();
         area = around->BoundsRect();
-      else
-        area = Screen->PrimaryMonitor().WorkareaRect();
+        const TPoint centre{area.Left + area.Width() / 2, area.Top + area.Height() / 2};
+        workArea = Screen->MonitorFromPoint(centre).WorkareaRect();
+      } else {
+        area = workArea;
+      }
       break;
     }
     default:
       return;
   }
-  SetBounds(area.Left + (area.Width() - Width()) / 2, area.Top + (area.Height() - Height()) / 2,
-            Width(), Height());
+  // Centred, but inside the work area: a form larger than it keeps its caption on screen, its
+  // top-left corner at the work area's.
+  const int left = std::max(
+      workArea.Left, std::min(area.Left + (area.Width() - Width()) / 2, workArea.Right - Width()));
+  const int top = std::max(workArea.Top, std::min(area.Top + (area.Height() - Height()) / 2,
+                                                  workArea.Bottom - Height()));
+  SetBounds(left, top, Width(), Height());
 }
 
 void TCustomForm::VisibleChanged() {

@@ -21,6 +21,7 @@ void THintWindow::CreateParams(TCreateParams& params) {
   TCustomControl::CreateParams(params);
   params.Style = WS_POPUP | WS_BORDER;
   params.ExStyle = WS_EX_TOOLWINDOW | WS_EX_TOPMOST | WS_EX_NOACTIVATE;
+  params.Role = TWindowRole::Tooltip;
 }
 
 TRect THintWindow::CalcHintRect(int maxWidth, const String& hint) {

@@ -11,6 +11,7 @@ TWindow::TWindow(HWND handle, const TCreateParams& params, TWindowProcedure proc
       style_(params.Style),
       exStyle_(params.ExStyle),
       classStyle_(params.ClassStyle),
+      role_(params.Role),
       bounds_(vcl::Bounds(params.X, params.Y, params.Width, params.Height)),
       text_(params.Caption),
       procedure_(std::move(procedure)) {}

@@ -59,6 +59,11 @@ constexpr uint32_t CS_DROPSHADOW = 0x00020000;
 
 using TWindowProcedure = std::function<void(TMessage&)>;
 
+// What a top-level window is to the desktop, for displays whose window manager is told. Normal
+// leaves it to the styles: a dialog frame makes a dialog, a borderless stay-on-top window a
+// splash.
+enum class TWindowRole : uint8_t { Normal, PopupMenu, Tooltip, Notification };
+
 // What a window is created with; controls fill it in CreateParams.
 struct TCreateParams {
   String Caption;
@@ -70,6 +75,7 @@ struct TCreateParams {
   int Height = 0;
   HWND WndParent = 0;
   uint32_t ClassStyle = 0;
+  TWindowRole Role = TWindowRole::Normal;
 };
 
 class TWindow {
@@ -93,6 +99,7 @@ class TWindow {
   uint32_t ExStyle() const { return exStyle_; }
   void SetExStyle(uint32_t exStyle) { exStyle_ = exStyle; }
   uint32_t ClassStyle() const { return classStyle_; }
+  TWindowRole Role() const { return role_; }
   bool Visible() const { return (style_ & WS_VISIBLE) != 0; }
   // Visible and every parent visible.
   bool Showing() const;
@@ -155,6 +162,7 @@ class TWindow {
   uint32_t style_;
   uint32_t exStyle_;
   uint32_t classStyle_;
+  TWindowRole role_;
   TRect bounds_;
   TRect insets_;
   TWindow* parent_ = nullptr;

@@ -1,10 +1,15 @@
 #include "platform/backend/x11/x11_backend.h"
 
 #include <poll.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <exception>
 #include <string>
 #include <vector>
 
@@ -36,6 +41,35 @@ bool WantsOverrideRedirect(const TWindow& window) {
   return !framed && (window.ExStyle() & (WS_EX_TOOLWINDOW | WS_EX_TOPMOST)) != 0;
 }
 
+// The start-up notification text quotes a value, with a backslash before quotes and
+// backslashes in it.
+std::string Quoted(const std::string& value) {
+  std::string text = "\"";
+  for (const char c : value) {
+    if (c == '"' || c == '\\') text += '\\';
+    text += c;
+  }
+  return text + "\"";
+}
+
+// A property of CARDINAL values; empty when it is missing or of another form.
+std::vector<long> CardinalProperty(Display* display, Window window, Atom property) {
+  Atom type = 0;
+  int format = 0;
+  unsigned long count = 0, bytesAfter = 0;
+  unsigned char* data = nullptr;
+  std::vector<long> values;
+  if (XGetWindowProperty(display, window, property, 0, 1024, False, XA_CARDINAL, &type, &format,
+                         &count, &bytesAfter, &data) == Success &&
+      data && format == 32) {
+    // Xlib hands 32-bit items over as longs.
+    const long* items = reinterpret_cast<const long*>(data);
+    values.assign(items, items + count);
+  }
+  if (data) XFree(data);
+  return values;
+}
+
 TPointerButton PointerButtonOf(unsigned xButton) {
   switch (xButton) {
     case Button2:
@@ -53,7 +87,17 @@ TX11Backend::TX11Backend(const char* displayName)
     : connection_(std::make_unique<TX11Connection>(displayName)),
       clipboard_(std::make_unique<TX11Clipboard>(*connection_)),
       cursors_(std::make_unique<TX11Cursors>(*connection_)),
-      presenter_(std::make_unique<TX11Presenter>(*connection_)) {}
+      presenter_(std::make_unique<TX11Presenter>(*connection_)) {
+  instanceName_ = program_invocation_short_name;
+  className_ = instanceName_;
+  if (!className_.empty())
+    className_[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(className_[0])));
+  if (const char* id = std::getenv("DESKTOP_STARTUP_ID"); id && *id) startupId_ = id;
+  unsetenv("DESKTOP_STARTUP_ID");
+  // The work area changes with panels and desktops.
+  XSelectInput(connection_->display, connection_->root, PropertyChangeMask);
+  ReadWorkArea();
+}
 
 TX11Backend::~TX11Backend() {
   for (const auto& [handle, surface] : surfaces_)
@@ -66,7 +110,42 @@ TX11Backend::~TX11Backend() {
 std::vector<TMonitorInfo> TX11Backend::Monitors() const {
   const TRect screen = Rect(0, 0, DisplayWidth(connection_->display, connection_->screen),
                             DisplayHeight(connection_->display, connection_->screen));
-  return {{screen, screen, true}};
+  return {{screen, workArea_, true}};
+}
+
+void TX11Backend::ReadWorkArea() {
+  Display* display = connection_->display;
+  const TRect screen = Rect(0, 0, DisplayWidth(display, connection_->screen),
+                            DisplayHeight(display, connection_->screen));
+  workArea_ = screen;
+  // A window manager gives one area per desktop; the current desktop's counts.
+  const std::vector<long> desktop = CardinalProperty(
+      display, connection_->root, XInternAtom(display, "_NET_CURRENT_DESKTOP", False));
+  const std::vector<long> areas =
+      CardinalProperty(display, connection_->root, connection_->netWorkArea);
+  if (areas.size() < 4) return;
+  size_t at = desktop.empty() || desktop[0] < 0 ? 0 : static_cast<size_t>(desktop[0]) * 4;
+  if (at + 4 > areas.size()) at = 0;
+  const TRect area =
+      IntersectRect(Bounds(static_cast<int>(areas[at]), static_cast<int>(areas[at + 1]),
+                           static_cast<int>(areas[at + 2]), static_cast<int>(areas[at + 3])),
+                    screen);
+  if (!area.IsEmpty()) workArea_ = area;
+}
+
+bool TX11Backend::DisplayLost() const {
+  return connection_->Lost();
+}
+
+void TX11Backend::ThrowIfLost() const {
+  if (!connection_->Lost() || std::uncaught_exceptions() > 0) return;
+  throw EDisplayLost(u"The connection to the X display " + Utf8ToString(connection_->Name()) +
+                     u" was lost");
+}
+
+void TX11Backend::SetWindowClass(std::string instance, std::string windowClass) {
+  instanceName_ = std::move(instance);
+  className_ = std::move(windowClass);
 }
 
 unsigned long TX11Backend::SurfaceOf(HWND topLevel) const {
@@ -94,10 +173,12 @@ TX11Backend::TSurface& TX11Backend::CreateSurface(TWindow& topLevel) {
   const TRect& r = surface.Bounds;
   surface.XWindow = XCreateWindow(
       display, connection_->root, r.Left, r.Top, static_cast<unsigned>(std::max(1, r.Width())),
-      static_cast<unsigned>(std::max(1, r.Height())), 0, CopyFromParent, InputOutput,
-      CopyFromParent, CWOverrideRedirect | CWBackPixmap | CWEventMask, &attributes);
+      static_cast<unsigned>(std::max(1, r.Height())), 0, connection_->depth, InputOutput,
+      connection_->visual, mask, &attributes);
+  SetDesktopProperties(surface, topLevel);
   if (!surface.OverrideRedirect) {
-    XSetWMProtocols(display, surface.XWindow, &connection_->wmDeleteWindow, 1);
+    Atom protocols[2] = {connection_->wmDeleteWindow, connection_->netWmPing};
+    XSetWMProtocols(display, surface.XWindow, protocols, 2);
     XChangeProperty(display, surface.XWindow, connection_->motifHints, connection_->motifHints, 32,
                     PropModeReplace, reinterpret_cast<const unsigned char*>(kNoDecorations), 5);
     XSizeHints sizeHints{};
@@ -123,6 +204,90 @@ void TX11Backend::DestroySurface(HWND handle) {
   surfaces_.erase(it);
   XFlush(connection_->display);
 }
+void TX11Backend::SetDesktopProperties(const TSurface& surface, const TWindow& topLevel) {
+  Display* display = connection_->display;
+  const Window window = surface.XWindow;
+  XClassHint classHint{instanceName_.data(), className_.data()};
+  XSetClassHint(display, window, &classHint);
+  const long pid = getpid();
+  XChangeProperty(display, window, connection_->netWmPid, XA_CARDINAL, 32, PropModeReplace,
+                  reinterpret_cast<const unsigned char*>(&pid), 1);
+  char host[256] = {};
+  if (gethostname(host, sizeof host - 1) == 0) {
+    char* names[1] = {host};
+    XTextProperty machine{};
+    if (XStringListToTextProperty(names, 1, &machine)) {
+      XSetWMClientMachine(display, window, &machine);
+      XFree(machine.value);
+    }
+  }
+  const char* type = "_NET_WM_WINDOW_TYPE_NORMAL";
+  bool dialog = false;
+  switch (topLevel.Role()) {
+    case TWindowRole::PopupMenu:
+      type = "_NET_WM_WINDOW_TYPE_POPUP_MENU";
+      break;
+    case TWindowRole::Tooltip:
+      type = "_NET_WM_WINDOW_TYPE_TOOLTIP";
+      break;
+    case TWindowRole::Notification:
+      type = "_NET_WM_WINDOW_TYPE_NOTIFICATION";
+      break;
+    case TWindowRole::Normal:
+      if (topLevel.ExStyle() & WS_EX_DLGMODALFRAME) {
+        type = "_NET_WM_WINDOW_TYPE_DIALOG";
+        dialog = true;
+      } else if (surface.OverrideRedirect && !(topLevel.ExStyle() & WS_EX_NOACTIVATE)) {
+        type = "_NET_WM_WINDOW_TYPE_SPLASH";
+      }
+      break;
+  }
+  const Atom typeAtom = XInternAtom(display, type, False);
+  XChangeProperty(display, window, connection_->netWmWindowType, XA_ATOM, 32, PropModeReplace,
+                  reinterpret_cast<const unsigned char*>(&typeAtom), 1);
+  if (!surface.OverrideRedirect && !startupId_.empty())
+    XChangeProperty(display, window, XInternAtom(display, "_NET_STARTUP_ID", False),
+                    connection_->utf8String, 8, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(startupId_.data()),
+                    static_cast<int>(startupId_.size()));
+  if (!dialog) return;
+  // A dialog belongs to the window that was active when it came, else to the main window.
+  TWindowSystem& system = TWindowSystem::Current();
+  Window owner = 0;
+  const auto active = surfaces_.find(system.ActiveWindow());
+  if (active != surfaces_.end() && active->first != topLevel.Handle() &&
+      !active->second.OverrideRedirect)
+    owner = active->second.XWindow;
+  for (const auto& [handle, other] : surfaces_) {
+    if (owner) break;
+    const TWindow* candidate = system.Find(handle);
+    if (candidate && handle != topLevel.Handle() && (candidate->ExStyle() & WS_EX_APPWINDOW))
+      owner = other.XWindow;
+  }
+  if (owner) XSetTransientForHint(display, window, owner);
+}
+
+void TX11Backend::EndStartupNotification(unsigned long xWindow) {
+  if (startupEnded_ || startupId_.empty()) return;
+  startupEnded_ = true;
+  // The message goes to every client listening on the root, 20 bytes per event, the first
+  // marked as the beginning; its terminating zero byte ends it.
+  std::string message = "remove: ID=" + Quoted(startupId_);
+  message.push_back('\0');
+  XEvent event{};
+  event.xclient.type = ClientMessage;
+  event.xclient.window = xWindow;
+  event.xclient.format = 8;
+  event.xclient.message_type = connection_->netStartupInfoBegin;
+  for (size_t at = 0; at < message.size(); at += 20) {
+    std::memset(event.xclient.data.b, 0, sizeof event.xclient.data.b);
+    std::memcpy(event.xclient.data.b, message.data() + at,
+                std::min<size_t>(20, message.size() - at));
+    XSendEvent(connection_->display, connection_->root, False, PropertyChangeMask, &event);
+    event.xclient.message_type = connection_->netStartupInfo;
+  }
+}
+
 
 void TX11Backend::UpdateTitle(TSurface& surface, const TWindow& topLevel) {
   if (surface.Title == topLevel.Text()) return;
@@ -201,6 +366,7 @@ void TX11Backend::SurfaceChanged(TWindow& topLevel) {
   }
   const auto& tops = TWindowSystem::Current().TopLevels();
   if (!tops.empty() && tops.front() == &topLevel) XRaiseWindow(display, surface.XWindow);
+    EndStartupNotification(surface.XWindow);
   if (!surface.OverrideRedirect && TWindowSystem::Current().ActiveWindow() == topLevel.Handle())
     XSetInputFocus(display, surface.XWindow, RevertToParent, CurrentTime);
   if (topLevel.Backing()) PresentArea(topLevel, surface, Rect(0, 0, r.Width(), r.Height()));
@@ -224,7 +390,7 @@ void TX11Backend::PresentArea(const TWindow& topLevel, const TSurface& surface, 
 
 bool TX11Backend::DispatchPendingEvents() {
   bool any = false;
-  while (XPending(connection_->display) > 0) {
+  while (!connection_->Lost() && XPending(connection_->display) > 0) {
     XEvent event;
     XNextEvent(connection_->display, &event);
     DispatchEvent(event);
@@ -242,6 +408,20 @@ void TX11Backend::DispatchEvent(const XEvent& event) {
     case ConfigureNotify:
       SurfaceMoved(handle, surfaces_.at(handle));
       break;
+  if (event.type == ClientMessage && event.xclient.message_type == connection_->wmProtocols &&
+      static_cast<Atom>(event.xclient.data.l[0]) == connection_->netWmPing) {
+    // The window manager checks that we still answer: the ping goes back to the root.
+    XEvent reply = event;
+    reply.xclient.window = connection_->root;
+    XSendEvent(connection_->display, connection_->root, False,
+               SubstructureNotifyMask | SubstructureRedirectMask, &reply);
+    XFlush(connection_->display);
+    return;
+  }
+  if (event.type == PropertyNotify && event.xproperty.window == connection_->root) {
+    ReadWorkArea();
+    return;
+  }
     case UnmapNotify:
     case MapNotify:
       SurfaceMapped(handle, surfaces_.at(handle), event.type == MapNotify);
@@ -385,14 +565,26 @@ std::optional<String> TX11Backend::ClipboardText() {
 
 void TX11Backend::WaitForEvents(int timeoutMs) {
   MainThreadQueue& mainThread = MainThreadQueue::Instance();
-  if (DispatchPendingEvents() | (mainThread.RunPending() > 0)) return;
+  if (DispatchPendingEvents() | (mainThread.RunPending() > 0)) {
+    ThrowIfLost();
+    return;
+  }
   pollfd sources[2] = {{ConnectionNumber(connection_->display), POLLIN, 0},
                        {mainThread.WakeDescriptor(), POLLIN, 0}};
   XFlush(connection_->display);
-  if (poll(sources, 2, timeoutMs) < 0 && errno != EINTR)
-    throw EOSError(u"Waiting for the X display failed");
+  if (!connection_->Lost()) {
+    if (poll(sources, 2, timeoutMs) < 0 && errno != EINTR)
+      throw EOSError(u"Waiting for the X display failed");
+    // A hang-up may come before Xlib reads the end of the stream.
+    if (sources[0].revents & (POLLHUP | POLLERR | POLLNVAL)) connection_->MarkLost();
+  }
   DispatchPendingEvents();
   mainThread.RunPending();
 }
 
 }  // namespace vcl
+  // Nothing arrives from a lost display: the wait ends at once, raising unless the stack is
+  // already unwinding (forms closing after the loss).
+  ThrowIfLost();
+  if (connection_->Lost()) return;
+  ThrowIfLost();

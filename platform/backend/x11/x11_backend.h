@@ -5,10 +5,15 @@
 // override-redirect windows. X input is posted to the window system as raw input; moves,
 // sizes and iconifying by the window manager come back as window positions and states. The
 // clipboard is the CLIPBOARD selection; cursors come from the server's cursor font; pictures
-// travel through shared memory where the server allows it.
+// travel through shared memory where the server allows it, converted to the visual's depth.
+// Windows carry what desktops read: class, process, machine, window type (a dialog also the
+// window it belongs to), answers to the window manager's pings, and the end of a launcher's
+// start-up notification when the first one shows. A lost connection raises EDisplayLost from
+// the wait for events.
 
 #include <map>
 #include <memory>
+#include <string>
 
 #include "platform/base/exceptions.h"
 #include "platform/ui/backend.h"
@@ -28,7 +33,8 @@ class TX11Presenter;
 class TX11Backend final : public TBackend {
  public:
   // Connects to `displayName` (nullptr: $DISPLAY). Raises EX11Error when there is no display
-  // or its default visual is not 24-bit true colour.
+  // or it has no true-colour visual. Takes the start-up notification id from
+  // DESKTOP_STARTUP_ID (and removes it, so that programs started from here do not take it).
   explicit TX11Backend(const char* displayName = nullptr);
   ~TX11Backend() override;
   TX11Backend(const TX11Backend&) = delete;
@@ -46,6 +52,11 @@ class TX11Backend final : public TBackend {
 
   // The X window presenting a top-level window; 0 when it has none.
   unsigned long SurfaceOf(HWND topLevel) const;
+  // Whether the connection to the display was lost.
+  bool DisplayLost() const;
+  // The instance and class names of WM_CLASS; by default the program's name and the same name
+  // with a capital first letter.
+  void SetWindowClass(std::string instance, std::string windowClass);
 
  private:
   struct TSurface {
@@ -61,6 +72,13 @@ class TX11Backend final : public TBackend {
   };
 
   TSurface& CreateSurface(TWindow& topLevel);
+  // WM_CLASS, the process, the machine and the window type with the window it belongs to.
+  void SetDesktopProperties(const TSurface& surface, const TWindow& topLevel);
+  // Tells a launcher waiting for this program that it has shown a window.
+  void EndStartupNotification(unsigned long xWindow);
+  void ReadWorkArea();
+  // Raises EDisplayLost once the connection is gone, unless the stack is already unwinding.
+  void ThrowIfLost() const;
   void DestroySurface(HWND handle);
   void UpdateTitle(TSurface& surface, const TWindow& topLevel);
   void UpdateShape(const TSurface& surface, const TWindow& topLevel);
@@ -80,6 +98,11 @@ class TX11Backend final : public TBackend {
   std::unique_ptr<TX11Presenter> presenter_;
   std::map<HWND, TSurface> surfaces_;
   int cursor_ = 0;
+  std::string instanceName_;
+  std::string className_;
+  std::string startupId_;
+  bool startupEnded_ = false;
+  TRect workArea_;
 };
 
 }  // namespace vcl

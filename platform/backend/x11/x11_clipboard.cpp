@@ -63,6 +63,7 @@ String TX11Clipboard::Text() {
   const auto deadline =
       std::chrono::steady_clock::now() + std::chrono::milliseconds(kReadTimeoutMs);
   for (;;) {
+    if (connection_.Lost()) return {};
     XEvent event;
     // Only our reply is taken; every other event waits in the queue for the loop.
     if (XCheckTypedWindowEvent(display, window_, SelectionNotify, &event)) {
@@ -75,6 +76,7 @@ String TX11Clipboard::Text() {
     if (left.count() <= 0) return {};
     pollfd source{ConnectionNumber(display), POLLIN, 0};
     poll(&source, 1, static_cast<int>(left.count()));
+    if (source.revents & (POLLHUP | POLLERR | POLLNVAL)) connection_.MarkLost();
   }
 }
 

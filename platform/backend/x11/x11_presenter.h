@@ -1,6 +1,9 @@
 #pragma once
 // Puts areas of backing bitmaps on X windows: through a shared-memory image (MIT-SHM) when the
-// server offers it and accepts our segment, otherwise with plain XPutImage requests.
+// server offers it and accepts our segment, otherwise with plain XPutImage requests. Pixels are
+// converted to the visual's layout on the way (16, 24, 30 or 32 bits).
+
+#include <vector>
 
 #include "platform/backend/x11/x11_connection.h"
 #include "platform/graphics/bitmap.h"
@@ -28,6 +31,8 @@ class TX11Presenter {
   void ReleaseSegment();
 
   TX11Connection& connection_;
+  TX11PixelPath path_;
+  std::vector<uint8_t> converted_;
   bool sharedMemory_ = false;
   TSegment* segment_ = nullptr;
 };

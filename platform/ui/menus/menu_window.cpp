@@ -43,6 +43,7 @@ TMenuWindow::TMenuWindow(TMenuItem& parent, const TCustomImageList* images, cons
   params.Style = WS_POPUP | WS_VISIBLE;
   params.ExStyle = WS_EX_TOPMOST | WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE;
   params.ClassStyle = CS_SAVEBITS | CS_DROPSHADOW;
+  params.Role = TWindowRole::PopupMenu;
   params.X = bounds_.Left;
   params.Y = bounds_.Top;
   params.Width = bounds_.Width();

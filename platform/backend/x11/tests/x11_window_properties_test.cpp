@@ -1,0 +1,305 @@
+// What desktops read from our X windows: class, process, machine, window type and the window a
+// dialog belongs to; answers to the window manager's pings; the end of a launcher's start-up
+// notification; and the work area the window manager leaves for windows.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/backend/x11/x11_backend.h"
+#include "platform/backend/x11/x11_session.h"
+#include "platform/ui/default_window_proc.h"
+#include "platform/ui/form.h"
+#include "platform/ui/hint_window.h"
+#include "testing/virtual_x_server.h"
+
+// Xlib defines macros (None, Bool, Status …) that clash with names in other headers: last.
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+namespace vcl {
+namespace {
+
+std::string AtomProperty(Display* display, Window window, const char* name) {
+  Atom type = 0;
+  int format = 0;
+  unsigned long count = 0, after = 0;
+  unsigned char* data = nullptr;
+  std::string value;
+  if (XGetWindowProperty(display, window, XInternAtom(display, name, False), 0, 1, False, XA_ATOM,
+                         &type, &format, &count, &after, &data) == Success &&
+      data && count == 1) {
+    char* atomName = XGetAtomName(display, *reinterpret_cast<Atom*>(data));
+    value = atomName ? atomName : "";
+    if (atomName) XFree(atomName);
+  }
+  if (data) XFree(data);
+  return value;
+}
+
+long CardinalProperty(Display* display, Window window, const char* name) {
+  Atom type = 0;
+  int format = 0;
+  unsigned long count = 0, after = 0;
+  unsigned char* data = nullptr;
+  long value = -1;
+  if (XGetWindowProperty(display, window, XInternAtom(display, name, False), 0, 1, False,
+                         XA_CARDINAL, &type, &format, &count, &after, &data) == Success &&
+      data && count == 1)
+    value = *reinterpret_cast<long*>(data);
+  if (data) XFree(data);
+  return value;
+}
+
+class X11WindowProperties : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!TVirtualXServer::Installed()) GTEST_SKIP() << "Xvfb is not installed";
+    ASSERT_NE(server_.Connection(), nullptr) << "Xvfb did not accept connections";
+  }
+  void TearDown() override { session_.reset(); }
+
+  void Open() { session_ = std::make_unique<TX11Session>(server_.Name().c_str()); }
+
+  // Runs the loop until `done`, for at most thirty seconds.
+  bool Pump(const std::function<bool()>& done) {
+    return WaitUntil(
+        [&] {
+          XSync(server_.Connection(), False);
+          session_->ApplicationObject().ProcessMessages();
+          session_->Backend().WaitForEvents(20);
+          return done();
+        },
+        std::chrono::seconds(30));
+  }
+
+  // The X window of a shown top-level window, once the server has it.
+  Window ShownSurface(HWND handle) {
+    Window surface = 0;
+    EXPECT_TRUE(Pump([&] { return (surface = session_->Backend().SurfaceOf(handle)) != 0; }));
+    return surface;
+  }
+
+  TVirtualXServer server_;
+  std::unique_ptr<TX11Session> session_;
+};
+
+TEST_F(X11WindowProperties, EveryKindOfWindowTellsItsTypeClassProcessAndMachine) {
+  Open();
+  Display* display = server_.Connection();
+  TForm main(&session_->ApplicationObject());
+  main.SetBounds(50, 50, 300, 200);
+  main.Show();
+  const Window mainSurface = ShownSurface(main.Handle());
+
+  TForm dialog(&session_->ApplicationObject());
+  dialog.SetBorderStyle(bsDialog);
+  dialog.SetBounds(100, 100, 200, 100);
+  dialog.Show();
+  TForm splash(&session_->ApplicationObject());
+  splash.SetBorderStyle(bsNone);
+  splash.SetFormStyle(fsStayOnTop);
+  splash.SetBounds(400, 300, 200, 100);
+  splash.Show();
+  THintWindow hint(&session_->ApplicationObject());
+  hint.ActivateHint(Bounds(600, 50, 80, 20), u"tip");
+  TWindowSystem& windows = session_->Windows();
+  HWND menu = 0, notification = 0;
+  for (const auto& [role, handle] : {std::pair{TWindowRole::PopupMenu, &menu},
+                                     std::pair{TWindowRole::Notification, &notification}}) {
+    TCreateParams params;
+    params.Style = WS_POPUP | WS_VISIBLE;
+    params.ExStyle = WS_EX_TOPMOST | WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE;
+    params.X = 700;
+    params.Y = 300;
+    params.Width = 60;
+    params.Height = 40;
+    params.Role = role;
+    *handle = windows.CreateWindow(params, [](TMessage&) {});
+  }
+
+  struct TExpected {
+    const char* What;
+    HWND Handle;
+    const char* Type;
+    bool Managed;
+  };
+  const std::vector<TExpected> expected = {
+      {"main window", main.Handle(), "_NET_WM_WINDOW_TYPE_NORMAL", true},
+      {"dialog", dialog.Handle(), "_NET_WM_WINDOW_TYPE_DIALOG", true},
+      {"splash", splash.Handle(), "_NET_WM_WINDOW_TYPE_SPLASH", false},
+      {"hint", hint.Handle(), "_NET_WM_WINDOW_TYPE_TOOLTIP", false},
+      {"menu", menu, "_NET_WM_WINDOW_TYPE_POPUP_MENU", false},
+      {"notification", notification, "_NET_WM_WINDOW_TYPE_NOTIFICATION", false},
+  };
+  char host[256] = {};
+  gethostname(host, sizeof host - 1);
+  const std::string program = program_invocation_short_name;
+  for (const TExpected& e : expected) {
+    SCOPED_TRACE(e.What);
+    const Window surface = ShownSurface(e.Handle);
+    ASSERT_NE(surface, 0u);
+    EXPECT_EQ(AtomProperty(display, surface, "_NET_WM_WINDOW_TYPE"), e.Type);
+    XClassHint classHint{};
+    ASSERT_TRUE(XGetClassHint(display, surface, &classHint));
+    EXPECT_EQ(classHint.res_name, program);
+    EXPECT_EQ(classHint.res_class, "T" + program.substr(1));  // test_… becomes Test_…
+    XFree(classHint.res_name);
+    XFree(classHint.res_class);
+    EXPECT_EQ(CardinalProperty(display, surface, "_NET_WM_PID"), getpid());
+    XTextProperty machine{};
+    ASSERT_TRUE(XGetWMClientMachine(display, surface, &machine));
+    EXPECT_EQ(std::string(reinterpret_cast<char*>(machine.value)), host);
+    XFree(machine.value);
+    // Managed windows take part in the window manager's protocols; pings among them.
+    Atom* protocols = nullptr;
+    int count = 0;
+    std::vector<std::string> names;
+    if (XGetWMProtocols(display, surface, &protocols, &count)) {
+      for (int i = 0; i < count; ++i) {
+        char* name = XGetAtomName(display, protocols[i]);
+        names.emplace_back(name);
+        XFree(name);
+      }
+      XFree(protocols);
+    }
+    const std::vector<std::string> managedProtocols = {"WM_DELETE_WINDOW", "_NET_WM_PING"};
+    EXPECT_EQ(names, e.Managed ? managedProtocols : std::vector<std::string>{});
+  }
+  // The dialog belongs to the window that was active when it came.
+  Window owner = 0;
+  EXPECT_TRUE(
+      XGetTransientForHint(display, session_->Backend().SurfaceOf(dialog.Handle()), &owner));
+  EXPECT_EQ(owner, mainSurface);
+  Window none = 0;
+  EXPECT_FALSE(XGetTransientForHint(display, mainSurface, &none));
+  windows.DestroyWindow(menu);
+  windows.DestroyWindow(notification);
+}
+
+TEST_F(X11WindowProperties, APingIsAnsweredToTheRoot) {
+  Open();
+  Display* display = server_.Connection();
+  TForm form(&session_->ApplicationObject());
+  form.SetBounds(50, 50, 300, 200);
+  form.Show();
+  const Window surface = ShownSurface(form.Handle());
+  // The test plays the window manager: it listens on the root and pings the window.
+  XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
+  const Atom protocols = XInternAtom(display, "WM_PROTOCOLS", False);
+  const Atom ping = XInternAtom(display, "_NET_WM_PING", False);
+  XEvent event{};
+  event.xclient.type = ClientMessage;
+  event.xclient.window = surface;
+  event.xclient.message_type = protocols;
+  event.xclient.format = 32;
+  event.xclient.data.l[0] = static_cast<long>(ping);
+  event.xclient.data.l[1] = 4242;  // the timestamp that identifies the ping
+  event.xclient.data.l[2] = static_cast<long>(surface);
+  XSendEvent(display, surface, False, NoEventMask, &event);
+  XSync(display, False);
+  bool answered = false;
+  ASSERT_TRUE(Pump([&] {
+    XEvent reply;
+    while (XCheckTypedWindowEvent(display, DefaultRootWindow(display), ClientMessage, &reply))
+      answered = answered || (reply.xclient.message_type == protocols &&
+                              static_cast<Atom>(reply.xclient.data.l[0]) == ping &&
+                              reply.xclient.data.l[1] == 4242 &&
+                              static_cast<Window>(reply.xclient.data.l[2]) == surface);
+    return answered;
+  }));
+  EXPECT_TRUE(form.Visible());
+}
+
+TEST_F(X11WindowProperties, TheFirstWindowShownEndsTheStartupNotification) {
+  Display* display = server_.Connection();
+  XSelectInput(display, DefaultRootWindow(display), PropertyChangeMask);
+  XSync(display, False);
+  // An id long enough to take several messages, with a quote and a space to escape.
+  const std::string id = "launcher-42 \"panoshow\"_TIME1234567";
+  setenv("DESKTOP_STARTUP_ID", id.c_str(), 1);
+  Open();
+  // Programs started from here do not take the launcher's id.
+  EXPECT_EQ(std::getenv("DESKTOP_STARTUP_ID"), nullptr);
+  TForm form(&session_->ApplicationObject());
+  form.SetBounds(50, 50, 300, 200);
+  form.Show();
+  ShownSurface(form.Handle());
+  const Atom begin = XInternAtom(display, "_NET_STARTUP_INFO_BEGIN", False);
+  const Atom more = XInternAtom(display, "_NET_STARTUP_INFO", False);
+  std::string message;
+  bool complete = false;
+  ASSERT_TRUE(Pump([&] {
+    XEvent event;
+    while (!complete && XCheckTypedEvent(display, ClientMessage, &event)) {
+      if (event.xclient.message_type == begin) message.clear();
+      if (event.xclient.message_type != begin && event.xclient.message_type != more) continue;
+      for (const char c : event.xclient.data.b) {
+        if (c == '\0') {
+          complete = true;
+          break;
+        }
+        message += c;
+      }
+    }
+    return complete;
+  }));
+  EXPECT_EQ(message, "remove: ID=\"launcher-42 \\\"panoshow\\\"_TIME1234567\"");
+  // A second window sends nothing more.
+  TForm second(&session_->ApplicationObject());
+  second.SetBounds(400, 50, 100, 100);
+  second.Show();
+  ShownSurface(second.Handle());
+  XSync(display, False);
+  XEvent event;
+  EXPECT_FALSE(XCheckTypedEvent(display, ClientMessage, &event));
+}
+
+TEST_F(X11WindowProperties, CentredFormsStayInsideTheWorkArea) {
+  Display* display = server_.Connection();
+  // A window manager's panels leave two desktops' areas; the second desktop is current.
+  const long areas[8] = {0, 0, 1280, 1024, 40, 30, 1240, 964};
+  XChangeProperty(display, DefaultRootWindow(display), XInternAtom(display, "_NET_WORKAREA", False),
+                  XA_CARDINAL, 32, PropModeReplace, reinterpret_cast<const unsigned char*>(areas),
+                  8);
+  const long current = 1;
+  XChangeProperty(display, DefaultRootWindow(display),
+                  XInternAtom(display, "_NET_CURRENT_DESKTOP", False), XA_CARDINAL, 32,
+                  PropModeReplace, reinterpret_cast<const unsigned char*>(&current), 1);
+  XSync(display, False);
+  Open();
+  EXPECT_EQ(session_->ScreenObject().WorkAreaRect(), Rect(40, 30, 1280, 994));
+
+  struct TCase {
+    int Width, Height;
+    TRect Expected;
+  };
+  for (const TCase& c :
+       {TCase{400, 300, Bounds(40 + (1240 - 400) / 2, 30 + (964 - 300) / 2, 400, 300)},
+        // Larger than the area: the caption stays at its top-left.
+        TCase{1300, 1000, Bounds(40, 30, 1300, 1000)},
+        TCase{600, 1000, Bounds(40 + (1240 - 600) / 2, 30, 600, 1000)}}) {
+    TForm form(&session_->ApplicationObject());
+    form.SetPosition(poScreenCenter);
+    form.SetBounds(0, 0, c.Width, c.Height);
+    form.Show();
+    EXPECT_EQ(form.BoundsRect(), c.Expected) << c.Width << "x" << c.Height;
+  }
+
+  // The manager's panels move: the new area counts from then on.
+  const long moved[8] = {0, 0, 1280, 1024, 0, 0, 1280, 1000};
+  XChangeProperty(display, DefaultRootWindow(display), XInternAtom(display, "_NET_WORKAREA", False),
+                  XA_CARDINAL, 32, PropModeReplace, reinterpret_cast<const unsigned char*>(moved),
+                  8);
+  XSync(display, False);
+  EXPECT_TRUE(
+      Pump([&] { return session_->ScreenObject().WorkAreaRect() == Rect(0, 0, 1280, 1000); }));
+}
+
+}  // namespace
+}  // namespace vcl
