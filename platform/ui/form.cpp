@@ -232,6 +232,7 @@ void TCustomForm::PlaceOnScreen() {
   if (placed_ || Parent() || ParentWindow() || !Screen) return;
   placed_ = true;
   TRect area;
+  TRect workArea = Screen->PrimaryMonitor().WorkareaRect();
   switch (position_) {
     case poScreenCenter:
     case poDesktopCenter:
@@ -243,7 +244,6 @@ void TCustomForm::PlaceOnScreen() {
           position_ == poOwnerFormCenter ? dynamic_cast<TCustomForm*>(Owner()) : nullptr;
       if (!around && Application) around = Application->MainForm();
       if (around && around != this && around->Visible()) {
-  TRect workArea = Screen->PrimaryMonitor().WorkareaRect();
         area = around->BoundsRect();
         const TPoint centre{area.Left + area.Width() / 2, area.Top + area.Height() / 2};
         workArea = Screen->MonitorFromPoint(centre).WorkareaRect();

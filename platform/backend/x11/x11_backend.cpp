@@ -170,6 +170,13 @@ TX11Backend::TSurface& TX11Backend::CreateSurface(TWindow& topLevel) {
   attributes.event_mask = ExposureMask | KeyPressMask | KeyReleaseMask | ButtonPressMask |
                           ButtonReleaseMask | PointerMotionMask | FocusChangeMask |
                           StructureNotifyMask;
+  unsigned long mask = CWOverrideRedirect | CWBackPixmap | CWEventMask;
+  if (connection_->colormap) {
+    // A visual other than the root's needs its own colormap and a border pixel.
+    attributes.colormap = connection_->colormap;
+    attributes.border_pixel = 0;
+    mask |= CWColormap | CWBorderPixel;
+  }
   const TRect& r = surface.Bounds;
   surface.XWindow = XCreateWindow(
       display, connection_->root, r.Left, r.Top, static_cast<unsigned>(std::max(1, r.Width())),
@@ -197,13 +204,6 @@ TX11Backend::TSurface& TX11Backend::CreateSurface(TWindow& topLevel) {
   return surfaces_[topLevel.Handle()] = surface;
 }
 
-void TX11Backend::DestroySurface(HWND handle) {
-  const auto it = surfaces_.find(handle);
-  if (it == surfaces_.end()) return;
-  XDestroyWindow(connection_->display, it->second.XWindow);
-  surfaces_.erase(it);
-  XFlush(connection_->display);
-}
 void TX11Backend::SetDesktopProperties(const TSurface& surface, const TWindow& topLevel) {
   Display* display = connection_->display;
   const Window window = surface.XWindow;
@@ -288,6 +288,13 @@ void TX11Backend::EndStartupNotification(unsigned long xWindow) {
   }
 }
 
+void TX11Backend::DestroySurface(HWND handle) {
+  const auto it = surfaces_.find(handle);
+  if (it == surfaces_.end()) return;
+  XDestroyWindow(connection_->display, it->second.XWindow);
+  surfaces_.erase(it);
+  XFlush(connection_->display);
+}
 
 void TX11Backend::UpdateTitle(TSurface& surface, const TWindow& topLevel) {
   if (surface.Title == topLevel.Text()) return;
@@ -359,6 +366,7 @@ void TX11Backend::SurfaceChanged(TWindow& topLevel) {
     XMapWindow(display, surface.XWindow);
     surface.Mapped = true;
     surface.Iconic = false;
+    EndStartupNotification(surface.XWindow);
   }
   if (minimized && !surface.Iconic) {
     XIconifyWindow(display, surface.XWindow, connection_->screen);
@@ -366,7 +374,6 @@ void TX11Backend::SurfaceChanged(TWindow& topLevel) {
   }
   const auto& tops = TWindowSystem::Current().TopLevels();
   if (!tops.empty() && tops.front() == &topLevel) XRaiseWindow(display, surface.XWindow);
-    EndStartupNotification(surface.XWindow);
   if (!surface.OverrideRedirect && TWindowSystem::Current().ActiveWindow() == topLevel.Handle())
     XSetInputFocus(display, surface.XWindow, RevertToParent, CurrentTime);
   if (topLevel.Backing()) PresentArea(topLevel, surface, Rect(0, 0, r.Width(), r.Height()));
@@ -401,13 +408,6 @@ bool TX11Backend::DispatchPendingEvents() {
 
 void TX11Backend::DispatchEvent(const XEvent& event) {
   if (clipboard_->HandleEvent(event)) return;
-  const HWND handle = WindowOf(event.xany.window);
-  if (!handle) return;
-  TWindowSystem& system = TWindowSystem::Current();
-  switch (event.type) {
-    case ConfigureNotify:
-      SurfaceMoved(handle, surfaces_.at(handle));
-      break;
   if (event.type == ClientMessage && event.xclient.message_type == connection_->wmProtocols &&
       static_cast<Atom>(event.xclient.data.l[0]) == connection_->netWmPing) {
     // The window manager checks that we still answer: the ping goes back to the root.
@@ -422,6 +422,13 @@ void TX11Backend::DispatchEvent(const XEvent& event) {
     ReadWorkArea();
     return;
   }
+  const HWND handle = WindowOf(event.xany.window);
+  if (!handle) return;
+  TWindowSystem& system = TWindowSystem::Current();
+  switch (event.type) {
+    case ConfigureNotify:
+      SurfaceMoved(handle, surfaces_.at(handle));
+      break;
     case UnmapNotify:
     case MapNotify:
       SurfaceMapped(handle, surfaces_.at(handle), event.type == MapNotify);
@@ -564,6 +571,10 @@ std::optional<String> TX11Backend::ClipboardText() {
 }
 
 void TX11Backend::WaitForEvents(int timeoutMs) {
+  // Nothing arrives from a lost display: the wait ends at once, raising unless the stack is
+  // already unwinding (forms closing after the loss).
+  ThrowIfLost();
+  if (connection_->Lost()) return;
   MainThreadQueue& mainThread = MainThreadQueue::Instance();
   if (DispatchPendingEvents() | (mainThread.RunPending() > 0)) {
     ThrowIfLost();
@@ -580,11 +591,7 @@ void TX11Backend::WaitForEvents(int timeoutMs) {
   }
   DispatchPendingEvents();
   mainThread.RunPending();
+  ThrowIfLost();
 }
 
 }  // namespace vcl
-  // Nothing arrives from a lost display: the wait ends at once, raising unless the stack is
-  // already unwinding (forms closing after the loss).
-  ThrowIfLost();
-  if (connection_->Lost()) return;
-  ThrowIfLost();
