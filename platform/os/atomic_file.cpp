@@ -1,10 +1,16 @@
 #include "platform/os/atomic_file.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <cctype>
 #include <cerrno>
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -29,20 +35,116 @@ mode_t CurrentUmask() {
   return 022;
 }
 
+// The running program's file name, for messages.
+std::string ExecutablePathName() {
+  char buffer[4096];
+  const ssize_t length = readlink("/proc/self/exe", buffer, sizeof buffer - 1);
+  if (length <= 0) return "settings";
+  const std::string path(buffer, static_cast<size_t>(length));
+  const size_t slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
 std::string FolderOf(const std::string& path) {
   const size_t slash = path.rfind('/');
   if (slash == std::string::npos) return ".";
   return slash == 0 ? "/" : path.substr(0, slash);
 }
 
+std::atomic<TSettingsWriteFault> writeFault{nullptr};
+
+bool Injected(const char* step) {
+  const TSettingsWriteFault fault = writeFault.load();
+  if (fault == nullptr) return false;
+  const int error = fault(step);
+  if (error == 0) return false;
+  errno = error;
+  return true;
+}
+
 bool WriteAll(int fd, std::span<const uint8_t> bytes) {
   while (!bytes.empty()) {
+    if (Injected("write")) return false;
     const ssize_t written = write(fd, bytes.data(), bytes.size());
     if (written < 0 && errno == EINTR) continue;
+    if (written == 0) errno = ENOSPC;
     if (written <= 0) return false;
     bytes = bytes.subspan(static_cast<size_t>(written));
   }
   return true;
+}
+
+bool SyncFile(int fd) {
+  if (Injected("sync")) return false;
+  return fsync(fd) == 0;
+}
+
+std::string BaseName(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+bool IsTemporarySuffix(std::string_view suffix) {
+  if (suffix.size() != 7 || suffix[0] != '.') return false;
+  for (const char c : suffix.substr(1))
+    if (!std::isalnum(static_cast<unsigned char>(c))) return false;
+  return true;
+}
+
+// Removes "<name>.XXXXXX" files of the folder that no writer holds locked.
+void RemoveStaleTemporaries(const std::string& folder, const std::string& name) {
+  DIR* dir = opendir(folder.c_str());
+  if (dir == nullptr) return;
+  while (const dirent* entry = readdir(dir)) {
+    const std::string_view entryName(entry->d_name);
+    if (entryName.size() != name.size() + 7 || entryName.substr(0, name.size()) != name ||
+        !IsTemporarySuffix(entryName.substr(name.size())))
+      continue;
+    const std::string path = folder + "/" + std::string(entryName);
+    UniqueFd file(open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    struct stat opened {
+    }, named{};
+    if (!file.Valid() || fstat(file.Get(), &opened) != 0 || !S_ISREG(opened.st_mode) ||
+        flock(file.Get(), LOCK_EX | LOCK_NB) != 0)
+      continue;
+    // Only the file that was locked, not one put there under the same name since.
+    if (lstat(path.c_str(), &named) == 0 && named.st_ino == opened.st_ino &&
+        named.st_dev == opened.st_dev)
+      unlink(path.c_str());
+  }
+  closedir(dir);
+}
+
+std::string TemporaryName(const std::string& path) {
+  static constexpr char kLetters[] =
+      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+  static std::atomic<uint64_t> counter{0};
+  uint64_t seed =
+      static_cast<uint64_t>(getpid()) * 0x9E3779B97F4A7C15ULL ^
+      static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) ^
+      (counter.fetch_add(1) << 32);
+  std::string name = path + ".";
+  for (int i = 0; i < 6; ++i) {
+    seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
+    name += kLetters[(seed >> 33) % (sizeof kLetters - 1)];
+  }
+  return name;
+}
+
+// Gives the unnamed file a temporary name beside the target.
+bool LinkTemporary(int fd, const std::string& path, std::string& temporary) {
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    temporary = TemporaryName(path);
+    if (linkat(fd, "", AT_FDCWD, temporary.c_str(), AT_EMPTY_PATH) == 0) return true;
+    if (errno == ENOENT || errno == EPERM) {
+      const std::string self = "/proc/self/fd/" + std::to_string(fd);
+      if (linkat(AT_FDCWD, self.c_str(), AT_FDCWD, temporary.c_str(), AT_SYMLINK_FOLLOW) == 0)
+        return true;
+    }
+    if (errno != EEXIST) break;
+  }
+  temporary.clear();
+  return false;
 }
 
 }  // namespace
@@ -72,25 +174,49 @@ std::optional<std::vector<uint8_t>> ReadWholeFile(const std::string& path, size_
 }
 
 void WriteFileAtomically(const std::string& path, std::span<const uint8_t> bytes, unsigned mode) {
-  std::string temporary = path + ".XXXXXX";
-  UniqueFd file(mkostemp(temporary.data(), O_CLOEXEC));
-  if (file.Get() < 0) throw EFCreateError(Describe("cannot create a file beside ", path));
+  const std::string folder = FolderOf(path);
+  RemoveStaleTemporaries(folder, BaseName(path));
+  std::string temporary;
+  UniqueFd file(open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600));
+  const bool unnamed = file.Valid();
+  if (!unnamed) {
+    // File systems without unnamed files get a named one from the start.
+    if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)
+      throw EFCreateError(Describe("cannot create a file beside ", path));
+    temporary = path + ".XXXXXX";
+    file.Reset(mkostemp(temporary.data(), O_CLOEXEC));
+    if (!file.Valid()) throw EFCreateError(Describe("cannot create a file beside ", path));
+  }
+  // Held until the rename is done: a locked temporary belongs to a living writer.
+  flock(file.Get(), LOCK_EX);
   struct stat existing {};
   const mode_t permissions = stat(path.c_str(), &existing) == 0
                                  ? existing.st_mode & 07777
                                  : static_cast<mode_t>(mode) & ~CurrentUmask();
   const bool ok = WriteAll(file.Get(), bytes) && fchmod(file.Get(), permissions) == 0 &&
-                  fsync(file.Get()) == 0 && close(file.Release()) == 0 &&
+                  SyncFile(file.Get()) &&
+                  (!unnamed || LinkTemporary(file.Get(), path, temporary)) &&
                   rename(temporary.c_str(), path.c_str()) == 0;
   if (!ok) {
     const int error = errno;
-    unlink(temporary.c_str());
+    if (!temporary.empty()) unlink(temporary.c_str());
     errno = error;
     throw EWriteError(Describe("cannot write ", path));
   }
+  file.Reset();
   // The rename itself reaches the disk with the folder.
-  UniqueFd folder(open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (folder.Get() >= 0) fsync(folder.Get());
+  UniqueFd folderFd(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (folderFd.Get() >= 0) fsync(folderFd.Get());
+}
+
+void SetSettingsWriteFault(TSettingsWriteFault fault) {
+  writeFault.store(fault);
+}
+
+void ReportSettingsProblem(std::string_view text) {
+  std::string program = ExecutablePathName();
+  std::fprintf(stderr, "%s: %.*s\n", program.c_str(), static_cast<int>(text.size()), text.data());
+  std::fflush(stderr);
 }
 
 void ForceDirectories(const std::string& path, unsigned mode) {

@@ -179,17 +179,46 @@ void WriteSettingsText(const String& fileName, StringView text, const TEncoding&
 TIniFile::TIniFile(String fileName) : TIniDocumentFile(std::move(fileName)) {}
 
 const IniDocument& TIniFile::Current() {
+  if (updateCount_ > 0 && loaded_) return document_;
   const TEncoding* marked = nullptr;
   document_ = IniDocument::Parse(ReadSettingsText(FileName(), nullptr, &marked));
   // A file with a byte-order mark keeps its encoding; everything else is written as UTF-8.
   encoding_ = marked ? marked : &TEncoding::UTF8NoBOM();
+  loaded_ = true;
   return document_;
 }
 
 template <typename Change>
 void TIniFile::Modify(Change change) {
   Current();
-  if (change(document_)) WriteSettingsText(FileName(), document_.Text(), *encoding_);
+  if (!change(document_)) return;
+  dirty_ = true;
+  if (updateCount_ == 0) Flush();
+}
+
+void TIniFile::Flush() {
+  if (!dirty_) return;
+  dirty_ = false;
+  WriteSettingsText(FileName(), document_.Text(), *encoding_);
+}
+
+void TIniFile::UpdateFile() {
+  Flush();
+}
+
+void TIniFile::BeginUpdate() {
+  if (updateCount_++ == 0) loaded_ = false;
+}
+
+void TIniFile::EndUpdate() {
+  if (updateCount_ == 0 || --updateCount_ > 0) return;
+  Flush();
+}
+
+void TIniFile::CancelUpdate() {
+  updateCount_ = 0;
+  dirty_ = false;
+  loaded_ = false;
 }
 
 void TIniFile::WriteString(StringView section, StringView ident, StringView value) {

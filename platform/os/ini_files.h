@@ -78,8 +78,17 @@ class TIniFile : public TIniDocumentFile {
   void WriteString(StringView section, StringView ident, StringView value) override;
   void EraseSection(StringView section) override;
   void DeleteKey(StringView section, StringView ident) override;
-  // Every change is on the disk already.
-  void UpdateFile() override {}
+  // Outside an update every change is on the disk already; inside one, writes the pending
+  // changes (the update goes on).
+  void UpdateFile() override;
+
+  // Between BeginUpdate and the matching EndUpdate the file is read once and changes are kept
+  // in memory (reads see them); the last EndUpdate writes them in one atomic replacement.
+  // A failing write raises and drops the pending changes; CancelUpdate drops them unwritten.
+  void BeginUpdate();
+  void EndUpdate();
+  void CancelUpdate();
+  bool Updating() const { return updateCount_ > 0; }
 
  protected:
   const IniDocument& Current() override;
@@ -87,9 +96,13 @@ class TIniFile : public TIniDocumentFile {
  private:
   template <typename Change>
   void Modify(Change change);
+  void Flush();
 
   IniDocument document_;
   const TEncoding* encoding_ = nullptr;
+  int updateCount_ = 0;
+  bool loaded_ = false;
+  bool dirty_ = false;
 };
 
 class TMemIniFile : public TIniDocumentFile {

@@ -5,6 +5,9 @@
 
 #include <cerrno>
 #include <charconv>
+#include <cstdio>
+#include <mutex>
+#include <set>
 
 #include "platform/os/atomic_file.h"
 #include "platform/os/standard_folders.h"
@@ -306,25 +309,95 @@ void RegistryStore::Change(HKEY root, const std::function<bool(RegistryTree&)>& 
   Transaction(root, true, work);
 }
 
-void RegistryStore::Transaction(HKEY root, bool exclusive,
-                                const std::function<bool(RegistryTree&)>& work) const {
-  const std::string base = folder_ + "/" + RootFileName(root);
-  ForceDirectories(folder_);
+namespace {
+
+thread_local RegistryBatch* activeBatch = nullptr;
+
+UniqueFd LockRoot(const std::string& folder, const std::string& base, bool exclusive) {
+  ForceDirectories(folder);
   UniqueFd lock(open((base + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600));
   if (!lock.Valid())
     throw ERegistryException(u"cannot open the registry lock " + Utf8ToString(base));
   while (flock(lock.Get(), exclusive ? LOCK_EX : LOCK_SH) != 0) {
     if (errno != EINTR) throw ERegistryException(u"cannot lock the registry");
   }
-  const auto bytes = ReadWholeFile(base + ".reg");
-  RegistryTree tree = RegistryTree::Parse(
-      bytes ? std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size())
-            : std::string_view());
-  if (work(tree) && exclusive) {
-    const std::string text = tree.Serialize();
-    WriteFileAtomically(
-        base + ".reg", std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()), 0600);
+  return lock;
+}
+
+// A damaged file reads as an empty tree, said once per file and process. Before a change
+// replaces it, it is kept beside as "<root>.reg.damaged", so nothing that was in it is lost.
+RegistryTree ReadTree(const std::string& base, bool exclusive) {
+  const std::string file = base + ".reg";
+  const auto bytes = ReadWholeFile(file);
+  try {
+    return RegistryTree::Parse(
+        bytes ? std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size())
+              : std::string_view());
+  } catch (const ERegistryException& error) {
+    static std::mutex mutex;
+    static std::set<std::string> told;
+    {
+      const std::lock_guard<std::mutex> guard(mutex);
+      if (told.insert(file).second)
+        ReportSettingsProblem(file + ": " + StringToUtf8(error.Message()) +
+                              "; the settings in it are not used");
+    }
+    if (exclusive) {
+      if (rename(file.c_str(), (file + ".damaged").c_str()) != 0)
+        throw ERegistryException(u"cannot put the damaged registry file aside: " +
+                                 Utf8ToString(file));
+      ReportSettingsProblem(file + ": kept as " + file + ".damaged");
+    }
+    RegistryTree tree;
+    tree.Create(u"");
+    return tree;
   }
+}
+
+void WriteTree(const std::string& base, const RegistryTree& tree) {
+  const std::string text = tree.Serialize();
+  WriteFileAtomically(base + ".reg",
+                      std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()), 0600);
+}
+
+}  // namespace
+
+void RegistryStore::Transaction(HKEY root, bool exclusive,
+                                const std::function<bool(RegistryTree&)>& work) const {
+  const std::string base = folder_ + "/" + RootFileName(root);
+  for (RegistryBatch* batch = activeBatch; batch != nullptr; batch = batch->outer_) {
+    if (batch->base_ != base) continue;
+    if (work(batch->tree_) && exclusive) batch->dirty_ = true;
+    return;
+  }
+  const UniqueFd lock = LockRoot(folder_, base, exclusive);
+  RegistryTree tree = ReadTree(base, exclusive);
+  if (work(tree) && exclusive) WriteTree(base, tree);
+}
+
+RegistryBatch::RegistryBatch(const RegistryStore& store, HKEY root)
+    : folder_(store.folder_), base_(store.folder_ + "/" + RootFileName(root)), root_(root) {
+  UniqueFd lock = LockRoot(folder_, base_, true);
+  tree_ = ReadTree(base_, true);
+  lock_ = lock.Release();
+  outer_ = activeBatch;
+  activeBatch = this;
+  active_ = true;
+}
+
+RegistryBatch::~RegistryBatch() {
+  if (active_) {
+    activeBatch = outer_;
+    close(lock_);
+  }
+}
+
+void RegistryBatch::Commit() {
+  if (!active_) return;
+  active_ = false;
+  activeBatch = outer_;
+  const UniqueFd lock(lock_);
+  if (dirty_) WriteTree(base_, tree_);
 }
 
 }  // namespace vcl

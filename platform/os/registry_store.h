@@ -99,8 +99,34 @@ class RegistryStore {
   void Change(HKEY root, const std::function<bool(RegistryTree&)>& work) const;
 
  private:
+  friend class RegistryBatch;
   void Transaction(HKEY root, bool exclusive, const std::function<bool(RegistryTree&)>& work) const;
   std::string folder_;
+};
+
+// Many changes as one transaction: from construction to Commit the root's exclusive lock is
+// held and its tree read once; every transaction this thread runs on the same folder and root
+// works on that tree, and Commit writes it once (when anything changed). Without Commit the
+// changes are dropped. Batches of one thread do not nest on the same root.
+class RegistryBatch {
+ public:
+  RegistryBatch(const RegistryStore& store, HKEY root);
+  ~RegistryBatch();
+  RegistryBatch(const RegistryBatch&) = delete;
+  RegistryBatch& operator=(const RegistryBatch&) = delete;
+  // Raises as a transaction's write would; the batch ends either way.
+  void Commit();
+
+ private:
+  friend class RegistryStore;
+  std::string folder_;
+  std::string base_;
+  HKEY root_;
+  int lock_ = -1;
+  RegistryTree tree_;
+  bool dirty_ = false;
+  RegistryBatch* outer_ = nullptr;
+  bool active_ = false;
 };
 
 }  // namespace vcl

@@ -6,7 +6,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
+
+#include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include "platform/os/atomic_file.h"
@@ -222,7 +227,59 @@ TEST(AtomicWrite, AKilledWriterLeavesTheOldOrTheNewFile) {
     ASSERT_EQ(text.size(), first.size()) << "round " << round << ": the file is torn";
     const bool whole = text == Version(text[9] - '0');
     EXPECT_TRUE(whole) << "round " << round << ": the file is torn";
+    // The unnamed temporary went with the writer; one caught in the moment between naming and
+    // renaming it is cleared by the next write.
+    WriteFileAtomically(path,
+                        std::span(reinterpret_cast<const uint8_t*>(first.data()), first.size()));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 1)
+        << "round " << round;
   }
+}
+
+// A temporary left by a writer that was killed is removed by the next write of the same file;
+// one a living writer holds, and files of other names, stay.
+TEST(AtomicWrite, TheNextWriteRemovesOnlyTheTemporariesNoWriterHolds) {
+  testing::TempDir dir;
+  const std::string path = dir.File("kept.ini");
+  WriteFile(path + ".Ab3xZ9", "left by a killed writer");
+  WriteFile(path + ".held01", "a living writer's");
+  WriteFile(dir.File("other.ini.Ab3xZ9"), "another file's");
+  WriteFile(path + ".toolong1", "not a temporary");
+  const int held = open((path + ".held01").c_str(), O_RDONLY);
+  ASSERT_GE(held, 0);
+  ASSERT_EQ(flock(held, LOCK_EX), 0);
+  const std::string text = "[S]\nA=1\n";
+  WriteFileAtomically(path, std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
+  close(held);
+  std::set<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(dir.Path()))
+    names.insert(entry.path().filename().string());
+  EXPECT_EQ(names, (std::set<std::string>{"kept.ini", "kept.ini.held01", "other.ini.Ab3xZ9",
+                                          "kept.ini.toolong1"}));
+  EXPECT_EQ(ReadFile(path), text);
+}
+
+// Steps that fail (a full disk while writing, an I/O error at the flush) raise and leave the
+// old file and nothing else.
+TEST(AtomicWrite, AFailingStepLeavesTheOldFileAlone) {
+  static const char* failing = "";
+  static int error = 0;
+  SetSettingsWriteFault([](const char* step) { return std::string(step) == failing ? error : 0; });
+  for (const auto& [step, code] : {std::pair{"write", ENOSPC}, std::pair{"sync", EIO}}) {
+    testing::TempDir dir;
+    const std::string path = dir.File("s.ini");
+    WriteFile(path, "old");
+    failing = step;
+    error = code;
+    const std::string text = "new";
+    EXPECT_THROW(WriteFileAtomically(
+                     path, std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size())),
+                 EWriteError)
+        << step;
+    EXPECT_EQ(ReadFile(path), "old") << step;
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 1) << step;
+  }
+  SetSettingsWriteFault(nullptr);
 }
 
 }  // namespace

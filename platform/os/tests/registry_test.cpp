@@ -104,15 +104,29 @@ TEST_F(RegistryTest, RefusesNamesThatWouldLeaveTheStore) {
   }
 }
 
-TEST_F(RegistryTest, ACorruptFileIsReportedNotTrusted) {
+TEST_F(RegistryTest, ACorruptFileIsNotTrustedToldOnceAndKeptAside) {
   std::filesystem::create_directories(Store());
   for (const char* text :
        {"garbage\n", "ZKT-REGISTRY 1\nV\tx\tS\ty\n", "ZKT-REGISTRY 1\nK\ta\nV\tx\tI\t99999999999\n",
         "ZKT-REGISTRY 1\nK\ta\nV\tx\tB\t0g\n", "ZKT-REGISTRY 1\nK\t..\n",
         "ZKT-REGISTRY 1\nK\ta%4\n"}) {
-    std::ofstream(Store() + "/HKEY_CURRENT_USER.reg", std::ios::binary) << text;
-    TRegistry reg(KEY_READ, Store());
-    EXPECT_THROW(reg.KeyExists(u"a"), ERegistryException) << text;
+    // Nothing in a damaged file is trusted: it reads as empty, which is said once for the
+    // file; a change keeps the damaged file beside before it writes a sound one.
+    const std::string file = Store() + "/HKEY_CURRENT_USER.reg";
+    std::filesystem::remove(file + ".damaged");
+    std::ofstream(file, std::ios::binary) << text;
+    TRegistry reg(KEY_ALL_ACCESS, Store());
+    ::testing::internal::CaptureStderr();
+    EXPECT_FALSE(reg.KeyExists(u"a")) << text;
+    EXPECT_FALSE(reg.KeyExists(u"b")) << text;
+    const std::string told = ::testing::internal::GetCapturedStderr();
+    EXPECT_LE(std::count(told.begin(), told.end(), '\n'), 1) << text;
+    ::testing::internal::CaptureStderr();
+    EXPECT_TRUE(reg.OpenKey(u"fresh", true)) << text;
+    ::testing::internal::GetCapturedStderr();
+    std::ifstream kept(file + ".damaged", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), text);
+    EXPECT_TRUE(reg.KeyExists(u"\\fresh")) << text;
   }
 }
 
