@@ -8,6 +8,7 @@
 #include "core/zkt_custom_image_list.h"
 #include "core/zkt_fill.h"
 #include "core/zkt_graph_text3d.h"
+#include "core/zkt_ini_store_access.h"
 #include "core/zkt_timer.h"
 #include "platform/base/published.h"
 #include "platform/graphics/brush.h"
@@ -97,8 +98,9 @@ TZKTButtonBar::~TZKTButtonBar() {
   if (!ComponentState().Contains(vcl::csDesigning)) {
     try {
       SaveLayout();
-    } catch (const vcl::Exception&) {
+    } catch (const vcl::Exception& error) {
       // A store that cannot be written must not stop the bar from going away.
+      ReportSettingsFailure(u"cannot save the sections of " + Name(), error);
     }
   }
   font3d_->SetOnChange(nullptr);

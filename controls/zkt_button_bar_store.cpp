@@ -3,7 +3,11 @@
 
 #include "controls/zkt_button_bar_store.h"
 
+#include <algorithm>
 #include <cctype>
+#include <optional>
+#include <set>
+#include <vector>
 
 #include "controls/zkt_button_bar.h"
 #include "platform/base/class_registry.h"
@@ -23,7 +27,6 @@ using vcl::String;
 using vcl::StringView;
 
 VCL_IMPLEMENT_CLASS(TZKTButtonBarStoreComp, vcl::TComponent)
-VCL_IMPLEMENT_CLASS(TZKTIniStoreAccess, vcl::TObject)
 
 VCL_PUBLISH(TZKTButtonBarStoreComp, p) {
   p.Object(u"Sections", &TZKTButtonBarStoreComp::Sections);
@@ -173,47 +176,165 @@ void TZKTButtonBar::WriteIniLayout(vcl::TCustomIniFile& ini) {
   if (OnIniWriteData) OnIniWriteData(this);
 }
 
-void TZKTButtonBar::ReadIniLayout(vcl::TCustomIniFile& ini) {
-  const String& s = ini_section_;
-  const String& k = ini_key_;
-  const TZKTBBIniSaveOptions options = ini_save_options_;
-  const int count = ini.ReadInteger(s, k + u"SecCount", 0);
-  std::vector<int> itemCounts;
-  bool valid = count > 0 && count <= kMaxStoredSections;
-  for (int i = 0; valid && i < count; ++i) {
-    itemCounts.push_back(ini.ReadInteger(s, Numbered(k, u"ItemCount", i), 0));
-    valid = itemCounts.back() >= 0 && itemCounts.back() <= kMaxStoredItems;
+namespace {
+
+// What the store holds for one item or section; a value is applied only when it is there.
+struct StoredItem {
+  std::optional<String> Name, Hint;
+  std::optional<int> ImageIndex;
+  std::optional<bool> Enabled;
+  bool HasKeys() const { return Name || Hint || ImageIndex || Enabled; }
+};
+
+struct StoredSection {
+  std::optional<String> Name, Hint;
+  std::optional<int> ListIndex, ScrollPos;
+  std::optional<bool> IconSmall;
+  std::vector<StoredItem> Items;
+  bool HasKeys() const {
+    return Name || Hint || ListIndex || ScrollPos || IconSmall ||
+           std::any_of(Items.begin(), Items.end(), [](const StoredItem& i) { return i.HasKeys(); });
   }
-  if (valid) {
-    TZKTButtonBarStoreComp store(nullptr);
-    TZKTButtonBarSections& sections = *store.Sections();
-    for (int i = 0; i < count; ++i) {
-      TZKTButtonBarSection& section = *sections.Add();
-      if (options.Contains(ssSectionName))
-        section.SetCaption(ini.ReadString(s, Numbered(k, u"SecName", i), u""));
-      if (options.Contains(ssSectionListIndex))
-        section.SetListIndex(ini.ReadInteger(s, Numbered(k, u"SecListIndex", i), 0));
-      if (options.Contains(ssIconState))
-        section.SetUseSmallImages(ini.ReadBool(s, Numbered(k, u"IconSmall", i), false));
-      if (options.Contains(ssSectionHint))
-        section.SetHint(ini.ReadString(s, Numbered(k, u"SecHint", i), u""));
-      if (options.Contains(ssSectionScrollPos))
-        section.SetScrollPos(ini.ReadInteger(s, Numbered(k, u"SecScrollPos", i), 0));
-      const String p = Numbered(k, u"Section", i);
-      for (int j = 0; j < itemCounts[i]; ++j) {
-        TZKTButtonBarItem& item = *section.Items()->Add();
-        if (options.Contains(ssItemNames))
-          item.SetCaption(ini.ReadString(s, Numbered(p, u"ItemName", j), u""));
-        if (options.Contains(ssItemImageIndex))
-          item.SetImageIndex(ini.ReadInteger(s, Numbered(p, u"ItemImageIndex", j), -1));
-        if (options.Contains(ssItemHint))
-          item.SetHint(ini.ReadString(s, Numbered(p, u"ItemHint", j), u""));
-        if (options.Contains(ssItemEnabled))
-          item.SetEnabled(ini.ReadBool(s, Numbered(p, u"ItemEnabled", j), true));
+};
+
+// Reads the stored layout under the options; nothing when its counts are out of bounds.
+std::optional<std::vector<StoredSection>> ReadStoredLayout(vcl::TCustomIniFile& ini,
+                                                           const String& s, const String& k,
+                                                           TZKTBBIniSaveOptions options) {
+  const int count = ini.ReadInteger(s, k + u"SecCount", 0);
+  if (count <= 0 || count > kMaxStoredSections) return std::nullopt;
+  std::vector<int> itemCounts;
+  int64_t total = 0;
+  for (int i = 0; i < count; ++i) {
+    itemCounts.push_back(ini.ReadInteger(s, Numbered(k, u"ItemCount", i), 0));
+    total += itemCounts.back();
+    if (itemCounts.back() < 0 || total > kMaxStoredItems) return std::nullopt;
+  }
+  // Which keys are there, so that an item is made only for keys the store holds.
+  vcl::TStringList keys;
+  ini.ReadSection(s, keys);
+  std::set<String> present;
+  for (int i = 0; i < keys.Count(); ++i) present.insert(vcl::UpperCase(keys.Strings(i)));
+  const auto has = [&](const String& ident) { return present.count(vcl::UpperCase(ident)) > 0; };
+  const auto text = [&](bool wanted, const String& ident) -> std::optional<String> {
+    if (!wanted || !has(ident)) return std::nullopt;
+    return ini.ReadString(s, ident, u"");
+  };
+  const auto number = [&](bool wanted, const String& ident, int fallback) -> std::optional<int> {
+    if (!wanted || !has(ident)) return std::nullopt;
+    return ini.ReadInteger(s, ident, fallback);
+  };
+  const auto flag = [&](bool wanted, const String& ident, bool fallback) -> std::optional<bool> {
+    if (!wanted || !has(ident)) return std::nullopt;
+    return ini.ReadBool(s, ident, fallback);
+  };
+  std::vector<StoredSection> sections(static_cast<size_t>(count));
+  for (int i = 0; i < count; ++i) {
+    StoredSection& section = sections[static_cast<size_t>(i)];
+    section.Name = text(options.Contains(ssSectionName), Numbered(k, u"SecName", i));
+    section.ListIndex =
+        number(options.Contains(ssSectionListIndex), Numbered(k, u"SecListIndex", i), 0);
+    section.IconSmall = flag(options.Contains(ssIconState), Numbered(k, u"IconSmall", i), false);
+    section.Hint = text(options.Contains(ssSectionHint), Numbered(k, u"SecHint", i));
+    section.ScrollPos =
+        number(options.Contains(ssSectionScrollPos), Numbered(k, u"SecScrollPos", i), 0);
+    const String p = Numbered(k, u"Section", i);
+    for (int j = 0; j < itemCounts[static_cast<size_t>(i)]; ++j) {
+      StoredItem item;
+      item.Name = text(options.Contains(ssItemNames), Numbered(p, u"ItemName", j));
+      item.ImageIndex =
+          number(options.Contains(ssItemImageIndex), Numbered(p, u"ItemImageIndex", j), -1);
+      item.Hint = text(options.Contains(ssItemHint), Numbered(p, u"ItemHint", j));
+      item.Enabled = flag(options.Contains(ssItemEnabled), Numbered(p, u"ItemEnabled", j), true);
+      section.Items.push_back(item);
+    }
+  }
+  return sections;
+}
+
+// Pairs stored entries with designed ones: first those whose caption is the stored name,
+// then each remaining one with the designed entry at its own position when that is still
+// free. -1: nothing designed stands for it.
+template <typename Entry, typename Designed>
+std::vector<int> MatchDesigned(const std::vector<Entry>& stored,
+                               const std::vector<Designed*>& designed) {
+  std::vector<int> match(stored.size(), -1);
+  std::vector<bool> taken(designed.size(), false);
+  for (size_t i = 0; i < stored.size(); ++i) {
+    if (!stored[i].Name) continue;
+    for (size_t d = 0; d < designed.size(); ++d) {
+      if (!taken[d] && designed[d]->Caption() == *stored[i].Name) {
+        match[i] = static_cast<int>(d);
+        taken[d] = true;
+        break;
       }
     }
-    sections_->Assign(&sections);
-    if (options.Contains(ssSectionOpen)) open_ = ini.ReadInteger(s, k + u"SectionOpen", 0);
+  }
+  for (size_t i = 0; i < stored.size() && i < designed.size(); ++i) {
+    if (match[i] >= 0 || taken[i]) continue;
+    match[i] = static_cast<int>(i);
+    taken[i] = true;
+  }
+  return match;
+}
+
+// Makes the collection hold exactly the listed entries, in this order.
+template <typename Entry>
+void KeepOnly(vcl::TCollection& collection, const std::vector<Entry*>& order) {
+  for (size_t n = 0; n < order.size(); ++n) order[n]->SetIndex(static_cast<int>(n));
+  while (collection.Count() > static_cast<int>(order.size()))
+    collection.Delete(collection.Count() - 1);
+}
+
+}  // namespace
+
+void TZKTButtonBar::ReadIniLayout(vcl::TCustomIniFile& ini) {
+  const std::optional<std::vector<StoredSection>> stored =
+      ReadStoredLayout(ini, ini_section_, ini_key_, ini_save_options_);
+  if (stored) {
+    // The store says which sections and items there are, in which order; its values go onto
+    // the designed sections and items, which keep their handlers, tags, pictures, fonts and
+    // visibility. Only what the store adds (entries with stored keys and no designed
+    // counterpart) is made new; designed entries the store no longer holds go.
+    std::vector<TZKTButtonBarSection*> designed;
+    for (int i = 0; i < sections_->Count(); ++i) designed.push_back(sections_->Items(i));
+    const std::vector<int> sectionMatch = MatchDesigned(*stored, designed);
+    std::vector<TZKTButtonBarSection*> order;
+    for (size_t i = 0; i < stored->size(); ++i) {
+      const StoredSection& values = (*stored)[i];
+      TZKTButtonBarSection* section = nullptr;
+      if (sectionMatch[i] >= 0)
+        section = designed[static_cast<size_t>(sectionMatch[i])];
+      else if (values.HasKeys())
+        section = sections_->Add();
+      if (section == nullptr) continue;
+      order.push_back(section);
+      if (values.Name) section->SetCaption(*values.Name);
+      if (values.ListIndex) section->SetListIndex(*values.ListIndex);
+      if (values.IconSmall) section->SetUseSmallImages(*values.IconSmall);
+      if (values.Hint) section->SetHint(*values.Hint);
+      if (values.ScrollPos) section->SetScrollPos(*values.ScrollPos);
+      TZKTButtonBarItems& items = *section->Items();
+      std::vector<TZKTButtonBarItem*> designedItems;
+      for (int j = 0; j < items.Count(); ++j) designedItems.push_back(items.Items(j));
+      const std::vector<int> itemMatch = MatchDesigned(values.Items, designedItems);
+      std::vector<TZKTButtonBarItem*> itemOrder;
+      for (size_t j = 0; j < values.Items.size(); ++j) {
+        const StoredItem& itemValues = values.Items[j];
+        if (itemMatch[j] < 0 && !itemValues.HasKeys()) continue;
+        TZKTButtonBarItem* item =
+            itemMatch[j] >= 0 ? designedItems[static_cast<size_t>(itemMatch[j])] : items.Add();
+        itemOrder.push_back(item);
+        if (itemValues.Name) item->SetCaption(*itemValues.Name);
+        if (itemValues.ImageIndex) item->SetImageIndex(*itemValues.ImageIndex);
+        if (itemValues.Hint) item->SetHint(*itemValues.Hint);
+        if (itemValues.Enabled) item->SetEnabled(*itemValues.Enabled);
+      }
+      KeepOnly(items, itemOrder);
+    }
+    KeepOnly(*sections_, order);
+    if (ini_save_options_.Contains(ssSectionOpen))
+      open_ = ini.ReadInteger(ini_section_, ini_key_ + u"SectionOpen", open_);
     ResetItemStates();
     Invalidate();
   }
@@ -237,14 +358,22 @@ String TZKTButtonBar::StoreFileName() {
 }
 
 void TZKTButtonBar::RestoreLayout() {
-  if (save_and_restore_) {
-    if (const String name = StoreFileName(); !name.empty()) LoadSectionsFromFile(name);
+  // A stored layout that cannot be read, or is damaged, leaves the designed sections; the
+  // bar says so once and its form is made as designed.
+  try {
+    if (save_and_restore_) {
+      if (const String name = StoreFileName(); !name.empty()) LoadSectionsFromFile(name);
+      return;
+    }
+    if (std::unique_ptr<vcl::TCustomIniFile> ini = OpenIniStore()) {
+      ReadIniLayout(*ini);
+      return;
+    }
+  } catch (const vcl::Exception& error) {
+    ReportSettingsFailure(u"cannot restore the sections of " + Name(), error);
     return;
   }
-  if (std::unique_ptr<vcl::TCustomIniFile> ini = OpenIniStore())
-    ReadIniLayout(*ini);
-  else if (OnIniReadData)
-    OnIniReadData(this);
+  if (OnIniReadData) OnIniReadData(this);
 }
 
 void TZKTButtonBar::SaveLayout() {
@@ -252,9 +381,11 @@ void TZKTButtonBar::SaveLayout() {
     if (const String name = StoreFileName(); !name.empty()) StoreSectionsToFile(name);
     return;
   }
-  if (std::unique_ptr<vcl::TCustomIniFile> ini = OpenIniStore())
+  if (std::unique_ptr<vcl::TCustomIniFile> ini = OpenIniStore()) {
     WriteIniLayout(*ini);
-  else if (OnIniWriteData)
+    // The ini control's store writes the layout at once, here, and raises when it cannot.
+    ini->UpdateFile();
+  } else if (OnIniWriteData)
     OnIniWriteData(this);
 }
 

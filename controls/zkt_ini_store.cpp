@@ -1,6 +1,6 @@
 #include "controls/zkt_ini_store.h"
 
-#include "controls/zkt_button_bar_store.h"
+#include "core/zkt_ini_store_access.h"
 #include "core/zkt_application.h"
 #include "platform/base/class_registry.h"
 

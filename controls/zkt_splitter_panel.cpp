@@ -5,6 +5,7 @@
 
 #include "controls/zkt_ini_store.h"
 #include "core/zkt_graph_bevels.h"
+#include "core/zkt_ini_store_access.h"
 #include "platform/base/color_names.h"
 #include "platform/base/exceptions.h"
 #include "platform/base/published.h"
@@ -121,7 +122,8 @@ TZKTSplitterPanel::~TZKTSplitterPanel() {
   // A store that cannot be written loses this arrangement, not the program.
   if (!ComponentState().Contains(vcl::csDesigning)) try {
       WriteData();
-    } catch (const vcl::Exception&) {
+    } catch (const vcl::Exception& error) {
+      ReportSettingsFailure(u"cannot save the arrangement of " + Name(), error);
     }
   building_ = true;
   for (TZKTSplitterPane* pane : panes_) {
@@ -665,10 +667,20 @@ void TZKTSplitterPanel::ReadData() {
         if (const auto v = StoredNumber(olds[static_cast<size_t>(i)]))
           bars_->Items(i)->old_position_ = std::max(*v, -1);
     const std::vector<String> colors = SplitList(ini->ReadString(section_, key_ + u"Colors", u""));
-    if (static_cast<int>(colors.size()) == PaneCount())
-      for (int i = 0; i < PaneCount(); ++i)
-        panes_[static_cast<size_t>(i)]->SetColor(
-            vcl::StringToColor(colors[static_cast<size_t>(i)]));
+    if (static_cast<int>(colors.size()) == PaneCount()) {
+      // A damaged colour leaves that pane's designed colour, and is told once.
+      bool damaged = false;
+      for (int i = 0; i < PaneCount(); ++i) {
+        try {
+          panes_[static_cast<size_t>(i)]->SetColor(
+              vcl::StringToColor(colors[static_cast<size_t>(i)]));
+        } catch (const vcl::EConvertError&) {
+          damaged = true;
+        }
+      }
+      if (damaged)
+        ReportSettingsFailure(Name(), u"a stored pane colour is damaged; the designed one stays");
+    }
     building_ = wasBuilding;
   }
   if (OnIniReadData) OnIniReadData(this, used, section_);
@@ -712,13 +724,23 @@ void TZKTSplitterPanel::WriteData() {
     // Fonts in the ini control's font form are kept by the system components; this panel
     // removes the key so that no stale list is read back.
     ini->DeleteKey(section_, k + u"Fonts");
+    ini->UpdateFile();
   }
   if (OnIniWriteData) OnIniWriteData(this, used, section_);
 }
 
 void TZKTSplitterPanel::Loaded() {
   TZKTCustomBevelPanel::Loaded();
-  if (!ComponentState().Contains(vcl::csDesigning)) ReadData();
+  // A store that cannot be read leaves the designed arrangement, and the panel lays out.
+  if (!ComponentState().Contains(vcl::csDesigning)) {
+    const bool wasBuilding = building_;
+    try {
+      ReadData();
+    } catch (const vcl::Exception& error) {
+      building_ = wasBuilding;
+      ReportSettingsFailure(u"cannot read the arrangement of " + Name(), error);
+    }
+  }
   UpdateLayout(true);
 }
 

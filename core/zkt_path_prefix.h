@@ -11,7 +11,9 @@ namespace zkt {
 enum TZKTPathPrefix { ppWindows, ppSystem, ppProgram, ppFixed, ppAppData, ppAppDataLocal };
 VCL_ENUM_IDENTS(TZKTPathPrefix, ppWindows, ppSystem, ppProgram, ppFixed, ppAppData, ppAppDataLocal)
 
-// The folder of a prefix; empty for ppFixed.
-vcl::String PrefixDirectory(TZKTPathPrefix prefix);
+// The folder of a prefix; empty for ppFixed. With `create`, a missing folder is made (mode
+// 0700, with its parents), as a file is about to be written into it; raises EFCreateError when
+// it cannot be.
+vcl::String PrefixDirectory(TZKTPathPrefix prefix, bool create = false);
 
 }  // namespace zkt

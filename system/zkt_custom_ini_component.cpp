@@ -1,5 +1,6 @@
 #include "system/zkt_custom_ini_component.h"
 
+#include "core/zkt_ini_store_access.h"
 #include "platform/base/published.h"
 #include "platform/ui/data_module.h"
 #include "platform/ui/form.h"
@@ -71,8 +72,22 @@ void TZKTCustomIniComponent::Notification(TComponent* component, vcl::TOperation
 void TZKTCustomIniComponent::Loaded() {
   TZKTCustomComponent::Loaded();
   if (ComponentState().Contains(vcl::csDesigning)) return;
-  const auto restore = [this](vcl::TObject*) { RestoreState(); };
-  const auto save = [this](vcl::TObject*) { SaveState(); };
+  // Stored settings that cannot be read or written never stop the form: restoring runs as
+  // the form is made, saving often while the program ends, where nothing may be raised.
+  const auto restore = [this](vcl::TObject*) {
+    try {
+      RestoreState();
+    } catch (const std::exception& error) {
+      ReportSettingsFailure(u"cannot restore the settings of " + Name(), error);
+    }
+  };
+  const auto save = [this](vcl::TObject*) {
+    try {
+      SaveState();
+    } catch (const std::exception& error) {
+      ReportSettingsFailure(u"cannot save the settings of " + Name(), error);
+    }
+  };
   if (auto* form = dynamic_cast<vcl::TCustomForm*>(Owner())) {
     chain_.Chain(form->OnCreate, restore);
     chain_.Chain(form->OnDestroy, save);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/zkt_helpers.h"
+#include "core/zkt_ini_store_access.h"
 #include "platform/base/color_names.h"
 #include "platform/base/published.h"
 #include "platform/graphics/font.h"
@@ -83,6 +84,11 @@ std::optional<std::vector<int>> StateFields(const String& value) {
   return numbers;
 }
 
+// How a form is named in a message: its name, or its class without one.
+String FormLabel(const vcl::TCustomForm& form) {
+  return form.Name().empty() ? form.ClassName() : form.Name();
+}
+
 // Moves the rectangle onto the desktop, keeping its size.
 TRect KeptOnDesktop(TRect r, const TRect& desktop) {
   if (r.Right > desktop.Right) r = vcl::OffsetRect(r, desktop.Right - r.Right, 0);
@@ -90,19 +96,6 @@ TRect KeptOnDesktop(TRect r, const TRect& desktop) {
   if (r.Left < desktop.Left) r = vcl::OffsetRect(r, desktop.Left - r.Left, 0);
   if (r.Top < desktop.Top) r = vcl::OffsetRect(r, 0, desktop.Top - r.Top);
   return r;
-}
-
-void ScaleControls(vcl::TWinControl& parent, int multiplier, int divisor) {
-  for (int i = 0; i < parent.ControlCount(); ++i) {
-    vcl::TControl* child = parent.Controls(i);
-    const auto scale = [&](int v) {
-      return static_cast<int>(std::lround(double(v) * multiplier / divisor));
-    };
-    child->SetBounds(scale(child->Left()), scale(child->Top()), scale(child->Width()),
-                     scale(child->Height()));
-    if (auto* windowed = dynamic_cast<vcl::TWinControl*>(child))
-      ScaleControls(*windowed, multiplier, divisor);
-  }
 }
 
 }  // namespace
@@ -208,7 +201,7 @@ void TZKTFormPersistent::SetIniString(const String& value) {
                       desktop.Top + (desktop.Height() - form->Height()) / 2, form->Width(),
                       form->Height());
     }
-    if (OnNoRestoreData) OnNoRestoreData(this);
+    NoRestoreData();
     return;
   }
   TRect r = form->WindowState() == vcl::wsNormal ? form->BoundsRect() : normal_bounds_;
@@ -231,31 +224,75 @@ void TZKTFormPersistent::SetIniString(const String& value) {
   if (show == kShowMinimized) form->SetWindowState(vcl::wsMinimized);
 }
 
+void TZKTFormPersistent::NoRestoreData() {
+  ++no_restore_fired_;
+  if (OnNoRestoreData) OnNoRestoreData(this);
+}
+
 void TZKTFormPersistent::ReadState() {
   TZKTIniCtrl* ini = IniCtrl();
   vcl::TCustomForm* form = WndOwner();
   if (ini == nullptr || form == nullptr) return;
-  SetIniString(ini->ReadString(section_, ini_key_, u""));
+  // A damaged entry, or a store that cannot be read, leaves the designed value: the entry is
+  // skipped and told once (OnNoRestoreData, and standard error for a store that fails).
+  const int firedBefore = no_restore_fired_;
+  const auto tell = [&] {
+    if (no_restore_fired_ == firedBefore) NoRestoreData();
+  };
+  const auto read = [&](const auto& step) {
+    try {
+      step();
+    } catch (const vcl::EConvertError&) {
+      tell();
+    } catch (const vcl::Exception& error) {
+      ReportSettingsFailure(u"cannot read the placement of " + FormLabel(*form), error);
+      tell();
+    }
+  };
+  read([&] { SetIniString(ini->ReadString(section_, ini_key_, u"")); });
   restored_ = true;
-  if (save_options_.Contains(soColor) &&
-      !ini->ReadString(section_, ini_key_ + u"Color", u"").empty())
-    form->SetColor(ini->ReadColor(section_, ini_key_ + u"Color", form->Color()));
-  if (save_options_.Contains(soFont)) ini->ReadFont(section_, ini_key_ + u"Font", *form->Font());
+  if (save_options_.Contains(soColor)) {
+    read([&] {
+      const String stored = ini->ReadString(section_, ini_key_ + u"Color", u"");
+      if (!stored.empty()) form->SetColor(vcl::StringToColor(stored));
+    });
+  }
+  if (save_options_.Contains(soFont)) {
+    read([&] {
+      // Applied to a copy, so a font whose style fields are damaged leaves the form's alone.
+      vcl::TFont font;
+      font.Assign(form->Font());
+      if (ini->ReadFont(section_, ini_key_ + u"Font", font)) form->Font()->Assign(&font);
+    });
+  }
 }
 
 void TZKTFormPersistent::WriteState() {
   TZKTIniCtrl* ini = IniCtrl();
   const vcl::TCustomForm* form = WndOwner();
   if (ini == nullptr || form == nullptr || !write_allowed_) return;
-  ini->WriteString(section_, ini_key_, GetIniString());
-  if (save_options_.Contains(soColor))
-    ini->WriteColor(section_, ini_key_ + u"Color", form->Color());
-  else
-    ini->DeleteKey(section_, ini_key_ + u"Color");
-  if (save_options_.Contains(soFont))
-    ini->WriteFont(section_, ini_key_ + u"Font", *form->Font());
-  else
-    ini->DeleteKey(section_, ini_key_ + u"Font");
+  // Often runs while the form, or the whole program, goes away: a store that cannot be
+  // written is told of and the program ends as it would.
+  try {
+    ini->BeginUpdate();
+    try {
+      ini->WriteString(section_, ini_key_, GetIniString());
+      if (save_options_.Contains(soColor))
+        ini->WriteColor(section_, ini_key_ + u"Color", form->Color());
+      else
+        ini->DeleteKey(section_, ini_key_ + u"Color");
+      if (save_options_.Contains(soFont))
+        ini->WriteFont(section_, ini_key_ + u"Font", *form->Font());
+      else
+        ini->DeleteKey(section_, ini_key_ + u"Font");
+    } catch (...) {
+      ini->AbortUpdate();
+      throw;
+    }
+    ini->EndUpdate();
+  } catch (const std::exception& error) {
+    ReportSettingsFailure(u"cannot save the placement of " + FormLabel(*form), error);
+  }
 }
 
 // ---- Life cycle ----
@@ -304,11 +341,12 @@ void TZKTFormPersistent::ApplySizeLimits() {
 }
 
 void TZKTFormPersistent::AdaptResolution() {
-  vcl::TCustomForm* form = WndOwner();
-  if (form == nullptr || adapted_) return;
+  // The designed rescaling multiplies every control by DesignPPI over the form's pixels per
+  // inch after the form was read; where forms are scaled to the screen while they are read,
+  // that undoes the scaling and the form shows at its designed pixels. Forms here are read at
+  // their designed pixels and never scaled, so they already are where that leads: multiplying
+  // again would enlarge a form designed at 144 ppi by half on a 96 ppi screen.
   adapted_ = true;
-  const int form_ppi = vcl::Screen->PixelsPerInch();
-  if (form_ppi != design_ppi_ && design_ppi_ > 0) ScaleControls(*form, design_ppi_, form_ppi);
 }
 
 void TZKTFormPersistent::NoteNormalBounds() {

@@ -88,7 +88,10 @@ class TZKTFormPersistent : public TZKTWndProcComponent, public IZKTIniLinkTarget
   void SetIniString(const String& value);
   // The ini control IniUse names, or nullptr.
   TZKTIniCtrl* IniCtrl() const;
+  // A damaged entry is skipped (its designed value stays) and OnNoRestoreData fires once; a
+  // store that cannot be read is told of on standard error too.
   void ReadState();
+  // A store that cannot be written is told of on standard error; nothing is raised.
   void WriteState();
 
   void Loaded() override;
@@ -113,6 +116,7 @@ class TZKTFormPersistent : public TZKTWndProcComponent, public IZKTIniLinkTarget
     kLimitCount
   };
   void SetLimit(Limit limit, int value);
+  void NoRestoreData();
   // The limit in pixels (negative values resolved against the desktop, maximum track sizes
   // capped at it, a minimum above the maximum lowered to it); 0 means none.
   int Effective(Limit limit) const;
@@ -132,6 +136,7 @@ class TZKTFormPersistent : public TZKTWndProcComponent, public IZKTIniLinkTarget
   bool write_allowed_ = false;
   bool restored_ = false;
   bool adapted_ = false;
+  int no_restore_fired_ = 0;
   vcl::TRect normal_bounds_;
   TZKTEventChain chain_;
 };

@@ -5,10 +5,13 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 
 #include "core/zkt_application.h"
+#include "core/zkt_ini_store_access.h"
 #include "platform/base/color_names.h"
 #include "platform/base/encoding.h"
 #include "platform/base/published.h"
@@ -184,7 +187,28 @@ void TZKTIniCtrl::SetTarget(TZKTIniTarget value) {
 
 void TZKTIniCtrl::Loaded() {
   TZKTCustomComponent::Loaded();
-  Load();
+  load_failure_ = LoadFailure::None;
+  // Read with its form, a control whose file cannot be read must not stop the form: it says
+  // so once and starts empty.
+  try {
+    Load();
+  } catch (const vcl::EXMLDocError& error) {
+    load_failure_ = LoadFailure::Damaged;
+    ReportSettingsFailure(GetXmlName(), error);
+    xml_ = std::make_unique<vcl::TXMLDocument>();
+    xml_->CreateDocumentElement(RootName());
+  } catch (const vcl::Exception& error) {
+    load_failure_ = LoadFailure::Unreadable;
+    ReportSettingsFailure(effective_target_ == itXml ? GetXmlName() : GetIniName(), error);
+    if (effective_target_ == itXml) {
+      xml_ = std::make_unique<vcl::TXMLDocument>();
+      xml_->CreateDocumentElement(RootName());
+    } else if (effective_target_ == itMemIniFile) {
+      mem_ini_ = std::make_unique<TZKTMemIniFile>(
+          String(), mem_ini_utf8_ ? &vcl::TEncoding::UTF8() : nullptr);
+      mem_ini_->Rename(GetIniName(), false);
+    }
+  }
 }
 
 // ---- Names ----
@@ -245,10 +269,16 @@ String TZKTIniCtrl::RootName() {
 
 // ---- Back ends ----
 
+void TZKTIniCtrl::EnsureIniFolder() const {
+  if (ini_prefix_ != ppFixed) PrefixDirectory(ini_prefix_, true);
+}
+
 template <typename Work>
 auto TZKTIniCtrl::WithStore(bool writing, Work&& work) {
   switch (effective_target_) {
     case itIniFile: {
+      if (batch_ini_) return work(static_cast<TCustomIniFile&>(*batch_ini_));
+      if (writing) EnsureIniFolder();
       vcl::TIniFile ini(GetIniName());
       return work(static_cast<TCustomIniFile&>(ini));
     }
@@ -288,8 +318,66 @@ void TZKTIniCtrl::Load() {
 }
 
 void TZKTIniCtrl::Save() {
-  if (mem_ini_) mem_ini_->UpdateFile();
+  const String name = mem_ini_ ? GetIniName() : GetXmlName();
+  if ((mem_ini_ || xml_) && load_failure_ == LoadFailure::Unreadable &&
+      std::filesystem::exists(vcl::StringToUtf8(name)))
+    throw vcl::EWriteError(u"not replacing " + name + u", which could not be read");
+  if ((mem_ini_ || xml_) && load_failure_ == LoadFailure::Damaged) {
+    const std::string file = vcl::StringToUtf8(name);
+    if (std::rename(file.c_str(), (file + ".damaged").c_str()) != 0 && errno != ENOENT)
+      throw vcl::EWriteError(u"cannot keep the damaged " + name + u" aside");
+    ReportSettingsFailure(name, u"the damaged file is kept as " + name + u".damaged");
+    load_failure_ = LoadFailure::None;
+  }
+  if (mem_ini_) {
+    EnsureIniFolder();
+    mem_ini_->UpdateFile();
+  }
   if (xml_) xml_->SaveToFile(GetXmlName());
+  load_failure_ = LoadFailure::None;
+}
+
+void TZKTIniCtrl::BeginUpdate() {
+  if (update_count_++ > 0) return;
+  if (effective_target_ == itIniFile) {
+    batch_ini_ = std::make_unique<vcl::TIniFile>(GetIniName());
+    batch_ini_->BeginUpdate();
+  } else if (effective_target_ == itRegistry) {
+    try {
+      batch_registry_ = std::make_unique<vcl::RegistryBatch>(vcl::RegistryStore(), RootKey());
+    } catch (const vcl::Exception&) {
+      // Each change then runs, and fails, on its own.
+    }
+  }
+}
+
+void TZKTIniCtrl::EndUpdate() {
+  if (update_count_ == 0 || --update_count_ > 0) return;
+  std::unique_ptr<vcl::TIniFile> ini = std::move(batch_ini_);
+  std::unique_ptr<vcl::RegistryBatch> registry = std::move(batch_registry_);
+  if (ini && ini->Updating()) {
+    EnsureIniFolder();
+    ini->EndUpdate();
+  }
+  if (registry) registry->Commit();
+}
+
+void TZKTIniCtrl::AbortUpdate() {
+  if (update_count_ == 0 || --update_count_ > 0) return;
+  batch_ini_.reset();
+  batch_registry_.reset();
+}
+
+template <typename Work>
+void TZKTIniCtrl::Batched(Work&& work) {
+  BeginUpdate();
+  try {
+    work();
+  } catch (...) {
+    AbortUpdate();
+    throw;
+  }
+  EndUpdate();
 }
 
 void TZKTIniCtrl::Clear() {
@@ -520,20 +608,22 @@ void TZKTIniCtrl::ReadStringsExt(const String& section, const String& identPrefi
 void TZKTIniCtrl::WriteStringsExt(const String& section, const String& identPrefix, int count,
                                   const vcl::TStrings& strings) {
   const String mapped = GetSectionName(section);
-  vcl::TStringList idents;
-  WithStore(false, [&](TCustomIniFile& s) { s.ReadSection(mapped, idents); });
-  WithStore(true, [&](TCustomIniFile& s) {
-    for (int i = 0; i < idents.Count(); ++i) {
-      const String ident = idents.Strings(i);
-      if (ident.size() > identPrefix.size() &&
-          vcl::SameText(ident.substr(0, identPrefix.size()), identPrefix) &&
-          IsCounter(ident.substr(identPrefix.size()), alpha_counter_))
-        s.DeleteKey(mapped, ident);
-    }
+  Batched([&] {
+    vcl::TStringList idents;
+    WithStore(false, [&](TCustomIniFile& s) { s.ReadSection(mapped, idents); });
+    WithStore(true, [&](TCustomIniFile& s) {
+      for (int i = 0; i < idents.Count(); ++i) {
+        const String ident = idents.Strings(i);
+        if (ident.size() > identPrefix.size() &&
+            vcl::SameText(ident.substr(0, identPrefix.size()), identPrefix) &&
+            IsCounter(ident.substr(identPrefix.size()), alpha_counter_))
+          s.DeleteKey(mapped, ident);
+      }
+    });
+    const int written = std::min(strings.Count(), ListCount(count));
+    for (int n = 0; n < written; ++n)
+      WriteRaw(mapped, CounterIdent(identPrefix, n), Encode(strings.Strings(n)));
   });
-  const int written = std::min(strings.Count(), ListCount(count));
-  for (int n = 0; n < written; ++n)
-    WriteRaw(mapped, CounterIdent(identPrefix, n), Encode(strings.Strings(n)));
 }
 
 void TZKTIniCtrl::ReadColorList(const String& section, vcl::TStrings& strings) {
@@ -542,10 +632,12 @@ void TZKTIniCtrl::ReadColorList(const String& section, vcl::TStrings& strings) {
 
 void TZKTIniCtrl::WriteColorList(const String& section, const vcl::TStrings& strings) {
   const String mapped = GetSectionName(section);
-  for (int i = 0; i < strings.Count(); ++i) {
-    const String name = strings.Names(i);
-    if (!name.empty()) WriteRaw(mapped, name, strings.ValueFromIndex(i));
-  }
+  Batched([&] {
+    for (int i = 0; i < strings.Count(); ++i) {
+      const String name = strings.Names(i);
+      if (!name.empty()) WriteRaw(mapped, name, strings.ValueFromIndex(i));
+    }
+  });
 }
 
 void TZKTIniCtrl::ReadSection(const String& section, vcl::TStrings& strings) {
@@ -583,13 +675,17 @@ void TZKTIniCtrl::DeleteKey(const String& section, const String& ident) {
 
 void TZKTIniCtrl::EraseSection(const String& section) {
   const String mapped = GetSectionName(section);
-  WithStore(true, [&](TCustomIniFile& s) { s.EraseSection(mapped); });
+  Batched([&] { WithStore(true, [&](TCustomIniFile& s) { s.EraseSection(mapped); }); });
 }
 
 // ---- Objects ----
 
 void TZKTIniCtrl::WriteObject(const String& section, vcl::TObject& object) {
   const String mapped = GetSectionName(section);
+  Batched([&] { WriteObjectProperties(mapped, object); });
+}
+
+void TZKTIniCtrl::WriteObjectProperties(const String& mapped, vcl::TObject& object) {
   for (const vcl::TPropInfo* info : vcl::PublishedProperties(object.ClassInfo())) {
     if (!HasSetter(*info) || (info->Stored && !info->Stored(object))) continue;
     std::optional<String> text;

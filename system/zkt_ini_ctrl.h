@@ -12,6 +12,8 @@
 #include "platform/base/geometry.h"
 #include "platform/base/strings.h"
 #include "platform/os/date_time.h"
+#include "platform/os/ini_files.h"
+#include "platform/os/registry_store.h"
 #include "platform/os/xml_document.h"
 #include "system/zkt_ini_scrambler.h"
 #include "system/zkt_ini_types.h"
@@ -134,10 +136,21 @@ class TZKTIniCtrl : public TZKTCustomComponent {
 
   // --- Back ends ---
   // (Re)makes the in-memory file or the XML document. A malformed XML file raises
-  // EXMLDocError and the document held before stays.
+  // EXMLDocError and the document held before stays. (Read from a form file, the control
+  // does not raise: it tells of the file once on standard error and starts empty; see Save.)
   void Load();
-  // Writes the in-memory file or the XML document to its file, atomically.
+  // Writes the in-memory file or the XML document to its file, atomically. After a load
+  // that failed in Loaded, a damaged (unparsable) file is first kept beside as
+  // "<name>.damaged"; one that could not be read at all is never replaced (EWriteError).
   void Save();
+
+  // Between BeginUpdate and the matching EndUpdate, the ini file and the registry back ends
+  // keep their changes and write them once, at the last EndUpdate (lists and objects are
+  // written so); the registry root stays locked meanwhile. A failing write raises from
+  // EndUpdate; AbortUpdate ends an update after a failure, dropping what is pending.
+  void BeginUpdate();
+  void EndUpdate();
+  void AbortUpdate();
   void Clear();
   String GetIniName() const;
   String GetRegPath() const;
@@ -157,6 +170,12 @@ class TZKTIniCtrl : public TZKTCustomComponent {
  private:
   template <typename Work>
   auto WithStore(bool writing, Work&& work);
+  // Runs work inside one update.
+  template <typename Work>
+  void Batched(Work&& work);
+  void WriteObjectProperties(const String& mapped, vcl::TObject& object);
+  // Makes the folder a prefixed ini file lives in, before it is written.
+  void EnsureIniFolder() const;
   String Encode(const String& text);
   String Decode(const String& text, const String& fallback);
   // Raw text of a value in the current back end; nullopt when it is missing.
@@ -187,6 +206,12 @@ class TZKTIniCtrl : public TZKTCustomComponent {
   std::optional<String> last_section_;
   std::unique_ptr<TZKTMemIniFile> mem_ini_;
   std::unique_ptr<vcl::TXMLDocument> xml_;
+  // How the last load in Loaded failed: not at all, an unparsable file, an unreadable one.
+  enum class LoadFailure { None, Damaged, Unreadable };
+  LoadFailure load_failure_ = LoadFailure::None;
+  int update_count_ = 0;
+  std::unique_ptr<vcl::TIniFile> batch_ini_;
+  std::unique_ptr<vcl::RegistryBatch> batch_registry_;
 };
 
 // The application's global ini control (made on first use), or nullptr without an

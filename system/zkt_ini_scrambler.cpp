@@ -37,20 +37,41 @@ std::vector<uint8_t> UnscrambleBytes(std::vector<uint8_t> bytes, uint16_t key) {
   return bytes;
 }
 
+// The bytes a text is scrambled as: its Windows-1252 form when it has one, else (marked) its
+// UTF-8 form.
+std::vector<uint8_t> PlainBytes(vcl::StringView text, bool& utf8) {
+  const auto& ansi = vcl::TEncoding::ANSI();
+  std::vector<uint8_t> bytes = ansi.GetBytes(text);
+  utf8 = ansi.GetString(bytes) != text;
+  if (!utf8) return bytes;
+  const std::string encoded = vcl::StringToUtf8(text);
+  return std::vector<uint8_t>(encoded.begin(), encoded.end());
+}
+
+vcl::String TextOf(const std::vector<uint8_t>& bytes, bool utf8) {
+  if (utf8) return vcl::Utf8ToString(std::string(bytes.begin(), bytes.end()));
+  return vcl::TEncoding::ANSI().GetString(bytes);
+}
+
 vcl::String KeyEncode(vcl::StringView text, uint16_t key) {
   const auto& ansi = vcl::TEncoding::ANSI();
-  return ansi.GetString(ScrambleBytes(ansi.GetBytes(text), key));
+  bool utf8 = false;
+  const std::vector<uint8_t> bytes = ScrambleBytes(PlainBytes(text, utf8), key);
+  return (utf8 ? vcl::String(1, kUtf8KeyMark) : vcl::String()) + ansi.GetString(bytes);
 }
 
 vcl::String KeyDecode(vcl::StringView text, uint16_t key) {
   const auto& ansi = vcl::TEncoding::ANSI();
-  return ansi.GetString(UnscrambleBytes(ansi.GetBytes(text), key));
+  const bool utf8 = !text.empty() && text[0] == kUtf8KeyMark;
+  if (utf8) text.remove_prefix(1);
+  return TextOf(UnscrambleBytes(ansi.GetBytes(text), key), utf8);
 }
 
 vcl::String TextKeyEncode(vcl::StringView text, uint16_t key) {
-  const auto& ansi = vcl::TEncoding::ANSI();
-  std::vector<uint8_t> bytes = ScrambleBytes(ansi.GetBytes(text), key);
-  vcl::String result = vcl::IntToStr(static_cast<int64_t>(bytes.size())) + u":";
+  bool utf8 = false;
+  std::vector<uint8_t> bytes = ScrambleBytes(PlainBytes(text, utf8), key);
+  vcl::String result = (utf8 ? vcl::String(1, kUtf8TextKeyMark) : vcl::String()) +
+                       vcl::IntToStr(static_cast<int64_t>(bytes.size())) + u":";
   while (bytes.size() % 3 != 0) bytes.push_back(' ');
   for (size_t i = 0; i < bytes.size(); i += 3) {
     const uint32_t group =
@@ -62,6 +83,8 @@ vcl::String TextKeyEncode(vcl::StringView text, uint16_t key) {
 }
 
 std::optional<vcl::String> TextKeyDecode(vcl::StringView text, uint16_t key) {
+  const bool utf8 = !text.empty() && text[0] == kUtf8TextKeyMark;
+  if (utf8) text.remove_prefix(1);
   const size_t colon = text.find(u':');
   if (colon == vcl::StringView::npos || colon == 0 || colon > kMaxCountDigits) return {};
   size_t count = 0;
@@ -87,7 +110,7 @@ std::optional<vcl::String> TextKeyDecode(vcl::StringView text, uint16_t key) {
     bytes.push_back(static_cast<uint8_t>(group));
   }
   bytes.resize(count);
-  return vcl::TEncoding::ANSI().GetString(UnscrambleBytes(std::move(bytes), key));
+  return TextOf(UnscrambleBytes(std::move(bytes), key), utf8);
 }
 
 }  // namespace zkt

@@ -1,7 +1,8 @@
 #pragma once
-// The ini control's string scrambling. icmKey runs each byte of the text's Windows-1252 form
-// through a 16-bit key stream that the scrambled bytes feed; icmTextKey writes that result as
-// printable text: the byte count, ":", then four characters '0'..'o' for every three bytes.
+// The ini control's string scrambling. icmKey runs each byte of the text's Windows-1252 (or,
+// marked, UTF-8) form through a 16-bit key stream that the scrambled bytes feed; icmTextKey writes
+// that result as printable text: the byte count, ":", then four characters '0'..'o' for every three
+// bytes.
 
 #include <cstdint>
 #include <optional>
@@ -18,6 +19,13 @@ inline constexpr uint16_t kScrambleIncrement = 0x7F4A;
 
 std::vector<uint8_t> ScrambleBytes(std::vector<uint8_t> bytes, uint16_t key);
 std::vector<uint8_t> UnscrambleBytes(std::vector<uint8_t> bytes, uint16_t key);
+
+// A text with characters outside Windows-1252 is scrambled as UTF-8 and marked so: icmKey
+// puts kUtf8KeyMark (a character no Windows-1252 byte decodes to) before the scrambled text,
+// icmTextKey puts kUtf8TextKeyMark before the count. Texts that fit Windows-1252 are stored as
+// they always were.
+inline constexpr char16_t kUtf8KeyMark = u'\u2042';
+inline constexpr char16_t kUtf8TextKeyMark = u'U';
 
 // icmKey: the text in Windows-1252 (every byte value round-trips).
 vcl::String KeyEncode(vcl::StringView text, uint16_t key);

@@ -10,10 +10,22 @@ VCL_IMPLEMENT_CLASS(TZKTIniCtrlStoreAccess, TZKTIniStoreAccess)
 
 namespace {
 
-// Every call goes to the ini control, which keeps its own back end and file.
+// Every call goes to the ini control, which keeps its own back end and file. The profile is
+// one update of the control: the ini file and the registry are written once, by UpdateFile
+// (which raises when that fails) or, failing that, when the profile goes (told on standard
+// error).
 class TIniCtrlProfile : public vcl::TCustomIniFile {
  public:
-  explicit TIniCtrlProfile(TZKTIniCtrl& ini) : vcl::TCustomIniFile(ini.GetIniName()), ini_(ini) {}
+  explicit TIniCtrlProfile(TZKTIniCtrl& ini) : vcl::TCustomIniFile(ini.GetIniName()), ini_(ini) {
+    ini_.BeginUpdate();
+  }
+  ~TIniCtrlProfile() override {
+    try {
+      ini_.EndUpdate();
+    } catch (const std::exception& error) {
+      ReportSettingsFailure(u"cannot save the settings in " + FileName(), error);
+    }
+  }
 
   vcl::String ReadString(vcl::StringView section, vcl::StringView ident,
                          vcl::StringView fallback) override {
@@ -39,7 +51,11 @@ class TIniCtrlProfile : public vcl::TCustomIniFile {
   void DeleteKey(vcl::StringView section, vcl::StringView ident) override {
     ini_.DeleteKey(vcl::String(section), vcl::String(ident));
   }
-  void UpdateFile() override { ini_.Save(); }
+  // Writes what is pending; the profile stays one update.
+  void UpdateFile() override {
+    ini_.EndUpdate();
+    ini_.BeginUpdate();
+  }
 
  private:
   TZKTIniCtrl& ini_;

@@ -1,8 +1,11 @@
 #pragma once
 // The ini control seen as a profile store, for controls that keep their layout in ini storage
-// without knowing the system components (the button bar): registered by class name.
+// without knowing the system components (button bar, list box, splitter panel): registered by
+// class name under the settings layer's interface.
 
-#include "controls/zkt_button_bar_store.h"
+#include <memory>
+
+#include "core/zkt_ini_store_access.h"
 
 namespace zkt {
 

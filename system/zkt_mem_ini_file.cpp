@@ -61,4 +61,11 @@ TZKTRegIniFile::TZKTRegIniFile(vcl::HKEY root, const String& path, bool forWriti
   RegIniFile().SetLazyWrite(true);
 }
 
+void TZKTRegIniFile::EraseSection(vcl::StringView section) {
+  if (!section.empty()) return TRegIniFile::EraseSection(section);
+  vcl::TStringList names;
+  ReadSection(section, names);
+  for (int i = 0; i < names.Count(); ++i) DeleteKey(section, names.Strings(i));
+}
+
 }  // namespace zkt

@@ -32,6 +32,9 @@ class TZKTMemIniFile : public vcl::TMemIniFile {
 class TZKTRegIniFile : public vcl::TRegIniFile {
  public:
   TZKTRegIniFile(vcl::HKEY root, const vcl::String& path, bool forWriting);
+  // The empty section (the path's own key) loses only its values; its subkeys, the other
+  // sections, stay.
+  void EraseSection(vcl::StringView section) override;
 };
 
 }  // namespace zkt

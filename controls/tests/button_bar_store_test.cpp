@@ -15,6 +15,7 @@
 #include "controls/zkt_button_bar_store.h"
 #include "platform/base/form_streaming.h"
 #include "platform/base/stream.h"
+#include "platform/os/atomic_file.h"
 #include "platform/os/ini_files.h"
 #include "platform/os/tests/temp_dir.h"
 #include "platform/ui/menus/menu_item.h"
@@ -187,6 +188,9 @@ TEST_F(ButtonBarStoreTest, CountsOutOfRangeLeaveTheSectionsAndANegativeOpenShows
       {u"[Common]", u"ButtonBarSecCount=1", u"ButtonBarItemCount0=10001"},
       {u"[Common]", u"ButtonBarSecCount=1", u"ButtonBarItemCount0=-2"},
       {u"[Common]", u"ButtonBarSecCount=0"},
+      // The items of all sections together are bounded, not each section's alone.
+      {u"[Common]", u"ButtonBarSecCount=2", u"ButtonBarItemCount0=6000",
+       u"ButtonBarItemCount1=6000"},
   };
   for (const auto& lines : files) {
     vcl::TMemIniFile ini(u"");
@@ -200,8 +204,88 @@ TEST_F(ButtonBarStoreTest, CountsOutOfRangeLeaveTheSectionsAndANegativeOpenShows
                  u"ButtonBarSectionOpen=-4"});
   bar->SetIniSaveOptions({ssSectionName, ssSectionOpen});
   bar->ReadIniLayout(ini);
-  EXPECT_EQ(Captions(bar), (std::vector<std::string>{":", ":", "last:"}));
+  // The first two keep their designed captions; their items, which the store does not count,
+  // go; the third is what the store adds.
+  EXPECT_EQ(Captions(bar), (std::vector<std::string>{"S0:", "S1:", "last:"}));
   EXPECT_EQ(bar->OpenSection()->Index(), 0);
+}
+
+// Stored counts make nothing by themselves: only entries with stored keys are made, so a
+// small file cannot make ten thousand items.
+TEST_F(ButtonBarStoreTest, OnlyEntriesWithStoredKeysAreMade) {
+  TZKTButtonBar* bar = MakeBar(1, 1);
+  vcl::TMemIniFile ini(u"");
+  SetLines(ini, {u"[Common]", u"ButtonBarSecCount=3", u"ButtonBarItemCount0=9990",
+                 u"ButtonBarSection0ItemName9989=last", u"ButtonBarItemCount1=5",
+                 u"ButtonBarItemCount2=0"});
+  bar->ReadIniLayout(ini);
+  EXPECT_EQ(Captions(bar), (std::vector<std::string>{"S0: I0.0 last"}));
+}
+
+// Restoring puts the stored values onto the designed sections and items, found by caption and
+// then by position: they keep their handlers, tags, pictures and visibility from the second
+// run on; only what the store adds is new.
+TEST_F(ButtonBarStoreTest, RestoringKeepsTheDesignedItemsAndAddsOnlyWhatTheStoreAdds) {
+  const auto designed = [this](std::vector<int>& clicks) {
+    TZKTButtonBar* bar = MakeBar(2, 3);
+    bar->SetIniSaveOptions({ssSectionName, ssItemNames, ssItemHint});
+    for (int s = 0; s < 2; ++s) {
+      for (int i = 0; i < 3; ++i) {
+        TZKTButtonBarItem& item = *Section(bar, s)->Items()->Items(i);
+        item.SetTag(10 * s + i);
+        item.OnClick = [&clicks, tag = 10 * s + i](vcl::TObject*) { clicks.push_back(tag); };
+      }
+    }
+    Section(bar, 0)->Items()->Items(2)->SetVisible(false);
+    return bar;
+  };
+  std::vector<int> clicks;
+  TZKTButtonBar* first = designed(clicks);
+  // The user renames I0.1; in S1 deletes I1.1, moves I1.0 to the end and adds an item.
+  Section(first, 0)->Items()->Items(1)->SetCaption(u"renamed");
+  Section(first, 1)->Items()->Delete(1);
+  Section(first, 1)->Items()->Items(0)->SetIndex(1);
+  first->AddNamedItemToSection(1, u"added");
+  vcl::TMemIniFile ini(u"");
+  first->WriteIniLayout(ini);
+
+  TZKTButtonBar* second = designed(clicks);
+  second->ReadIniLayout(ini);
+  EXPECT_EQ(Captions(second),
+            (std::vector<std::string>{"S0: I0.0 renamed I0.2", "S1: I1.2 I1.0 added"}));
+  std::vector<int> tags;
+  for (int s = 0; s < 2; ++s)
+    for (int i = 0; i < Section(second, s)->Items()->Count(); ++i) {
+      TZKTButtonBarItem& item = *Section(second, s)->Items()->Items(i);
+      tags.push_back(item.Tag());
+      if (item.OnClick) item.OnClick(nullptr);
+    }
+  EXPECT_EQ(tags, (std::vector<int>{0, 1, 2, 12, 10, 0}));
+  EXPECT_EQ(clicks, (std::vector<int>{0, 1, 2, 12, 10}));
+  EXPECT_FALSE(Section(second, 0)->Items()->Items(2)->Visible());
+}
+
+// A stored layout that cannot be read leaves the designed sections and is told once; the bar
+// is made as designed.
+TEST_F(ButtonBarStoreTest, ADamagedSectionsFileLeavesTheDesignedSections) {
+  vcl::testing::TempDir folder;
+  const std::string file = folder.File("bar.zbb");
+  for (const std::string& damage :
+       {std::string("TPF0\x01\x02garbage"), std::string(300, '\xff'),
+        std::string("object X: TZKTButtonBarStoreComp\n  Sections = <")}) {
+    std::ofstream(file, std::ios::binary) << damage;
+    TZKTButtonBar* bar = MakeBar(2, 1);
+    bar->SetSaveAndRestore(true);
+    bar->OnGetSectionStoreFilename = [&](vcl::TObject*, String& name) {
+      name = vcl::Utf8ToString(file);
+    };
+    ::testing::internal::CaptureStderr();
+    EXPECT_NO_THROW(bar->Loaded());
+    const std::string told = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::count(told.begin(), told.end(), '\n'), 1) << told;
+    EXPECT_EQ(Captions(bar), (std::vector<std::string>{"S0: I0.0", "S1: I1.0"}));
+    bar->OnGetSectionStoreFilename = nullptr;
+  }
 }
 
 TEST_F(ButtonBarStoreTest, TheIniControlIsReachedThroughItsStoreAccess) {
@@ -214,7 +298,18 @@ TEST_F(ButtonBarStoreTest, TheIniControlIsReachedThroughItsStoreAccess) {
   TZKTButtonBar* bar = LayoutBar();
   bar->SetIniUse(ioUseLink);
   bar->SetIniLink(ini);
-  bar->SaveLayout();
+  {
+    // The whole layout is one change of the file.
+    static int syncs = 0;
+    syncs = 0;
+    vcl::SetSettingsWriteFault([](const char* step) {
+      if (std::string(step) == "sync") ++syncs;
+      return 0;
+    });
+    bar->SaveLayout();
+    vcl::SetSettingsWriteFault(nullptr);
+    EXPECT_EQ(syncs, 1);
+  }
   EXPECT_EQ(ini->ReadString(u"Common", u"ButtonBarSecName1", u""), u"S1");
   TZKTButtonBar* other = MakeBar(1, 0);
   other->SetIniUse(ioUseLink);

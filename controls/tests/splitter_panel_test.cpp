@@ -312,6 +312,20 @@ TEST_F(SplitterPanelTest, ArrangementIsKeptInIniStorageAndMismatchedListsAreNotA
   EXPECT_EQ(other->GetPane(0)->PaneIndex(), 2);
   EXPECT_EQ(other->Bars()->Items(1)->PosPercent(), 40);
   EXPECT_EQ(other->Bars()->Items(0)->PosPercent(), 60);
+  // A damaged colour leaves that pane's designed colour, is told once, and the panel loads
+  // and lays out as ever.
+  ini->WriteString(u"Common", u"SplitPanelColors", u"clRed,no colour,$0000FF00");
+  other->GetPane(1)->SetColor(vcl::clBtnFace);
+  ::testing::internal::CaptureStderr();
+  EXPECT_NO_THROW(other->Loaded());
+  const std::string told = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(std::count(told.begin(), told.end(), '\n'), 1) << told;
+  EXPECT_EQ(other->GetPane(0)->Color(), vcl::clRed);
+  EXPECT_EQ(other->GetPane(1)->Color(), vcl::clBtnFace);
+  EXPECT_EQ(other->GetPane(2)->Color(), vcl::TColor(0x0000FF00));
+  const int before = other->GetPane(0)->Width();
+  other->Bars()->Items(0)->SetPosPercent(20);
+  EXPECT_LT(other->GetPane(0)->Width(), before);
   delete ini;
   EXPECT_EQ(other->IniLink(), nullptr);
 }

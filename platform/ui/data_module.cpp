@@ -1,5 +1,8 @@
 #include "platform/ui/data_module.h"
 
+#include <cstdio>
+#include <exception>
+
 #include "platform/ui/form_loader.h"
 #include "platform/ui/screen.h"
 
@@ -12,6 +15,15 @@ TDataModule::TDataModule(TComponent* owner) : TComponent(owner) {
 }
 
 TDataModule::~TDataModule() {
+  // Deleted without BeforeDestruction, a data module still fires OnDestroy once; nothing it
+  // raises may leave a destructor.
+  if (!destroyFired_) {
+    try {
+      TDataModule::BeforeDestruction();
+    } catch (const std::exception& error) {
+      std::fprintf(stderr, "%s: OnDestroy: %s\n", StringToUtf8(Name()).c_str(), error.what());
+    }
+  }
   if (Screen) Screen->RemoveDataModule(this);
 }
 

@@ -1,6 +1,7 @@
 #include "platform/ui/form.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <utility>
 
 #include "platform/base/exceptions.h"
@@ -69,6 +70,16 @@ TCustomForm::TCustomForm(TComponent* owner) : TCustomControl(owner) {
 }
 
 TCustomForm::~TCustomForm() {
+  // A form deleted without BeforeDestruction (one its owner frees, one held by a smart
+  // pointer) still fires OnDestroy, once, while its components are all there; nothing it
+  // raises may leave a destructor.
+  if (!destroyFired_) {
+    try {
+      TCustomForm::BeforeDestruction();
+    } catch (const std::exception& error) {
+      std::fprintf(stderr, "%s: OnDestroy: %s\n", StringToUtf8(Name()).c_str(), error.what());
+    }
+  }
   Destroying();
   if (Screen) Screen->RemoveForm(this);
 }

@@ -66,8 +66,8 @@ class TCustomForm : public TCustomControl {
   // Reads the form's text form file (when one is registered for its class) and fires
   // OnCreate. Whoever creates a form calls it once the object is complete.
   virtual void AfterConstruction();
-  // Fires OnDestroy; called before a form is deleted by Release, a caFree close or the
-  // application's shutdown.
+  // Fires OnDestroy, once; called before a form is deleted by Release, a caFree close or the
+  // application's shutdown. A form deleted without it fires OnDestroy from its destructor.
   virtual void BeforeDestruction();
 
   // Before its window exists, a top-level form answers the client area its frame will leave.

@@ -197,7 +197,9 @@ TEST_F(FormPersistentTest, TheMinMaxAnswerCarriesTheLimitsOrHandsThemToTheEvents
   Free(form);
 }
 
-TEST_F(FormPersistentTest, AFormDesignedAtAnotherResolutionIsRescaledOnce) {
+// Forms are read at their designed pixels and never scaled, so a form designed at another
+// resolution has no scaling to undo and keeps them.
+TEST_F(FormPersistentTest, AFormDesignedAtAnotherResolutionKeepsItsDesignedPixels) {
   vcl::TControl* child = nullptr;
   TForm* form = MakeForm(Rect(100, 100, 400, 300), [&](TZKTFormPersistent& p) {
     p.SetIniUse(ioNone);
@@ -206,11 +208,11 @@ TEST_F(FormPersistentTest, AFormDesignedAtAnotherResolutionIsRescaledOnce) {
     child = new vcl::testing::TTestButton(p.Owner(), static_cast<TForm*>(p.Owner()),
                                           Rect(10, 20, 50, 40));
   });
-  EXPECT_EQ(child->BoundsRect(), Rect(15, 30, 75, 60));
+  EXPECT_EQ(child->BoundsRect(), Rect(10, 20, 50, 40));
   form->Hide();
   form->Show();
   Pump();
-  EXPECT_EQ(child->BoundsRect(), Rect(15, 30, 75, 60));
+  EXPECT_EQ(child->BoundsRect(), Rect(10, 20, 50, 40));
   Free(form);
 }
 

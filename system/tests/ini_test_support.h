@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "platform/os/tests/temp_dir.h"
 #include "system/zkt_ini_ctrl.h"
@@ -25,6 +27,30 @@ class ScopedConfigHome {
 
  private:
   std::string previous_;
+};
+
+// A user account as on first login: HOME an empty folder, no XDG folders set.
+class ScopedFreshAccount {
+ public:
+  explicit ScopedFreshAccount(const std::string& home) {
+    for (const char* name : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME"}) {
+      const char* old = std::getenv(name);
+      saved_.push_back({name, old != nullptr, old != nullptr ? old : ""});
+      unsetenv(name);
+    }
+    setenv("HOME", home.c_str(), 1);
+  }
+  ~ScopedFreshAccount() {
+    for (const auto& [name, had, value] : saved_) {
+      if (had)
+        setenv(name, value.c_str(), 1);
+      else
+        unsetenv(name);
+    }
+  }
+
+ private:
+  std::vector<std::tuple<const char*, bool, std::string>> saved_;
 };
 
 // An ini control on `target` whose files lie in `folder`.
