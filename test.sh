@@ -4,6 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/setup-deps
-cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZKT_SANITIZE=ON -DZKT_TESTS=ON
+cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZKT_SANITIZE=ON -DZKT_TESTS=ON \
+  -DZKT_WERROR=ON
 cmake --build build/test
 ctest --test-dir build/test --output-on-failure -j"$(nproc)" "$@"

@@ -9,8 +9,10 @@ if(NOT CMAKE_BUILD_TYPE AND NOT CMAKE_CONFIGURATION_TYPES)
 endif()
 
 add_library(zkt_project_options INTERFACE)
+# Warnings stop the project's own checked builds (./test.sh and CI), never a user's build,
+# whose compiler may know warnings ours does not.
 target_compile_options(zkt_project_options INTERFACE
-  -Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers)
+  -Wall -Wextra -Wpedantic $<$<BOOL:${ZKT_WERROR}>:-Werror> -Wno-missing-field-initializers)
 # g++ 12 reports std::basic_string's operator+ as overlapping memcpy at -O3 (a known false
 # alarm of its -Wrestrict); later releases no longer do.
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
