@@ -5,10 +5,16 @@
 #include "controls/zkt_header_panel.h"
 #include "controls/zkt_scroll_box.h"
 #include "controls/zkt_simple_label.h"
+#include "core/zkt_bevel.h"
+#include "demos/demo_helpers.h"
 #include "demos/extended/fill_demos.h"
 #include "demos/standard/standard_demos.h"
 #include "forms/zkt_form_display.h"
 #include "platform/base/published.h"
+
+using panoshow::CheckedBox;
+using panoshow::Find;
+using panoshow::Pick;
 
 VCL_IMPLEMENT_CLASS(TfrmTZKTHeaderPanel, vcl::TForm)
 VCL_PUBLISH(TfrmTZKTHeaderPanel, p) {
@@ -89,16 +95,31 @@ void TfrmTZKTFormDisplay::placeChange(vcl::TObject*, int index) {
 VCL_IMPLEMENT_CLASS(TfrmTZKTScrollBox, vcl::TForm)
 VCL_PUBLISH(TfrmTZKTScrollBox, p) {
   p.Method(u"instantChange", &TfrmTZKTScrollBox::instantChange);
+  p.Method(u"bevelChange", &TfrmTZKTScrollBox::bevelChange);
+  p.Method(u"demoScroll", &TfrmTZKTScrollBox::demoScroll);
 }
 
 void TfrmTZKTScrollBox::Loaded() {
   vcl::TForm::Loaded();
-  demo = dynamic_cast<zkt::TZKTScrollBox*>(FindComponent(u"demo"));
+  demo = Find<zkt::TZKTScrollBox>(*this, u"demo");
+  Find<zkt::TZKTCheckBox>(*this, u"instant")->SetChecked(demo->InstantUpdate());
 }
 
 void TfrmTZKTScrollBox::instantChange(vcl::TObject* sender) {
-  const auto* box = dynamic_cast<const zkt::TZKTCheckBox*>(sender);
-  demo->SetInstantUpdate(box && box->Checked());
+  demo->SetInstantUpdate(CheckedBox(sender));
+}
+
+void TfrmTZKTScrollBox::bevelChange(vcl::TObject*, int index) {
+  static constexpr zkt::TZKTBorderStyle kStyles[] = {zkt::lsNone, zkt::lsLowered, zkt::lsRaised,
+                                                     zkt::lsFrameInset};
+  demo->Bevel()->SetMode(zkt::bmStandard);
+  demo->Bevel()->SetStandardStyle(Pick(kStyles, index));
+}
+
+void TfrmTZKTScrollBox::demoScroll(vcl::TObject*) {
+  Find<zkt::TZKTSimpleLabel>(*this, u"position")
+      ->SetCaption(u"Scrolled to " + vcl::IntToStr(demo->HorzScrollBar()->Position()) + u", " +
+                   vcl::IntToStr(demo->VertScrollBar()->Position()));
 }
 
 VCL_IMPLEMENT_CLASS(TfrmTZKTButtonBar, vcl::TForm)

@@ -42,6 +42,8 @@ class TfrmTZKTScrollBox : public vcl::TForm {
   explicit TfrmTZKTScrollBox(vcl::TComponent* owner) : vcl::TForm(owner) {}
   zkt::TZKTScrollBox* demo = nullptr;
   void instantChange(vcl::TObject* sender);
+  void bevelChange(vcl::TObject* sender, int index);
+  void demoScroll(vcl::TObject* sender);
 
  protected:
   void Loaded() override;

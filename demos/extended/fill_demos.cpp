@@ -37,6 +37,7 @@ void TfrmTZKTPanelFill::coloursChange(vcl::TObject*, int index) {
 VCL_IMPLEMENT_CLASS(TfrmTZKTFill, vcl::TForm)
 VCL_PUBLISH(TfrmTZKTFill, p) {
   p.Method(u"fillChange", &TfrmTZKTFill::fillChange);
+  p.Method(u"gradientChange", &TfrmTZKTFill::gradientChange);
 }
 
 void TfrmTZKTFill::Loaded() {
@@ -47,6 +48,11 @@ void TfrmTZKTFill::Loaded() {
 void TfrmTZKTFill::fillChange(vcl::TObject*, int index) {
   static constexpr zkt::TZKTFillStyle kStyles[] = {zkt::sfNone, zkt::sfBrush, zkt::sfGradient};
   if (index >= 0 && index < 3) demo->FillObject()->SetStyle(kStyles[index]);
+}
+
+void TfrmTZKTFill::gradientChange(vcl::TObject*, int index) {
+  if (index >= 0 && index <= zkt::gstTopRightDiagonal)
+    demo->FillObject()->Gradient()->SetStyle(static_cast<zkt::TZKTGradientStyle>(index));
 }
 
 VCL_IMPLEMENT_CLASS(TfrmTZKTLImage, vcl::TForm)

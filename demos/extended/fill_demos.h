@@ -26,6 +26,7 @@ class TfrmTZKTFill : public vcl::TForm {
   explicit TfrmTZKTFill(vcl::TComponent* owner) : vcl::TForm(owner) {}
   zkt::TZKTFill* demo = nullptr;
   void fillChange(vcl::TObject* sender, int index);
+  void gradientChange(vcl::TObject* sender, int index);
 
  protected:
   void Loaded() override;

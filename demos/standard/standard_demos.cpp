@@ -55,10 +55,12 @@ VCL_PUBLISH(TfrmTZKTLabel, p) {
   p.Method(u"transparentChange", &TfrmTZKTLabel::transparentChange);
   p.Method(u"multilineChange", &TfrmTZKTLabel::multilineChange);
   p.Method(u"bevelChange", &TfrmTZKTLabel::bevelChange);
+  p.Method(u"style3dChange", &TfrmTZKTLabel::style3dChange);
 }
 void TfrmTZKTLabel::Loaded() {
   vcl::TForm::Loaded();
   demo = Find<zkt::TZKTLabel>(*this, u"demo");
+  Find<zkt::TZKTCheckBox>(*this, u"transparent")->SetChecked(demo->Transparent());
 }
 void TfrmTZKTLabel::transparentChange(TObject* sender) {
   demo->SetTransparent(CheckedBox(sender));
@@ -73,6 +75,11 @@ void TfrmTZKTLabel::bevelChange(TObject*, int index) {
                                                      zkt::lsFrameInset};
   demo->Bevel()->SetMode(zkt::bmStandard);
   demo->Bevel()->SetStandardStyle(Pick(kStyles, index));
+}
+void TfrmTZKTLabel::style3dChange(TObject*, int index) {
+  static constexpr zkt::TZKTThreeDStyle kStyles[] = {zkt::tdNone,   zkt::tdSunken,  zkt::tdRaised,
+                                                     zkt::tdShadow, zkt::tdOutline, zkt::tdExtrude};
+  demo->FontFX()->SetStyle(Pick(kStyles, index));
 }
 
 VCL_IMPLEMENT_CLASS(TfrmTZKTSpeedButton, vcl::TForm)
@@ -238,9 +245,8 @@ void TfrmTZKTGroupBox::Loaded() {
   demo = Find<zkt::TZKTGroupBox>(*this, u"demo");
 }
 void TfrmTZKTGroupBox::alignChange(TObject*, int index) {
-  static constexpr zkt::TZKTGroupCaptionAlign kPlaces[] = {zkt::gcaTopLeft, zkt::gcaTopCenter,
-                                                           zkt::gcaTopRight};
-  demo->SetAlignment(Pick(kPlaces, index));
+  if (index >= 0 && index <= zkt::gcaRightBottom)
+    demo->SetAlignment(static_cast<zkt::TZKTGroupCaptionAlign>(index));
 }
 void TfrmTZKTGroupBox::transparentChange(TObject* sender) {
   demo->SetTransparent(CheckedBox(sender));
@@ -249,19 +255,38 @@ void TfrmTZKTGroupBox::transparentChange(TObject* sender) {
 VCL_IMPLEMENT_CLASS(TfrmTZKTHTMLLabel, vcl::TForm)
 VCL_PUBLISH(TfrmTZKTHTMLLabel, p) {
   p.Method(u"wrapChange", &TfrmTZKTHTMLLabel::wrapChange);
+  p.Method(u"autosizeChange", &TfrmTZKTHTMLLabel::autosizeChange);
+  p.Method(u"enabledChange", &TfrmTZKTHTMLLabel::enabledChange);
   p.Method(u"alignChange", &TfrmTZKTHTMLLabel::alignChange);
+  p.Method(u"layoutChange", &TfrmTZKTHTMLLabel::layoutChange);
+  p.Method(u"demoLinkClick", &TfrmTZKTHTMLLabel::demoLinkClick);
 }
 void TfrmTZKTHTMLLabel::Loaded() {
   vcl::TForm::Loaded();
   demo = Find<zkt::TZKTHTMLLabel>(*this, u"demo");
+  designed_ = demo->BoundsRect();
 }
 void TfrmTZKTHTMLLabel::wrapChange(TObject* sender) {
   demo->SetWordWrap(CheckedBox(sender));
+}
+void TfrmTZKTHTMLLabel::autosizeChange(TObject* sender) {
+  demo->SetAutoSize(CheckedBox(sender));
+  if (!demo->AutoSize()) demo->SetBoundsRect(designed_);
+}
+void TfrmTZKTHTMLLabel::enabledChange(TObject* sender) {
+  demo->SetEnabled(CheckedBox(sender));
 }
 void TfrmTZKTHTMLLabel::alignChange(TObject*, int index) {
   static constexpr zkt::TAlignment kAlignments[] = {zkt::taLeftJustify, zkt::taCenter,
                                                     zkt::taRightJustify};
   demo->SetAlignment(Pick(kAlignments, index));
+}
+void TfrmTZKTHTMLLabel::layoutChange(TObject*, int index) {
+  static constexpr zkt::TTextLayout kLayouts[] = {zkt::tlTop, zkt::tlCenter, zkt::tlBottom};
+  demo->SetLayout(Pick(kLayouts, index));
+}
+void TfrmTZKTHTMLLabel::demoLinkClick(TObject*, const vcl::String& href) {
+  Find<zkt::TZKTSimpleLabel>(*this, u"status")->SetCaption(u"Link clicked: " + href);
 }
 
 VCL_IMPLEMENT_CLASS(TfrmTZKTRadioButton, vcl::TForm)

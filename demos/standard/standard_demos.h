@@ -38,6 +38,7 @@ class TfrmTZKTLabel : public vcl::TForm {
   zkt::TZKTLabel* demo = nullptr;
   void transparentChange(vcl::TObject* sender);
   void multilineChange(vcl::TObject* sender);
+  void style3dChange(vcl::TObject* sender, int index);
   void bevelChange(vcl::TObject* sender, int index);
 
  protected:
@@ -139,10 +140,17 @@ class TfrmTZKTHTMLLabel : public vcl::TForm {
   explicit TfrmTZKTHTMLLabel(vcl::TComponent* owner) : vcl::TForm(owner) {}
   zkt::TZKTHTMLLabel* demo = nullptr;
   void wrapChange(vcl::TObject* sender);
+  void autosizeChange(vcl::TObject* sender);
+  void enabledChange(vcl::TObject* sender);
   void alignChange(vcl::TObject* sender, int index);
+  void layoutChange(vcl::TObject* sender, int index);
+  void demoLinkClick(vcl::TObject* sender, const vcl::String& href);
 
  protected:
   void Loaded() override;
+
+ private:
+  vcl::TRect designed_;  // where the label goes back to when it stops sizing itself
 };
 
 class TfrmTZKTRadioButton : public vcl::TForm {

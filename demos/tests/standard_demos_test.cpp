@@ -11,11 +11,14 @@
 #include "controls/zkt_fill_control.h"
 #include "controls/zkt_group_box.h"
 #include "controls/zkt_header_panel.h"
+#include "controls/zkt_html_label.h"
 #include "controls/zkt_label.h"
 #include "controls/zkt_limage.h"
 #include "controls/zkt_list_box.h"
+#include "controls/zkt_panel_caption.h"
 #include "controls/zkt_panel_fill.h"
 #include "controls/zkt_radio_group.h"
+#include "controls/zkt_scroll_box.h"
 #include "controls/zkt_simple_label.h"
 #include "controls/zkt_simple_panel.h"
 #include "controls/zkt_speed_button.h"
@@ -31,6 +34,8 @@
 #include "demos/system/system_demos.h"
 #include "demos/tests/demo_test_support.h"
 #include "forms/zkt_form_display.h"
+#include "platform/graphics/bitmap.h"
+#include "platform/graphics/pixel.h"
 #include "shell/d_component_data.h"
 #include "system/zkt_stop_watch.h"
 
@@ -38,7 +43,19 @@ namespace {
 
 using vcl::TPoint;
 
-class StandardDemosTest : public panoshow::testing::DemoTest {};
+class StandardDemosTest : public panoshow::testing::DemoTest {
+ protected:
+  // The first pixel of the label in its link colour, or (-1, -1).
+  TPoint FindLinkPixel(zkt::TZKTHTMLLabel& label) {
+    const std::unique_ptr<vcl::TBitmap> shot =
+        session_.Backend().CaptureWindow(label.Parent()->Handle());
+    for (int y = 0; y < label.Height(); ++y)
+      for (int x = 0; x < label.Width(); ++x)
+        if (vcl::PixelToRGB(shot->ScanLine(label.Top() + y)[label.Left() + x]) == label.LinkColor())
+          return {x, y};
+    return {-1, -1};
+  }
+};
 
 TEST_F(StandardDemosTest, EveryDemoIsARealDemoReadFromItsFormFile) {
   for (const char16_t* name :
@@ -62,6 +79,31 @@ TEST_F(StandardDemosTest, LabelGoesTransparentAndChangesItsBevel) {
   EXPECT_TRUE(form->demo->Transparent());
   ClickItem(*form, u"bevel", 2);
   EXPECT_EQ(form->demo->Bevel()->StandardStyle(), zkt::lsRaised);
+  ClickItem(*form, u"style3d", 3);
+  EXPECT_EQ(form->demo->FontFX()->Style(), zkt::tdShadow);
+}
+
+TEST_F(StandardDemosTest, HTMLLabelReportsItsLinksAndTakesItsOptions) {
+  auto* form = Show<TfrmTZKTHTMLLabel>();
+  zkt::TZKTHTMLLabel& label = *form->demo;
+  // The link is the only blue text, so its place is found on the label's own picture.
+  const TPoint link = FindLinkPixel(label);
+  ASSERT_GE(link.X, 0) << "the demo shows a link";
+  Click(label, link);
+  EXPECT_EQ(Caption(*form, u"status").substr(0, 14), u"Link clicked: ");
+
+  ClickItem(*form, u"align", 2);
+  EXPECT_EQ(label.Alignment(), zkt::taRightJustify);
+  ClickItem(*form, u"layout", 1);
+  EXPECT_EQ(label.Layout(), zkt::tlCenter);
+  Tick(*form, u"enabled");
+  EXPECT_FALSE(label.Enabled());
+  const vcl::TRect designed = label.BoundsRect();
+  Tick(*form, u"autosize");
+  EXPECT_TRUE(label.AutoSize());
+  EXPECT_NE(label.BoundsRect(), designed);
+  Tick(*form, u"autosize");
+  EXPECT_EQ(label.BoundsRect(), designed);
 }
 
 TEST_F(StandardDemosTest, SpeedButtonsReportPressesAndGroup) {
@@ -121,6 +163,9 @@ TEST_F(StandardDemosTest, EdgesAndFillsFollowTheirGroups) {
   ClickItem(*edge, u"kind", 1);
   EXPECT_EQ(edge->demo->Style(), zkt::esDiagonal);
   auto* fill = Show<TfrmTZKTFill>();
+  EXPECT_FALSE(fill->demo->Caption()->Caption().empty());
+  ClickItem(*fill, u"gradient", 9);
+  EXPECT_EQ(fill->demo->FillObject()->Gradient()->Style(), zkt::gstTopRightDiagonal);
   ClickItem(*fill, u"fill", 0);
   EXPECT_EQ(fill->demo->FillObject()->Style(), zkt::sfNone);
   auto* panel = Show<TfrmTZKTPanelFill>();
@@ -129,6 +174,23 @@ TEST_F(StandardDemosTest, EdgesAndFillsFollowTheirGroups) {
   auto* group = Show<TfrmTZKTGroupBox>();
   ClickItem(*group, u"align", 2);
   EXPECT_EQ(group->demo->Alignment(), zkt::gcaTopRight);
+  ClickItem(*group, u"align", 11);
+  EXPECT_EQ(group->demo->Alignment(), zkt::gcaRightBottom);
+}
+
+TEST_F(StandardDemosTest, ScrollBoxReportsWhereItScrolledAndTakesItsBevel) {
+  auto* form = Show<TfrmTZKTScrollBox>();
+  EXPECT_EQ(Find<zkt::TZKTCheckBox>(*form, u"instant")->Checked(), form->demo->InstantUpdate());
+  // The down arrow of the vertical bar, right of the client area at its bottom.
+  const TPoint arrow =
+      form->demo->ClientToScreen({form->demo->ClientWidth() + 8, form->demo->ClientHeight() - 8});
+  session_.Input().Click(arrow.X, arrow.Y);
+  Pump();
+  EXPECT_GT(form->demo->VertScrollBar()->Position(), 0);
+  EXPECT_EQ(Caption(*form, u"position"),
+            u"Scrolled to 0, " + vcl::IntToStr(form->demo->VertScrollBar()->Position()));
+  ClickItem(*form, u"bevel", 3);
+  EXPECT_EQ(form->demo->Bevel()->StandardStyle(), zkt::lsFrameInset);
 }
 
 TEST_F(StandardDemosTest, StopWatchShowsWhatItMeasuredAndVersionsAreListed) {
