@@ -1,6 +1,10 @@
 #include "tools/catalog_gen/pictures.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
+#include <cstdint>
+#include <numbers>
 
 #include "platform/graphics/brush.h"
 #include "platform/graphics/canvas.h"
@@ -375,19 +379,22 @@ std::vector<std::unique_ptr<vcl::TBitmap>> GlobalBitmaps() {
       DrawMotif(*icon->Canvas(), Motif::File, 0, 0, 32, kPackageColors[2]);
       bitmaps.push_back(std::move(icon));
     } else if (i == 5) {
-      // The top panel's background: a soft diagonal ramp with a row of light circles.
-      auto back = std::make_unique<vcl::TBitmap>(369, 94);
-      for (int y = 0; y < 94; ++y) {
-        for (int x = 0; x < 369; ++x) {
-          const int t = (x + 2 * y) * 60 / (369 + 188);
-          back->ScanLine(y)[x] = vcl::MakePixel(242 - t, 242 - t / 2, 242);
+      // The top panel's background, tiled along the panel: a soft ramp from top to bottom
+      // with one light ribbon whose wave repeats every tile, so the tiles meet without a seam.
+      constexpr int kWidth = 369, kHeight = 94;
+      auto back = std::make_unique<vcl::TBitmap>(kWidth, kHeight);
+      for (int x = 0; x < kWidth; ++x) {
+        const double ribbon = 28.0 + 9.0 * std::sin(2.0 * std::numbers::pi * x / kWidth);
+        for (int y = 0; y < kHeight; ++y) {
+          const double d = (y - ribbon) / 9.0;
+          const double light = 9.0 * std::exp(-d * d);
+          const double ramp = std::min(y, 60) / 60.0;
+          const auto channel = [&](double top, double bottom) {
+            return static_cast<uint8_t>(std::min(255.0, top + (bottom - top) * ramp + light));
+          };
+          back->ScanLine(y)[x] =
+              vcl::MakePixel(channel(244, 220), channel(247, 231), channel(252, 246));
         }
-      }
-      TCanvas& c = *back->Canvas();
-      for (int k = 0; k < 6; ++k) {
-        Solid(c, vcl::RGB(250 - 4 * k, 250 - 2 * k, 255), vcl::RGB(225, 232, 245));
-        const int r = 10 + 4 * k;
-        c.Ellipse(40 + 52 * k - r, 47 - r, 40 + 52 * k + r, 47 + r);
       }
       bitmaps.push_back(std::move(back));
     } else if (i == 7) {
