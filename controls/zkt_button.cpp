@@ -562,6 +562,10 @@ void TZKTCustomButton::Dispatch(vcl::TMessage& message) {
     case vcl::WM_CANCELMODE:
       AbandonPress();
       break;
+    case vcl::WM_KILLFOCUS:
+      // The space bar held as the focus moves on: its later release belongs to nobody.
+      if (key_held_) AbandonPress();
+      break;
     case vcl::CM_ENABLEDCHANGED:
       AbandonPress();
       break;

@@ -311,7 +311,7 @@ void TZKTCustomHeaderPanel::Restore() {
 void TZKTCustomHeaderPanel::OpenFixed() {
   if (sys_btn_mode_ == sbClose) return;
   SetSysButtonMode(sbClose);
-  if (Visible()) {
+  if (Visible() && container_ != nullptr) {
     SetVisible(false);
     Restore();
   }
@@ -319,9 +319,11 @@ void TZKTCustomHeaderPanel::OpenFixed() {
   if (OnOpenFixed) OnOpenFixed(this);
 }
 
+// Restoring undoes a float: a panel that is not floating keeps its own align, transparency
+// and bevel, which may have changed since they were last remembered.
 void TZKTCustomHeaderPanel::Close() {
   SetVisible(false);
-  if (sys_btn_mode_ == sbPin) Restore();
+  if (sys_btn_mode_ == sbPin && container_ != nullptr) Restore();
   const bool wasPinned = sys_btn_mode_ == sbClose;
   SetSysButtonMode(sbPin);
   if (OnClose) OnClose(this, wasPinned);

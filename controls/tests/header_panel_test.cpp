@@ -273,6 +273,15 @@ TEST_F(HeaderStatesTest, RepeatedOrMisplacedRequestsChangeNothing) {
   panel_->Close();
   panel_->Close();  // closed already: reported as not pinned
   EXPECT_EQ(log_, (std::vector<std::string>{"close:pinned", "close:floating"}));
+  // A panel that never floated has nothing to restore: what it was given since stays.
+  EXPECT_EQ(panel_->Align(), vcl::alLeft);
+  EXPECT_TRUE(panel_->Transparent());
+  panel_->SetVisible(true);
+  panel_->OpenFixed();
+  EXPECT_EQ(panel_->Align(), vcl::alLeft);
+  EXPECT_TRUE(panel_->Transparent());
+  panel_->Close();
+  log_.clear();
   panel_->Open();
   vcl::TForm* container = panel_->Container();
   panel_->Open();  // floating already: the pop-up stays the one it was

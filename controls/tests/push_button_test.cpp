@@ -145,6 +145,22 @@ TEST_F(PushButtonTest, APressEndsWithoutAClickWhenItLosesTheMouseOrIsDisabled) {
   b->SetEnabled(true);
   Release();
   EXPECT_EQ(clicks_[b], 0);
+
+  // Space held while the focus moves on: the button comes up, and the later release is
+  // nobody's click.
+  auto* field = new vcl::testing::TTestPanel(form_, form_, Bounds(10, 60, 60, 20));
+  field->SetTabStop(true);
+  b->SetFocus();
+  Input().KeyDown(vcl::VK_SPACE);
+  Pump();
+  EXPECT_EQ(b->State(), bsDown);
+  field->SetFocus();
+  Pump();
+  EXPECT_NE(b->State(), bsDown);
+  b->SetFocus();
+  Input().KeyUp(vcl::VK_SPACE);
+  Pump();
+  EXPECT_EQ(clicks_[b], 0);
 }
 
 TEST_F(PushButtonTest, RepeatedClicksRunWhileHeldOverTheButton) {
