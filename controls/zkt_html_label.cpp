@@ -150,8 +150,21 @@ void TZKTCustomHTMLLabel::ReLayout() {
   data.SetLinkStyle(link_style_);
   const int e = BevelSpace();
   render_->PrepareText(Caption(), ClientWidth() - 2 * e, word_wrap_);
+  FollowLabelState();
   if (AutoSize()) ApplyAutoSize();
   Invalidate();
+}
+
+void TZKTCustomHTMLLabel::FollowLabelState() {
+  const TZKTHTMLData* data = render_ != nullptr ? render_->Data() : nullptr;
+  if (data == nullptr) return;
+  for (TZKTHTMLItem* item : data->ControlsArray()) {
+    const auto* control_item = dynamic_cast<const TZKTHTMLControlItem*>(item);
+    vcl::TControl* control = control_item != nullptr ? control_item->Control() : nullptr;
+    if (control == nullptr) continue;
+    if (!Visible() && control->Visible()) control->SetVisible(false);
+    if (control->Enabled() != Enabled()) control->SetEnabled(Enabled());
+  }
 }
 
 void TZKTCustomHTMLLabel::ApplyAutoSize() {
@@ -315,7 +328,13 @@ void TZKTCustomHTMLLabel::Dispatch(vcl::TMessage& message) {
       return;
     case vcl::CM_VISIBLECHANGED:
       if (message.WParam == 0) RestoreScreenCursor();
-      break;
+      TZKTGraphicControl::Dispatch(message);
+      FollowLabelState();
+      return;
+    case vcl::CM_ENABLEDCHANGED:
+      TZKTGraphicControl::Dispatch(message);
+      FollowLabelState();
+      return;
     default:
       break;
   }

@@ -78,6 +78,9 @@ class TZKTCustomHTMLLabel : public TZKTGraphicControl {
 
  private:
   void ApplyAutoSize();
+  // Embedded controls sit on the label's parent, not in the label: they hide with the label
+  // (a paint shows them again) and take its enabled state.
+  void FollowLabelState();
   bool LinkAt(vcl::TPoint point, String& href) const;
   // Gives the screen back the cursor it had when the mouse came in.
   void RestoreScreenCursor();

@@ -467,5 +467,29 @@ TEST_F(HTMLLabelTest, EventsReachTheLabelsHandlersWithTheLabelAsSender) {
   EXPECT_TRUE(item->Control()->Visible());
 }
 
+TEST_F(HTMLLabelTest, EmbeddedControlsHideAndDisableWithTheLabel) {
+  TZKTHTMLLabel* label = Make(vcl::Bounds(10, 10, 200, 60), u"Name: <control vclclass=TEdit>");
+  auto* item = static_cast<TZKTHTMLControlItem*>(label->Render().Data()->ControlsArray()[0]);
+  vcl::TControl* edit = item->Control();
+  ASSERT_TRUE(edit->Visible());
+
+  label->SetVisible(false);
+  Pump();
+  EXPECT_FALSE(edit->Visible()) << "a hidden label's edit is not left on the form";
+  label->SetVisible(true);
+  Pump();
+  EXPECT_TRUE(edit->Visible());
+
+  label->SetEnabled(false);
+  EXPECT_FALSE(edit->Enabled());
+  label->SetEnabled(true);
+  EXPECT_TRUE(edit->Enabled());
+  label->SetEnabled(false);
+  label->SetCaption(u"Again: <control vclclass=TEdit>");
+  Pump();
+  item = static_cast<TZKTHTMLControlItem*>(label->Render().Data()->ControlsArray()[0]);
+  EXPECT_FALSE(item->Control()->Enabled()) << "a control made for a disabled label starts disabled";
+}
+
 }  // namespace
 }  // namespace zkt::testing
