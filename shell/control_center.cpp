@@ -154,6 +154,8 @@ vcl::TCustomForm* TfrmControlCenter::ShowForm(const String& formClass) {
 void TfrmControlCenter::buttonbarItemClick(TObject*, int section, int index) {
   const auto sections = panoshow::BarSections();
   const bool valid_section = section >= 0 && section < buttonbar->Sections()->Count();
+  // A section the bar holds beyond the catalog's (one added at run time) has no icon entry.
+  const bool catalog_section = valid_section && section < static_cast<int>(sections.size());
   const zkt::TZKTButtonBarItem* bar_item = nullptr;
   if (valid_section) {
     zkt::TZKTButtonBarItems& items = *buttonbar->Sections()->Items(section)->Items();
@@ -198,7 +200,7 @@ void TfrmControlCenter::buttonbarItemClick(TObject*, int section, int index) {
       }
       if (auto* placeholder = dynamic_cast<TfrmDemoPlaceholder*>(form))
         placeholder->ShowItem(target.FormClass, caption,
-                              valid_section ? sections[section].IconEntry : 0,
+                              catalog_section ? sections[section].IconEntry : 0,
                               bar_item ? bar_item->ImageIndex() : 0);
       const bool too_big =
           FormDisplay->Height() < form->Height() || FormDisplay->Width() < form->Width();
@@ -215,7 +217,7 @@ void TfrmControlCenter::buttonbarItemClick(TObject*, int section, int index) {
       break;
   }
 
-  if (valid_section && bar_item) {
+  if (catalog_section && bar_item) {
     minipic->SetListIndex(sections[section].IconEntry);
     minipic->SetImageIndex(bar_item->ImageIndex());
   }

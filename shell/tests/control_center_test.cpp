@@ -14,6 +14,7 @@
 
 #include "controls/zkt_back_panel.h"
 #include "controls/zkt_button_bar.h"
+#include "controls/zkt_button_bar_popup_menu.h"
 #include "controls/zkt_header.h"
 #include "controls/zkt_header_panel.h"
 #include "controls/zkt_limage.h"
@@ -22,8 +23,8 @@
 #include "controls/zkt_simple_label.h"
 #include "controls/zkt_speed_button.h"
 #include "core/zkt_string_list.h"
-#include "dialogs/zkt_hints.h"
 #include "demos/placeholder/demo_placeholder.h"
+#include "dialogs/zkt_hints.h"
 #include "forms/zkt_form_display.h"
 #include "platform/base/class_registry.h"
 #include "platform/base/published.h"
@@ -479,20 +480,16 @@ TEST_F(ControlCenterTest, InfoShowsTheSplashAsAModalAboutBoxThatAClickCloses) {
 // The components this build demonstrates live; every other demo form is the placeholder.
 TEST(LiveDemos, ExactlyTheBuiltComponentsHaveRealDemos) {
   const std::set<String> live = {
-      u"TZKTFaceController", u"TZKTSimpleLabel",   u"TZKTLabel",
-      u"TZKTSpeedButton",    u"TZKTHTMLLabel",     u"TZKTButton",
-      u"TZKTSimplePanel",    u"TZKTBackPanel",     u"TZKTDrawEdge",
-      u"TZKTGroupBox",       u"TZKTCheckBox",      u"TZKTRadioButton",
-      u"TZKTRadioGroup",     u"TZKTCheckGroup",    u"TZKTButtonBar",
-      u"TZKTButtonBarPopupMenu", u"TZKTSplitterPanel", u"TZKTScrollBox",
-      u"TZKTFormDisplay",    u"TZKTPanelFill",     u"TZKTFill",
-      u"TZKTHeader",         u"TZKTHeaderPanel",   u"TZKTHeaderPanelButton",
-      u"TZKTLImage",         u"TZKTContainerCtrl", u"TZKTBitmapList",
-      u"TZKTImageList",      u"TZKTStringList",    u"TZKTWaveList",
-      u"TZKTListBox",        u"TZKTTimerPool",     u"TZKTIniCtrl",
-      u"TZKTStopWatch",      u"TZKTVersionInfo",   u"TZKTHint",
-      u"TZKTShapeHint",      u"TZKTMessageHint",   u"TZKTBack",
-      u"TZKTFormFill"};
+      u"TZKTFaceController", u"TZKTSimpleLabel",   u"TZKTLabel",       u"TZKTSpeedButton",
+      u"TZKTHTMLLabel",      u"TZKTButton",        u"TZKTSimplePanel", u"TZKTBackPanel",
+      u"TZKTDrawEdge",       u"TZKTGroupBox",      u"TZKTCheckBox",    u"TZKTRadioButton",
+      u"TZKTRadioGroup",     u"TZKTCheckGroup",    u"TZKTButtonBar",   u"TZKTButtonBarPopupMenu",
+      u"TZKTSplitterPanel",  u"TZKTScrollBox",     u"TZKTFormDisplay", u"TZKTPanelFill",
+      u"TZKTFill",           u"TZKTHeader",        u"TZKTHeaderPanel", u"TZKTHeaderPanelButton",
+      u"TZKTLImage",         u"TZKTContainerCtrl", u"TZKTBitmapList",  u"TZKTImageList",
+      u"TZKTStringList",     u"TZKTWaveList",      u"TZKTListBox",     u"TZKTTimerPool",
+      u"TZKTIniCtrl",        u"TZKTStopWatch",     u"TZKTVersionInfo", u"TZKTHint",
+      u"TZKTShapeHint",      u"TZKTMessageHint",   u"TZKTBack",        u"TZKTFormFill"};
   std::set<String> found;
   const auto sections = BarSections();
   // Section 0 holds the general pages, not components.
@@ -604,6 +601,22 @@ TEST_F(ControlCenterTest, EveryBarItemOpensByMouseWithoutFailing) {
       EXPECT_EQ(HintOn(), !SwitchesHintOff(s, item.Caption));
     }
   }
+}
+
+// The bar's menu offers only the icon size: the catalog's sections and items are not the
+// user's to add, delete or rename. An item in a section the catalog does not know (one added
+// at run time) leads to the no-demo page and reads nothing past the catalog.
+TEST_F(ControlCenterTest, TheBarMenuOffersOnlyTheIconSizeAndForeignItemsLeadNowhere) {
+  auto* menu = dynamic_cast<zkt::TZKTButtonBarPopupMenu*>(center_->buttonbar->PopupMenu());
+  ASSERT_NE(menu, nullptr);
+  EXPECT_EQ(menu->VisibleItems(), zkt::TZKTButtonBarMenuItems{zkt::bmIconSize});
+  zkt::TZKTButtonBar& bar = *center_->buttonbar;
+  const int added = bar.Sections()->Count();
+  bar.AddNamedSection(u"Mine");
+  bar.AddNamedItemToSection(added, u"Added");
+  center_->buttonbarItemClick(nullptr, added, 0);
+  Pump();
+  EXPECT_EQ(center_->info->Caption(), u"Demo not available!");
 }
 
 }  // namespace
