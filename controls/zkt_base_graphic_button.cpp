@@ -79,20 +79,20 @@ void TZKTBaseGraphicButton::SetAllowMouseOver(bool value) {
 void TZKTBaseGraphicButton::SetDropDownCombo(bool value) {
   if (drop_down_combo_ == value) return;
   drop_down_combo_ = value;
-  GetChange(this);
+  LookChanged();
 }
 
 void TZKTBaseGraphicButton::SetDropDownComboWidth(int value) {
   value = std::max(value, 0);
   if (drop_down_combo_width_ == value) return;
   drop_down_combo_width_ = value;
-  GetChange(this);
+  LookChanged();
 }
 
 void TZKTBaseGraphicButton::SetUseCaption(bool value) {
   if (use_caption_ == value) return;
   use_caption_ = value;
-  GetChange(this);
+  LookChanged();
 }
 
 void TZKTBaseGraphicButton::SetDropDownMenu(vcl::TPopupMenu* value) {
@@ -100,13 +100,13 @@ void TZKTBaseGraphicButton::SetDropDownMenu(vcl::TPopupMenu* value) {
   if (drop_down_menu_) drop_down_menu_->RemoveFreeNotification(this);
   drop_down_menu_ = value;
   if (value) value->FreeNotification(this);
-  GetChange(this);
+  LookChanged();
 }
 
 void TZKTBaseGraphicButton::SetEnterColor(vcl::TColor value) {
   if (enter_color_ == value) return;
   enter_color_ = value;
-  if (enter_color_change_) GetChange(this);
+  if (enter_color_change_) LookChanged();
 }
 
 void TZKTBaseGraphicButton::SetGroupIndex(int value) {
@@ -118,22 +118,28 @@ void TZKTBaseGraphicButton::SetGroupIndex(int value) {
 void TZKTBaseGraphicButton::SetDisabledGrayed(bool value) {
   if (disabled_grayed_ == value) return;
   disabled_grayed_ = value;
-  if (!Enabled()) GetChange(this);
+  if (!Enabled()) LookChanged();
 }
 
 void TZKTBaseGraphicButton::SetEnterColorChange(bool value) {
   if (enter_color_change_ == value) return;
   enter_color_change_ = value;
-  GetChange(this);
+  LookChanged();
 }
 
 void TZKTBaseGraphicButton::SetMultiLine(bool value) {
   if (multi_line_ == value) return;
   multi_line_ = value;
-  GetChange(this);
+  LookChanged();
 }
 
 void TZKTBaseGraphicButton::SetPressed(bool value) {
+  // Read from a form, Pressed may come before GroupIndex and AllowAllUp; loading ends in the
+  // state it describes.
+  if (ComponentState().Contains(vcl::csLoading)) {
+    pressed_ = value;
+    return;
+  }
   if (group_index_ == 0 || pressed_ == value) return;
   if (pressed_ && !allow_all_up_) return;
   pressed_ = value;
@@ -167,7 +173,7 @@ void TZKTBaseGraphicButton::SetShadowDepth(int value) {
   value = std::clamp(value, 0, 40);
   if (shadow_depth_ == value) return;
   shadow_depth_ = value;
-  GetChange(this);
+  LookChanged();
 }
 
 void TZKTBaseGraphicButton::SetAllowAllUp(bool value) {
@@ -198,6 +204,8 @@ void TZKTBaseGraphicButton::Loaded() {
   TZKTBaseGraphicControl::Loaded();
   if (loading_num_glyphs_ > 0) glyph_->SetNumGlyphs(loading_num_glyphs_);
   loading_num_glyphs_ = 0;
+  // Only a grouped button stays pressed.
+  if (group_index_ == 0) pressed_ = false;
   state_ = RestState();
   glyph_->Changed(false);
 }
@@ -208,6 +216,13 @@ void TZKTBaseGraphicButton::DefineProperties(vcl::TFiler& filer) {
       u"Glyph", [this](vcl::TStream& stream) { glyph_->Glyph()->LoadFromStream(stream); },
       [this](vcl::TStream& stream) { glyph_->Glyph()->SaveToStream(stream); },
       IsGlyphStored() && !glyph_->Glyph()->Empty());
+  filer.DefineBinaryProperty(
+      u"PngGlyph",
+      [this](vcl::TStream& stream) {
+        png_glyph_->LoadFromStream(stream);
+        glyph_->Changed(true);
+      },
+      [this](vcl::TStream& stream) { png_glyph_->SaveToStream(stream); }, !png_glyph_->Empty());
 }
 
 // ---- Glyph ----
@@ -243,6 +258,11 @@ void TZKTBaseGraphicButton::GetChange(vcl::TObject* sender) {
   if ((sender == this || (sender != nullptr && sender == ImageList())) && !IsInTransition())
     glyph_->Changed(true);
   TZKTBaseGraphicControl::GetChange(sender);
+}
+
+void TZKTBaseGraphicButton::LookChanged() {
+  if (!IsInTransition()) glyph_->Changed(false);
+  TZKTBaseGraphicControl::GetChange(this);
 }
 
 void TZKTBaseGraphicButton::AppearanceChanged(vcl::TObject* sender) {

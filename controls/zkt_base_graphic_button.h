@@ -145,6 +145,8 @@ class TZKTBaseGraphicButton : public TZKTBaseGraphicControl {
   void Notification(vcl::TComponent* component, vcl::TOperation operation) override;
   // Changes of the image list and of the picture in it reach the glyph from here.
   void GetChange(vcl::TObject* sender) override;
+  // A change of look that leaves the picture as it is: repaints, and keeps NumGlyphs.
+  void LookChanged();
 
   // The caption colour in the current state: the enter colour while hovered or pressed.
   vcl::TColor CaptionColor() const;

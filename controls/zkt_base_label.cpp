@@ -92,7 +92,13 @@ void TZKTBaseLabel::SetTwinkleColor(vcl::TColor value) {
 void TZKTBaseLabel::SetTwinkle(bool value) {
   if (twinkle_ == value) return;
   twinkle_ = value;
-  if (value && !ComponentState().Contains(vcl::csDesigning)) {
+  // Read from a form, the timer waits for TwinkleVisible and UseGlobalTimer (see Loaded).
+  if (ComponentState().Contains(vcl::csLoading)) return;
+  StartTwinkle();
+}
+
+void TZKTBaseLabel::StartTwinkle() {
+  if (twinkle_ && !ComponentState().Contains(vcl::csDesigning)) {
     twinkle_timer_ = std::make_unique<TZKTTimer>(
         twinkle_visible_, [this](vcl::TObject* sender) { TwinkleTick(sender); }, Enabled(),
         use_global_timer_);
@@ -101,6 +107,12 @@ void TZKTBaseLabel::SetTwinkle(bool value) {
   twinkle_timer_.reset();
   twinkle_shown_ = true;
   Invalidate();
+}
+
+void TZKTBaseLabel::SetUseGlobalTimer(bool value) {
+  if (use_global_timer_ == value) return;
+  use_global_timer_ = value;
+  if (twinkle_timer_ != nullptr) twinkle_timer_->SetGlobalMode(value);
 }
 
 void TZKTBaseLabel::TwinkleTick(vcl::TObject*) {
@@ -142,6 +154,7 @@ void TZKTBaseLabel::Loaded() {
   TZKTBaseGraphicControl::Loaded();
   ApplyFontSmoothing();
   CorrectBounds();
+  if (twinkle_) StartTwinkle();
 }
 
 void TZKTBaseLabel::Notification(vcl::TComponent* component, vcl::TOperation operation) {

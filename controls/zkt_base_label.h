@@ -49,7 +49,8 @@ class TZKTBaseLabel : public TZKTBaseGraphicControl {
   vcl::TColor TwinkleColor() const { return twinkle_color_; }
   void SetTwinkleColor(vcl::TColor value);
   bool UseGlobalTimer() const { return use_global_timer_; }
-  void SetUseGlobalTimer(bool value) { use_global_timer_ = value; }
+  // A running twinkle timer changes its mode at once.
+  void SetUseGlobalTimer(bool value);
   // False in the hidden phase of twinkling.
   bool TwinkleShown() const { return twinkle_shown_; }
 
@@ -84,6 +85,8 @@ class TZKTBaseLabel : public TZKTBaseGraphicControl {
 
  private:
   void TwinkleTick(vcl::TObject* sender);
+  // Makes the twinkle timer while Twinkle is on (outside design mode), else frees it.
+  void StartTwinkle();
   void DialogChar(vcl::TMessage& message);
 
   TZKTAlignment alignment_ = agTopLeft;

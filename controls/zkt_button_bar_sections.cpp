@@ -20,12 +20,14 @@ VCL_PUBLISH(TZKTButtonBarSection, p) {
   p.Bool(u"Enabled", &S::Enabled, &S::SetEnabled).Default(true);
   p.Str(u"Caption", &S::Caption, &S::SetCaption);
   p.Int(u"Cursor", &S::Cursor, &S::SetCursor).Default(vcl::crArrow);
-  p.Object(u"Font", &S::Font);
+  // A font the section takes from the bar is not stored, so reading does not make it the
+  // section's own.
+  p.Object(u"Font", &S::Font).Stored(&S::IsFontStored);
   p.Object(u"Font3D", &S::Font3D);
   p.Int(u"HideHintPause", &S::HideHintPause, &S::SetHideHintPause).Default(2500);
   p.Str(u"Hint", &S::Hint, &S::SetHint);
   p.Int(u"HintPause", &S::HintPause, &S::SetHintPause).Default(50);
-  p.Object(u"ItemFont", &S::ItemFont);
+  p.Object(u"ItemFont", &S::ItemFont).Stored(&S::IsItemFontStored);
   p.Enum(u"ItemOrientation", &S::ItemOrientation, &S::SetItemOrientation).Default(ioAuto);
   p.Bool(u"ItemParentFont", &S::ItemParentFont, &S::SetItemParentFont).Default(true);
   p.Object(u"Items", &S::Items);

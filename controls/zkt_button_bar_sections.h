@@ -53,9 +53,11 @@ class TZKTButtonBarSection : public vcl::TCollectionItem {
   void SetTransparentGlyphs(bool value);
   // The section button takes the bar's font and effect.
   bool ParentFont() const { return parent_font_; }
+  bool IsFontStored() const { return !parent_font_; }
   void SetParentFont(bool value);
   // The items take the bar's font.
   bool ItemParentFont() const { return item_parent_font_; }
+  bool IsItemFontStored() const { return !item_parent_font_; }
   void SetItemParentFont(bool value);
   bool ShowHint() const { return show_hint_; }
   void SetShowHint(bool value) { show_hint_ = value; }

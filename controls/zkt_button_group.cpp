@@ -129,13 +129,15 @@ void TZKTCustomButtonGroup::SetUseFocusColor(bool value) {
   if (!ComponentState().Contains(vcl::csDesigning)) ApplyGroupSettings();
 }
 
+// Without a glyph list the indices are ignored; while loading they are kept, since the list is
+// set only once every property was read.
 void TZKTCustomButtonGroup::SetGlyphListIndex(int value) {
-  if (GlyphImageList() == nullptr) return;
+  if (GlyphImageList() == nullptr && !ComponentState().Contains(vcl::csLoading)) return;
   glyph_link_.SetListIndex(value);
 }
 
 void TZKTCustomButtonGroup::SetGlyphImageIndex(int value) {
-  if (GlyphImageList() == nullptr) return;
+  if (GlyphImageList() == nullptr && !ComponentState().Contains(vcl::csLoading)) return;
   glyph_link_.SetImageIndex(value);
 }
 

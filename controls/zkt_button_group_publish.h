@@ -19,7 +19,7 @@ void PublishButtonGroup(vcl::TPublisher<P>& p) {
   p.Object(u"BackFX", &P::BackFX);
   p.Object(u"Bevel", &P::Bevel);
   p.Object(u"BtnAlignment", &P::BtnAlignment);
-  p.Object(u"CaptionFont", &P::CaptionFont);
+  p.Object(u"CaptionFont", &P::CaptionFont).Stored(&P::IsCaptionFontStored);
   p.Object(u"CaptionFont3D", &P::CaptionFont3D);
   p.Int(u"CaptionOffset", &P::CaptionOffset, &P::SetCaptionOffset).Default(8);
   p.Bool(u"CaptionParentFont", &P::CaptionParentFont, &P::SetCaptionParentFont).Default(true);

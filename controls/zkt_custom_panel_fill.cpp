@@ -130,6 +130,13 @@ void TZKTCustomPanelFill::GetChange(vcl::TObject* sender) {
     TZKTCustomBevelPanel::BackUpdate();
 }
 
+void TZKTCustomPanelFill::Loaded() {
+  // While reading, the image link's changes are not passed on, and its list is resolved only
+  // after every property was read.
+  LoadFillListBitmap();
+  TZKTCustomParentPanel::Loaded();
+}
+
 void TZKTCustomPanelFill::CreateWnd() {
   TZKTCustomParentPanel::CreateWnd();
   UpdateBackBuffer(true);

@@ -38,6 +38,8 @@ class TZKTCustomPanelFill : public TZKTCustomParentPanel {
 
  protected:
   void CreateWnd() override;
+  // A list picture stored as the fill is loaded once the image link is complete.
+  void Loaded() override;
   void Paint() override;
   void BoundsChanged(bool sized) override;
   // Draws the caption into rect, placed by alignment, clipped to rect.

@@ -68,7 +68,7 @@ void TZKTCustomSpeedButton::SetUnColorMain(bool value) {
 
 void TZKTCustomSpeedButton::UpdateStyleRules() {
   Glyph()->SetStyle(un_color_main_ && IsUncoloredStyle(button_style_) ? gsExplorer : gsStandard);
-  GetChange(this);
+  LookChanged();
 }
 
 bool TZKTCustomSpeedButton::HoverShowsPressed() const {

@@ -29,7 +29,7 @@ VCL_PUBLISH(TZKTGroupBox, p) {
   p.Enum(u"Alignment", &P::Alignment, &P::SetAlignment).Default(gcaTopLeft);
   p.Object(u"BackFX", &P::BackFX);
   p.Object(u"Bevel", &P::Bevel);
-  p.Object(u"CaptionFont", &P::CaptionFont);
+  p.Object(u"CaptionFont", &P::CaptionFont).Stored(&P::IsCaptionFontStored);
   p.Object(u"CaptionFont3D", &P::CaptionFont3D);
   p.Int(u"CaptionOffset", &P::CaptionOffset, &P::SetCaptionOffset).Default(8);
   p.Bool(u"CaptionParentFont", &P::CaptionParentFont, &P::SetCaptionParentFont).Default(true);
@@ -163,7 +163,9 @@ void TZKTCustomGroupBox::TakeParentFont(const vcl::TFont* font) {
   taking_parent_font_ = true;
   caption_font_->Assign(font != nullptr ? font : Font());
   taking_parent_font_ = false;
-  CaptionFontChanged();
+  // The font taken keeps CaptionParentFont on; only a font of the group's own turns it off.
+  UpdateCaptionMetrics();
+  CaptionLayoutChanged();
 }
 
 void TZKTCustomGroupBox::CaptionFontChanged() {

@@ -65,6 +65,8 @@ class TZKTCustomGroupBox : public TZKTCustomParentPanel {
   vcl::TFont* CaptionFont() const { return caption_font_.get(); }
   void SetCaptionFont(const vcl::TFont* value);
   bool CaptionParentFont() const { return caption_parent_font_; }
+  // A caption font taken from the parent is not stored: it is taken again.
+  bool IsCaptionFontStored() const { return !caption_parent_font_; }
   void SetCaptionParentFont(bool value);
   TZKT3DCaption* CaptionFont3D() const { return font3d_.get(); }
   void SetCaptionFont3D(const TZKT3DCaption* value);

@@ -38,10 +38,14 @@ VCL_PUBLISH(TZKTListBox, p) {
   p.Bool(u"HeaderHotTrack", &B::HeaderHotTrack, &B::SetHeaderHotTrack).Default(false);
   p.Object(u"HeaderSections", &B::HeaderSections);
   p.Bool(u"HeaderVisible", &B::HeaderVisible, &B::SetHeaderVisible).Default(true);
+  p.Reference(u"IniLink", &B::IniLink, &B::SetIniLink);
   p.Enum(u"IniUse", &B::IniUse, &B::SetIniUse).Default(ioNone);
   p.Str(u"IniKey", &B::IniKey, &B::SetIniKey).Default(u"ListBoxData");
   p.Bool(u"ItemAutoHeight", &B::ItemAutoHeight, &B::SetItemAutoHeight).Default(false);
-  p.Int(u"ItemHeight", &B::ItemHeight, &B::SetItemHeight).Default(16);
+  // An automatic item height follows the font, so it is not stored.
+  p.Int(u"ItemHeight", &B::ItemHeight, &B::SetItemHeight)
+      .Default(16)
+      .Stored([](const B& box) { return !box.ItemAutoHeight(); });
   p.Object(u"Items", &B::Items);
   p.Bool(u"MultiSelect", &B::MultiSelect, &B::SetMultiSelect).Default(false);
   p.Str(u"Section", &B::Section, &B::SetSection).Default(u"Common");
@@ -51,6 +55,7 @@ VCL_PUBLISH(TZKTListBox, p) {
   p.SetOf(u"SelectedFontStyle", &B::SelectedFontStyle, &B::SetSelectedFontStyle);
   p.Bool(u"Sorted", &B::Sorted, &B::SetSorted).Default(false);
   p.Enum(u"Style", &B::Style, &B::SetStyle).Default(vcl::lbStandard);
+  p.Enum(u"ThemeMode", &B::ThemeMode, &B::SetThemeMode).Default(ttmPlatform);
   p.Bool(u"Transparent", &B::Transparent, &B::SetTransparent).Default(false);
   p.Int(u"VirtualWidth", &B::VirtualWidth, &B::SetVirtualWidth).Default(0);
   p.Bool(u"VirtualAutoWidth", &B::VirtualAutoWidth, &B::SetVirtualAutoWidth).Default(false);
@@ -427,6 +432,13 @@ void TZKTListBox::Dispatch(vcl::TMessage& message) {
     case vcl::CM_SHOWHINTCHANGED:
       list_->SetShowHint(ShowHint());
       header_->SetShowHint(ShowHint());
+      break;
+    case vcl::CM_COLORCHANGED:
+      // The lines are the box's colour, however it was set (Color, ParentColor, a form).
+      if (list_->Color() != Color()) {
+        list_->SetColor(Color());
+        RefreshList();
+      }
       break;
     default:
       break;

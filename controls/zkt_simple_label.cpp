@@ -43,6 +43,7 @@ void TZKTCustomSimpleLabel::DefineProperties(vcl::TFiler& filer) {
 
 void TZKTCustomSimpleLabel::Loaded() {
   TZKTBaseLabel::Loaded();
+  if (jump_mode_ != jmNone) ApplyJumpMode();
   if (use_as_jump_) SetJumpMode(jmInternet);
 }
 
@@ -53,7 +54,14 @@ void TZKTCustomSimpleLabel::SetJump(const String& value) {
 void TZKTCustomSimpleLabel::SetJumpMode(TZKTJumpModes value) {
   if (jump_mode_ == value) return;
   jump_mode_ = value;
-  if (ComponentState().Contains(vcl::csLoading) && value == jmNone) return;
+  // Read from a form, a link takes its look once JumpUnderline and the colours are read too
+  // (see Loaded), whatever order they come in.
+  if (ComponentState().Contains(vcl::csLoading)) return;
+  ApplyJumpMode();
+}
+
+void TZKTCustomSimpleLabel::ApplyJumpMode() {
+  const TZKTJumpModes value = jump_mode_;
   const bool designing = ComponentState().Contains(vcl::csDesigning);
   if (value != jmNone) {
     ResetCounter();

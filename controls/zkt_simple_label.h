@@ -59,6 +59,8 @@ class TZKTCustomSimpleLabel : public TZKTBaseLabel {
   bool PrepareCaptionCanvas(vcl::TCanvas& canvas, const vcl::TFont& font);
 
  private:
+  // The link look of JumpMode: counter, colour, underline and cursor.
+  void ApplyJumpMode();
   // Opens the target; false when it could not be opened.
   bool OpenTarget();
   void ShowLinkMenu(vcl::TPoint screen);

@@ -47,6 +47,11 @@ TZKTSplitterPanel* TZKTSplitterBarItem::Panel() const {
   return bars ? bars->Panel() : nullptr;
 }
 
+bool TZKTSplitterBarItem::Loading() const {
+  const TZKTSplitterPanel* panel = Panel();
+  return panel != nullptr && panel->ComponentState().Contains(vcl::csLoading);
+}
+
 void TZKTSplitterBarItem::Relayout() {
   if (TZKTSplitterPanel* panel = Panel()) panel->Relayout();
 }
@@ -60,18 +65,44 @@ void TZKTSplitterBarItem::TrimValues(bool fromPercent) {
   if (moving_) {
     if (old_position_ != -1 && PercentOf(position_, max_abs_) != pos_percent_) old_position_ = -1;
     pos_percent_ = PercentOf(position_, max_abs_);
+    Anchor();
   } else if (fromPercent || position_ == -1) {
-    position_ = pos_percent_ * max_abs_ / 100;
+    position_ = PositionFromPercent();
     if (position_ < min_) position_ = min_;
     // The upper limit wins over Min.
     if (position_ > max_abs_ - max_) position_ = max_abs_ - max_;
   } else {
     pos_percent_ = PercentOf(position_, max_abs_);
+    Anchor();
   }
+}
+
+void TZKTSplitterBarItem::Anchor() {
+  anchor_position_ = position_;
+  anchor_range_ = max_abs_;
+}
+
+// A position given in pixels (set, dragged or read from a form) is kept, scaled to the range,
+// while the percentage still describes it: a whole percent is up to a pixel off on every range
+// above 100, and deriving the position from it again on every layout would move the bar.
+int TZKTSplitterBarItem::PositionFromPercent() {
+  if (anchor_position_ >= 0) {
+    // Read from a form before the range was known: the range now is the one it was given for.
+    if (anchor_range_ == 0) anchor_range_ = max_abs_;
+    if (PercentOf(anchor_position_, anchor_range_) == pos_percent_) {
+      return anchor_range_ == max_abs_
+                 ? anchor_position_
+                 : static_cast<int>(std::lround(static_cast<double>(anchor_position_) * max_abs_ /
+                                                anchor_range_));
+    }
+  }
+  return pos_percent_ * max_abs_ / 100;
 }
 
 void TZKTSplitterBarItem::SetPosition(int value) {
   position_ = value;
+  anchor_position_ = value;
+  anchor_range_ = max_abs_;
   TrimValues(false);
   if (OnChange) OnChange(this);
   Relayout();
@@ -79,6 +110,9 @@ void TZKTSplitterBarItem::SetPosition(int value) {
 
 void TZKTSplitterBarItem::SetPosPercent(TZKTPercent value) {
   pos_percent_ = value;
+  // A percentage set at run time places the bar by itself; one read from a form may describe
+  // the position read with it, in either order.
+  if (!Loading()) anchor_position_ = -1;
   TrimValues(true);
   if (OnChange) OnChange(this);
   Relayout();
@@ -172,6 +206,8 @@ void TZKTSplitterBarItem::Assign(const vcl::TPersistent* source) {
     transparent_ = other->transparent_;
     width_ = other->width_;
     old_position_ = other->old_position_;
+    anchor_position_ = other->anchor_position_;
+    anchor_range_ = other->anchor_range_;
     Relayout();
     return;
   }

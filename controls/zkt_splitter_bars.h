@@ -79,6 +79,9 @@ class TZKTSplitterBarItem : public vcl::TCollectionItem {
  private:
   friend class TZKTSplitterPanel;
   TZKTSplitterPanel* Panel() const;
+  bool Loading() const;
+  void Anchor();
+  int PositionFromPercent();
   void Relayout();
   void Repaint();
 
@@ -95,6 +98,9 @@ class TZKTSplitterBarItem : public vcl::TCollectionItem {
   bool transparent_ = false;
   int width_ = 3;
   int old_position_ = -1;
+  // The last position given in pixels and the range it was given for (0: not known yet).
+  int anchor_position_ = -1;
+  int anchor_range_ = 0;
 
   int max_abs_ = 0;
   bool horizontal_ = false;

@@ -168,8 +168,8 @@ TX11Backend::TSurface& TX11Backend::CreateSurface(TWindow& topLevel) {
   attributes.override_redirect = surface.OverrideRedirect;
   attributes.background_pixmap = None;
   attributes.event_mask = ExposureMask | KeyPressMask | KeyReleaseMask | ButtonPressMask |
-                          ButtonReleaseMask | PointerMotionMask | FocusChangeMask |
-                          StructureNotifyMask;
+                          ButtonReleaseMask | PointerMotionMask | LeaveWindowMask |
+                          FocusChangeMask | StructureNotifyMask;
   unsigned long mask = CWOverrideRedirect | CWBackPixmap | CWEventMask;
   if (connection_->colormap) {
     // A visual other than the root's needs its own colormap and a border pixel.
@@ -439,6 +439,15 @@ void TX11Backend::DispatchEvent(const XEvent& event) {
                         .Time = static_cast<uint32_t>(event.xmotion.time)});
       break;
     case ButtonPress:
+    case LeaveNotify:
+      // The pointer went straight off the window (to the desktop or another program): the
+      // last motion still lay inside, so the place it left for is where the cursor is now,
+      // and every hover inside ends.
+      if (event.xcrossing.mode == NotifyNormal && event.xcrossing.detail != NotifyInferior)
+        system.PostInput({.Kind = TInputKind::MouseMove,
+                          .ScreenPos = {event.xcrossing.x_root, event.xcrossing.y_root},
+                          .Time = static_cast<uint32_t>(event.xcrossing.time)});
+      break;
     case ButtonRelease: {
       const XButtonEvent& b = event.xbutton;
       TInputEvent input{.ScreenPos = {b.x_root, b.y_root}, .Time = static_cast<uint32_t>(b.time)};

@@ -14,7 +14,9 @@ VCL_PUBLISH(TEdit, p) {
   p.Str(u"Text", &TEdit::Text, &TEdit::SetText);
   p.Int(u"MaxLength", &TEdit::MaxLength, &TEdit::SetMaxLength).Default(0);
   p.Bool(u"ReadOnly", &TEdit::ReadOnly, &TEdit::SetReadOnly).Default(false);
-  p.Color(u"Color", &TEdit::Color, &TEdit::SetColor).Default(clWindow);
+  p.Color(u"Color", &TEdit::Color, &TEdit::SetColor)
+      .Default(clWindow)
+      .Stored(&TEdit::IsColorStored);
   p.Bool(u"ParentColor", &TEdit::ParentColor, &TEdit::SetParentColor).Default(false);
   p.Bool(u"TabStop", &TEdit::TabStop, &TEdit::SetTabStop).Default(true);
   p.Event(u"OnChange", &TEdit::OnChange);

@@ -112,6 +112,15 @@ TEST_F(X11Backend, PointerEventsReachTheFormAtClientCoordinates) {
   EXPECT_EQ(wheel, -WHEEL_DELTA);
 }
 
+TEST_F(X11Backend, LeavingTheWindowStraightForTheDesktopEndsTheHover) {
+  TApplication& application = session_->ApplicationObject();
+  MovePointerTo(form_->ClientToScreen({30, 40}));
+  ASSERT_TRUE(Pump([&] { return application.MouseControl() == form_; }));
+  // One jump to the bare desktop: no motion inside the window tells of it, only the leave.
+  MovePointerTo({20, 20});
+  EXPECT_TRUE(Pump([&] { return application.MouseControl() == nullptr; }));
+}
+
 TEST_F(X11Backend, KeysArriveAsKeyCodesAndCharacters) {
   std::vector<uint16_t> keys;
   std::u16string typed;
