@@ -130,6 +130,9 @@ class TZKTApplication : public vcl::TComponent {
   // Asks the earlier copy to bring its main form forward; false when there is none or it
   // does not answer.
   bool ActivatePrevApp();
+  // A later copy whose earlier copy has gone (or is going: it closes its channel when its
+  // message loop ends) becomes the first copy; false while the earlier copy holds on.
+  bool TakeOverInstance();
   void RegisterDataReceiver(TZKTOnReceiveData receiver, const void* key);
   void UnregisterDataReceiver(const void* key);
   // Delivers a block from another instance to the receivers, last registered first.
@@ -162,7 +165,8 @@ class TZKTApplication : public vcl::TComponent {
   int check_def_width_ = 0;
   int check_def_height_ = 0;
   int64_t stopwatch_start_ = 0;
-  std::unique_ptr<vcl::TSingleInstance> instance_;
+  // Shared with the application's end-of-loop handler, which closes the channel.
+  std::shared_ptr<vcl::TSingleInstance> instance_;
   vcl::TComponent* ini_ = nullptr;
   struct Receiver {
     const void* Key;

@@ -11,7 +11,7 @@ namespace zkt {
 
 void TZKTApplication::DetectInstances(vcl::TSingleInstanceOptions options) {
   instance_.reset();
-  instance_ = std::make_unique<vcl::TSingleInstance>(std::move(options));
+  instance_ = std::make_shared<vcl::TSingleInstance>(std::move(options));
   instance_->OnData = [this](const std::vector<uint8_t>& block) {
     DeliverData(block.data(), static_cast<int>(block.size()));
   };
@@ -19,6 +19,20 @@ void TZKTApplication::DetectInstances(vcl::TSingleInstanceOptions options) {
     if (vcl::Application && vcl::Application->MainForm())
       ForceForegroundWindow(vcl::Application->MainForm()->Handle());
   };
+  // Once the loop has ended nothing would take a later copy's block: the channel closes, and
+  // a copy started from then on becomes the first.
+  if (vcl::Application) {
+    vcl::TNotifyEvent previous = std::move(vcl::Application->OnRunEnded);
+    vcl::Application->OnRunEnded = [previous,
+                                    channel = std::weak_ptr(instance_)](vcl::TObject* sender) {
+      if (const auto instance = channel.lock()) instance->Close();
+      if (previous) previous(sender);
+    };
+  }
+}
+
+bool TZKTApplication::TakeOverInstance() {
+  return instance_ && instance_->TryBecomeFirst();
 }
 
 bool TZKTApplication::IsPrevRunning() const {

@@ -107,10 +107,27 @@ void TZKTOneInstance::Check() {
       vcl::MessageBox(u"\"" + title + u"\" " + kAlreadyStartedText, title,
                       vcl::MB_OK | vcl::MB_ICONINFORMATION);
     }
-    ZKTApplication->ActivatePrevApp();
-    SendTheData();
+    // The first copy may be closing: it no longer answers, or takes no block. This copy then
+    // takes its place instead of ending with nothing done.
+    try {
+      if (!ZKTApplication->ActivatePrevApp() && TakeOver()) return;
+      SendTheData();
+    } catch (const vcl::Exception& error) {
+      if (TakeOver()) return;
+      std::fprintf(stderr, "%s\n", error.what());
+    }
   }
   EndThisCopy();
+}
+
+bool TZKTOneInstance::TakeOver() {
+  if (!ZKTApplication->TakeOverInstance()) return false;
+  if (!registered_) {
+    ZKTApplication->RegisterDataReceiver(
+        [this](vcl::TObject*, const void* data, int size) { Receive(data, size); }, this);
+    registered_ = true;
+  }
+  return true;
 }
 
 void TZKTOneInstance::EndThisCopy() {

@@ -74,6 +74,8 @@ class TZKTOneInstance : public TZKTCustomComponent {
   void Receive(const void* data, int size);
   void Unregister();
   void EndThisCopy();
+  // Becomes the first copy when the earlier one has given up its channel; registers then.
+  bool TakeOver();
 
   InstanceCount count_;
   bool enabled_ = true;

@@ -131,14 +131,19 @@ TSingleInstance::TSingleInstance(TSingleInstanceOptions options)
   const std::string folder = ChannelFolder(options_.RuntimeFolder);
   socketPath_ = folder + "/" + options_.ProgramName + ".sock";
   SocketAddress(socketPath_);  // refuses a path that does not fit
-  UniqueFd lock(open((folder + "/" + options_.ProgramName + ".lock").c_str(),
-                     O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600));
-  if (!lock.Valid()) Fail("cannot open the instance lock in " + folder);
+  lockPath_ = folder + "/" + options_.ProgramName + ".lock";
+  TakeLock();
+}
+
+bool TSingleInstance::TakeLock() {
+  UniqueFd lock(open(lockPath_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600));
+  if (!lock.Valid()) Fail("cannot open the instance lock " + lockPath_);
   if (flock(lock.Get(), LOCK_EX | LOCK_NB) != 0) {
     if (errno != EWOULDBLOCK) Fail("cannot lock the instance lock");
-    return;  // a later copy
+    return false;  // a later copy
   }
   lock_ = std::move(lock);
+  first_ = true;
   // A socket left by a copy that died is stale; the lock proves nobody serves it.
   unlink(socketPath_.c_str());
   listener_.Reset(socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
@@ -150,15 +155,30 @@ TSingleInstance::TSingleInstance(TSingleInstanceOptions options)
   stop_.Reset(eventfd(0, EFD_CLOEXEC));
   if (!stop_.Valid()) Fail("cannot create the listener's stop descriptor");
   listenerThread_ = std::thread([this] { Listen(); });
+  return true;
 }
 
 TSingleInstance::~TSingleInstance() {
+  Close();
+}
+
+void TSingleInstance::Close() {
   if (listenerThread_.joinable()) {
     const uint64_t one = 1;
     [[maybe_unused]] const ssize_t ignored = write(stop_.Get(), &one, sizeof one);
     listenerThread_.join();
+    // The socket goes before the lock, so that a copy which takes the lock next finds no
+    // socket of this one.
     unlink(socketPath_.c_str());
   }
+  listener_.Reset();
+  stop_.Reset();
+  lock_.Reset();
+}
+
+bool TSingleInstance::TryBecomeFirst() {
+  if (first_) return lock_.Valid();
+  return TakeLock();
 }
 
 void TSingleInstance::Listen() {

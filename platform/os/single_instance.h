@@ -46,9 +46,16 @@ class TSingleInstance {
   TSingleInstance(const TSingleInstance&) = delete;
   TSingleInstance& operator=(const TSingleInstance&) = delete;
 
-  // True when this is the first copy.
-  bool IsFirst() const { return lock_.Valid(); }
+  // True when this is the first copy (also after Close).
+  bool IsFirst() const { return first_; }
   bool IsPrevRunning() const { return !IsFirst(); }
+
+  // First copy: stops taking blocks and requests and gives up the lock, so that a copy started
+  // from now on becomes the first (a program calls it when its message loop has ended).
+  void Close();
+  // Later copy: takes the lock when the first copy has given it up (it closed or ended) and
+  // becomes the first copy; false while another copy holds it.
+  bool TryBecomeFirst();
 
   // First copy: called on the main thread through the queue.
   std::function<void(const std::vector<uint8_t>&)> OnData;
@@ -63,6 +70,8 @@ class TSingleInstance {
   static std::string ChannelFolder(const std::string& runtimeFolder = "");
 
  private:
+  // Takes the lock and starts listening; false when another copy holds the lock.
+  bool TakeLock();
   void Listen();
   void Serve(int connection);
   void Send(uint8_t kind, std::span<const uint8_t> data);
@@ -70,6 +79,8 @@ class TSingleInstance {
   TSingleInstanceOptions options_;
   MainThreadQueue& queue_;
   std::string socketPath_;
+  std::string lockPath_;
+  bool first_ = false;
   UniqueFd lock_;
   UniqueFd listener_;
   UniqueFd stop_;

@@ -65,6 +65,7 @@ void TApplication::Notification(TComponent* component, TOperation operation) {
 void TApplication::Run() {
   if (mainForm_ && !mainForm_->Visible()) mainForm_->Show();
   while (!terminated_) HandleMessage();
+  if (OnRunEnded) OnRunEnded(this);
 }
 
 void TApplication::Terminate() {

@@ -97,6 +97,9 @@ class TApplication : public TComponent {
   TIdleEvent OnIdle;
   TMessageEvent OnMessage;
   TNotifyEvent OnHint;
+  // Fired once Run's loop has ended, before the forms go: what serves other processes (the
+  // single-instance channel) stops here.
+  TNotifyEvent OnRunEnded;
 
  protected:
   void Notification(TComponent* component, TOperation operation) override;

@@ -33,6 +33,7 @@ class OneInstanceTest : public vcl::testing::UiTest {
     vcl::TSingleInstanceOptions options;
     options.ProgramName = "zkt-one-instance-unit";
     options.RuntimeFolder = runtime_.Path();
+    options.SendTimeoutMs = 1000;
     return options;
   }
   vcl::TForm* Form() { return ShowForm(vcl::Rect(0, 0, 100, 100)); }
@@ -153,6 +154,22 @@ TEST_F(LaterCopyTest, CustomModeLeavesTheFirstCopyAloneAndStillEnds) {
   EXPECT_TRUE(blocks_.empty());
   EXPECT_TRUE(vcl::Application->Terminated());
   EXPECT_FALSE(one.Registered());
+}
+
+// A copy started while the first one closes (its loop has ended and its channel is shut)
+// takes the first one's place instead of ending with nothing done.
+TEST_F(LaterCopyTest, ACopyStartedWhileTheFirstClosesBecomesTheFirst) {
+  vcl::Application->OnRunEnded(vcl::Application);  // the first copy's loop ends
+  TZKTOneInstance one(Form());
+  one.OnSendData = [](vcl::TObject*, vcl::TStream& s) { s.WriteBuffer("xy", 2); };
+  ::testing::internal::CaptureStderr();
+  EXPECT_NO_THROW(one.Loaded());
+  ::testing::internal::GetCapturedStderr();
+  Pump();
+  EXPECT_FALSE(vcl::Application->Terminated());
+  EXPECT_TRUE(one.Registered());
+  EXPECT_FALSE(ZKTApplication->IsPrevRunning());
+  EXPECT_TRUE(blocks_.empty());
 }
 
 // Two real processes: the helper as the first copy, then a later one in `role`.

@@ -90,6 +90,31 @@ TEST_F(SingleInstanceTest, ALockLeftByAKilledFirstCopyDoesNotBlockTheNext) {
   EXPECT_EQ(received, "hello");
 }
 
+// A first copy that closes its channel (its loop has ended) gives up the lock: a later copy
+// can no longer hand anything over, and takes the first one's place.
+TEST_F(SingleInstanceTest, AClosedFirstCopyHandsItsPlaceToTheNext) {
+  TSingleInstanceOptions options = Options();
+  options.SendTimeoutMs = 300;
+  TSingleInstance first(options);
+  TSingleInstance second(options);
+  ASSERT_FALSE(second.IsFirst());
+  EXPECT_FALSE(second.TryBecomeFirst());
+  first.Close();
+  EXPECT_TRUE(first.IsFirst());
+  EXPECT_THROW(second.SendData(Bytes("lost")), ESingleInstanceError);
+  EXPECT_TRUE(second.TryBecomeFirst());
+  EXPECT_TRUE(second.IsFirst());
+  std::string received;
+  second.OnData = [&](const std::vector<uint8_t>& data) {
+    received.assign(data.begin(), data.end());
+  };
+  TSingleInstance third(options);
+  ASSERT_FALSE(third.IsFirst());
+  third.SendData(Bytes("kept"));
+  queue_.RunPending();
+  EXPECT_EQ(received, "kept");
+}
+
 TEST_F(SingleInstanceTest, BlocksAreBoundedAndActivationIsDelivered) {
   TSingleInstanceOptions options = Options();
   options.MaxBlockSize = 1024;
