@@ -16,6 +16,16 @@ int TRichDocument::AddFont(const TFontEntry& font) {
   return static_cast<int>(fonts_.size()) - 1;
 }
 
+int TRichDocument::AddPicture(TRichPicture picture) {
+  pictures_.push_back(std::move(picture));
+  return static_cast<int>(pictures_.size()) - 1;
+}
+
+int TRichDocument::AddRow(TTableRow row) {
+  rows_.push_back(std::move(row));
+  return static_cast<int>(rows_.size()) - 1;
+}
+
 const TCharFormat& TRichDocument::CharFormat(int pos) const {
   if (text_.empty()) return default_format_;
   pos = std::clamp(pos, 0, Length() - 1);
@@ -31,7 +41,11 @@ size_t TCharFormatHash::operator()(const TCharFormat& f) const {
   mix(f.Style.Bits());
   mix(f.Color);
   mix(f.BackColor);
-  mix((f.Hidden ? 1 : 0) | (f.Protected ? 2 : 0) | (f.Link ? 4 : 0));
+  mix((f.Hidden ? 1 : 0) | (f.Protected ? 2 : 0) | (f.Link ? 4 : 0) | (f.Caps ? 8 : 0) |
+      (f.SmallCaps ? 16 : 0) | (static_cast<uint64_t>(f.Position) << 5) |
+      (static_cast<uint64_t>(f.Underline) << 8));
+  mix(static_cast<uint64_t>(static_cast<int64_t>(f.Raise)));
+  mix(static_cast<uint64_t>(static_cast<int64_t>(f.Picture)));
   return h;
 }
 
@@ -130,6 +144,8 @@ void TRichDocument::Clear() {
   format_index_.clear();
   paragraphs_.assign(1, TParaFormat{});
   fonts_.resize(1);
+  pictures_.clear();
+  rows_.clear();
   paragraph_starts_.assign(1, 0);
   starts_valid_ = true;
 }

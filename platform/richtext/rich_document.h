@@ -30,6 +30,11 @@ class TRichDocument {
   // Adds the font unless the table holds it; answers its index.
   int AddFont(const TFontEntry& font);
 
+  const std::vector<TRichPicture>& Pictures() const { return pictures_; }
+  int AddPicture(TRichPicture picture);
+  const std::vector<TTableRow>& Rows() const { return rows_; }
+  int AddRow(TTableRow row);
+
   // The format of the character at pos (0 <= pos < Length); at Length, the format new text
   // at the end takes.
   const TCharFormat& CharFormat(int pos) const;
@@ -65,6 +70,8 @@ class TRichDocument {
   TCharFormat default_format_;
   std::vector<TParaFormat> paragraphs_;
   std::vector<TFontEntry> fonts_;
+  std::vector<TRichPicture> pictures_;
+  std::vector<TTableRow> rows_;
   mutable std::vector<int> paragraph_starts_;  // rebuilt after a change of the text
   mutable bool starts_valid_ = false;
 };

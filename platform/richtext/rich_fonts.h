@@ -21,6 +21,14 @@ inline int PixelsToTwips(int pixels) {
   return static_cast<int>(int64_t{pixels} * kTwipsPerInch / kScreenPixelsPerInch);
 }
 
+// The size a character is drawn at: sub- and superscripts at two thirds, small capitals at four
+// fifths.
+int DisplayHalfPoints(const TCharFormat& format);
+// Pixels the baseline moves up (down when negative) for sub- and superscripts and raised text.
+int BaselineShift(const TCharFormat& format);
+// The text as drawn: capitals for the two kinds of capitals.
+String DisplayText(const TCharFormat& format, StringView text);
+
 class TRichFonts {
  public:
   explicit TRichFonts(const TRichDocument& doc) : doc_(doc) {}

@@ -1,6 +1,7 @@
 #include "platform/richtext/rtf_reader.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <vector>
 
@@ -20,19 +21,41 @@ constexpr int kMaxUnicodeSkip = 16;
 constexpr int kMaxIndent = 31680;  // 22 inches, in twips
 constexpr int kMaxHalfPoints = 3276;
 constexpr int kDefaultFont = -1;
+constexpr int kMaxCells = 64;        // further \cellx of a row are ignored
+constexpr int kMaxCellNumber = 255;  // cells beyond it share its number
+constexpr int kMaxFieldInstruction = 512;
+constexpr int kMaxPictureScale = 1000;  // percent
+constexpr int kMaxNesting = 16;         // \itap
+constexpr int kPendingRow = -2;         // a table paragraph whose row has not ended yet
 
-enum class Destination { Text, FontTable, ColorTable, Skip };
+// The markers around a link in the text, all hidden: opening, text, closing with its address.
+constexpr char16_t kLinkOpen[] = u"\x01HR\x02";
+constexpr char16_t kLinkCloseStart[] = u"\x01/HR:";
+
+enum class Destination { Text, FontTable, ColorTable, Picture, FieldInstruction, Skip };
 
 struct GroupState {
   TCharFormat chars;
   TParaFormat para;
   Destination destination = Destination::Text;
   int unicode_skip = 1;
+  int font_number = kDefaultFont;  // chooses the code page of "\'hh" with its \fcharset
+  bool in_table = false;
+  int nesting = 1;
 };
 
 struct FontSlot {
   int number;
   int index;
+  int code_page;  // 0: the document's
+};
+
+struct PictureState {
+  TRichPicture picture;
+  int pixels_wide = 0, pixels_high = 0;  // \picw, \pich
+  int goal_wide = 0, goal_high = 0;      // \picwgoal, \pichgoal
+  int scale_x = 100, scale_y = 100;
+  int high_nibble = -1;
 };
 
 class RtfReader {
@@ -55,8 +78,10 @@ class RtfReader {
         ControlSequence();
       } else if (c == u'\r' || c == u'\n') {
         continue;
+      } else if (raw_) {
+        Byte(c);
       } else {
-        Character(raw_ ? DecodeByte(c) : c);
+        Character(c);
       }
     }
     if (depth_ > 0) Finish();  // the document was not closed
@@ -66,6 +91,7 @@ class RtfReader {
   // ---- groups
   void OpenGroup() {
     skip_fallback_ = 0;
+    lead_byte_ = -1;
     if (depth_ >= kMaxDepth) {
       ++overflow_;
       return;
@@ -77,12 +103,15 @@ class RtfReader {
   // False when the outermost group closed: the document ends there.
   bool CloseGroup() {
     skip_fallback_ = 0;
+    lead_byte_ = -1;
     if (overflow_ > 0) {
       --overflow_;
       return true;
     }
     if (depth_ == 0) return false;
     if (state_.destination == Destination::FontTable) EndFontEntry();
+    if (depth_ == picture_depth_) EndPicture();
+    if (depth_ == field_depth_) EndField();
     FlushText();
     if (depth_ == 1) Finish();
     state_ = stack_.back();
@@ -93,6 +122,7 @@ class RtfReader {
   // The last paragraph and new text take the formats in force where the document ends.
   void Finish() {
     FlushText();
+    if (row_open_) EndRow();
     doc_.SetParaFormat(doc_.ParagraphCount() - 1, state_.para);
     doc_.SetDefaultCharFormat(Resolved(state_.chars));
   }
@@ -145,10 +175,14 @@ class RtfReader {
       case u'\\':
       case u'{':
       case u'}':
-        Character(c);
+        // After a lead byte, an escaped "\\" (or brace) is the trail byte of its character.
+        if (lead_byte_ >= 0)
+          Byte(c);
+        else
+          Character(c);
         break;
       case u'\'':
-        Character(ReadHexByte());
+        Byte(ReadHexByte());
         break;
       case u'~':
         Character(u'\u00A0');
@@ -176,12 +210,24 @@ class RtfReader {
       value = value * 16 + digit;
       ++pos_;
     }
-    return DecodeByte(static_cast<char16_t>(value));
+    return static_cast<char16_t>(value);
   }
 
   void Word(const char* word, bool has_param, int param) {
     auto is = [word](const char* name) { return std::strcmp(word, name) == 0; };
     const bool on = !has_param || param != 0;
+    lead_byte_ = -1;
+    // Destinations read although marked ignorable: a picture's preferred form and a field's
+    // instruction.
+    if (is("shppict")) {
+      pending_ignorable_ = false;
+      return;
+    }
+    if (is("fldinst") && !Dropping()) {
+      pending_ignorable_ = false;
+      field_instruction_.clear();
+      return SetDestination(Destination::FieldInstruction);
+    }
     if (pending_ignorable_) {
       pending_ignorable_ = false;
       // An ignorable destination we know is read; any other is skipped.
@@ -192,30 +238,50 @@ class RtfReader {
     if (overflow_ > 0) return;
     if (is("fonttbl")) return SetDestination(Destination::FontTable);
     if (is("colortbl")) return SetDestination(Destination::ColorTable);
-    if (is("pict") || is("object") || is("stylesheet") || is("info") || is("header") ||
-        is("headerl") || is("headerr") || is("headerf") || is("footer") || is("footerl") ||
-        is("footerr") || is("footerf") || is("footnote") || is("fldinst") || is("listtable") ||
+    if (is("pict")) return BeginPicture();
+    if (is("nonshppict") || is("nonesttables") || is("object") || is("stylesheet") || is("info") ||
+        is("header") || is("headerl") || is("headerr") || is("headerf") || is("footer") ||
+        is("footerl") || is("footerr") || is("footerf") || is("footnote") || is("listtable") ||
         is("listoverridetable") || is("revtbl") || is("rsidtbl") || is("xmlnstbl") ||
         is("themedata") || is("datastore") || is("latentstyles") || is("filetbl"))
       return SetDestination(Destination::Skip);
     if (Dropping()) return;
 
     if (state_.destination == Destination::ColorTable) return ColorWord(word, param);
+    if (state_.destination == Destination::Picture) return PictureWord(word, has_param, param);
+    if (state_.destination == Destination::FieldInstruction) return;
     if (state_.destination == Destination::FontTable) {
       if (is("f")) BeginFontEntry(param);
       if (is("fcharset")) font_charset_ = static_cast<uint8_t>(std::clamp(param, 0, 255));
       return;
     }
+    if (FormatWord(word, has_param, param, on) || TableWord(word, has_param, param)) return;
     if (is("ansicpg"))
       code_page_ = param;
+    else if (is("mac"))
+      code_page_ = 10000;
+    else if (is("pc"))
+      code_page_ = 437;
+    else if (is("pca"))
+      code_page_ = 850;
+    else if (is("field"))
+      BeginField();
+    else if (is("fldrslt"))
+      FieldResult();
     else if (is("deff"))
       default_font_number_ = param;
     else if (is("uc"))
       state_.unicode_skip = std::clamp(param, 0, kMaxUnicodeSkip);
     else if (is("u"))
       Unicode(param);
-    else if (is("par"))
+    else if (is("par") || is("page") || is("sect"))
       EndParagraph();
+    else if (is("emspace"))
+      Character(u'\u2003');
+    else if (is("enspace"))
+      Character(u'\u2002');
+    else if (is("qmspace"))
+      Character(u'\u2005');
     else if (is("line"))
       Character(kLineBreak);
     else if (is("tab"))
@@ -241,26 +307,39 @@ class RtfReader {
     else if (is("i"))
       SetStyle(fsItalic, on);
     else if (is("ul"))
-      SetStyle(fsUnderline, on);
+      Underline(TUnderlineKind::Single, on);
     else if (is("ulnone"))
-      SetStyle(fsUnderline, false);
+      Underline(TUnderlineKind::Single, false);
+    else if (is("ulw"))
+      Underline(TUnderlineKind::Words, on);
+    else if (is("uld") || is("uldash") || is("uldashd") || is("uldashdd"))
+      Underline(TUnderlineKind::Dotted, on);
+    else if (is("uldb"))
+      Underline(TUnderlineKind::Double, on);
+    else if (is("ulwave") || is("ulhwave") || is("ululdbwave"))
+      Underline(TUnderlineKind::Wave, on);
+    else if (is("ulth") || is("ulthd") || is("ulthdash") || is("ulthldash"))
+      Underline(TUnderlineKind::Single, on);
     else if (is("strike"))
       SetStyle(fsStrikeOut, on);
-    else if (is("v"))
+    else if (is("v") || is("deleted"))
       state_.chars.Hidden = on;
     else if (is("protect"))
       state_.chars.Protected = on;
-    else if (is("f"))
+    else if (is("f")) {
       state_.chars.Font = FontIndex(param);
-    else if (is("fs"))
+      state_.font_number = param;
+    } else if (is("fs"))
       state_.chars.HalfPoints = std::clamp(has_param ? param : 24, 2, kMaxHalfPoints);
     else if (is("cf"))
       state_.chars.Color = ColorAt(param);
     else if (is("highlight") || is("cb"))
       state_.chars.BackColor = ColorAt(param);
-    else if (is("pard"))
+    else if (is("pard")) {
       state_.para = TParaFormat{};
-    else if (is("ql") || is("qj"))
+      state_.in_table = false;
+      state_.nesting = 1;
+    } else if (is("ql") || is("qj"))
       state_.para.Alignment = TParaAlignment::Left;
     else if (is("qc"))
       state_.para.Alignment = TParaAlignment::Center;
@@ -280,9 +359,15 @@ class RtfReader {
     if (state_.destination != Destination::Skip) state_.destination = destination;
   }
 
+  // Binary data: a picture's bytes, else skipped.
   void SkipBinary(int count) {
     const size_t left = src_.size() - pos_;
-    pos_ += std::min<size_t>(left, static_cast<size_t>(std::max(count, 0)));
+    const size_t n = std::min<size_t>(left, static_cast<size_t>(std::max(count, 0)));
+    if (state_.destination == Destination::Picture && overflow_ == 0) {
+      for (size_t i = 0; i < n; ++i)
+        picture_.picture.Bytes.push_back(static_cast<uint8_t>(src_[pos_ + i]));
+    }
+    pos_ += n;
   }
 
   // ---- characters
@@ -297,7 +382,13 @@ class RtfReader {
       if (c == u';') EndColorEntry();
       return;
     }
-    if (c == 0 || c == u'\r' || c == u'\n') return;
+    if (state_.destination == Destination::Picture) return PictureCharacter(c);
+    if (state_.destination == Destination::FieldInstruction) {
+      if (static_cast<int>(field_instruction_.size()) < kMaxFieldInstruction)
+        field_instruction_.push_back(c);
+      return;
+    }
+    if (c == 0 || c == u'\r' || c == u'\n' || c == kObjectCharacter) return;
     if (!(pending_.empty() || pending_format_ == state_.chars)) FlushText();
     pending_format_ = state_.chars;
     pending_.push_back(c);
@@ -309,13 +400,25 @@ class RtfReader {
     skip_fallback_ = state_.unicode_skip;
   }
 
-  void EndParagraph() {
+  // Ends a paragraph; inside a table (or ending a cell) it belongs to the current cell.
+  void EndParagraph(bool ends_cell = false) {
     if (Dropping() || state_.destination != Destination::Text) return;
     if (!(pending_.empty() || pending_format_ == state_.chars)) FlushText();
     pending_format_ = state_.chars;
+    pending_format_.Picture = -1;
     pending_.push_back(kParagraphEnd);
     FlushText();
-    doc_.SetParaFormat(doc_.ParagraphCount() - 2, state_.para);
+    TParaFormat para = state_.para;
+    const int paragraph = doc_.ParagraphCount() - 2;
+    if (state_.in_table || ends_cell) {
+      para.Row = kPendingRow;
+      para.Cell = cell_;
+      if (!row_open_) {
+        row_open_ = true;
+        row_first_paragraph_ = paragraph;
+      }
+    }
+    doc_.SetParaFormat(paragraph, para);
   }
 
   void FlushText() {
@@ -324,9 +427,42 @@ class RtfReader {
     pending_.clear();
   }
 
-  char16_t DecodeByte(char16_t byte) const {
-    if (byte < 0x80 || byte > 0xFF) return byte;
-    return CodePageCharacter(code_page_, static_cast<uint8_t>(byte));
+  // A byte of text in the code page of the current font, or of the document. A lead byte of
+  // a double-byte page waits for its trail, whatever escape brings it.
+  void Byte(char16_t unit) {
+    if (unit > 0xFF) return Character(unit);
+    const auto byte = static_cast<uint8_t>(unit);
+    if (skip_fallback_ > 0) {
+      --skip_fallback_;
+      return;
+    }
+    const int page = CodePage();
+    if (lead_byte_ >= 0) {
+      const auto lead = static_cast<uint8_t>(lead_byte_);
+      lead_byte_ = -1;
+      return Character(DoubleByteCharacter(page, lead, byte));
+    }
+    if (IsLeadByte(page, byte) && !Dropping() && state_.destination == Destination::Text) {
+      lead_byte_ = byte;
+      return;
+    }
+    Character(byte < 0x80 ? byte : CodePageCharacter(page, byte));
+  }
+  int CodePage() {
+    const int number =
+        state_.font_number == kDefaultFont ? default_font_number_ : state_.font_number;
+    if (number != cached_font_number_ || fonts_.size() != cached_font_count_) {
+      cached_font_number_ = number;
+      cached_font_count_ = fonts_.size();
+      cached_page_ = 0;
+      for (const FontSlot& slot : fonts_) {
+        if (slot.number == number) {
+          cached_page_ = slot.code_page;
+          break;
+        }
+      }
+    }
+    return cached_page_ != 0 ? cached_page_ : code_page_;
   }
 
   // ---- formats
@@ -335,11 +471,234 @@ class RtfReader {
   void Plain() {
     state_.chars = base_;
     state_.chars.Font = kDefaultFont;
+    state_.font_number = kDefaultFont;
   }
   TCharFormat Resolved(TCharFormat format) const {
     if (format.Font == kDefaultFont) format.Font = FontIndex(default_font_number_);
     return format;
   }
+  void Underline(TUnderlineKind kind, bool on) {
+    SetStyle(fsUnderline, on);
+    state_.chars.Underline = on ? kind : TUnderlineKind::Single;
+  }
+
+  // Sub- and superscript, raised and lowered text, capitals. True when word was one of them.
+  bool FormatWord(const char* word, bool has_param, int param, bool on) {
+    auto is = [word](const char* name) { return std::strcmp(word, name) == 0; };
+    TCharFormat& chars = state_.chars;
+    if (is("super"))
+      chars.Position = TVerticalPosition::Superscript;
+    else if (is("sub"))
+      chars.Position = TVerticalPosition::Subscript;
+    else if (is("nosupersub")) {
+      chars.Position = TVerticalPosition::Normal;
+      chars.Raise = 0;
+    } else if (is("up"))
+      chars.Raise = std::clamp(has_param ? param : 6, 0, kMaxHalfPoints);
+    else if (is("dn"))
+      chars.Raise = -std::clamp(has_param ? param : 6, 0, kMaxHalfPoints);
+    else if (is("caps"))
+      chars.Caps = on;
+    else if (is("scaps"))
+      chars.SmallCaps = on;
+    else if (is("sb"))
+      state_.para.SpaceBefore = std::clamp(param, 0, kMaxIndent);
+    else if (is("sa"))
+      state_.para.SpaceAfter = std::clamp(param, 0, kMaxIndent);
+    else if (is("sl"))
+      state_.para.LineSpacing = Indent(param);
+    else if (is("slmult"))
+      state_.para.LineMultiple = on;
+    else
+      return false;
+    return true;
+  }
+
+  // ---- tables: a row's definition (\trowd, \cellx and the cell borders) is taken when the
+  // row ends, since nested rows and some writers give it after the cells' text.
+  bool TableWord(const char* word, bool has_param, int param) {
+    auto is = [word](const char* name) { return std::strcmp(word, name) == 0; };
+    if (is("trowd")) {
+      row_def_ = TTableRow{};
+      cell_borders_ = 0;
+    } else if (is("trleft")) {
+      row_def_.Left = Indent(param);
+    } else if (is("trgaph")) {
+      row_def_.Gap = std::clamp(param, 0, kMaxIndent);
+    } else if (is("clbrdrl") || is("clbrdrt") || is("clbrdrr") || is("clbrdrb")) {
+      last_border_ = is("clbrdrl")   ? cbLeft
+                     : is("clbrdrt") ? cbTop
+                     : is("clbrdrr") ? cbRight
+                                     : cbBottom;
+      cell_borders_ |= last_border_;
+    } else if (is("brdrnone") || is("brdrnil")) {
+      cell_borders_ &= static_cast<uint8_t>(~last_border_);
+    } else if (is("cellx")) {
+      if (static_cast<int>(row_def_.Cells.size()) < kMaxCells)
+        row_def_.Cells.push_back({std::clamp(param, 0, kMaxIndent), cell_borders_});
+      cell_borders_ = 0;
+      last_border_ = 0;
+    } else if (is("intbl")) {
+      state_.in_table = true;
+    } else if (is("itap")) {
+      state_.nesting = std::clamp(has_param ? param : 1, 0, kMaxNesting);
+      state_.in_table = state_.nesting > 0;
+    } else if (is("cell")) {
+      // A cell of a nested table is a paragraph of the enclosing cell.
+      if (state_.nesting > 1) {
+        EndParagraph(true);
+      } else {
+        EndParagraph(true);
+        cell_ = std::min(cell_ + 1, kMaxCellNumber);
+      }
+    } else if (is("nestcell")) {
+      EndParagraph(true);
+    } else if (is("row")) {
+      if (state_.nesting <= 1) EndRow();
+    } else {
+      return false;
+    }
+    return true;
+  }
+  void EndRow() {
+    FlushText();
+    cell_ = 0;
+    if (!row_open_) return;
+    row_open_ = false;
+    // Rows of one definition share it.
+    const auto& rows = doc_.Rows();
+    const int row = !rows.empty() && rows.back() == row_def_ ? static_cast<int>(rows.size()) - 1
+                                                             : doc_.AddRow(row_def_);
+    int last = -1;
+    for (int p = row_first_paragraph_; p < doc_.ParagraphCount(); ++p) {
+      if (doc_.ParaFormat(p).Row != kPendingRow) continue;
+      TParaFormat para = doc_.ParaFormat(p);
+      para.Row = row;
+      doc_.SetParaFormat(p, para);
+      last = p;
+    }
+    if (last >= 0) {
+      TParaFormat para = doc_.ParaFormat(last);
+      para.RowEnd = true;
+      doc_.SetParaFormat(last, para);
+    }
+  }
+
+  // ---- pictures: the data is kept as it came and decoded when drawn.
+  void BeginPicture() {
+    if (Dropping() || state_.destination != Destination::Text)
+      return SetDestination(Destination::Skip);
+    FlushText();
+    picture_ = PictureState{};
+    picture_depth_ = depth_;
+    state_.destination = Destination::Picture;
+  }
+  void PictureWord(const char* word, bool has_param, int param) {
+    auto is = [word](const char* name) { return std::strcmp(word, name) == 0; };
+    TRichPicture& picture = picture_.picture;
+    const int size = std::clamp(param, 0, 1 << 20);
+    if (is("pngblip"))
+      picture.Kind = TPictureKind::Png;
+    else if (is("jpegblip"))
+      picture.Kind = TPictureKind::Jpeg;
+    else if (is("wmetafile")) {
+      picture.Kind = TPictureKind::Metafile;
+      picture.MapMode = has_param ? std::clamp(param, 0, 16) : 8;
+    } else if (is("emfblip"))
+      picture.Kind = TPictureKind::Enhanced;
+    else if (is("dibitmap") || is("wbitmap"))
+      picture.Kind = TPictureKind::Bitmap;
+    else if (is("picw"))
+      picture_.pixels_wide = size;
+    else if (is("pich"))
+      picture_.pixels_high = size;
+    else if (is("picwgoal"))
+      picture_.goal_wide = size;
+    else if (is("pichgoal"))
+      picture_.goal_high = size;
+    else if (is("picscalex"))
+      picture_.scale_x = std::clamp(param, 1, kMaxPictureScale);
+    else if (is("picscaley"))
+      picture_.scale_y = std::clamp(param, 1, kMaxPictureScale);
+  }
+  void PictureCharacter(char16_t c) {
+    const int digit = HexDigit(c);
+    if (digit < 0) return;
+    if (picture_.high_nibble < 0) {
+      picture_.high_nibble = digit;
+      return;
+    }
+    picture_.picture.Bytes.push_back(static_cast<uint8_t>(picture_.high_nibble * 16 + digit));
+    picture_.high_nibble = -1;
+  }
+  // The size to show: the goal in twips, else the picture's own (pixels for the packed
+  // kinds, hundredths of a millimetre for metafiles), scaled.
+  void EndPicture() {
+    picture_depth_ = -1;
+    TRichPicture& picture = picture_.picture;
+    const bool metric =
+        picture.Kind == TPictureKind::Metafile || picture.Kind == TPictureKind::Enhanced;
+    auto own = [metric](int size) {
+      return metric ? static_cast<int>(int64_t{size} * kTwipsPerInch / 2540) : size * 15;
+    };
+    auto scaled = [](int64_t twips, int percent) {
+      return static_cast<int>(std::clamp<int64_t>(twips * percent / 100, 0, kMaxIndent));
+    };
+    picture.Width = scaled(picture_.goal_wide > 0 ? picture_.goal_wide : own(picture_.pixels_wide),
+                           picture_.scale_x);
+    picture.Height = scaled(picture_.goal_high > 0 ? picture_.goal_high : own(picture_.pixels_high),
+                            picture_.scale_y);
+    TCharFormat format = Resolved(stack_.back().chars);
+    format.Picture = doc_.AddPicture(std::move(picture));
+    doc_.Append(String(1, kObjectCharacter), format);
+    picture_ = PictureState{};
+  }
+
+  // ---- fields: a HYPERLINK field's result becomes a link, its target hidden behind it.
+  void BeginField() {
+    if (field_depth_ < 0) {
+      field_depth_ = depth_;
+      link_target_.clear();
+      link_open_ = false;
+    }
+  }
+  void FieldResult() {
+    if (field_depth_ < 0 || link_open_) return;
+    if (!ParseHyperlink(field_instruction_, link_target_, link_internal_)) return;
+    HiddenText(kLinkOpen);
+    link_open_ = true;
+  }
+  void EndField() {
+    field_depth_ = -1;
+    if (!link_open_) return;
+    link_open_ = false;
+    HiddenText(String(kLinkCloseStart) + (link_internal_ ? u"LNK=" : u"URL=") + link_target_ +
+               u'\x02');
+  }
+  // HYPERLINK "target", or HYPERLINK \l "bookmark" for a place in the document.
+  static bool ParseHyperlink(StringView instruction, String& target, bool& internal) {
+    const String text = Trim(instruction);
+    if (text.size() < 9 || UpperCase(StringView(text).substr(0, 9)) != u"HYPERLINK") return false;
+    internal = text.find(u"\\l") != String::npos;
+    const size_t open = text.find(u'"');
+    const size_t close = open == String::npos ? open : text.find(u'"', open + 1);
+    target = close == String::npos ? Trim(StringView(text).substr(9))
+                                   : text.substr(open + 1, close - open - 1);
+    std::erase_if(target, [](char16_t c) { return c < 0x20; });
+    return !target.empty();
+  }
+  void HiddenText(StringView text) {
+    if (Dropping()) return;
+    const Destination destination = state_.destination;
+    const TCharFormat saved = state_.chars;
+    state_.destination = Destination::Text;
+    state_.chars.Hidden = true;
+    skip_fallback_ = 0;
+    for (char16_t c : text) Character(c);
+    state_.chars = saved;
+    state_.destination = destination;
+  }
+
   void SetStyle(TFontStyle style, bool on) {
     if (on)
       state_.chars.Style << style;
@@ -373,7 +732,7 @@ class RtfReader {
     const String name = Trim(font_name_);
     if (name.empty() || static_cast<int>(fonts_.size()) >= kMaxFonts) return;
     const int index = doc_.AddFont({name, font_charset_});
-    fonts_.push_back({font_number_, index});
+    fonts_.push_back({font_number_, index, CharsetCodePage(font_charset_)});
   }
   int FontIndex(int number) const {
     for (const FontSlot& slot : fonts_) {
@@ -420,7 +779,27 @@ class RtfReader {
   int overflow_ = 0;
   bool pending_ignorable_ = false;
   int skip_fallback_ = 0;
-  int code_page_ = 1252;
+  int code_page_ = kDefaultCodePage;
+  int lead_byte_ = -1;
+  int cached_font_number_ = INT32_MIN;
+  size_t cached_font_count_ = 0;
+  int cached_page_ = 0;
+
+  TTableRow row_def_;
+  uint8_t cell_borders_ = 0;
+  uint8_t last_border_ = 0;
+  int cell_ = 0;
+  bool row_open_ = false;
+  int row_first_paragraph_ = 0;
+
+  PictureState picture_;
+  int picture_depth_ = -1;
+
+  int field_depth_ = -1;
+  String field_instruction_;
+  String link_target_;
+  bool link_internal_ = false;
+  bool link_open_ = false;
   int default_font_number_ = 0;
   String pending_;
   TCharFormat pending_format_;

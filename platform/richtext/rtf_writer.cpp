@@ -49,7 +49,7 @@ class RtfWriter {
       String name = fonts[i].Name;
       std::erase_if(name,
                     [](char16_t c) { return c == u';' || c == u'{' || c == u'}' || c == u'\\'; });
-      WriteText(name);
+      WriteText(name, false);
       out_ += ";}";
     }
     out_ += '}';
@@ -65,9 +65,46 @@ class RtfWriter {
     out_ += '}';
   }
 
+  // A table row's definition, before its first paragraph.
+  void WriteRow(const TTableRow& row) {
+    out_ += "\\trowd\\trgaph" + std::to_string(row.Gap) + "\\trleft" + std::to_string(row.Left);
+    for (const TTableCell& cell : row.Cells) {
+      if (cell.Borders & cbLeft) out_ += "\\clbrdrl\\brdrs";
+      if (cell.Borders & cbTop) out_ += "\\clbrdrt\\brdrs";
+      if (cell.Borders & cbRight) out_ += "\\clbrdrr\\brdrs";
+      if (cell.Borders & cbBottom) out_ += "\\clbrdrb\\brdrs";
+      out_ += "\\cellx" + std::to_string(cell.Right);
+    }
+    out_ += '\n';
+  }
+  bool InRow(int paragraph) const {
+    return paragraph >= 0 && paragraph < doc_.ParagraphCount() &&
+           doc_.ParaFormat(paragraph).Row >= 0;
+  }
+  // True when the paragraph's end closes its table cell.
+  bool EndsCell(int paragraph) const {
+    const TParaFormat& para = doc_.ParaFormat(paragraph);
+    if (para.Row < 0) return false;
+    if (para.RowEnd || !InRow(paragraph + 1)) return true;
+    const TParaFormat& next = doc_.ParaFormat(paragraph + 1);
+    return next.Row != para.Row || next.Cell != para.Cell;
+  }
+
   void WriteParagraph(int paragraph) {
     const TParaFormat& para = doc_.ParaFormat(paragraph);
+    if (para.Row >= 0 && para.Row < static_cast<int>(doc_.Rows().size())) {
+      const bool starts_row = !InRow(paragraph - 1) || doc_.ParaFormat(paragraph - 1).RowEnd ||
+                              doc_.ParaFormat(paragraph - 1).Row != para.Row;
+      if (starts_row) WriteRow(doc_.Rows()[para.Row]);
+    }
     out_ += "\\pard";
+    if (para.Row >= 0) out_ += "\\intbl";
+    if (para.SpaceBefore != 0) out_ += "\\sb" + std::to_string(para.SpaceBefore);
+    if (para.SpaceAfter != 0) out_ += "\\sa" + std::to_string(para.SpaceAfter);
+    if (para.LineSpacing != 0 || para.LineMultiple) {
+      out_ +=
+          "\\sl" + std::to_string(para.LineSpacing) + "\\slmult" + (para.LineMultiple ? "1" : "0");
+    }
     if (para.Alignment == TParaAlignment::Center) out_ += "\\qc";
     if (para.Alignment == TParaAlignment::Right) out_ += "\\qr";
     if (para.LeftIndent != 0) out_ += "\\li" + std::to_string(para.LeftIndent);
@@ -80,15 +117,71 @@ class RtfWriter {
     for (int i = doc_.ParagraphStart(paragraph); i < end; ++i) {
       const TCharFormat& format = doc_.CharFormat(i);
       if (!have_format_ || !(format == current_)) WriteFormat(format);
-      WriteCharacter(doc_.Text()[i]);
+      const char16_t c = doc_.Text()[i];
+      if (c == kParagraphEnd && EndsCell(paragraph)) {
+        out_ += para.RowEnd ? "\\cell\\row\n" : "\\cell\n";
+      } else if (c == kObjectCharacter && format.Picture >= 0 &&
+                 format.Picture < static_cast<int>(doc_.Pictures().size())) {
+        WritePicture(doc_.Pictures()[format.Picture]);
+      } else {
+        WriteCharacter(c, Ansi(format));
+      }
     }
+  }
+
+  void WritePicture(const TRichPicture& picture) {
+    out_ += "{\\pict";
+    switch (picture.Kind) {
+      case TPictureKind::Png:
+        out_ += "\\pngblip";
+        break;
+      case TPictureKind::Jpeg:
+        out_ += "\\jpegblip";
+        break;
+      case TPictureKind::Metafile:
+        out_ += "\\wmetafile" + std::to_string(picture.MapMode);
+        break;
+      case TPictureKind::Enhanced:
+        out_ += "\\emfblip";
+        break;
+      case TPictureKind::Bitmap:
+        out_ += "\\dibitmap0";
+        break;
+      case TPictureKind::Other:
+        break;
+    }
+    out_ += "\\picwgoal" + std::to_string(picture.Width) + "\\pichgoal" +
+            std::to_string(picture.Height) + '\n';
+    static constexpr char kHex[] = "0123456789abcdef";
+    for (size_t i = 0; i < picture.Bytes.size(); ++i) {
+      out_ += kHex[picture.Bytes[i] >> 4];
+      out_ += kHex[picture.Bytes[i] & 15];
+      if (i % 64 == 63) out_ += '\n';
+    }
+    out_ += "}";
+  }
+
+  // Characters of a font whose charset names a page of its own are written as Unicode.
+  bool Ansi(const TCharFormat& format) const {
+    const auto& fonts = doc_.Fonts();
+    return format.Font < 0 || format.Font >= static_cast<int>(fonts.size()) ||
+           CharsetCodePage(fonts[format.Font].Charset) == 0;
   }
 
   void WriteFormat(const TCharFormat& f) {
     out_ += "\\plain\\f" + std::to_string(f.Font) + "\\fs" + std::to_string(f.HalfPoints);
     if (f.Style.Contains(fsBold)) out_ += "\\b";
     if (f.Style.Contains(fsItalic)) out_ += "\\i";
-    if (f.Style.Contains(fsUnderline)) out_ += "\\ul";
+    if (f.Style.Contains(fsUnderline)) {
+      static constexpr const char* kUnderlines[] = {"\\ul", "\\ulw", "\\uld", "\\uldb", "\\ulwave"};
+      out_ += kUnderlines[static_cast<int>(f.Underline)];
+    }
+    if (f.Position == TVerticalPosition::Superscript) out_ += "\\super";
+    if (f.Position == TVerticalPosition::Subscript) out_ += "\\sub";
+    if (f.Raise > 0) out_ += "\\up" + std::to_string(f.Raise);
+    if (f.Raise < 0) out_ += "\\dn" + std::to_string(-f.Raise);
+    if (f.Caps) out_ += "\\caps";
+    if (f.SmallCaps) out_ += "\\scaps";
     if (f.Style.Contains(fsStrikeOut)) out_ += "\\strike";
     if (f.Color != clNone) out_ += "\\cf" + std::to_string(ColorNumber(f.Color));
     if (f.BackColor != clNone) out_ += "\\highlight" + std::to_string(ColorNumber(f.BackColor));
@@ -99,7 +192,7 @@ class RtfWriter {
     have_format_ = true;
   }
 
-  void WriteCharacter(char16_t c) {
+  void WriteCharacter(char16_t c, bool ansi) {
     switch (c) {
       case kParagraphEnd:
         out_ += "\\par\n";
@@ -113,17 +206,17 @@ class RtfWriter {
       default:
         break;
     }
-    WriteText(StringView(&c, 1));
+    WriteText(StringView(&c, 1), ansi);
   }
 
-  void WriteText(StringView text) {
+  void WriteText(StringView text, bool ansi) {
     for (char16_t c : text) {
       if (c == u'\\' || c == u'{' || c == u'}') {
         out_ += '\\';
         out_ += static_cast<char>(c);
       } else if (c >= 0x20 && c < 0x80) {
         out_ += static_cast<char>(c);
-      } else if (auto byte = Windows1252Byte(c)) {
+      } else if (auto byte = ansi ? Windows1252Byte(c) : std::nullopt) {
         char hex[8];
         std::snprintf(hex, sizeof hex, "\\'%02x", *byte);
         out_ += hex;

@@ -27,7 +27,7 @@ TEST(RtfReaderTest, SnippetsGiveTheirText) {
       {R"({\rtf1 \{\}\\ \~\_})", u"{}\\ \u00a0\u2011"},
       {"{\\rtf1 one\r\ntwo\\\r\nthree}", u"onetwo\rthree"},
       {R"({\rtf1 {\*\generator Word;}{\info{\title T}}{\stylesheet{\s0 Normal;}}x})", u"x"},
-      {R"({\rtf1 {\header H}{\footer F}{\pict\wmetafile8 0a0b}{\object {\objdata 01}}y})", u"y"},
+      {R"({\rtf1 {\header H}{\footer F}{\pict\wmetafile8 0a0b}{\object {\objdata 01}}y})", u"\uFFFCy"},
       {R"({\rtf1 {\*\unknowndest skip}{\unknownword kept}})", u"kept"},
       {R"({\rtf1 \bin4 }}}}z})", u"z"},
       {R"({\rtf1 a\bin999999 })", u"a"},
