@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace vcl {
@@ -21,12 +22,15 @@ struct BoxFont : TFont {
 std::vector<std::string> Describe(const DrawTextLayout& layout) {
   std::vector<std::string> runs;
   for (const DrawTextRun& run : layout.Runs) {
-    std::string line =
-        std::to_string(run.X) + "," + std::to_string(run.Y) + ":" + StringToUtf8(run.Text);
+    // Appended piece by piece: g++ 12 at -O3 takes chained string additions here for an
+    // overflowing copy.
+    std::string line = std::to_string(run.X);
+    line.append(",").append(std::to_string(run.Y)).append(":").append(StringToUtf8(run.Text));
     if (run.UnderlineRight > run.UnderlineLeft) {
-      line += "_" + std::to_string(run.UnderlineLeft) + "-" + std::to_string(run.UnderlineRight);
+      line.append("_").append(std::to_string(run.UnderlineLeft));
+      line.append("-").append(std::to_string(run.UnderlineRight));
     }
-    runs.push_back(line);
+    runs.push_back(std::move(line));
   }
   return runs;
 }
