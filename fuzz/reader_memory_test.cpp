@@ -132,6 +132,25 @@ Bytes RichTextOfTabbedParagraphs() {
   return AsBytes(Repeated(head, "\\\n", "}"));
 }
 
+// Empty pictures, each a picture entry and an object character for seven bytes.
+Bytes RichTextOfPictures() {
+  return AsBytes(Repeated("{\\rtf1 ", "{\\pict}", "}"));
+}
+
+// Table rows of 64 bordered cells whose definitions alternate, so that no row shares the one
+// before it, each with as many cells of text as its definition.
+Bytes RichTextOfTableRows() {
+  std::string unit;
+  for (int row = 0; row < 2; ++row) {
+    unit += "\\trowd";
+    for (int cell = 0; cell < 64; ++cell)
+      unit += "\\clbrdrt\\cellx" + std::to_string(cell + row + 1);
+    for (int cell = 0; cell < 64; ++cell) unit += "\\cell";
+    unit += "\\row";
+  }
+  return AsBytes(Repeated("{\\rtf1 ", unit, "}"));
+}
+
 // A whole piece in one block at the coder's greatest ratio: eight run items of the value.
 void PutRunPiece(Bytes& body, uint8_t value) {
   Put32(body, 35);
@@ -352,6 +371,18 @@ std::vector<Reader> Readers() {
          vcl::rich::ReadRichText(std::span(in), vcl::rich::TCharFormat{}, doc);
        },
        16 * MB},
+      {"rtf pictures", RichTextOfPictures,
+       [](const Bytes& in) {
+         vcl::rich::TRichDocument doc(vcl::rich::TFontEntry{u"ZKT Box Test", 0});
+         vcl::rich::ReadRichText(std::span(in), vcl::rich::TCharFormat{}, doc);
+       },
+       4 * MB},
+      {"rtf tables", RichTextOfTableRows,
+       [](const Bytes& in) {
+         vcl::rich::TRichDocument doc(vcl::rich::TFontEntry{u"ZKT Box Test", 0});
+         vcl::rich::ReadRichText(std::span(in), vcl::rich::TCharFormat{}, doc);
+       },
+       2 * MB},
       {"block payload", PayloadOfRuns,
        [](const Bytes& in) {
          vcl::TMemoryStream stream(in);
