@@ -17,6 +17,8 @@
 #include "platform/base/ustring.h"
 #include "platform/graphics/bitmap.h"
 #include "platform/os/main_thread_queue.h"
+#include "platform/ui/application.h"
+#include "platform/ui/form.h"
 #include "platform/ui/window_system.h"
 
 // Xlib defines macros (None, Bool, Status …) that clash with names in other headers: last.
@@ -68,6 +70,12 @@ std::vector<long> CardinalProperty(Display* display, Window window, Atom propert
   }
   if (data) XFree(data);
   return values;
+}
+
+// The application's main window; 0 before it has one.
+HWND MainWindow() {
+  TCustomForm* main = Application ? Application->MainForm() : nullptr;
+  return main && main->HandleAllocated() ? main->Handle() : 0;
 }
 
 TPointerButton PointerButtonOf(unsigned xButton) {
@@ -234,7 +242,8 @@ void TX11Backend::SetDesktopProperties(const TSurface& surface, const TWindow& t
       type = "_NET_WM_WINDOW_TYPE_NOTIFICATION";
       break;
     case TWindowRole::Normal:
-      if (topLevel.ExStyle() & WS_EX_DLGMODALFRAME) {
+      // The main window stays a normal window whatever its frame.
+      if ((topLevel.ExStyle() & WS_EX_DLGMODALFRAME) && topLevel.Handle() != MainWindow()) {
         type = "_NET_WM_WINDOW_TYPE_DIALOG";
         dialog = true;
       } else if (surface.OverrideRedirect && !(topLevel.ExStyle() & WS_EX_NOACTIVATE)) {
@@ -258,12 +267,9 @@ void TX11Backend::SetDesktopProperties(const TSurface& surface, const TWindow& t
   if (active != surfaces_.end() && active->first != topLevel.Handle() &&
       !active->second.OverrideRedirect)
     owner = active->second.XWindow;
-  for (const auto& [handle, other] : surfaces_) {
-    if (owner) break;
-    const TWindow* candidate = system.Find(handle);
-    if (candidate && handle != topLevel.Handle() && (candidate->ExStyle() & WS_EX_APPWINDOW))
-      owner = other.XWindow;
-  }
+  if (const auto main = surfaces_.find(MainWindow());
+      !owner && main != surfaces_.end() && main->first != topLevel.Handle())
+    owner = main->second.XWindow;
   if (owner) XSetTransientForHint(display, window, owner);
 }
 
@@ -438,7 +444,6 @@ void TX11Backend::DispatchEvent(const XEvent& event) {
                         .ScreenPos = {event.xmotion.x_root, event.xmotion.y_root},
                         .Time = static_cast<uint32_t>(event.xmotion.time)});
       break;
-    case ButtonPress:
     case LeaveNotify:
       // The pointer went straight off the window (to the desktop or another program): the
       // last motion still lay inside, so the place it left for is where the cursor is now,
@@ -448,6 +453,7 @@ void TX11Backend::DispatchEvent(const XEvent& event) {
                           .ScreenPos = {event.xcrossing.x_root, event.xcrossing.y_root},
                           .Time = static_cast<uint32_t>(event.xcrossing.time)});
       break;
+    case ButtonPress:
     case ButtonRelease: {
       const XButtonEvent& b = event.xbutton;
       TInputEvent input{.ScreenPos = {b.x_root, b.y_root}, .Time = static_cast<uint32_t>(b.time)};

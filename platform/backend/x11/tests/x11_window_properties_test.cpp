@@ -92,10 +92,13 @@ class X11WindowProperties : public ::testing::Test {
 TEST_F(X11WindowProperties, EveryKindOfWindowTellsItsTypeClassProcessAndMachine) {
   Open();
   Display* display = server_.Connection();
-  TForm main(&session_->ApplicationObject());
-  main.SetBounds(50, 50, 300, 200);
-  main.Show();
-  const Window mainSurface = ShownSurface(main.Handle());
+  TForm* main = nullptr;
+  session_->ApplicationObject().CreateForm(main);
+  // The main window stays a normal window with a dialog's frame.
+  main->SetBorderStyle(bsDialog);
+  main->SetBounds(50, 50, 300, 200);
+  main->Show();
+  const Window mainSurface = ShownSurface(main->Handle());
 
   TForm dialog(&session_->ApplicationObject());
   dialog.SetBorderStyle(bsDialog);
@@ -130,7 +133,7 @@ TEST_F(X11WindowProperties, EveryKindOfWindowTellsItsTypeClassProcessAndMachine)
     bool Managed;
   };
   const std::vector<TExpected> expected = {
-      {"main window", main.Handle(), "_NET_WM_WINDOW_TYPE_NORMAL", true},
+      {"main window", main->Handle(), "_NET_WM_WINDOW_TYPE_NORMAL", true},
       {"dialog", dialog.Handle(), "_NET_WM_WINDOW_TYPE_DIALOG", true},
       {"splash", splash.Handle(), "_NET_WM_WINDOW_TYPE_SPLASH", false},
       {"hint", hint.Handle(), "_NET_WM_WINDOW_TYPE_TOOLTIP", false},
