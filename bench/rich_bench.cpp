@@ -1,13 +1,20 @@
 // Rendering a 20 KB rich text document 600 pixels wide (goal: under 30 ms), and one scroll step
 // of a rich text scroll box showing it: the bar moves and the box repaints from its picture.
+// Reading, laying out and drawing a 200 KB document of tables with a picture, beside the same
+// text as plain paragraphs in the same run ("ratio" = tables time / paragraphs time).
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <climits>
 #include <string>
 
 #include "controls/zkt_rich_edit.h"
 #include "controls/zkt_rich_scroll_box.h"
 #include "core/zkt_application.h"
 #include "platform/backend/headless/headless_session.h"
+#include "platform/richtext/rich_painter.h"
+#include "platform/richtext/rtf_reader.h"
+#include "platform/richtext/tests/rtf_documents.h"
 #include "platform/ui/form.h"
 
 namespace {
@@ -63,6 +70,64 @@ void BM_ScrollStep(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ScrollStep)->Unit(benchmark::kMillisecond);
+
+// About 200 KB: rows of three bordered cells, one of them wrapping, after a picture (the
+// documents' PNG); or, with tables false, the same words as paragraphs and no picture.
+std::string TablesDocument(bool tables) {
+  std::string rtf = R"({\rtf1\ansi\deff0{\fonttbl{\f0 Arial;}}\fs20 )";
+  if (tables) {
+    const std::string_view pictures = vcl::rich::testing::kSampleDocuments[6].Rtf;
+    const size_t from = pictures.find("{\\*\\shppict");
+    rtf += std::string(pictures.substr(from, pictures.find("{\\nonshppict") - from)) + "\\par ";
+  }
+  const std::string row =
+      R"(\trowd\trgaph108\clbrdrt\brdrs\clbrdrl\brdrs\clbrdrb\brdrs\clbrdrr\brdrs)"
+      R"(\cellx1800\clbrdrt\brdrs\clbrdrb\brdrs\cellx6000\clbrdrr\brdrs\cellx8000 )";
+  for (int i = 0; rtf.size() < 200000; ++i) {
+    const std::string cells[] = {
+        "Item " + std::to_string(i),
+        "A description long enough to wrap inside its cell over two or three lines of text",
+        std::to_string(i * 7) + " units"};
+    if (tables) {
+      rtf += row + R"(\pard\intbl )" + cells[0] + R"(\cell )" + cells[1] + R"(\cell )" + cells[2] +
+             R"(\cell\row)" + "\n";
+    } else {
+      rtf +=
+          R"(\pard )" + cells[0] + R"(\par )" + cells[1] + R"(\par )" + cells[2] + R"(\par)" + "\n";
+    }
+  }
+  return rtf + "}";
+}
+
+double SecondsToRender(const std::string& rtf, vcl::TCanvas& canvas) {
+  const auto start = std::chrono::steady_clock::now();
+  vcl::rich::TRichDocument doc(vcl::rich::TFontEntry{u"Arial", 0});
+  vcl::rich::ReadRichText(std::span(reinterpret_cast<const uint8_t*>(rtf.data()), rtf.size()),
+                          vcl::rich::TCharFormat{}, doc);
+  vcl::rich::TRichFonts fonts(doc);
+  const auto layout = vcl::rich::LayoutDocument(doc, fonts, 0, 600, INT_MAX);
+  vcl::rich::PaintLayout(canvas, doc, fonts, layout, vcl::Rect(0, 0, 600, 3000),
+                         vcl::rich::TPaintColors{});
+  benchmark::DoNotOptimize(layout.Height);
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+void BM_RenderTablesAndPicture(benchmark::State& state) {
+  vcl::THeadlessSession session({1280, 1024});
+  const std::string tables = TablesDocument(true);
+  const std::string paragraphs = TablesDocument(false);
+  vcl::TBitmap page;
+  page.SetSize(600, 3000);
+  vcl::TCanvas canvas(page);
+  double with = 0, without = 0;
+  for (auto _ : state) {
+    with += SecondsToRender(tables, canvas);
+    without += SecondsToRender(paragraphs, canvas);
+  }
+  state.counters["ratio"] = with / without;
+  state.counters["tables_ms"] = with * 1000 / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_RenderTablesAndPicture)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,6 +1,8 @@
 // Shows the rich text scroll box for people to look at: fonts, sizes, styles and colours,
 // the three alignments, indents and tab stops, links of both kinds, a bevel and a vertical bar,
-// the same document with font smoothing on and off, and a transparent box on the form's colour.
+// the same document with font smoothing on and off, and a transparent box on the form's colour;
+// below them a document as word processors write it: text in four code pages, scripts,
+// underline kinds, spacing, a bordered table with a wrapped cell, and pictures.
 //   rich_gallery [output.png]
 
 #include <cstdio>
@@ -32,6 +34,34 @@ const char kDocument[] =
     R"(\par{\v hidden text }Hidden text takes no room.\par)"
     R"(\par More lines to scroll:\par one\par two\par three\par four\par five\par})";
 
+const char kWordProcessorDocument[] =
+    R"({\rtf1\ansi\ansicpg1252\deff0{\fonttbl{\f0\fswiss Arial;}{\f1\fswiss\fcharset204 Arial;})"
+    R"({\f2\froman\fcharset161 Times New Roman;}{\f3\fswiss\fcharset238 Arial;}})"
+    R"({\colortbl;\red30\green60\blue160;}\fs20)"
+    R"(\pard\sa120{\b Code pages:} {\f1 \'cf\'f0\'e8\'e2\'e5\'f2, \'ec\'e8\'f0!} \endash  )"
+    R"({\f2\fs24 \'c5\'eb\'eb\'e7\'ed\'e9\'ea\'dc} \endash  {\f3 \'a3\'f3d\'9f, P\'f8\'edli\'9a}\par)"
+    R"(\pard\sa120 H{\sub 2}O and x{\super 2} + y{\super 2}, {\up6 raised} and {\dn6 lowered},)"
+    R"( {\caps capitals}, {\scaps small capitals}; {\uld dotted}, {\uldb double}, {\ulwave wavy})"
+    R"( and {\ulw words only} underlined; {\deleted deleted text is hidden}see )"
+    R"({\field{\*\fldinst{HYPERLINK "https://example.org/licence"}}{\fldrslt{\ul\cf1 the licence}}}.\par)"
+    R"(\trowd\trgaph108\clbrdrt\brdrs\clbrdrl\brdrs\clbrdrb\brdrs\clbrdrr\brdrs\cellx1400)"
+    R"(\clbrdrt\brdrs\clbrdrl\brdrs\clbrdrb\brdrs\clbrdrr\brdrs\cellx4400)"
+    R"(\clbrdrt\brdrs\clbrdrl\brdrs\clbrdrb\brdrs\clbrdrr\brdrs\cellx5800)"
+    R"(\pard\intbl{\b Name}\cell{\b Notes}\cell{\b Size}\cell\row)"
+    R"(\pard\intbl readme.txt\cell A cell whose text is long enough to wrap over lines\cell 12 KB\cell\row)"
+    R"(\pard\intbl logo.png\cell Short\cell 2 KB\cell\row)"
+    R"(\pard\sb120\sl-360 Pictures: )"
+    R"({\*\shppict{\pict\pngblip\picw2\pich2\picwgoal480\pichgoal480 )"
+    R"(89504e470d0a1a0a0000000d4948445200000002000000020802000000fdd49a730000001049444154789c63)"
+    R"(f8cfc000440c100a001fee03fd8b5f14d40000000049454e44ae426082}})"
+    R"({\nonshppict{\pict\wmetafile8\picwgoal480\pichgoal480 0100}} )"
+    R"({\pict\jpegblip\picw8\pich8\picwgoal480\pichgoal360 )"
+    R"(ffd8ffdb0043000101010101010101010101010101010101010101010101010101010101010101010101010101)"
+    R"(010101010101010101010101010101010101010101010101010101ffc0000b080008000801011100ffc40014)"
+    R"(000100000000000000000000000000000000ffc40014100100000000000000000000000000000000ffda0008)"
+    R"(010100003f003fffd9} a metafile: {\pict\wmetafile8\picw1270\pich846\picwgoal720\pichgoal480 0100}\par)"
+    R"(\pard\sb240\sl360\slmult1 One and a half lines apart, and 12 points before.\par})";
+
 TZKTRichScrollBox* AddBox(vcl::TForm* form, const vcl::TRect& bounds) {
   auto* box = new TZKTRichScrollBox(form);
   box->Font()->SetName(u"Arial");
@@ -55,7 +85,7 @@ int main(int argc, char** argv) {
   vcl::Application->CreateForm(form);
   form->SetBorderStyle(vcl::bsNone);
   form->SetColor(vcl::RGB(250, 230, 170));  // shows through the transparent box
-  form->SetBoundsRect(vcl::Bounds(0, 0, 1090, 420));
+  form->SetBoundsRect(vcl::Bounds(0, 0, 1090, 780));
   form->Show();
 
   AddBox(form, vcl::Bounds(10, 10, 420, 400));  // smoothing on, the whole document
@@ -69,6 +99,9 @@ int main(int argc, char** argv) {
   transparent->SetTransparent(true);
   transparent->Bevel()->SetStyleOuter(rtf::bvNone);
   transparent->Bevel()->SetStyleInner(rtf::bvNone);
+
+  TZKTRichScrollBox* document = AddBox(form, vcl::Bounds(10, 420, 1070, 350));
+  document->Lines()->SetText(vcl::Utf8ToString(kWordProcessorDocument));
 
   vcl::Application->ProcessMessages();
   session.Backend().WriteWindowPng(form->Handle(), vcl::Utf8ToString(output));
