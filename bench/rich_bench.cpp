@@ -71,9 +71,9 @@ void BM_ScrollStep(benchmark::State& state) {
 }
 BENCHMARK(BM_ScrollStep)->Unit(benchmark::kMillisecond);
 
-// About 200 KB: rows of three bordered cells, one of them wrapping, after a picture (the
-// documents' PNG); or, with tables false, the same words as paragraphs and no picture.
-std::string TablesDocument(bool tables) {
+// Rows of three bordered cells, one of them wrapping, after a picture (the documents' PNG);
+// or, with tables false, the same words as paragraphs and no picture.
+std::string TablesDocument(bool tables, int rows) {
   std::string rtf = R"({\rtf1\ansi\deff0{\fonttbl{\f0 Arial;}}\fs20 )";
   if (tables) {
     const std::string_view pictures = vcl::rich::testing::kSampleDocuments[6].Rtf;
@@ -83,7 +83,7 @@ std::string TablesDocument(bool tables) {
   const std::string row =
       R"(\trowd\trgaph108\clbrdrt\brdrs\clbrdrl\brdrs\clbrdrb\brdrs\clbrdrr\brdrs)"
       R"(\cellx1800\clbrdrt\brdrs\clbrdrb\brdrs\cellx6000\clbrdrr\brdrs\cellx8000 )";
-  for (int i = 0; rtf.size() < 200000; ++i) {
+  for (int i = 0; i < rows; ++i) {
     const std::string cells[] = {
         "Item " + std::to_string(i),
         "A description long enough to wrap inside its cell over two or three lines of text",
@@ -98,6 +98,9 @@ std::string TablesDocument(bool tables) {
   }
   return rtf + "}";
 }
+
+// Rows enough for a 200 KB document of tables.
+constexpr int kTableRows = 740;
 
 double SecondsToRender(const std::string& rtf, vcl::TCanvas& canvas) {
   const auto start = std::chrono::steady_clock::now();
@@ -114,8 +117,8 @@ double SecondsToRender(const std::string& rtf, vcl::TCanvas& canvas) {
 
 void BM_RenderTablesAndPicture(benchmark::State& state) {
   vcl::THeadlessSession session({1280, 1024});
-  const std::string tables = TablesDocument(true);
-  const std::string paragraphs = TablesDocument(false);
+  const std::string tables = TablesDocument(true, kTableRows);
+  const std::string paragraphs = TablesDocument(false, kTableRows);
   vcl::TBitmap page;
   page.SetSize(600, 3000);
   vcl::TCanvas canvas(page);
@@ -126,6 +129,7 @@ void BM_RenderTablesAndPicture(benchmark::State& state) {
   }
   state.counters["ratio"] = with / without;
   state.counters["tables_ms"] = with * 1000 / static_cast<double>(state.iterations());
+  state.counters["tables_kb"] = static_cast<double>(tables.size()) / 1024;
 }
 BENCHMARK(BM_RenderTablesAndPicture)->Unit(benchmark::kMillisecond);
 
