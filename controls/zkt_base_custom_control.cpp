@@ -25,11 +25,11 @@ void TZKTBaseCustomControl::GetChange(vcl::TObject*) {
 }
 
 void TZKTBaseCustomControl::MouseEnter() {
-  if (OnMouseEnter) OnMouseEnter(this);
+  FireEvent(OnMouseEnter, this);
 }
 
 void TZKTBaseCustomControl::MouseExit() {
-  if (OnMouseExit) OnMouseExit(this);
+  FireEvent(OnMouseExit, this);
 }
 
 void TZKTBaseCustomControl::Dispatch(vcl::TMessage& message) {

@@ -60,7 +60,7 @@ TZKTBaseGraphicButton::TZKTBaseGraphicButton(vcl::TComponent* owner)
 }
 
 TZKTBaseGraphicButton::~TZKTBaseGraphicButton() {
-  liveness_.End();
+  EndLiveness();
   timers_ = {};
   button_layout_->SetOnChange(nullptr);
   font_fx_->SetOnChange(nullptr);
@@ -389,7 +389,7 @@ bool TZKTBaseGraphicButton::CursorOverButton() const {
 
 void TZKTBaseGraphicButton::MouseDown(vcl::TMouseButton button, vcl::TShiftState shift, int x,
                                       int y) {
-  const vcl::TLiveness::TWatch alive = liveness_.Watch();
+  const vcl::TLiveness::TWatch alive = Watch();
   TZKTBaseGraphicControl::MouseDown(button, shift, x, y);
   if (!alive) return;
   if (button != vcl::mbLeft || !Enabled()) return;
@@ -416,7 +416,7 @@ void TZKTBaseGraphicButton::MouseDown(vcl::TMouseButton button, vcl::TShiftState
 }
 
 void TZKTBaseGraphicButton::MouseMove(vcl::TShiftState shift, int x, int y) {
-  TZKTBaseGraphicControl::MouseMove(shift, x, y);
+  if (!Survives([&] { TZKTBaseGraphicControl::MouseMove(shift, x, y); })) return;
   if (state_ == bsDropDownOpen || !Enabled()) return;
   const bool inside = MouseInside(x, y, state_ == bsDown);
   if (allow_transparency_ && !mouse_held_) {
@@ -436,7 +436,7 @@ void TZKTBaseGraphicButton::MouseMove(vcl::TShiftState shift, int x, int y) {
 
 void TZKTBaseGraphicButton::MouseUp(vcl::TMouseButton button, vcl::TShiftState shift, int x,
                                     int y) {
-  const vcl::TLiveness::TWatch alive = liveness_.Watch();
+  const vcl::TLiveness::TWatch alive = Watch();
   TZKTBaseGraphicControl::MouseUp(button, shift, x, y);
   if (!alive || button != vcl::mbLeft) return;
   if (state_ == bsDropDownOpen || !mouse_held_) return;
@@ -509,9 +509,9 @@ void TZKTBaseGraphicButton::AbandonPress() {
 
 void TZKTBaseGraphicButton::DropDown() {
   if (drop_down_menu_ == nullptr || state_ == bsDropDownOpen) return;
-  const vcl::TLiveness::TWatch alive = liveness_.Watch();
+  const vcl::TLiveness::TWatch alive = Watch();
   SetState(bsDropDownOpen);
-  if (OnDropDown) OnDropDown(this);
+  FireEvent(OnDropDown, this);
   if (!alive || drop_down_menu_ == nullptr) return;
   const vcl::TPoint at = drop_down_right_ ? ClientToScreen({Width(), drop_down_indent_})
                                           : ClientToScreen({drop_down_indent_, Height()});

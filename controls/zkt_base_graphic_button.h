@@ -208,8 +208,6 @@ class TZKTBaseGraphicButton : public TZKTBaseGraphicControl {
   bool use_png_glyph_ = false;
   vcl::TRect glyph_rect_, text_rect_;
   int refused_width_ = -1;
-  // Cleared by the destructor; handlers that may free the button check it afterwards.
-  vcl::TLiveness liveness_;
 
  protected:
   void SetGlyphRects(const vcl::TRect& glyph, const vcl::TRect& text) {

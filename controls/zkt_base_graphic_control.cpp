@@ -22,13 +22,13 @@ TZKTBaseControl::TZKTBaseControl(vcl::TComponent* owner) : TGraphicControl(owner
 void TZKTBaseControl::MouseEnter() {
   if (ComponentState().Contains(vcl::csDesigning) || !Enabled()) return;
   enter_fired_ = true;
-  if (OnMouseEnter) OnMouseEnter(this);
+  FireEvent(OnMouseEnter, this);
 }
 
 void TZKTBaseControl::MouseExit() {
   if (!enter_fired_) return;
   enter_fired_ = false;
-  if (OnMouseExit) OnMouseExit(this);
+  FireEvent(OnMouseExit, this);
 }
 
 void TZKTBaseControl::Dispatch(vcl::TMessage& message) {

@@ -75,7 +75,7 @@ TZKTCustomButton::TZKTCustomButton(vcl::TComponent* owner)
 }
 
 TZKTCustomButton::~TZKTCustomButton() {
-  liveness_.End();
+  EndLiveness();
   timer_.reset();
   button_layout_->SetOnChange(nullptr);
   font_fx_->SetOnChange(nullptr);
@@ -388,7 +388,7 @@ void TZKTCustomButton::RepeatClick() {
 }
 
 void TZKTCustomButton::MouseDown(vcl::TMouseButton button, vcl::TShiftState shift, int x, int y) {
-  const vcl::TLiveness::TWatch alive = liveness_.Watch();
+  const vcl::TLiveness::TWatch alive = Watch();
   if (button == vcl::mbLeft && Enabled()) {
     if (CanFocus() && !Focused()) SetFocus();
     if (!alive) return;
@@ -412,7 +412,7 @@ void TZKTCustomButton::MouseMove(vcl::TShiftState shift, int x, int y) {
 }
 
 void TZKTCustomButton::MouseUp(vcl::TMouseButton button, vcl::TShiftState shift, int x, int y) {
-  const vcl::TLiveness::TWatch alive = liveness_.Watch();
+  const vcl::TLiveness::TWatch alive = Watch();
   const bool click = button == vcl::mbLeft && mouse_held_ && ClientRect().Contains({x, y});
   if (button == vcl::mbLeft && mouse_held_) {
     mouse_held_ = false;
@@ -437,13 +437,14 @@ void TZKTCustomButton::KeyUp(uint16_t& key, vcl::TShiftState shift) {
     key_held_ = false;
     SetPushed(false);
   }
-  vcl::TCustomControl::KeyUp(key, shift);
-  if (click) Click();
+  const vcl::TLiveness::TWatch alive = Watch();
+  vcl::TCustomControl::KeyUp(key, shift);  // OnKeyUp may free this button
+  if (click && alive) Click();
 }
 
 void TZKTCustomButton::MouseEnter() {
   if (ComponentState().Contains(vcl::csDesigning)) return;
-  if (state_ == bsUp && OnMouseEnter) OnMouseEnter(this);
+  if (state_ == bsUp && !FireEvent(OnMouseEnter, this)) return;
   if (!mouse_over_) {
     mouse_over_ = true;
     Invalidate();
@@ -452,7 +453,7 @@ void TZKTCustomButton::MouseEnter() {
 
 void TZKTCustomButton::MouseLeave() {
   if (ComponentState().Contains(vcl::csDesigning)) return;
-  if (OnMouseExit) OnMouseExit(this);
+  if (!FireEvent(OnMouseExit, this)) return;
   if (mouse_over_) {
     mouse_over_ = false;
     state_ = bsUp;
@@ -465,9 +466,7 @@ void TZKTCustomButton::MouseLeave() {
 
 void TZKTCustomButton::Click() {
   if (drop_down_ != nullptr && !dropped_) {
-    const vcl::TLiveness::TWatch alive = liveness_.Watch();
-    if (OnClick) OnClick(this);
-    if (alive) DropDown();
+    if (FireEvent(OnClick, this)) DropDown();
     return;
   }
   if (vcl::TCustomForm* form = vcl::GetParentForm(this); form && modal_result_ != vcl::mrNone)
@@ -477,13 +476,13 @@ void TZKTCustomButton::Click() {
 
 void TZKTCustomButton::DropDown() {
   if (drop_down_ == nullptr || dropped_) return;
-  const vcl::TLiveness::TWatch alive = liveness_.Watch();
+  const vcl::TLiveness::TWatch alive = Watch();
   if (!is_focused_ && CanFocus()) SetFocus();
   if (!alive) return;
   SetPushed(true);
   Repaint();
   dropped_ = true;
-  if (OnDropDown) OnDropDown(this);
+  FireEvent(OnDropDown, this);
   if (!alive) return;
   if (drop_down_ != nullptr) {
     const vcl::TPoint at = drop_down_right_ ? ClientToScreen({Width(), drop_down_indent_})
@@ -521,8 +520,9 @@ void TZKTCustomButton::DialogKey(vcl::TMessage& message) {
 void TZKTCustomButton::DialogChar(vcl::TMessage& message) {
   if (!vcl::IsAccel(static_cast<char16_t>(message.WParam), Caption()) || !CanFocus()) return;
   message.Result = 1;
-  SetFocus();
-  Click();
+  const vcl::TLiveness::TWatch alive = Watch();
+  SetFocus();  // OnEnter, or the OnExit of the control losing the focus, may free this button
+  if (alive) Click();
 }
 
 void TZKTCustomButton::Notification(vcl::TComponent* component, vcl::TOperation operation) {

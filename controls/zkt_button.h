@@ -197,7 +197,6 @@ class TZKTCustomButton : public vcl::TCustomControl, public IZKTBackground {
   bool mouse_held_ = false;
   bool key_held_ = false;
   bool pushed_ = false;
-  vcl::TLiveness liveness_;
 };
 
 class TZKTButton : public TZKTCustomButton {

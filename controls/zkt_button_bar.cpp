@@ -314,14 +314,12 @@ void TZKTButtonBar::OpenSectionAt(int n, bool force, bool askVeto) {
   if (!force && n == open_) return;
   if (askVeto && OnBeforeSectionChange) {
     bool allow = true;
-    OnBeforeSectionChange(this, open_, n, allow);
-    if (!allow) return;
+    if (!FireEvent(OnBeforeSectionChange, this, open_, n, allow) || !allow) return;
   }
   if (n >= sections_->Count() || !sections_->Items(n)->Enabled()) return;
   EndHint();
   const int old = open_;
-  if (OnSectionChange) OnSectionChange(this, old, n);
-  if (n >= sections_->Count()) return;
+  if (!FireEvent(OnSectionChange, this, old, n) || n >= sections_->Count()) return;
   open_ = n;
   ResetItemStates();
   if (!dragging_) drag_item_ = drag_section_ = -1;
@@ -330,7 +328,7 @@ void TZKTButtonBar::OpenSectionAt(int n, bool force, bool askVeto) {
     RunSoftChange(old);
   else
     RepaintNow();
-  if (OnSectionChanged) OnSectionChanged(this, n, old);
+  FireEvent(OnSectionChanged, this, n, old);
 }
 
 void TZKTButtonBar::NextSection() {
@@ -354,8 +352,8 @@ void TZKTButtonBar::SetHighlighted(int item) {
   const int old = highlighted_item_;
   highlighted_item_ = item;
   EndHint();
-  if (old >= 0 && OnMouseExitItem) OnMouseExitItem(this, old);
-  if (item >= 0 && highlighted_item_ == item && OnMouseEnterItem) OnMouseEnterItem(this, item);
+  if (old >= 0) FireEvent(OnMouseExitItem, this, old);
+  if (item >= 0 && highlighted_item_ == item) FireEvent(OnMouseEnterItem, this, item);
   if (item >= 0 && highlighted_item_ == item) StartHint(item);
   Invalidate();
 }

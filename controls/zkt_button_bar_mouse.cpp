@@ -38,7 +38,9 @@ bool TZKTButtonBar::EdgeScrollZone(const TPoint& p, int& direction) const {
 
 void TZKTButtonBar::MouseDown(vcl::TMouseButton button, vcl::TShiftState shift, int x, int y) {
   if (Renaming()) EndRename(true);
+  const vcl::TLiveness::TWatch alive = Watch();
   TZKTCustomPanelFill::MouseDown(button, shift, x, y);
+  if (!alive) return;
   const TPoint p{x, y};
   if (button == vcl::mbRight) {
     UpdateLayout();
@@ -55,7 +57,7 @@ void TZKTButtonBar::MouseDown(vcl::TMouseButton button, vcl::TShiftState shift, 
     if (item < 0 || !section->Items()->Items(item)->Enabled()) return;
     if (OnBeforeItemClick) {
       bool allow = true;
-      OnBeforeItemClick(this, EffectiveOpen(), item, allow);
+      if (!FireEvent(OnBeforeItemClick, this, EffectiveOpen(), item, allow)) return;
       if (!allow || OpenSection() != section || item >= section->Items()->Count()) return;
     }
     selected_item_ = item;
@@ -69,8 +71,7 @@ void TZKTButtonBar::MouseDown(vcl::TMouseButton button, vcl::TShiftState shift, 
   if (index < 0) return;
   if (OnBeforeSectionChange) {
     bool allow = true;
-    OnBeforeSectionChange(this, open_, index, allow);
-    if (!allow) return;
+    if (!FireEvent(OnBeforeSectionChange, this, open_, index, allow) || !allow) return;
   }
   if (index >= sections_->Count() || !sections_->Items(index)->Enabled()) return;
   SetPressedSection(index);
@@ -78,7 +79,9 @@ void TZKTButtonBar::MouseDown(vcl::TMouseButton button, vcl::TShiftState shift, 
 }
 
 void TZKTButtonBar::MouseMove(vcl::TShiftState shift, int x, int y) {
+  const vcl::TLiveness::TWatch alive = Watch();
   TZKTCustomPanelFill::MouseMove(shift, x, y);
+  if (!alive) return;
   const TPoint p{x, y};
   last_mouse_ = p;
   if (scroll_direction_ != 0) {
@@ -93,6 +96,7 @@ void TZKTButtonBar::MouseMove(vcl::TShiftState shift, int x, int y) {
   SetHotSection(button);
   if (mouse_down_ && button >= 0 && button != open_ && sections_->Items(button)->Enabled()) {
     OpenSectionAt(button, false, true);
+    if (!alive) return;
     UpdateLayout();
   }
   if (mouse_down_ && drag_item_ >= 0 && !dragging_ && !read_only_ &&
@@ -133,8 +137,9 @@ void TZKTButtonBar::UpdateDragCursor(int position) {
 }
 
 void TZKTButtonBar::MouseUp(vcl::TMouseButton button, vcl::TShiftState shift, int x, int y) {
+  const vcl::TLiveness::TWatch alive = Watch();
   TZKTCustomPanelFill::MouseUp(button, shift, x, y);
-  if (button != vcl::mbLeft) return;
+  if (!alive || button != vcl::mbLeft) return;
   StopScrolling();
   SetPressedSection(-1);
   mouse_down_ = false;
@@ -152,9 +157,10 @@ void TZKTButtonBar::ClickItem(int item) {
   TZKTButtonBarSection* section = OpenSection();
   if (section == nullptr || item >= section->Items()->Count()) return;
   const int open = EffectiveOpen();
+  const vcl::TLiveness::TWatch alive = Watch();
   if (const vcl::TNotifyEvent handler = section->Items()->Items(item)->OnClick)
-    handler(section->Items()->Items(item));
-  if (OnItemClick) OnItemClick(this, open, item);
+    handler(section->Items()->Items(item));  // may free this bar
+  if (alive) FireEvent(OnItemClick, this, open, item);
 }
 
 void TZKTButtonBar::FinishDrag() {
@@ -183,7 +189,9 @@ void TZKTButtonBar::FinishDrag() {
 }
 
 void TZKTButtonBar::MouseExit() {
+  const vcl::TLiveness::TWatch alive = Watch();
   TZKTCustomPanelFill::MouseExit();
+  if (!alive) return;
   SetHotSection(-1);
   SetHighlighted(-1);
   mouse_down_ = false;

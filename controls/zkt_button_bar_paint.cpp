@@ -207,7 +207,7 @@ void TZKTButtonBar::PaintItem(vcl::TCanvas& canvas, const TZKTButtonBarSection& 
   TZKT3DCaption effect(nullptr);
   effect.Assign(ItemEffectOf(section));
   vcl::String caption = item.Caption();
-  if (OnGetItemSettings) OnGetItemSettings(this, EffectiveOpen(), index, &font, &effect, caption);
+  FireEvent(OnGetItemSettings, this, EffectiveOpen(), index, &font, &effect, caption);
 
   const bool small = section.UseSmallImages();
   vcl::TBitmap buffer;

@@ -331,11 +331,12 @@ void TZKTButtonControl::DrawFocusFrame(vcl::TCanvas& canvas, const TRect& rect) 
 void TZKTButtonControl::MouseDown(vcl::TMouseButton button, vcl::TShiftState shift, int x, int y) {
   if (button == vcl::mbLeft && !ComponentState().Contains(vcl::csDesigning)) {
     if (!Focused()) {
+      const vcl::TLiveness::TWatch alive = Watch();
       WithoutClicks([this] {
         if (CanFocus()) SetFocus();
       });
-      // A refused focus move drops the press.
-      if (!Focused()) return;
+      // A refused focus move drops the press; a handler on the way may have freed this control.
+      if (!alive || !Focused()) return;
     }
     down_ = true;
     RepaintGlyph();
@@ -346,8 +347,9 @@ void TZKTButtonControl::MouseDown(vcl::TMouseButton button, vcl::TShiftState shi
 void TZKTButtonControl::MouseUp(vcl::TMouseButton button, vcl::TShiftState shift, int x, int y) {
   const bool click = button == vcl::mbLeft && down_ && ClientRect().Contains({x, y});
   if (button == vcl::mbLeft) EndPress();
-  TZKTCustomPanel::MouseUp(button, shift, x, y);
-  if (click) UserClick();
+  const vcl::TLiveness::TWatch alive = Watch();
+  TZKTCustomPanel::MouseUp(button, shift, x, y);  // OnMouseUp may free this control
+  if (click && alive) UserClick();
 }
 
 void TZKTButtonControl::EndPress() {
@@ -370,29 +372,30 @@ void TZKTButtonControl::KeyDown(uint16_t& key, vcl::TShiftState shift) {
 void TZKTButtonControl::KeyUp(uint16_t& key, vcl::TShiftState shift) {
   const bool click = key == vcl::VK_SPACE && key_down_;
   if (click) EndPress();
+  const vcl::TLiveness::TWatch alive = Watch();
   TZKTCustomPanel::KeyUp(key, shift);
-  if (click && CanModify()) UserClick();
+  if (click && alive && CanModify()) UserClick();
 }
 
 void TZKTButtonControl::DoEnter() {
-  TZKTCustomPanel::DoEnter();
+  if (!Survives([this] { TZKTCustomPanel::DoEnter(); })) return;
   Invalidate();
 }
 
 void TZKTButtonControl::DoExit() {
-  TZKTCustomPanel::DoExit();
+  if (!Survives([this] { TZKTCustomPanel::DoExit(); })) return;
   EndPress();
   Invalidate();
 }
 
 void TZKTButtonControl::MouseEnter() {
-  TZKTCustomPanel::MouseEnter();
+  if (!Survives([this] { TZKTCustomPanel::MouseEnter(); })) return;
   if (Flat() && (!Focused() || IsThemed()) && !ComponentState().Contains(vcl::csDesigning))
     RepaintGlyph();
 }
 
 void TZKTButtonControl::MouseExit() {
-  TZKTCustomPanel::MouseExit();
+  if (!Survives([this] { TZKTCustomPanel::MouseExit(); })) return;
   if (Flat() && (!Focused() || IsThemed()) && !ComponentState().Contains(vcl::csDesigning))
     RepaintGlyph();
 }

@@ -149,8 +149,7 @@ class TZKTButtonControl : public TZKTCustomPanel,
   void WithoutClicks(F action) {
     const bool was = clicks_disabled_;
     clicks_disabled_ = true;
-    action();
-    clicks_disabled_ = was;
+    if (Survives(action)) clicks_disabled_ = was;
   }
   TZKTGlyphTransparency StripTransparency() const;
   bool UsesUserStrip() const;

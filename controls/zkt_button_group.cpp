@@ -173,28 +173,28 @@ void TZKTCustomButtonGroup::UnRegisterButton(TZKTButtonControl* button) {
 }
 
 void TZKTCustomButtonGroup::ForwardKeyDown(uint16_t& key, vcl::TShiftState shift) {
-  if (OnKeyDown) OnKeyDown(this, key, shift);
+  FireEvent(OnKeyDown, this, key, shift);
 }
 
 void TZKTCustomButtonGroup::ForwardKeyUp(uint16_t& key, vcl::TShiftState shift) {
-  if (OnKeyUp) OnKeyUp(this, key, shift);
+  FireEvent(OnKeyUp, this, key, shift);
 }
 
 void TZKTCustomButtonGroup::ForwardKeyPress(char16_t& key) {
   if ((key == u' ' || key == u'\b') && !CanModify()) key = 0;
-  if (key != 0 && OnKeyPress) OnKeyPress(this, key);
+  if (key != 0) FireEvent(OnKeyPress, this, key);
 }
 
 void TZKTCustomButtonGroup::ForwardMouseDown(const vcl::TControl& button, vcl::TMouseButton which,
                                              vcl::TShiftState shift, int x, int y) {
   const vcl::TPoint p = button.ClientToParent({x, y});
-  if (OnMouseDown) OnMouseDown(this, which, shift, p.X, p.Y);
+  FireEvent(OnMouseDown, this, which, shift, p.X, p.Y);
 }
 
 void TZKTCustomButtonGroup::ForwardMouseMove(const vcl::TControl& button, vcl::TShiftState shift,
                                              int x, int y) {
   const vcl::TPoint p = button.ClientToParent({x, y});
-  if (OnMouseMove) OnMouseMove(this, shift, p.X, p.Y);
+  FireEvent(OnMouseMove, this, shift, p.X, p.Y);
 }
 
 void TZKTCustomButtonGroup::ForwardMouseUp(vcl::TObject* sender, const vcl::TControl& button,
@@ -316,13 +316,12 @@ void TZKTCustomButtonGroup::EndUpdate(bool value) {
   TZKTCustomGroupBox::EndUpdate(false);
   if (!value) return;
   ArrangeButtons();
-  if (OnChange) OnChange(this, -1);
+  FireEvent(OnChange, this, -1);
 }
 
 void TZKTCustomButtonGroup::ReportChange(int index) {
   if (IsUpdating()) return;
-  Click();
-  if (OnChange) OnChange(this, index);
+  if (Survives([this] { Click(); })) FireEvent(OnChange, this, index);
 }
 
 // ---- Changes ----

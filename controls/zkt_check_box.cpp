@@ -81,7 +81,7 @@ void TZKTCustomCheckBox::SetState(TCheckBoxState value) {
   if (state_ == value) return;
   state_ = value;
   RepaintGlyph();
-  if (!ComponentState().Contains(vcl::csLoading) && OnChange) OnChange(this);
+  if (!ComponentState().Contains(vcl::csLoading)) FireEvent(OnChange, this);
 }
 
 void TZKTCustomCheckBox::SetChecked(bool value) {
@@ -111,14 +111,16 @@ void TZKTCustomCheckBox::Toggle() {
 }
 
 void TZKTCustomCheckBox::Click() {
-  if (!ReadOnly()) Toggle();
-  TZKTButtonControl::Click();
+  const vcl::TLiveness::TWatch alive = Watch();
+  if (!ReadOnly()) Toggle();  // OnChange may free this box
+  if (alive) TZKTButtonControl::Click();
 }
 
 // The accelerator toggles even a read-only check box.
 void TZKTCustomCheckBox::Accelerator() {
+  const vcl::TLiveness::TWatch alive = Watch();
   if (!Focused()) SetFocus();
-  if (Focused()) Toggle();
+  if (alive && Focused()) Toggle();
 }
 
 void TZKTCustomCheckBox::LoadGlyphs() {
@@ -164,7 +166,7 @@ void TZKTCustomCheckBox::PaintGlyph(vcl::TCanvas& canvas, int state) {
 }
 
 void TZKTCustomCheckBox::MouseEnter() {
-  TZKTButtonControl::MouseEnter();
+  if (!Survives([this] { TZKTButtonControl::MouseEnter(); })) return;
   Invalidate();
 }
 

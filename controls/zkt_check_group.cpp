@@ -39,28 +39,28 @@ bool TZKTCheckGroupButton::CanModify() const {
 }
 
 void TZKTCheckGroupButton::KeyDown(uint16_t& key, vcl::TShiftState shift) {
-  TZKTCustomCheckBox::KeyDown(key, shift);
+  if (!Survives([&] { TZKTCustomCheckBox::KeyDown(key, shift); })) return;
   group_->ForwardKeyDown(key, shift);
 }
 
 void TZKTCheckGroupButton::KeyPress(char16_t& key) {
-  group_->ForwardKeyPress(key);
+  if (!Survives([&] { group_->ForwardKeyPress(key); })) return;
   if (key != 0) TZKTCustomCheckBox::KeyPress(key);
 }
 
 void TZKTCheckGroupButton::MouseDown(vcl::TMouseButton button, vcl::TShiftState shift, int x,
                                      int y) {
-  TZKTCustomCheckBox::MouseDown(button, shift, x, y);
+  if (!Survives([&] { TZKTCustomCheckBox::MouseDown(button, shift, x, y); })) return;
   group_->ForwardMouseDown(*this, button, shift, x, y);
 }
 
 void TZKTCheckGroupButton::MouseMove(vcl::TShiftState shift, int x, int y) {
-  TZKTCustomCheckBox::MouseMove(shift, x, y);
+  if (!Survives([&] { TZKTCustomCheckBox::MouseMove(shift, x, y); })) return;
   group_->ForwardMouseMove(*this, shift, x, y);
 }
 
 void TZKTCheckGroupButton::MouseUp(vcl::TMouseButton button, vcl::TShiftState shift, int x, int y) {
-  TZKTCustomCheckBox::MouseUp(button, shift, x, y);
+  if (!Survives([&] { TZKTCustomCheckBox::MouseUp(button, shift, x, y); })) return;
   group_->ForwardMouseUp(group_, *this, button, shift, x, y);
 }
 
@@ -141,7 +141,7 @@ void TZKTCustomCheckGroup::ButtonChanged(vcl::TObject* sender) {
   const int index = IndexOfButton(sender);
   if (ignore_item_count_) {
     result_ = 0;
-    if (!IsUpdating() && OnChange) OnChange(this, index);
+    if (!IsUpdating()) FireEvent(OnChange, this, index);
     return;
   }
   const int old = result_;
@@ -166,7 +166,7 @@ void TZKTCustomCheckGroup::ItemsChanged() {
 void TZKTCustomCheckGroup::Dispatch(vcl::TMessage& message) {
   switch (message.Msg) {
     case vcl::WM_SETFOCUS:
-      TZKTCustomButtonGroup::Dispatch(message);
+      if (!Survives([&] { TZKTCustomButtonGroup::Dispatch(message); })) return;
       vcl::TWindowSystem::Current().PostMessage(Handle(), kPassFocus);
       return;
     case kPassFocus: {

@@ -100,7 +100,7 @@ void TZKTCustomBevelPanel::PaintHotBorder() {
 }
 
 void TZKTCustomBevelPanel::MouseEnter() {
-  TZKTCustomPanel::MouseEnter();
+  if (!Survives([this] { TZKTCustomPanel::MouseEnter(); })) return;
   if (!Entered() && Flat()) PaintHotBorder();
 }
 

@@ -378,21 +378,21 @@ void TZKTCustomControl::PaintWindowBorder(vcl::TCanvas& canvas, bool hot) {
 // ---- Focus and the mouse ----
 
 void TZKTCustomControl::DoEnter() {
-  TZKTBaseCustomControl::DoEnter();
+  if (!Survives([this] { TZKTBaseCustomControl::DoEnter(); })) return;
   entered_ = true;
   FaceStateChanged();
   if (flat_ || face_controller_ != nullptr) PaintHotBorder();
 }
 
 void TZKTCustomControl::DoExit() {
-  TZKTBaseCustomControl::DoExit();
+  if (!Survives([this] { TZKTBaseCustomControl::DoExit(); })) return;
   entered_ = false;
   FaceStateChanged();
   PaintFlatBorder();
 }
 
 void TZKTCustomControl::MouseEnter() {
-  TZKTBaseCustomControl::MouseEnter();
+  if (!Survives([this] { TZKTBaseCustomControl::MouseEnter(); })) return;
   mouse_above_ = true;
   if (face_controller_ != nullptr && !internal_mouse_above_) {
     internal_mouse_above_ = true;
@@ -461,7 +461,7 @@ void TZKTCustomControl::WindowMoved() {
   if (!moving_) return;
   moving_ = false;
   // A press and release in place ends the move loop without a move.
-  if (BoundsRect() != move_start_ && OnMove) OnMove(this);
+  if (BoundsRect() != move_start_) FireEvent(OnMove, this);
 }
 
 // ---- Messages ----
@@ -491,30 +491,30 @@ void TZKTCustomControl::Dispatch(TMessage& message) {
       break;
     }
     case vcl::WM_EXITSIZEMOVE:
-      TZKTBaseCustomControl::Dispatch(message);
+      if (!Survives([&] { TZKTBaseCustomControl::Dispatch(message); })) return;
       WindowMoved();
       return;
     case vcl::WM_NCPAINT:
-      TZKTBaseCustomControl::Dispatch(message);
+      if (!Survives([&] { TZKTBaseCustomControl::Dispatch(message); })) return;
       if (flat_ && message.WParam)
         PaintWindowBorder(*reinterpret_cast<vcl::TCanvas*>(message.WParam),
                           entered_ || mouse_above_);
       return;
     case vcl::WM_SETFOCUS:
-      TZKTBaseCustomControl::Dispatch(message);
+      if (!Survives([&] { TZKTBaseCustomControl::Dispatch(message); })) return;
       vcl::TWindowSystem::Current().PostMessage(Handle(), ZKTM_AFTERENTER);
       if (face_controller_ != nullptr) GetChange(this);
       return;
     case vcl::WM_KILLFOCUS:
-      TZKTBaseCustomControl::Dispatch(message);
+      if (!Survives([&] { TZKTBaseCustomControl::Dispatch(message); })) return;
       if (HandleAllocated()) vcl::TWindowSystem::Current().PostMessage(Handle(), ZKTM_AFTEREXIT);
       if (face_controller_ != nullptr) GetChange(this);
       return;
     case ZKTM_AFTERENTER:
-      if (OnAfterEnter) OnAfterEnter(this);
+      FireEvent(OnAfterEnter, this);
       return;
     case ZKTM_AFTEREXIT:
-      if (OnAfterExit) OnAfterExit(this);
+      FireEvent(OnAfterExit, this);
       return;
     case vcl::CM_ENABLEDCHANGED:
       FaceStateChanged();

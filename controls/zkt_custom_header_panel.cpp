@@ -227,12 +227,12 @@ void TZKTCustomHeaderPanel::DoThemeChanged() {
 // ---- Buttons ----
 
 void TZKTCustomHeaderPanel::HeaderButtonMouseDown() {
-  if (OnHeaderButtonClick) OnHeaderButtonClick(this);
+  if (!FireEvent(OnHeaderButtonClick, this)) return;
   vcl::Application->ProcessMessages();
 }
 
 void TZKTCustomHeaderPanel::SysButtonClick() {
-  if (OnSystemButtonClick) OnSystemButtonClick(this);
+  if (!FireEvent(OnSystemButtonClick, this)) return;
   if (sys_btn_mode_ == sbPin) {
     OpenFixed();
   } else {
@@ -283,7 +283,7 @@ void TZKTCustomHeaderPanel::Open() {
 
   SetVisible(true);
   container_->Show();
-  if (OnOpen) OnOpen(this);
+  FireEvent(OnOpen, this);
 }
 
 void TZKTCustomHeaderPanel::Restore() {
@@ -316,7 +316,7 @@ void TZKTCustomHeaderPanel::OpenFixed() {
     Restore();
   }
   SetVisible(true);
-  if (OnOpenFixed) OnOpenFixed(this);
+  FireEvent(OnOpenFixed, this);
 }
 
 // Restoring undoes a float: a panel that is not floating keeps its own align, transparency
@@ -326,7 +326,7 @@ void TZKTCustomHeaderPanel::Close() {
   if (sys_btn_mode_ == sbPin && container_ != nullptr) Restore();
   const bool wasPinned = sys_btn_mode_ == sbClose;
   SetSysButtonMode(sbPin);
-  if (OnClose) OnClose(this, wasPinned);
+  FireEvent(OnClose, this, wasPinned);
 }
 
 void TZKTCustomHeaderPanel::ContainerDeactivate() {

@@ -81,7 +81,7 @@ void TZKTCustomListBox::PaintEmptyArea(const vcl::TRect& rect) {
 }
 
 void TZKTCustomListBox::Dispatch(vcl::TMessage& message) {
-  vcl::TCustomListBox::Dispatch(message);
+  if (!Survives([&] { vcl::TCustomListBox::Dispatch(message); })) return;
   if (message.Msg == vcl::CM_FONTCHANGED) UpdateAutoHeight();
 }
 

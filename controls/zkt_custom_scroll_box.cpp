@@ -161,7 +161,7 @@ void TZKTCustomScrollBox::Dispatch(vcl::TMessage& message) {
     case vcl::WM_SETFOCUS:
     case vcl::WM_KILLFOCUS:
     case vcl::CM_ENABLEDCHANGED:
-      vcl::TScrollBox::Dispatch(message);
+      if (!Survives([&] { vcl::TScrollBox::Dispatch(message); })) return;
       RepaintFrame();
       return;
     default:
@@ -234,7 +234,7 @@ void TZKTCustomScrollBox::PaintWindow(vcl::TCanvas& canvas) {
     painted_once_ = true;
     if (save_resources_) ManageResources();
   }
-  if (OnPaint) OnPaint(this);
+  FireEvent(OnPaint, this);
 }
 
 void TZKTCustomScrollBox::BoundsChanged(bool sized) {
@@ -268,7 +268,7 @@ void TZKTCustomScrollBox::ScrollMessage(vcl::TControlScrollBar& bar, vcl::TMessa
   }
   if (refreshed && save_resources_) ManageResources();
   // A moved bar is reported even when a transparent box waits with its refresh.
-  if (bar.Position() != before && OnScroll) OnScroll(this);
+  if (bar.Position() != before) FireEvent(OnScroll, this);
 }
 
 void TZKTCustomScrollBox::ManageResources() {

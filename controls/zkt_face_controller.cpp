@@ -126,7 +126,7 @@ void TZKTFaceController::FillControlList() {
     auto* face = dynamic_cast<IZKTFaceController*>(control);
     if (face == nullptr) continue;
     bool canSet = true;
-    if (OnSetFaceController) OnSetFaceController(this, control, canSet);
+    if (!FireEvent(OnSetFaceController, this, control, canSet)) return;
     if (canSet) face->SetFaceController(this);
   }
 }

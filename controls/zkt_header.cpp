@@ -166,7 +166,7 @@ void TZKTHeader::PaintCaption(const TRect& rect, TZKTAlignment alignment) {
 // ---- Mouse ----
 
 void TZKTHeader::MouseMove(vcl::TShiftState shift, int x, int y) {
-  TZKTCustomPanelFill::MouseMove(shift, x, y);
+  if (!Survives([&] { TZKTCustomPanelFill::MouseMove(shift, x, y); })) return;
   const bool over = text_rect_.Contains({x, y});
   if (over == over_text_) return;
   over_text_ = over;
@@ -175,17 +175,18 @@ void TZKTHeader::MouseMove(vcl::TShiftState shift, int x, int y) {
 }
 
 void TZKTHeader::MouseExit() {
-  TZKTCustomPanelFill::MouseExit();
+  if (!Survives([this] { TZKTCustomPanelFill::MouseExit(); })) return;
   if (!over_text_) return;
   over_text_ = false;
   Invalidate();
 }
 
 void TZKTHeader::Click() {
+  const vcl::TLiveness::TWatch alive = Watch();
   TZKTCustomPanelFill::Click();
-  if (!over_text_ || header_panel_ == nullptr || header_panel_->Visible()) return;
-  header_panel_->Open();
-  Invalidate();
+  if (!alive || !over_text_ || header_panel_ == nullptr || header_panel_->Visible()) return;
+  header_panel_->Open();  // its OnOpen may free this bar
+  if (alive) Invalidate();
 }
 
 }  // namespace zkt

@@ -15,7 +15,7 @@ VCL_PUBLISH(TZKTHookComponent, p) {
 TZKTHookComponent::TZKTHookComponent(TComponent* owner) : TZKTCustomComponent(owner) {}
 
 TZKTHookComponent::~TZKTHookComponent() {
-  liveness_.End();
+  EndLiveness();
   SetControl(nullptr);
 }
 
@@ -41,7 +41,7 @@ void TZKTHookComponent::SetActive(bool value) {
 void TZKTHookComponent::Hook() {
   if (control_ == nullptr || Hooked()) return;
   hook_id_ = control_->AddWindowHook(
-      [this, alive = liveness_.Watch()](vcl::TMessage& message, const vcl::TWndMethod& next) {
+      [this, alive = Watch()](vcl::TMessage& message, const vcl::TWndMethod& next) {
         if (alive) {
           Run(message, next);
         } else {
@@ -57,11 +57,12 @@ void TZKTHookComponent::Unhook() {
 
 void TZKTHookComponent::Run(vcl::TMessage& message, const vcl::TWndMethod& next) {
   bool handled = false;
-  if (OnBeforeMessage) OnBeforeMessage(this, message, handled);
+  const vcl::TLiveness::TWatch alive = Watch();
+  FireEvent(OnBeforeMessage, this, message, handled);
   if (handled) return;
-  const vcl::TLiveness::TWatch alive = liveness_.Watch();
+  // The control's chain goes on whether or not a handler freed this component.
   next(message);
-  if (alive && OnAfterMessage) OnAfterMessage(this, message, handled);
+  if (alive) FireEvent(OnAfterMessage, this, message, handled);
 }
 
 void TZKTHookComponent::Notification(TComponent* component, vcl::TOperation operation) {

@@ -51,8 +51,6 @@ class TZKTHookComponent : public TZKTCustomComponent {
   vcl::TControl* control_ = nullptr;
   bool active_ = true;
   vcl::TWindowHookId hook_id_ = 0;
-  // Cleared when this component is gone, for a message still on its way through the hook.
-  vcl::TLiveness liveness_;
 };
 
 }  // namespace zkt

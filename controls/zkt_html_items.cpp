@@ -203,33 +203,50 @@ void TZKTHTMLInputItem::SetInputType(TZKTHTMLInputType value) {
   FControlPainter = std::make_unique<TZKTHTMLCheckBoxPainter>(this);
 }
 
+namespace {
+
+// Raises one of the render's input events, then its Change, unless the handler freed the item
+// (by setting the host's text anew) or the render.
+void ReportInputChange(const TZKTHTMLInputItem& item, TZKTHTMLRender* render,
+                       TZKTHTMLInputItemChangedEvent TZKTHTMLRender::*event) {
+  if (render == nullptr) return;
+  if (const TZKTHTMLInputItemChangedEvent handler = render->*event) {
+    const vcl::TLiveness::TWatch itemAlive = item.Watch(), renderAlive = render->Watch();
+    handler(render, const_cast<TZKTHTMLInputItem*>(&item));
+    if (!itemAlive || !renderAlive) return;
+  }
+  render->Change();
+}
+
+}  // namespace
+
 void TZKTHTMLInputItem::SetChecked(bool value) {
   if (value && FInputType == itRadioButton && FTag != 0 && FOwner != nullptr) {
-    // A copy: a handler may change the list.
+    // A copy: a handler may change the list, or free every item with this one.
+    const vcl::TLiveness::TWatch alive = Watch();
     const std::vector<TZKTHTMLItem*> controls = FOwner->ControlsArray();
     for (TZKTHTMLItem* item : controls) {
+      const std::vector<TZKTHTMLItem*>& now = FOwner->ControlsArray();
+      if (std::find(now.begin(), now.end(), item) == now.end()) continue;
       auto* other = dynamic_cast<TZKTHTMLInputItem*>(item);
       if (other != nullptr && other != this && other->FInputType == itRadioButton &&
           other->FTag == FTag) {
         other->SetChecked(false);
+        if (!alive) return;
       }
     }
   }
   if (value == FChecked) return;
   FChecked = value;
-  if (TZKTHTMLRender* render = FOwner != nullptr ? FOwner->Render() : nullptr) {
-    if (render->OnInputItemChecked) render->OnInputItemChecked(render, this);
-    render->Change();
-  }
+  ReportInputChange(*this, FOwner != nullptr ? FOwner->Render() : nullptr,
+                    &TZKTHTMLRender::OnInputItemChecked);
 }
 
 void TZKTHTMLInputItem::SetValue(const String& value) {
   if (value == FValue) return;
   FValue = value;
-  if (TZKTHTMLRender* render = FOwner != nullptr ? FOwner->Render() : nullptr) {
-    if (render->OnInputItemTextChanged) render->OnInputItemTextChanged(render, this);
-    render->Change();
-  }
+  ReportInputChange(*this, FOwner != nullptr ? FOwner->Render() : nullptr,
+                    &TZKTHTMLRender::OnInputItemTextChanged);
 }
 
 void TZKTHTMLInputItem::Click() {

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "platform/base/color.h"
+#include "platform/base/liveness.h"
 #include "platform/base/object.h"
 #include "platform/base/strings.h"
 #include "platform/graphics/font.h"
@@ -173,6 +174,11 @@ class TZKTHTMLInputItem : public TZKTHTMLItem {
   // Space toggles a check box and checks a radio button.
   void KeyDownTransfer(uint16_t& key, vcl::TShiftState shift);
   String TagText() const override;
+  // False once this item is freed: a handler of the render may set its host's text anew.
+  vcl::TLiveness::TWatch Watch() const { return liveness_.Watch(); }
+
+ private:
+  vcl::TLiveness liveness_;
 };
 
 // A platform control shown in the text. The item owns the control and its hook.

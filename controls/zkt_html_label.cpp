@@ -59,21 +59,21 @@ TZKTCustomHTMLLabel::TZKTCustomHTMLLabel(vcl::TComponent* owner)
   SetBounds(Left(), Top(), 100, 100);
   render_->SetControl(this);
   render_->OnImageNeededEx = [this](TObject*, const String& src, vcl::TPicture* image) {
-    if (OnImageNeeded) OnImageNeeded(this, src, image);
+    FireEvent(OnImageNeeded, this, src, image);
   };
   render_->OnVariableNeeded = [this](TObject*, const String& name, String& value) {
-    if (OnVariableNeeded) OnVariableNeeded(this, name, value);
+    FireEvent(OnVariableNeeded, this, name, value);
   };
   render_->OnControlCreated = [this](TObject*, vcl::TControl* control) {
-    if (OnControlCreated) OnControlCreated(this, control);
+    FireEvent(OnControlCreated, this, control);
   };
   render_->OnTagFound = [this](TObject*, String& tag, TZKTHTMLItem*& item,
                                vcl::TStringList*& params, bool closing, bool supported) {
-    if (OnTagFound) OnTagFound(this, tag, item, params, closing, supported);
+    FireEvent(OnTagFound, this, tag, item, params, closing, supported);
   };
   render_->OnAdjustControlPosition = [this](TObject*, vcl::TControl* control, void* data, int& x,
                                             int& y) {
-    if (OnAdjustControlPosition) OnAdjustControlPosition(this, control, data, x, y);
+    FireEvent(OnAdjustControlPosition, this, control, data, x, y);
   };
   // Check boxes and selections changed by the mouse or keys show at once.
   render_->OnChange = [this](TObject*) { Invalidate(); };
@@ -267,8 +267,7 @@ bool TZKTCustomHTMLLabel::LinkAt(vcl::TPoint point, String& href) const {
 }
 
 void TZKTCustomHTMLLabel::MouseEnter() {
-  TZKTGraphicControl::MouseEnter();
-  if (vcl::Screen == nullptr) return;
+  if (!Survives([this] { TZKTGraphicControl::MouseEnter(); }) || vcl::Screen == nullptr) return;
   cursor_ = vcl::Screen->Cursor();
   cursor_saved_ = true;
 }
@@ -285,8 +284,8 @@ void TZKTCustomHTMLLabel::RestoreScreenCursor() {
 }
 
 void TZKTCustomHTMLLabel::MouseMove(vcl::TShiftState shift, int x, int y) {
-  TZKTGraphicControl::MouseMove(shift, x, y);
-  if (vcl::Screen == nullptr) return;
+  if (!Survives([&] { TZKTGraphicControl::MouseMove(shift, x, y); }) || vcl::Screen == nullptr)
+    return;
   String href;
   vcl::Screen->SetCursor(LinkAt({x, y}, href) ? vcl::crHandPoint : Cursor());
 }
@@ -294,7 +293,7 @@ void TZKTCustomHTMLLabel::MouseMove(vcl::TShiftState shift, int x, int y) {
 void TZKTCustomHTMLLabel::Click() {
   String href;
   if (LinkAt(last_release_, href)) {
-    if (OnLinkClick) OnLinkClick(this, href);
+    FireEvent(OnLinkClick, this, href);
     return;
   }
   TZKTGraphicControl::Click();

@@ -155,6 +155,9 @@ class TZKTHTMLRender : public TObject {
   TZKTHTMLControlPositionNeededEvent OnAdjustControlPosition;
   TZKTHTMLControlVisibilityNeededEvent OnSetControlVisibility;
 
+  // False once this render is freed (its host freed by a handler).
+  vcl::TLiveness::TWatch Watch() const { return liveness_.Watch(); }
+
  private:
   // Keys, mouse moves and left-button releases of the host reach the render first.
   void FilterMessage(vcl::TMessage& message);
@@ -174,6 +177,7 @@ class TZKTHTMLRender : public TObject {
   std::unique_ptr<vcl::TBitmap> paint_buffer_;
   // The data objects being parsed now (a handler may start a parse into another one).
   std::vector<const TZKTHTMLData*> parsing_;
+  vcl::TLiveness liveness_;
 };
 
 }  // namespace zkt

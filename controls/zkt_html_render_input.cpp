@@ -129,7 +129,9 @@ void TZKTHTMLRender::ClickTransfer(int x, int y, const vcl::TRect& r) {
   data_->SetSelectedItem(nullptr);
   if (auto* input = dynamic_cast<TZKTHTMLInputItem*>(item)) {
     data_->SetSelectedItem(input);
-    input->Click();
+    const vcl::TLiveness::TWatch alive = liveness_.Watch();
+    input->Click();  // a handler may free this render with its host
+    if (!alive) return;
   } else if (item != nullptr && item->IsLink() && link_select_) {
     data_->SetSelectedItem(item);
   }

@@ -73,7 +73,7 @@ void TZKTMyListBox::DrawItem(int index, const TRect& rect, vcl::TOwnerDrawState 
 }
 
 void TZKTMyListBox::MouseMove(vcl::TShiftState shift, int x, int y) {
-  TZKTExtListBox::MouseMove(shift, x, y);
+  if (!Survives([&] { TZKTExtListBox::MouseMove(shift, x, y); })) return;
   if (vcl::TWinControl* box = Parent())
     box->Perform(vcl::WM_MOUSEMOVE, 0, vcl::PointToLParam({x + Left(), y + Top()}));
 }
@@ -128,7 +128,7 @@ TZKTListBox::TZKTListBox(vcl::TComponent* owner) : TZKTCustomScrollBox(owner) {
   };
   // The list's selection notification is the box's, with the box as sender.
   list_->OnSelect = [this](vcl::TObject*) {
-    if (OnSelect) OnSelect(this);
+    FireEvent(OnSelect, this);
   };
   SetColor(vcl::clWindow);
 }
@@ -320,8 +320,8 @@ void TZKTListBox::HeaderSectionResized(vcl::THeaderSection* section) {
   Realign();
   list_->Invalidate();
   list_->Update();
-  if (OnHeaderSized) OnHeaderSized(header_, section->Index(), section->Width());
-  if (OnHeaderSectionResize) OnHeaderSectionResize(header_, section);
+  if (!FireEvent(OnHeaderSized, header_, section->Index(), section->Width())) return;
+  FireEvent(OnHeaderSectionResize, header_, section);
 }
 
 // ---- Drawing ----
@@ -352,7 +352,7 @@ void TZKTListBox::PrepareItem(int index, const TRect& rect, vcl::TOwnerDrawState
     }
     if (state.Contains(vcl::odDisabled)) canvas.Font()->SetColor(vcl::clInactiveCaption);
   }
-  if (OnGetLineSettings) OnGetLineSettings(this, index, state, back, canvas.Font());
+  FireEvent(OnGetLineSettings, this, index, state, back, canvas.Font());
   if (Transparent()) {
     list_->PaintBackground(rect);
   } else {
@@ -423,7 +423,7 @@ void TZKTListBox::EraseBackground(vcl::TCanvas& canvas) {
 }
 
 void TZKTListBox::Dispatch(vcl::TMessage& message) {
-  TZKTCustomScrollBox::Dispatch(message);
+  if (!Survives([&] { TZKTCustomScrollBox::Dispatch(message); })) return;
   switch (message.Msg) {
     case vcl::CM_ENABLEDCHANGED:
       list_->SetEnabled(Enabled());
@@ -524,7 +524,7 @@ void TZKTListBox::ReadData() {
       if (const auto& width = widths[static_cast<size_t>(i)]) sections.Items(i)->SetWidth(*width);
     }
   }
-  if (OnIniReadData) OnIniReadData(this, used, section_);
+  FireEvent(OnIniReadData, this, used, section_);
 }
 
 void TZKTListBox::WriteData() {
@@ -542,7 +542,7 @@ void TZKTListBox::WriteData() {
       ini->WriteString(section_, key_, text);
     }
   }
-  if (OnIniWriteData) OnIniWriteData(this, used, section_);
+  FireEvent(OnIniWriteData, this, used, section_);
 }
 
 // ---- Message target ----

@@ -80,9 +80,12 @@ bool TZKTCustomRadioButton::IsSibling(const vcl::TControl* control) const {
 }
 
 void TZKTCustomRadioButton::TurnSiblingsOff() {
+  const vcl::TLiveness::TWatch alive = Watch();
   vcl::TWinControl* parent = Parent();
   if (parent == nullptr) return;
-  for (int i = 0; i < parent->ControlCount(); ++i) {
+  // A sibling's OnChange may free this button, a sibling or the parent.
+  const vcl::TLiveness::TWatch parentAlive = parent->Watch();
+  for (int i = 0; alive && parentAlive && i < parent->ControlCount(); ++i) {
     vcl::TControl* child = parent->Controls(i);
     if (IsSibling(child)) static_cast<TZKTCustomRadioButton*>(child)->SetChecked(false);
   }
@@ -92,13 +95,15 @@ void TZKTCustomRadioButton::SetChecked(bool value) {
   if (checked_ == value) return;
   checked_ = value;
   RepaintGlyph();
+  const vcl::TLiveness::TWatch alive = Watch();
   if (value) {
     TurnSiblingsOff();
   } else if (Focused()) {
     // The focus follows the checked button; a form forgets this one.
     if (auto* form = dynamic_cast<vcl::TCustomForm*>(Owner())) form->SetActiveControl(nullptr);
   }
-  if (!ComponentState().Contains(vcl::csLoading) && OnChange) OnChange(this);
+  if (!alive) return;
+  if (!ComponentState().Contains(vcl::csLoading) && !FireEvent(OnChange, this)) return;
   if (value && !ClicksDisabled()) Click();
 }
 
@@ -117,22 +122,24 @@ void TZKTCustomRadioButton::MouseDown(vcl::TMouseButton button, vcl::TShiftState
 // the click.
 void TZKTCustomRadioButton::UserClick() {
   if (!CanModify()) return;
+  const bool uncheckedAtPress = unchecked_at_press_;
+  unchecked_at_press_ = false;
   if (!checked_)
     SetChecked(true);
-  else if (unchecked_at_press_)
+  else if (uncheckedAtPress)
     Click();
-  unchecked_at_press_ = false;
 }
 
 void TZKTCustomRadioButton::Accelerator() {
-  if (!Focused()) SetFocus();
+  if (!Focused() && !Survives([this] { SetFocus(); })) return;
   if (Focused() && !checked_ && CanModify()) SetChecked(true);
 }
 
 void TZKTCustomRadioButton::DoEnter() {
+  const vcl::TLiveness::TWatch alive = Watch();
   TZKTButtonControl::DoEnter();
-  if (!checked_ && CanModify()) SetChecked(true);
-  Invalidate();
+  if (alive && !checked_ && CanModify()) SetChecked(true);
+  if (alive) Invalidate();
 }
 
 void TZKTCustomRadioButton::LoadGlyphs() {

@@ -36,39 +36,39 @@ bool TZKTRadioGroupButton::CanModify() const {
 }
 
 void TZKTRadioGroupButton::KeyDown(uint16_t& key, vcl::TShiftState shift) {
-  TZKTRadioButton::KeyDown(key, shift);
+  if (!Survives([&] { TZKTRadioButton::KeyDown(key, shift); })) return;
   group_->ForwardKeyDown(key, shift);
 }
 
 void TZKTRadioGroupButton::KeyPress(char16_t& key) {
-  group_->ForwardKeyPress(key);
+  if (!Survives([&] { group_->ForwardKeyPress(key); })) return;
   if (key != 0) TZKTRadioButton::KeyPress(key);
 }
 
 void TZKTRadioGroupButton::MouseDown(vcl::TMouseButton button, vcl::TShiftState shift, int x,
                                      int y) {
-  TZKTRadioButton::MouseDown(button, shift, x, y);
+  if (!Survives([&] { TZKTRadioButton::MouseDown(button, shift, x, y); })) return;
   group_->ForwardMouseDown(*this, button, shift, x, y);
 }
 
 void TZKTRadioGroupButton::MouseMove(vcl::TShiftState shift, int x, int y) {
-  TZKTRadioButton::MouseMove(shift, x, y);
+  if (!Survives([&] { TZKTRadioButton::MouseMove(shift, x, y); })) return;
   group_->ForwardMouseMove(*this, shift, x, y);
 }
 
 void TZKTRadioGroupButton::MouseUp(vcl::TMouseButton button, vcl::TShiftState shift, int x, int y) {
-  TZKTRadioButton::MouseUp(button, shift, x, y);
+  if (!Survives([&] { TZKTRadioButton::MouseUp(button, shift, x, y); })) return;
   group_->ForwardMouseUp(this, *this, button, shift, x, y);
 }
 
 void TZKTRadioGroupButton::KeyUp(uint16_t& key, vcl::TShiftState shift) {
-  TZKTRadioButton::KeyUp(key, shift);
+  if (!Survives([&] { TZKTRadioButton::KeyUp(key, shift); })) return;
   group_->ForwardKeyUp(key, shift);
 }
 
 void TZKTRadioGroupButton::DblClick() {
-  TZKTRadioButton::DblClick();
-  if (group_->OnDblClick) group_->OnDblClick(group_);
+  if (!Survives([this] { TZKTRadioButton::DblClick(); })) return;
+  if (const vcl::TNotifyEvent handler = group_->OnDblClick) handler(group_);
 }
 
 TZKTCustomRadioGroup::TZKTCustomRadioGroup(vcl::TComponent* owner) : TZKTCustomButtonGroup(owner) {
@@ -146,7 +146,7 @@ void TZKTCustomRadioGroup::PassFocus(vcl::HWND from) {
 void TZKTCustomRadioGroup::Dispatch(vcl::TMessage& message) {
   switch (message.Msg) {
     case vcl::WM_SETFOCUS:
-      TZKTCustomButtonGroup::Dispatch(message);
+      if (!Survives([&] { TZKTCustomButtonGroup::Dispatch(message); })) return;
       vcl::TWindowSystem::Current().PostMessage(Handle(), kPassFocus, message.WParam);
       return;
     case kPassFocus:

@@ -226,7 +226,7 @@ void TZKTCustomRichLabel::SetBounds(int left, int top, int width, int height) {
 }
 
 void TZKTCustomRichLabel::Dispatch(vcl::TMessage& message) {
-  TZKTRichGraphicControl::Dispatch(message);
+  if (!Survives([&] { TZKTRichGraphicControl::Dispatch(message); })) return;
   if ((message.Msg == vcl::CM_COLORCHANGED && !transparent_) || message.Msg == vcl::WM_THEMECHANGED)
     Rerender();
 }
@@ -441,7 +441,7 @@ int TZKTCustomRichLabel::LinkAtPos(int x, int y) const {
 }
 
 void TZKTCustomRichLabel::MouseMove(vcl::TShiftState shift, int x, int y) {
-  TZKTRichGraphicControl::MouseMove(shift, x, y);
+  if (!Survives([&] { TZKTRichGraphicControl::MouseMove(shift, x, y); })) return;
   if (LinkAtPos(x, y) >= 0) {
     if (Cursor() != vcl::crHandPoint) cursor_ = Cursor();
     SetCursor(vcl::crHandPoint);
@@ -452,18 +452,18 @@ void TZKTCustomRichLabel::MouseMove(vcl::TShiftState shift, int x, int y) {
 
 void TZKTCustomRichLabel::MouseDown(vcl::TMouseButton button, vcl::TShiftState shift, int x,
                                     int y) {
-  TZKTRichGraphicControl::MouseDown(button, shift, x, y);
+  if (!Survives([&] { TZKTRichGraphicControl::MouseDown(button, shift, x, y); })) return;
   const int index = LinkAtPos(x, y);
   if (index < 0) return;
   const TZKTRichHyperLink& link = *link_storage_->Link(index);
   const String address = link.LinkAddress();
   if (!link.LinkType()) {
-    if (HasValidItem()) {
-      TZKTRichStorageItem* item = rich_storage_->Item(rich_storage_item_);
-      if (item->OnURLClick) item->OnURLClick(this, address, button);
-    }
+    // The item's handler, then the label's; either may free this label.
+    if (HasValidItem() &&
+        !FireEvent(rich_storage_->Item(rich_storage_item_)->OnURLClick, this, address, button))
+      return;
     if (OnURLClick)
-      OnURLClick(this, address, button);
+      FireEvent(OnURLClick, this, address, button);
     else if (button == vcl::mbLeft)
       ZKTOpenLink(address, false);
     else if (button == vcl::mbRight && auto_url_popup_)
@@ -514,11 +514,10 @@ void TZKTCustomRichLabel::LinkClick(const String& address, vcl::TMouseButton but
       }
     }
   }
-  if (HasValidItem()) {
-    TZKTRichStorageItem* item = rich_storage_->Item(rich_storage_item_);
-    if (item->OnLinkClick) item->OnLinkClick(this, address, button);
-  }
-  if (OnLinkClick) OnLinkClick(this, address, button);
+  if (HasValidItem() &&
+      !FireEvent(rich_storage_->Item(rich_storage_item_)->OnLinkClick, this, address, button))
+    return;
+  FireEvent(OnLinkClick, this, address, button);
 }
 
 void TZKTCustomRichLabel::JumpToBookMark(const String& name) {

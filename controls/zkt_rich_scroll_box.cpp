@@ -135,7 +135,7 @@ void TZKTCustomRichScrollBox::Loaded() {
 }
 
 void TZKTCustomRichScrollBox::Dispatch(vcl::TMessage& message) {
-  TZKTCustomRichLabel::Dispatch(message);
+  if (!Survives([&] { TZKTCustomRichLabel::Dispatch(message); })) return;
   if (message.Msg == vcl::CM_VISIBLECHANGED) {
     UpdateBarVisibility();
     PlaceBars();

@@ -142,7 +142,7 @@ void TZKTCustomSimpleLabel::MouseUp(vcl::TMouseButton button, vcl::TShiftState s
 // ---- Link menu ----
 
 void TZKTCustomSimpleLabel::DoContextPopup(vcl::TPoint mousePos, bool& handled) {
-  TZKTBaseLabel::DoContextPopup(mousePos, handled);
+  if (!Survives([&] { TZKTBaseLabel::DoContextPopup(mousePos, handled); })) return;
   if (handled || !show_url_menu_ || jump_mode_ != jmInternet || PopupMenu() != nullptr ||
       ComponentState().Contains(vcl::csDesigning))
     return;

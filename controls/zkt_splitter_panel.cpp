@@ -105,7 +105,7 @@ void TZKTSplitterPane::SetParent(vcl::TWinControl* parent) {
 }
 
 void TZKTSplitterPane::Dispatch(vcl::TMessage& message) {
-  TZKTScrollBox::Dispatch(message);
+  if (!Survives([&] { TZKTScrollBox::Dispatch(message); })) return;
   if (message.Msg == vcl::CM_VISIBLECHANGED && panel_ != nullptr) panel_->PaneVisibilityChanged();
 }
 
@@ -522,7 +522,7 @@ void TZKTSplitterPanel::UpdateCursor(TPoint p) {
 }
 
 void TZKTSplitterPanel::MouseDown(vcl::TMouseButton button, vcl::TShiftState shift, int x, int y) {
-  TZKTCustomBevelPanel::MouseDown(button, shift, x, y);
+  if (!Survives([&] { TZKTCustomBevelPanel::MouseDown(button, shift, x, y); })) return;
   if (button != vcl::mbLeft) return;
   SetMouseCapture(true);
   last_point_ = {x, y};
@@ -541,7 +541,7 @@ void TZKTSplitterPanel::MouseDown(vcl::TMouseButton button, vcl::TShiftState shi
 }
 
 void TZKTSplitterPanel::MouseMove(vcl::TShiftState shift, int x, int y) {
-  TZKTCustomBevelPanel::MouseMove(shift, x, y);
+  if (!Survives([&] { TZKTCustomBevelPanel::MouseMove(shift, x, y); })) return;
   if (!moving_ || !shift.Contains(vcl::ssLeft)) {
     if (!ComponentState().Contains(vcl::csDesigning))
       for (int i = 0; i < BarsInUse(); ++i) {
@@ -585,7 +585,7 @@ void TZKTSplitterPanel::MouseMove(vcl::TShiftState shift, int x, int y) {
 }
 
 void TZKTSplitterPanel::MouseUp(vcl::TMouseButton button, vcl::TShiftState shift, int x, int y) {
-  TZKTCustomBevelPanel::MouseUp(button, shift, x, y);
+  if (!Survives([&] { TZKTCustomBevelPanel::MouseUp(button, shift, x, y); })) return;
   if (button != vcl::mbLeft || !moving_) return;
   moving_ = false;
   for (int i = 0; i < BarsInUse(); ++i) {
@@ -606,8 +606,9 @@ void TZKTSplitterPanel::MouseUp(vcl::TMouseButton button, vcl::TShiftState shift
       bar.moving_ = false;
     }
     if (onButton && !bar.moved_) bar.ToggleCollapse();
-    if (OnSplitChange) OnSplitChange(this, i);
     bar.moved_ = false;
+    // The handler may free this panel or change its bars.
+    if (!FireEvent(OnSplitChange, this, i)) return;
   }
   Realign();
   Invalidate();
@@ -615,7 +616,7 @@ void TZKTSplitterPanel::MouseUp(vcl::TMouseButton button, vcl::TShiftState shift
 }
 
 void TZKTSplitterPanel::Dispatch(vcl::TMessage& message) {
-  TZKTCustomBevelPanel::Dispatch(message);
+  if (!Survives([&] { TZKTCustomBevelPanel::Dispatch(message); })) return;
   if (message.Msg == vcl::CM_MOUSELEAVE)
     for (int i = 0; i < bars_->Count(); ++i)
       if (bars_->Items(i)->over_button_) {
@@ -683,7 +684,7 @@ void TZKTSplitterPanel::ReadData() {
     }
     building_ = wasBuilding;
   }
-  if (OnIniReadData) OnIniReadData(this, used, section_);
+  FireEvent(OnIniReadData, this, used, section_);
 }
 
 void TZKTSplitterPanel::WriteData() {
@@ -726,7 +727,7 @@ void TZKTSplitterPanel::WriteData() {
     ini->DeleteKey(section_, k + u"Fonts");
     ini->UpdateFile();
   }
-  if (OnIniWriteData) OnIniWriteData(this, used, section_);
+  FireEvent(OnIniWriteData, this, used, section_);
 }
 
 void TZKTSplitterPanel::Loaded() {

@@ -315,7 +315,7 @@ bool TZKTCustomHTMLHintWindow::LinkAt(TPoint point, String& href) const {
 }
 
 void TZKTCustomHTMLHintWindow::MouseMove(vcl::TShiftState shift, int x, int y) {
-  TZKTBaseHintWindow::MouseMove(shift, x, y);
+  if (!Survives([&] { TZKTBaseHintWindow::MouseMove(shift, x, y); })) return;
   if (vcl::Screen == nullptr || !shown_) return;
   String href;
   vcl::Screen->SetCursor(LinkAt({x, y}, href) ? vcl::crHandPoint : saved_cursor_);

@@ -188,8 +188,7 @@ void TZKTFormDisplay::SetActiveFormIndex(int index) {
   if (index == active_index_ || index < -1 || index >= FormCount()) return;
   TCustomForm* next = Forms(index);
   bool cancel = false;
-  if (OnChanging) OnChanging(this, next, cancel);
-  if (cancel) return;
+  if (!FireEvent(OnChanging, this, next, cancel) || cancel) return;
   HideForm(ActiveForm());
   active_index_ = index;
   if (next == nullptr) {
@@ -212,9 +211,11 @@ void TZKTFormDisplay::ShowActiveForm(TCustomForm* form) {
   }
   form->BringToFront();
   form->Show();
+  // The focus moving and the form's OnActivate may free this display.
+  const vcl::TLiveness::TWatch alive = Watch();
   if (auto_focus_ && form->CanFocus()) form->SetFocus();
-  Fire(form->OnActivate, form);
-  Fire(OnChange, this);
+  if (alive) Fire(form->OnActivate, form);
+  if (alive) FireEvent(OnChange, this);
   if (failure) std::rethrow_exception(failure);
 }
 
@@ -257,7 +258,9 @@ void TZKTFormDisplay::AlignControls(vcl::TControl* control, TRect& rect) {
 
 void TZKTFormDisplay::HookForm(TCustomForm* form) {
   form_hook_ = form->AddWindowHook([this, form](TMessage& m, const vcl::TWndMethod& next) {
-    if (OnMessage) OnMessage(this, m);
+    // OnMessage may free this display, and the form with it.
+    const vcl::TLiveness::TWatch formAlive = form->Watch();
+    if (!FireEvent(OnMessage, this, m) || !formAlive) return next(m);
     if (m.Msg == vcl::WM_LBUTTONDOWN && form->CanFocus() && !form->Focused()) form->SetFocus();
     next(m);
   });
@@ -269,7 +272,7 @@ void TZKTFormDisplay::UnhookForm(TCustomForm* form) {
 }
 
 void TZKTFormDisplay::Dispatch(TMessage& message) {
-  TZKTCustomFormDisplay::Dispatch(message);
+  if (!Survives([&] { TZKTCustomFormDisplay::Dispatch(message); })) return;
   switch (message.Msg) {
     case vcl::WM_THEMECHANGED:
     case ZKTM_THEMECHANGED:

@@ -19,7 +19,7 @@ TZKTWndProcComponent::TZKTWndProcComponent(TComponent* owner) : TZKTCustomCompon
 }
 
 TZKTWndProcComponent::~TZKTWndProcComponent() {
-  liveness_.End();
+  EndLiveness();
   TZKTWndProcComponent::UnhookWindow();
 }
 
@@ -62,7 +62,7 @@ void TZKTWndProcComponent::HookWindow() {
   // The chain may outlive this component when its owner goes first; the entry then only
   // passes messages on.
   hook_id_ = control->AddWindowHook(
-      [this, alive = liveness_.Watch()](TMessage& message, const vcl::TWndMethod& next) {
+      [this, alive = Watch()](TMessage& message, const vcl::TWndMethod& next) {
         if (alive)
           RunHook(message, next);
         else
@@ -83,8 +83,8 @@ void TZKTWndProcComponent::HookApplication() {
   if (main == nullptr || AppHooked()) return;
   app_form_ = main;
   main->FreeNotification(this);
-  app_hook_id_ = main->AddWindowHook(
-      [this, alive = liveness_.Watch()](TMessage& message, const vcl::TWndMethod& next) {
+  app_hook_id_ =
+      main->AddWindowHook([this, alive = Watch()](TMessage& message, const vcl::TWndMethod& next) {
         if (alive && AppHook(message)) return;
         next(message);
       });
@@ -118,7 +118,7 @@ void TZKTWndProcComponent::RunHook(TMessage& message, const vcl::TWndMethod& nex
   // application knows its main form: the application's hook follows once it does.
   if (handle_app_ && !AppHooked()) HookApplication();
   // A handler may free this component while the message is on its way.
-  const vcl::TLiveness::TWatch alive = liveness_.Watch();
+  const vcl::TLiveness::TWatch alive = Watch();
   const vcl::TWndMethod* const outer = next_;
   next_ = &next;
   try {

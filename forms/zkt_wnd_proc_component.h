@@ -97,8 +97,6 @@ class TZKTWndProcComponent : public TZKTCustomComponent {
   vcl::TWindowHookId app_hook_id_ = 0;
   // The rest of the chain for the message being handled now.
   const vcl::TWndMethod* next_ = nullptr;
-  // Cleared when this component is gone, for a hook that is still on its way out.
-  vcl::TLiveness liveness_;
 };
 
 }  // namespace zkt

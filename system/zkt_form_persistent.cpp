@@ -226,7 +226,7 @@ void TZKTFormPersistent::SetIniString(const String& value) {
 
 void TZKTFormPersistent::NoRestoreData() {
   ++no_restore_fired_;
-  if (OnNoRestoreData) OnNoRestoreData(this);
+  FireEvent(OnNoRestoreData, this);
 }
 
 void TZKTFormPersistent::ReadState() {
@@ -364,7 +364,7 @@ void TZKTFormPersistent::WndProc(vcl::TMessage& message) {
       int posX = Effective(kMaxPosX), posY = Effective(kMaxPosY);
       CallPreviousWndProc(message);
       if (OnTrackInfo) {
-        OnTrackInfo(this, maxW, maxH, minW, minH);
+        if (!FireEvent(OnTrackInfo, this, maxW, maxH, minW, minH)) return;
       } else {
         if (maxW > 0) info->ptMaxTrackSize.X = maxW;
         if (maxH > 0) info->ptMaxTrackSize.Y = maxH;
@@ -372,7 +372,7 @@ void TZKTFormPersistent::WndProc(vcl::TMessage& message) {
         if (minH > 0) info->ptMinTrackSize.Y = minH;
       }
       if (OnMaximizeInfo) {
-        OnMaximizeInfo(this, width, height, posX, posY);
+        if (!FireEvent(OnMaximizeInfo, this, width, height, posX, posY)) return;
       } else {
         if (width > 0) info->ptMaxSize.X = width;
         if (height > 0) info->ptMaxSize.Y = height;
@@ -385,7 +385,7 @@ void TZKTFormPersistent::WndProc(vcl::TMessage& message) {
     case vcl::WM_WINDOWPOSCHANGING:
       if (OnMoving) {
         bool canMove = true;
-        OnMoving(this, canMove);
+        if (!FireEvent(OnMoving, this, canMove)) return;
         auto* pos = reinterpret_cast<vcl::TWindowPos*>(message.LParam);
         if (!canMove && pos != nullptr)
           pos->NewBounds =
@@ -396,25 +396,25 @@ void TZKTFormPersistent::WndProc(vcl::TMessage& message) {
     case kDisplayChange:
       CallPreviousWndProc(message);
       ApplySizeLimits();
-      if (OnDisplayChange) OnDisplayChange(this);
+      FireEvent(OnDisplayChange, this);
       return;
     case vcl::WM_MOVE:
       CallPreviousWndProc(message);
       NoteNormalBounds();
-      if (OnMove) OnMove(this);
+      FireEvent(OnMove, this);
       return;
     case vcl::WM_SIZE:
       CallPreviousWndProc(message);
       NoteNormalBounds();
-      if (OnSize) OnSize(this);
+      FireEvent(OnSize, this);
       return;
     case vcl::WM_SYSCOLORCHANGE:
       CallPreviousWndProc(message);
-      if (OnSysColorChange) OnSysColorChange(this);
+      FireEvent(OnSysColorChange, this);
       return;
     case kFontChange:
       CallPreviousWndProc(message);
-      if (OnFontChange) OnFontChange(this);
+      FireEvent(OnFontChange, this);
       return;
     default:
       break;

@@ -30,6 +30,7 @@ TComponent::TComponent(TComponent* owner) {
 }
 
 TComponent::~TComponent() {
+  liveness_.End();
   Destroying();
   while (!free_notifies_.empty()) {
     TComponent* other = free_notifies_.back();

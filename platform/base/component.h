@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/base/liveness.h"
 #include "platform/base/object.h"
 #include "platform/base/set.h"
 
@@ -88,6 +89,10 @@ class TComponent : public TPersistent {
   void SetEventMethodName(StringView event, StringView method);
   String EventMethodName(StringView event) const;
 
+  // Taken before a call out to a handler or a message; false afterwards once this component
+  // was freed meanwhile (or its destructor has begun: see EndLiveness).
+  TLiveness::TWatch Watch() const { return liveness_.Watch(); }
+
  protected:
   // Hears of components inserted into or removed from this one's ownership and of
   // free-notified components going away; passes the news on to the owned components.
@@ -97,6 +102,30 @@ class TComponent : public TPersistent {
   void SetComponentState(TComponentState state) { state_ = state; }
   void SetComponentStyle(TComponentStyle style) { style_ = style; }
   virtual void ValidateRename(TComponent* component, StringView current, StringView next) const;
+
+  // Calls an event handler, when one is set, and answers whether this component outlived it:
+  // a handler may free its sender, so every step after a call out reads
+  // `if (!FireEvent(on_click_, this)) return;`. The handler runs from a copy, so freeing the
+  // slot with its component leaves the running handler intact.
+  template <class Handler, class... Args>
+  bool FireEvent(const Handler& handler, Args&&... args) {
+    if (!handler) return true;
+    const TLiveness::TWatch alive = liveness_.Watch();
+    const Handler running = handler;
+    running(std::forward<Args>(args)...);
+    return static_cast<bool>(alive);
+  }
+  // Runs a step that may call out, such as an inherited method firing an event, and answers
+  // whether this component outlived it: `if (!Survives([&] { TBase::DoEnter(); })) return;`.
+  template <class Step>
+  bool Survives(Step&& step) {
+    const TLiveness::TWatch alive = liveness_.Watch();
+    std::forward<Step>(step)();
+    return static_cast<bool>(alive);
+  }
+  // Makes every watch read false from now on; a destructor whose own clean-up calls out
+  // calls it first, so the steps after those calls see the component as gone.
+  void EndLiveness() { liveness_.End(); }
 
  private:
   void Insert(TComponent* component);
@@ -114,6 +143,7 @@ class TComponent : public TPersistent {
   TComponentStyle style_{csInheritable};
   std::vector<std::pair<String, String>> event_methods_;
   intptr_t tag_ = 0;
+  TLiveness liveness_;
 };
 
 bool IsValidIdent(StringView ident);

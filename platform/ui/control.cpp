@@ -113,7 +113,7 @@ void TControl::SetBoundsFields(const TRect& r) {
 
 bool TControl::CanResize(int& newWidth, int& newHeight) {
   bool resize = true;
-  if (OnCanResize) OnCanResize(this, newWidth, newHeight, resize);
+  FireEvent(OnCanResize, this, newWidth, newHeight, resize);
   return resize;
 }
 
@@ -128,7 +128,7 @@ void TControl::ApplyConstraints(int& newWidth, int& newHeight) {
 }
 
 void TControl::ConstrainedResize(int& minWidth, int& minHeight, int& maxWidth, int& maxHeight) {
-  if (OnConstrainedResize) OnConstrainedResize(this, minWidth, minHeight, maxWidth, maxHeight);
+  FireEvent(OnConstrainedResize, this, minWidth, minHeight, maxWidth, maxHeight);
 }
 
 void TControl::ConstraintsChanged() {
@@ -429,7 +429,12 @@ void TControl::Perform(TMessage& message) {
 
 void TControl::DeliverMessage(TMessage& message) {
   const TWndMethod target = windowProc_;
-  hooks_.Deliver(message, target);
+  if (hooks_.Empty()) return target(message);
+  // A hook's handler may free this control; the message then ends with the hooks before it.
+  const TLiveness::TWatch alive = Watch();
+  hooks_.Deliver(message, [&alive, &target](TMessage& m) {
+    if (alive) target(m);
+  });
 }
 
 void TControl::WndProc(TMessage& message) {
@@ -473,7 +478,7 @@ void TControl::Dispatch(TMessage& message) {
     case WM_LBUTTONUP:
       return HandleMouseButton(message, mbLeft, false, false);
     case WM_RBUTTONUP:
-      HandleMouseButton(message, mbRight, false, false);
+      if (!Survives([&] { HandleMouseButton(message, mbRight, false, false); })) return;
       if (!dynamic_cast<TWinControl*>(this)) {
         const TPoint screen = ClientToScreen(LParamToPoint(message.LParam));
         Perform(WM_CONTEXTMENU, 0, PointToLParam(screen));
@@ -498,10 +503,10 @@ void TControl::Dispatch(TMessage& message) {
       message.Result = HTCLIENT;
       return;
     case CM_MOUSEENTER:
-      if (OnMouseEnter) OnMouseEnter(this);
+      FireEvent(OnMouseEnter, this);
       return;
     case CM_MOUSELEAVE:
-      if (OnMouseLeave) OnMouseLeave(this);
+      FireEvent(OnMouseLeave, this);
       return;
     case CM_ENABLEDCHANGED:
     case CM_TEXTCHANGED:
@@ -539,7 +544,9 @@ void TControl::Dispatch(TMessage& message) {
 
 // ---- Mouse ----
 
+// Every step after a call out checks that the handlers left this control alive.
 void TControl::HandleMouseButton(TMessage& message, TMouseButton button, bool down, bool dbl) {
+  const TLiveness::TWatch alive = Watch();
   const TPoint p = LParamToPoint(message.LParam);
   TShiftState shift = MouseKeysToShiftState(message.WParam);
   if (KeyboardStateToShiftState().Contains(ssAlt)) shift << ssAlt;
@@ -552,6 +559,7 @@ void TControl::HandleMouseButton(TMessage& message, TMouseButton button, bool do
           DblClick();
         else
           controlState_ << csClicked;
+        if (!alive) return;
       }
       controlState_ << csLButtonDown;
     }
@@ -564,6 +572,7 @@ void TControl::HandleMouseButton(TMessage& message, TMouseButton button, bool do
     if (controlState_.Contains(csClicked)) {
       controlState_ >> csClicked;
       if (ClientRect().Contains(p)) Click();
+      if (!alive) return;
     }
   }
   MouseUp(button, shift, p.X, p.Y);
@@ -571,26 +580,27 @@ void TControl::HandleMouseButton(TMessage& message, TMouseButton button, bool do
 
 void TControl::HandleMouseMove(TMessage& message) {
   const TPoint p = LParamToPoint(message.LParam);
-  if (Application) Application->HintMouseMessage(this, message);
+  if (Application && !Survives([&] { Application->HintMouseMessage(this, message); })) return;
   MouseMove(MouseKeysToShiftState(message.WParam), p.X, p.Y);
 }
 
 void TControl::HandleMouseWheel(TMessage& message) {
   TShiftState shift = MouseKeysToShiftState(LoWord(message.WParam));
   const int delta = static_cast<int16_t>(HiWord(message.WParam));
+  const TLiveness::TWatch alive = Watch();
   if (DoMouseWheel(shift, delta, LParamToPoint(message.LParam))) {
     message.Result = 1;
     return;
   }
-  DefaultHandler(message);
+  if (alive) DefaultHandler(message);
 }
 
 bool TControl::DoMouseWheel(TShiftState shift, int wheelDelta, TPoint mousePos) {
   bool handled = false;
-  if (OnMouseWheel) OnMouseWheel(this, shift, wheelDelta, mousePos, handled);
-  if (handled) return true;
-  if (wheelDelta < 0 && OnMouseWheelDown) OnMouseWheelDown(this, shift, mousePos, handled);
-  if (wheelDelta > 0 && OnMouseWheelUp) OnMouseWheelUp(this, shift, mousePos, handled);
+  // A handler that frees this control counts as having handled the wheel.
+  if (!FireEvent(OnMouseWheel, this, shift, wheelDelta, mousePos, handled) || handled) return true;
+  if (wheelDelta < 0 && !FireEvent(OnMouseWheelDown, this, shift, mousePos, handled)) return true;
+  if (wheelDelta > 0 && !FireEvent(OnMouseWheelUp, this, shift, mousePos, handled)) return true;
   return handled;
 }
 
@@ -599,7 +609,10 @@ void TControl::HandleContextMenu(TMessage& message) {
   // From the keyboard (-1, -1): the menu opens at the control's centre.
   if (screen.X == -1 && screen.Y == -1) screen = ClientToScreen({width_ / 2, height_ / 2});
   bool handled = false;
-  DoContextPopup(ScreenToClient(screen), handled);
+  if (!Survives([&] { DoContextPopup(ScreenToClient(screen), handled); })) {
+    message.Result = 1;
+    return;
+  }
   if (!handled && popupMenu_) {
     popupMenu_->SetPopupComponent(this);
     popupMenu_->Popup(screen.X, screen.Y);
@@ -613,7 +626,7 @@ void TControl::HandleContextMenu(TMessage& message) {
 }
 
 void TControl::DoContextPopup(TPoint mousePos, bool& handled) {
-  if (OnContextPopup) OnContextPopup(this, mousePos, handled);
+  FireEvent(OnContextPopup, this, mousePos, handled);
 }
 
 void TControl::CancelMouseMode() {
@@ -631,27 +644,27 @@ void TControl::SetMouseCapture(bool value) {
 }
 
 void TControl::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
-  if (OnMouseDown) OnMouseDown(this, button, shift, x, y);
+  FireEvent(OnMouseDown, this, button, shift, x, y);
 }
 
 void TControl::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
-  if (OnMouseUp) OnMouseUp(this, button, shift, x, y);
+  FireEvent(OnMouseUp, this, button, shift, x, y);
 }
 
 void TControl::MouseMove(TShiftState shift, int x, int y) {
-  if (OnMouseMove) OnMouseMove(this, shift, x, y);
+  FireEvent(OnMouseMove, this, shift, x, y);
 }
 
 void TControl::Click() {
-  if (OnClick) OnClick(this);
+  FireEvent(OnClick, this);
 }
 
 void TControl::DblClick() {
-  if (OnDblClick) OnDblClick(this);
+  FireEvent(OnDblClick, this);
 }
 
 void TControl::Resize() {
-  if (OnResize) OnResize(this);
+  FireEvent(OnResize, this);
 }
 
 // ---- Free functions ----

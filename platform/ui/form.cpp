@@ -350,18 +350,22 @@ void TCustomForm::SetFocusedControl(TWinControl* control) {
   TWinControl* old = focusedControl_;
   if (old == control) return;
   focusedControl_ = control;
-  // Up from the old control to the first parent that holds the new one, then down.
+  // Up from the old control to the first parent that holds the new one, then down. A handler
+  // on the way may free this form or a control of the path: the walk then stops.
+  const TLiveness::TWatch alive = Watch();
   TWinControl* common = old;
   while (common && !common->ContainsControl(control)) {
+    TWinControl* parent = common->Parent();
+    const TLiveness::TWatch parentAlive = parent != nullptr ? parent->Watch() : Watch();
     common->Perform(CM_EXIT);
-    if (focusedControl_ != control) return;
-    common = common->Parent();
+    if (!alive || !parentAlive || focusedControl_ != control) return;
+    common = parent;
   }
   std::vector<TWinControl*> path;
   for (TWinControl* c = control; c && c != common; c = c->Parent()) path.push_back(c);
   for (auto it = path.rbegin(); it != path.rend(); ++it) {
     (*it)->Perform(CM_ENTER);
-    if (focusedControl_ != control) return;
+    if (!alive || focusedControl_ != control) return;
   }
   Perform(CM_FOCUSCHANGED, 0, reinterpret_cast<LPARAM>(control));
   if (Screen) Screen->ActiveControlChanged();

@@ -247,19 +247,20 @@ void THeaderControl::DrawSection(THeaderSection* section, const TRect& rect, boo
 }
 
 void THeaderControl::SectionResize(THeaderSection* section) {
-  if (OnSectionResize) OnSectionResize(this, section);
+  FireEvent(OnSectionResize, this, section);
 }
 
 void THeaderControl::SectionClick(THeaderSection* section) {
-  if (OnSectionClick) OnSectionClick(this, section);
+  FireEvent(OnSectionClick, this, section);
 }
 
 void THeaderControl::SectionTrack(THeaderSection* section, int width, TSectionTrackState state) {
-  if (OnSectionTrack) OnSectionTrack(this, section, width, state);
+  FireEvent(OnSectionTrack, this, section, width, state);
 }
 
+// A handler may free this header: each step after one checks.
 void THeaderControl::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
-  TCustomControl::MouseDown(button, shift, x, y);
+  if (!Survives([&] { TCustomControl::MouseDown(button, shift, x, y); })) return;
   if (button != mbLeft) return;
   SetMouseCapture(true);
   if (const int divider = DividerAt(x); divider >= 0) {
@@ -275,7 +276,7 @@ void THeaderControl::MouseDown(TMouseButton button, TShiftState shift, int x, in
 }
 
 void THeaderControl::MouseMove(TShiftState shift, int x, int y) {
-  TCustomControl::MouseMove(shift, x, y);
+  if (!Survives([&] { TCustomControl::MouseMove(shift, x, y); })) return;
   if (tracking_ >= 0 && tracking_ < sections_->Count()) {
     THeaderSection* s = sections_->Items(tracking_);
     s->SetWidth(x - trackOffset_ - s->Left());
@@ -294,15 +295,17 @@ void THeaderControl::MouseUp(TMouseButton button, TShiftState shift, int x, int 
     tracking_ = -1;
     if (index < sections_->Count()) {
       THeaderSection* s = sections_->Items(index);
-      SectionTrack(s, s->width_, tsTrackEnd);
-      SectionResize(s);
+      if (!Survives([&] { SectionTrack(s, s->width_, tsTrackEnd); })) return;
+      if (index < sections_->Count() && !Survives([&] { SectionResize(sections_->Items(index)); }))
+        return;
     }
   } else if (pressed_ >= 0) {
     const int index = pressed_;
     pressed_ = -1;
     Invalidate();
-    if (index < sections_->Count() && SectionAt(x) == index && y >= 0 && y < Height())
-      SectionClick(sections_->Items(index));
+    if (index < sections_->Count() && SectionAt(x) == index && y >= 0 && y < Height() &&
+        !Survives([&] { SectionClick(sections_->Items(index)); }))
+      return;
   }
   TCustomControl::MouseUp(button, shift, x, y);
 }

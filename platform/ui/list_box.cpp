@@ -292,7 +292,7 @@ void TCustomListBox::DrawItem(int index, const TRect& rect, TOwnerDrawState stat
 }
 
 void TCustomListBox::SelectionChanged() {
-  if (OnSelect) OnSelect(this);
+  FireEvent(OnSelect, this);
 }
 
 void TCustomListBox::SelectRange(int from, int to) {
@@ -334,11 +334,12 @@ void TCustomListBox::MoveTo(int index, TShiftState shift, bool byMouse) {
 
 void TCustomListBox::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
   if (button == mbLeft) {
-    if (CanFocus() && !Focused()) SetFocus();
+    // The focus arriving may run a handler that frees this list.
+    if (CanFocus() && !Focused() && !Survives([this] { SetFocus(); })) return;
     const int index = ItemAtPos({x, y}, true);
     if (index >= 0) {
       selecting_ = true;
-      MoveTo(index, shift, true);
+      if (!Survives([&] { MoveTo(index, shift, true); })) return;
     }
   }
   TCustomControl::MouseDown(button, shift, x, y);
@@ -347,8 +348,10 @@ void TCustomListBox::MouseDown(TMouseButton button, TShiftState shift, int x, in
 void TCustomListBox::MouseMove(TShiftState shift, int x, int y) {
   if (selecting_ && (!multiSelect_ || extendedSelect_)) {
     const int index = ItemAtPos({x, std::clamp(y, 0, std::max(ClientHeight() - 1, 0))}, true);
-    if (index >= 0 && index != itemIndex_)
-      MoveTo(index, multiSelect_ ? shift + TShiftState{ssShift} : shift, false);
+    if (index >= 0 && index != itemIndex_ && !Survives([&] {
+          MoveTo(index, multiSelect_ ? shift + TShiftState{ssShift} : shift, false);
+        }))
+      return;
   }
   TCustomControl::MouseMove(shift, x, y);
 }
@@ -359,7 +362,7 @@ void TCustomListBox::MouseUp(TMouseButton button, TShiftState shift, int x, int 
 }
 
 void TCustomListBox::KeyDown(uint16_t& key, TShiftState shift) {
-  TCustomControl::KeyDown(key, shift);
+  if (!Survives([&] { TCustomControl::KeyDown(key, shift); })) return;
   const int page = VisibleLines();
   const int current = itemIndex_;
   int target;

@@ -438,16 +438,17 @@ void TWinControl::Dispatch(TMessage& message) {
     case CN_SYSCHAR:
       HandleDialogChar(message, false);
       return;
+    // A key handler may free this control; the key then counts as used.
     case WM_KEYDOWN:
     case WM_SYSKEYDOWN:
-      if (DoKeyDown(message)) return;
+      if (bool used = false; !Survives([&] { used = DoKeyDown(message); }) || used) return;
       break;
     case WM_KEYUP:
     case WM_SYSKEYUP:
-      if (DoKeyUp(message)) return;
+      if (bool used = false; !Survives([&] { used = DoKeyUp(message); }) || used) return;
       break;
     case WM_CHAR:
-      if (DoKeyPress(message)) return;
+      if (bool used = false; !Survives([&] { used = DoKeyPress(message); }) || used) return;
       break;
     default:
       break;

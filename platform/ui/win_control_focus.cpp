@@ -141,11 +141,11 @@ void TWinControl::SetParentBackground(bool value) {
 }
 
 void TWinControl::DoEnter() {
-  if (OnEnter) OnEnter(this);
+  FireEvent(OnEnter, this);
 }
 
 void TWinControl::DoExit() {
-  if (OnExit) OnExit(this);
+  FireEvent(OnExit, this);
 }
 
 // ---- Keys ----
@@ -191,7 +191,10 @@ void TWinControl::HandleDialogChar(TMessage& message, bool plainChar) {
 
 bool TWinControl::DoKeyDown(TMessage& message) {
   TCustomForm* form = GetParentForm(this);
-  if (form && form != this && form->KeyPreview() && form->DoKeyDown(message)) return true;
+  // The form's handler may free this control: the key then counts as used.
+  if (bool used = false; form && form != this && form->KeyPreview() &&
+                         (!Survives([&] { used = form->DoKeyDown(message); }) || used))
+    return true;
   auto key = static_cast<uint16_t>(message.WParam);
   KeyDown(key, KeyDataToShiftState(message.LParam));
   message.WParam = key;
@@ -200,7 +203,10 @@ bool TWinControl::DoKeyDown(TMessage& message) {
 
 bool TWinControl::DoKeyUp(TMessage& message) {
   TCustomForm* form = GetParentForm(this);
-  if (form && form != this && form->KeyPreview() && form->DoKeyUp(message)) return true;
+  // The form's handler may free this control: the key then counts as used.
+  if (bool used = false; form && form != this && form->KeyPreview() &&
+                         (!Survives([&] { used = form->DoKeyUp(message); }) || used))
+    return true;
   auto key = static_cast<uint16_t>(message.WParam);
   KeyUp(key, KeyDataToShiftState(message.LParam));
   message.WParam = key;
@@ -209,7 +215,10 @@ bool TWinControl::DoKeyUp(TMessage& message) {
 
 bool TWinControl::DoKeyPress(TMessage& message) {
   TCustomForm* form = GetParentForm(this);
-  if (form && form != this && form->KeyPreview() && form->DoKeyPress(message)) return true;
+  // The form's handler may free this control: the key then counts as used.
+  if (bool used = false; form && form != this && form->KeyPreview() &&
+                         (!Survives([&] { used = form->DoKeyPress(message); }) || used))
+    return true;
   auto ch = static_cast<char16_t>(message.WParam);
   KeyPress(ch);
   message.WParam = ch;
@@ -217,15 +226,15 @@ bool TWinControl::DoKeyPress(TMessage& message) {
 }
 
 void TWinControl::KeyDown(uint16_t& key, TShiftState shift) {
-  if (OnKeyDown) OnKeyDown(this, key, shift);
+  FireEvent(OnKeyDown, this, key, shift);
 }
 
 void TWinControl::KeyUp(uint16_t& key, TShiftState shift) {
-  if (OnKeyUp) OnKeyUp(this, key, shift);
+  FireEvent(OnKeyUp, this, key, shift);
 }
 
 void TWinControl::KeyPress(char16_t& key) {
-  if (OnKeyPress) OnKeyPress(this, key);
+  FireEvent(OnKeyPress, this, key);
 }
 
 }  // namespace vcl
