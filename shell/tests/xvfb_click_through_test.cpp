@@ -1,10 +1,12 @@
 // Panoshow on a private X server, driven by real pointer input through the server: the Demos
 // button, then each section's button and its first item. After each item what the server shows
-// of the bar and the page equals what the same clicks draw on the virtual screen in this process.
+// of the bar and the page equals what the same clicks draw on the virtual screen in this process,
+// on 24-bit, 16-bit and 30-bit screens alike (each channel as far as its bits go).
 
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <bit>
 #include <chrono>
 #include <string>
 #include <thread>
@@ -52,6 +54,19 @@ Window MainWindow(Display* display, int width, int height) {
   return found;
 }
 
+// Whether a pixel of the visual shows ours in every channel, as far as the channel's bits go.
+bool Shows(const Visual& visual, unsigned long shown, vcl::TPixel expected) {
+  const unsigned long masks[3] = {visual.red_mask, visual.green_mask, visual.blue_mask};
+  for (int c = 0; c < 3; ++c) {
+    const int bits = std::popcount(masks[c]);
+    const int kept = std::min(bits, 8);
+    const unsigned long value = (shown & masks[c]) >> std::countr_zero(masks[c]);
+    if ((value >> (bits - kept)) != (((expected >> (16 - 8 * c)) & 0xFF) >> (8 - kept)))
+      return false;
+  }
+  return true;
+}
+
 // Pixels of the screen rectangle area that differ between the window on the X server and the
 // picture, -1 when unreadable.
 int DifferingPixels(Display* display, Window window, const vcl::TBitmap& screen,
@@ -65,8 +80,8 @@ int DifferingPixels(Display* display, Window window, const vcl::TBitmap& screen,
   for (int y = area.Top - a.y; y < area.Bottom - a.y; ++y) {
     const vcl::TPixel* expected = screen.ScanLine(a.y + y) + a.x;
     for (int x = area.Left - a.x; x < area.Right - a.x; ++x) {
-      const unsigned long shown = XGetPixel(image, x, y) & 0xFFFFFF;
-      if (shown == (expected[x] & 0xFFFFFF)) continue;
+      const unsigned long shown = XGetPixel(image, x, y);
+      if (Shows(*a.visual, shown, expected[x])) continue;
       if (differing++ == 0)
         first = "at " + std::to_string(x) + "," + std::to_string(y) + ": shown " +
                 std::to_string(shown) + ", expected " + std::to_string(expected[x] & 0xFFFFFF);
@@ -76,7 +91,8 @@ int DifferingPixels(Display* display, Window window, const vcl::TBitmap& screen,
   return differing;
 }
 
-class XvfbClickThroughTest : public ::testing::Test {
+// The screen's depth.
+class XvfbClickThroughTest : public ::testing::TestWithParam<int> {
  protected:
   void SetUp() override {
     session_.Headless()->Backend().OnWait = [this](int timeoutMs) {
@@ -127,9 +143,9 @@ class XvfbClickThroughTest : public ::testing::Test {
   TfrmControlCenter* center_ = nullptr;
 };
 
-TEST_F(XvfbClickThroughTest, EachSectionsFirstItemLooksTheSameOnTheXServer) {
+TEST_P(XvfbClickThroughTest, EachSectionsFirstItemLooksTheSameOnTheXServer) {
   if (!vcl::TVirtualXServer::Installed()) GTEST_SKIP() << "Xvfb is not installed";
-  vcl::TVirtualXServer server;
+  vcl::TVirtualXServer server(1280, 1024, GetParam());
   ASSERT_NE(server.Connection(), nullptr);
   Display* display = server.Connection();
   vcl::TProcessGuard panoshow({"env", "DISPLAY=" + server.Name(), PANOSHOW_PATH});
@@ -184,6 +200,8 @@ TEST_F(XvfbClickThroughTest, EachSectionsFirstItemLooksTheSameOnTheXServer) {
   ASSERT_TRUE(panoshow->WaitFor(60000)) << "Exit did not end panoshow";
   EXPECT_EQ(panoshow->ExitCode(), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Depths, XvfbClickThroughTest, ::testing::Values(24, 16, 30));
 
 }  // namespace
 }  // namespace panoshow
