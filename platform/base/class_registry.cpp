@@ -41,4 +41,11 @@ const TClassInfo& FindClass(StringView name) {
   return *cls;
 }
 
+std::vector<const TClassInfo*> RegisteredClasses() {
+  std::vector<const TClassInfo*> classes;
+  classes.reserve(Registry().size());
+  for (const auto& [name, cls] : Registry()) classes.push_back(cls);
+  return classes;
+}
+
 }  // namespace vcl

@@ -2,6 +2,7 @@
 // The process-wide registry of classes that form files may name. Used from the UI thread.
 
 #include <initializer_list>
+#include <vector>
 
 #include "platform/base/object.h"
 
@@ -21,5 +22,7 @@ void UnRegisterClass(const TClassInfo& cls);
 // EClassNotFound.
 const TClassInfo* GetClass(StringView name);
 const TClassInfo& FindClass(StringView name);
+// Every class registered now, in order of name.
+std::vector<const TClassInfo*> RegisteredClasses();
 
 }  // namespace vcl

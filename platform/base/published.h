@@ -80,6 +80,9 @@ struct TPropInfo {
   std::function<bool(const TObject&)> EventAssigned;
   // Takes a std::function of EventType in handler (empty: clears the event).
   std::function<void(TObject&, const std::any& handler)> SetEvent;
+  // A handler of EventType, for SetEvent, that runs action whatever the event passes and
+  // answers its result type's default: lets tools bind any event without knowing its type.
+  std::function<std::any(std::function<void()> action)> MakeHandler;
 };
 
 // A method a form offers by name: Bind makes a handler of EventType calling it on root.
@@ -299,6 +302,12 @@ class TPublisher {
     };
     info.SetEvent = [put](TObject& o, const std::any& handler) {
       std::invoke(put, detail::As<T>(o), handler.has_value() ? std::any_cast<E>(handler) : E());
+    };
+    info.MakeHandler = [](std::function<void()> action) -> std::any {
+      return E([action = std::move(action)](auto&&...) -> typename E::result_type {
+        action();
+        if constexpr (!std::is_void_v<typename E::result_type>) return {};
+      });
     };
   }
 
