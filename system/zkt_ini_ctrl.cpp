@@ -596,12 +596,15 @@ void TZKTIniCtrl::ReadStringsExt(const String& section, const String& identPrefi
   const String mapped = GetSectionName(section);
   strings.BeginUpdate();
   strings.Clear();
-  for (int n = 0; n < ListCount(count); ++n) {
-    const std::optional<String> stored = ReadRaw(mapped, CounterIdent(identPrefix, n));
-    const String value = stored ? Decode(*stored, String()) : String();
-    if (value.empty()) break;
-    strings.Add(value);
-  }
+  // One reading of the file (or one registry transaction) for the whole list.
+  Batched([&] {
+    for (int n = 0; n < ListCount(count); ++n) {
+      const std::optional<String> stored = ReadRaw(mapped, CounterIdent(identPrefix, n));
+      const String value = stored ? Decode(*stored, String()) : String();
+      if (value.empty()) break;
+      strings.Add(value);
+    }
+  });
   strings.EndUpdate();
 }
 
