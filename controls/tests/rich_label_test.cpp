@@ -159,6 +159,19 @@ TEST_F(RichLabelTest, MarkupLinksNeedAShortTextAndSomethingBeforeThem) {
   EXPECT_EQ(label->Links().Count(), 1);
 }
 
+TEST_F(RichLabelTest, AHyperlinkFieldOfAWordProcessorIsALink) {
+  auto* label = Make<TZKTCustomRichLabel>(
+      vcl::Bounds(0, 0, 500, 100),
+      R"({\rtf1 see {\field{\*\fldinst{HYPERLINK "https://example.org/licence"}})"
+      R"({\fldrslt{\ul the licence}}} or {\field{\*\fldinst HYPERLINK \\l "terms"}{\fldrslt terms}}})");
+  ASSERT_EQ(label->Links().Count(), 2);
+  EXPECT_EQ(label->Links().Link(0)->LinkAddress(), u"https://example.org/licence");
+  EXPECT_FALSE(label->Links().Link(0)->LinkType());
+  EXPECT_EQ(label->Links().Link(1)->LinkAddress(), u"terms");
+  EXPECT_TRUE(label->Links().Link(1)->LinkType());
+  EXPECT_EQ(label->LinkAtPos(2 + 4 * 8 + 1, 5), 0);  // the first letter of "the licence"
+}
+
 TEST_F(RichLabelTest, ARightClickWithAHandlerFiresItAndShowsNoMenu) {
   auto* label = Make<TZKTCustomRichLabel>(vcl::Bounds(0, 0, 300, 100), R"({\rtf1 go www.x.org})");
   std::vector<std::pair<String, vcl::TMouseButton>> clicks;
