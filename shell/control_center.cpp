@@ -31,6 +31,7 @@ VCL_PUBLISH(TfrmControlCenter, p) {
   p.Method(u"FormCreate", &TfrmControlCenter::FormCreate);
   p.Method(u"buttonbarItemClick", &TfrmControlCenter::buttonbarItemClick);
   p.Method(u"btnClick", &TfrmControlCenter::btnClick);
+  p.Method(u"btnLookClick", &TfrmControlCenter::btnLookClick);
   p.Method(u"hpanelOpenFixed", &TfrmControlCenter::hpanelOpenFixed);
 }
 
@@ -80,6 +81,7 @@ void TfrmControlCenter::Loaded() {
   vcl::TForm::Loaded();
   toppanel = Child<zkt::TZKTBackPanel>(*this, u"toppanel");
   btnView = Child<zkt::TZKTSpeedButton>(*this, u"btnView");
+  btnLook = Child<zkt::TZKTSpeedButton>(*this, u"btnLook");
   ZKTHeader = Child<zkt::TZKTHeader>(*this, u"ZKTHeader");
   minipic = Child<zkt::TZKTLImage>(*this, u"minipic");
   info = Child<zkt::TZKTSimpleLabel>(*this, u"info");
@@ -121,6 +123,7 @@ void TfrmControlCenter::FormCreate(TObject*) {
     if (ZKTHint) ZKTHint->SetName(u"ZKTHint");
   }
   ApplyDisplayLooks(kScreenBitsPerPixel, vcl::ThemeServices().Enabled());
+  btnLook->SetPressed(vcl::ThemeServices().Enabled());
   buttonbarItemClick(nullptr, kTopPageSection, 10);
 }
 
@@ -258,6 +261,14 @@ void TfrmControlCenter::btnClick(TObject* sender) {
   } else if (tag == 999) {
     Close();
   }
+}
+
+// The look is the program's theme setting, so the shown demo changes at once and every demo
+// shown later starts in the same look.
+void TfrmControlCenter::btnLookClick(TObject*) {
+  const bool themed = btnLook->Pressed();
+  vcl::ThemeServices().SetEnabled(themed);
+  ApplyDisplayLooks(kScreenBitsPerPixel, themed);
 }
 
 void TfrmControlCenter::EnableViewMode() {

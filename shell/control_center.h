@@ -29,6 +29,8 @@ class TfrmControlCenter : public vcl::TForm {
 
   zkt::TZKTBackPanel* toppanel = nullptr;
   zkt::TZKTSpeedButton* btnView = nullptr;
+  // Switches the demos, and every demo shown after, between the classic and the themed look.
+  zkt::TZKTSpeedButton* btnLook = nullptr;
   zkt::TZKTHeader* ZKTHeader = nullptr;
   zkt::TZKTLImage* minipic = nullptr;
   zkt::TZKTSimpleLabel* info = nullptr;
@@ -41,6 +43,7 @@ class TfrmControlCenter : public vcl::TForm {
   void FormCreate(vcl::TObject* sender);
   void buttonbarItemClick(vcl::TObject* sender, int section, int index);
   void btnClick(vcl::TObject* sender);
+  void btnLookClick(vcl::TObject* sender);
   void EnableViewMode();
   void hpanelOpenFixed(vcl::TObject* sender);
 

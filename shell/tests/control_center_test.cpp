@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -31,6 +32,7 @@
 #include "platform/os/clock.h"
 #include "platform/os/shell_execute.h"
 #include "platform/ui/screen.h"
+#include "platform/ui/themes/theme_services.h"
 #include "platform/ui/tree_view.h"
 #include "platform/ui/window_system.h"
 #include "shell/d_component_data.h"
@@ -443,6 +445,46 @@ TEST_F(ControlCenterTest, DisplaysOfFewColoursOrWithThemesGoWithoutTheTopPicture
   center_->ApplyDisplayLooks(32, false);
   EXPECT_NE(center_->toppanel->ImageList(), nullptr);
   EXPECT_EQ(center_->TopButton(10)->ButtonStyle(), zkt::ubsExplorerColored);
+}
+
+TEST_F(ControlCenterTest, TheLookSwitchTurnsTheShownDemoAndTheNextThemedAndBack) {
+  const auto sections = BarSections();
+  const auto item = [&](const char16_t* caption) {
+    const auto& items = sections[1].Items;
+    for (size_t i = 0; i < items.size(); ++i)
+      if (items[i].Caption == caption) return static_cast<int>(i);
+    return -1;
+  };
+  const auto shown = [&] {
+    Pump();
+    return session_.Headless()->Backend().CaptureWindow(Hosted()->Handle());
+  };
+  const auto same = [](const vcl::TBitmap& a, const vcl::TBitmap& b) {
+    if (a.Width() != b.Width() || a.Height() != b.Height()) return false;
+    for (int y = 0; y < a.Height(); ++y)
+      if (!std::equal(a.ScanLine(y), a.ScanLine(y) + a.Width(), b.ScanLine(y))) return false;
+    return true;
+  };
+  ASSERT_FALSE(vcl::ThemeServices().Enabled());
+  ClickTop(100);
+  ClickBarItem(1, item(u"TZKTCheckBox"));
+  ASSERT_EQ(Hosted()->ClassName(), u"TfrmTZKTCheckBox");
+  const auto classic = shown();
+  ClickAt(*center_->btnLook, {center_->btnLook->Width() / 2, 10});
+  EXPECT_TRUE(vcl::ThemeServices().Enabled());
+  EXPECT_FALSE(same(*classic, *shown())) << "the check boxes take the themed look";
+  ClickAt(*center_->btnLook, {center_->btnLook->Width() / 2, 10});
+  EXPECT_FALSE(vcl::ThemeServices().Enabled());
+  EXPECT_TRUE(same(*classic, *shown())) << "and give it back";
+
+  // The choice holds for the next demo opened.
+  ClickAt(*center_->btnLook, {center_->btnLook->Width() / 2, 10});
+  ClickBarItem(1, item(u"TZKTRadioGroup"));
+  ASSERT_EQ(Hosted()->ClassName(), u"TfrmTZKTRadioGroup");
+  EXPECT_TRUE(center_->btnLook->Pressed());
+  const auto themed = shown();
+  ClickAt(*center_->btnLook, {center_->btnLook->Width() / 2, 10});
+  EXPECT_FALSE(same(*themed, *shown()));
 }
 
 TEST_F(ControlCenterTest, PinningTheSectionPanelEntersViewMode) {
