@@ -267,6 +267,11 @@ TEST(RtfDocumentsTest, EachDocumentReadsBackTheSameAfterWriting) {
     for (char c : written) ASSERT_LT(static_cast<unsigned char>(c), 0x80);
     ExpectSameDocument(first, Read(written));
   }
+  // A character of Windows-1252 in a font of another page is written as Unicode: as a byte it
+  // would read back in the font's page (0xE9 is a Cyrillic letter in 1251).
+  const TRichDocument cyrillic = Read(R"({\rtf1{\fonttbl{\f0\fcharset204 Arial;}}\f0 \u233?\'e9})");
+  ASSERT_EQ(cyrillic.Text(), u"\u00e9\u0439");
+  ExpectSameDocument(cyrillic, Read(WriteRichText(cyrillic)));
 }
 
 }  // namespace
