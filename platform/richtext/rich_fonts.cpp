@@ -25,6 +25,18 @@ String DisplayText(const TCharFormat& format, StringView text) {
   return UpperCase(text);
 }
 
+bool ShownSmall(const TCharFormat& format, char16_t c) {
+  return format.SmallCaps && UpperCase(StringView(&c, 1)) != StringView(&c, 1);
+}
+
+TCharFormat ShownFormat(const TCharFormat& format, char16_t c) {
+  if (!format.SmallCaps || ShownSmall(format, c)) return format;
+  TCharFormat shown = format;
+  shown.SmallCaps = false;
+  shown.Caps = true;
+  return shown;
+}
+
 const TRichFonts::Entry& TRichFonts::EntryFor(const TCharFormat& format) {
   TFontStyles style = format.Link ? format.Style + TFontStyles{fsUnderline} : format.Style;
   // Underlines other than the single line are the painter's.

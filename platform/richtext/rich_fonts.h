@@ -28,6 +28,9 @@ int DisplayHalfPoints(const TCharFormat& format);
 int BaselineShift(const TCharFormat& format);
 // The text as drawn: capitals for the two kinds of capitals.
 String DisplayText(const TCharFormat& format, StringView text);
+// Small capitals shrink only the small letters: the format a character is drawn in.
+bool ShownSmall(const TCharFormat& format, char16_t c);
+TCharFormat ShownFormat(const TCharFormat& format, char16_t c);
 
 class TRichFonts {
  public:

@@ -25,7 +25,9 @@ class LineBuilder {
     for (int i = start; i < end;) {
       const TCharFormat& format = doc_.CharFormat(i);
       int run_end = i;
-      while (run_end < end && doc_.CharFormat(run_end) == format && !IsSpecial(text_[run_end]))
+      const bool small = ShownSmall(format, text_[i]);
+      while (run_end < end && doc_.CharFormat(run_end) == format && !IsSpecial(text_[run_end]) &&
+             ShownSmall(format, text_[run_end]) == small)
         ++run_end;
       if (run_end == i) {
         if (!format.Hidden && text_[i] == kObjectCharacter) widths_[i - start] = PictureSize(i).X;
@@ -33,8 +35,9 @@ class LineBuilder {
         continue;
       }
       if (!format.Hidden) {
-        const String shown = DisplayText(format, StringView(text_).substr(i, run_end - i));
-        const auto extents = CumulativeExtents(fonts_.For(format), shown);
+        const TCharFormat drawn = ShownFormat(format, text_[i]);
+        const String shown = DisplayText(drawn, StringView(text_).substr(i, run_end - i));
+        const auto extents = CumulativeExtents(fonts_.For(drawn), shown);
         for (int k = 0; k < run_end - i; ++k)
           widths_[i - start + k] = extents[k] - (k > 0 ? extents[k - 1] : 0);
       }
@@ -145,7 +148,7 @@ class LineBuilder {
         ascent = std::max(ascent, PictureSize(i).Y);
         continue;
       }
-      const TTextMetric& m = fonts_.Metrics(format);
+      const TTextMetric& m = fonts_.Metrics(ShownFormat(format, text_[i]));
       const int shift = BaselineShift(format);
       ascent = std::max(ascent, m.Ascent + shift);
       descent = std::max(descent, m.Descent - shift);

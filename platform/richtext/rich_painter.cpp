@@ -70,10 +70,14 @@ void PaintGlyphs(TCanvas& canvas, const TRichDocument& doc, TRichFonts& fonts,
       continue;
     }
     const TCharFormat& format = doc.CharFormat(i);
+    const bool small = ShownSmall(format, text[i]);
     int end = i + 1;
-    while (end < line.End && Drawn(doc, end) && doc.CharFormat(end) == format) ++end;
+    while (end < line.End && Drawn(doc, end) && doc.CharFormat(end) == format &&
+           ShownSmall(format, text[end]) == small)
+      ++end;
+    const TCharFormat shown = ShownFormat(format, text[i]);
     TFont& font = *canvas.Font();
-    font.Assign(&fonts.For(format));
+    font.Assign(&fonts.For(shown));
     font.SetQuality(FontSmoothing() ? fqDefault : fqNonAntialiased);
     const TColor color = format.Link              ? colors.Link
                          : format.Color != clNone ? format.Color
@@ -81,8 +85,8 @@ void PaintGlyphs(TCanvas& canvas, const TRichDocument& doc, TRichFonts& fonts,
     font.SetColor(color);
     const int baseline = at.Y + line.Top + line.Ascent - BaselineShift(format);
     const int x = at.X + line.X[i - line.Start];
-    canvas.TextOut(x, baseline - fonts.Metrics(format).Ascent,
-                   DisplayText(format, text.substr(i, end - i)));
+    canvas.TextOut(x, baseline - fonts.Metrics(shown).Ascent,
+                   DisplayText(shown, text.substr(i, end - i)));
     if (format.Style.Contains(fsUnderline) && format.Underline != TUnderlineKind::Single &&
         !format.Link) {
       PaintUnderline(canvas, doc, line, i, end, x, baseline + 1, color);

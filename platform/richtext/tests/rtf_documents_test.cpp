@@ -236,6 +236,10 @@ TEST(RtfDocumentsTest, ScriptsRaisedTextCapitalsUnderlinesAndBreaks) {
                           {"###..##..", "#.#..##..", "#.#..##..", "#.#####..", "#.###....",
                            "#####....", "...##....", ".........", "........."},
                           {{'.', clWhite}, {'#', clBlack}}));
+  // Small capitals keep a capital's size and shrink a small letter's to four fifths (2 x 5).
+  EXPECT_TRUE(MatchesGrid(*Paint(Read(R"({\rtf1\fs9{\scaps Ab}})"), 6, 6), 0, 0,
+                          {"###...", "#.###.", "#.###.", "#.###.", "#.###.", "#####."},
+                          {{'.', clWhite}, {'#', clBlack}}));
 }
 
 TEST(RtfDocumentsTest, AHyperlinkFieldKeepsItsTargetAsTheLink) {
