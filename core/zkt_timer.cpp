@@ -33,7 +33,8 @@ TZKTTimer::~TZKTTimer() {
 }
 
 void TZKTTimer::Fire() {
-  if (OnTimer) OnTimer(this);
+  // A copy: the handler may free this timer.
+  if (const TNotifyEvent handler = OnTimer) handler(this);
 }
 
 void TZKTTimer::CreateTimer() {

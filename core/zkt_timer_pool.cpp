@@ -71,10 +71,11 @@ void TZKTTimerItem::Timer() {
     enabled_ = false;
     used_up_ = true;
   }
-  if (OnTimer) {
-    OnTimer(owner_);
-  } else if (owner_->on_timer_) {
-    owner_->on_timer_(owner_, ident_, counter_);
+  // Copies: the handler may free this item or the pool.
+  if (const TNotifyEvent handler = OnTimer) {
+    handler(owner_);
+  } else if (const auto poolHandler = owner_->on_timer_) {
+    poolHandler(owner_, ident_, counter_);
   }
 }
 
@@ -170,10 +171,15 @@ void TZKTTimerPool::Activate(bool on) {
 void TZKTTimerPool::Tick() {
   if (in_tick_) return;
   in_tick_ = true;
+  // A handler may also free the pool: the tick then ends at once.
+  const vcl::TLiveness::TWatch alive = Watch();
   struct ClearOnExit {
     bool& flag;
-    ~ClearOnExit() { flag = false; }
-  } clear{in_tick_};
+    const vcl::TLiveness::TWatch& alive;
+    ~ClearOnExit() {
+      if (alive) flag = false;
+    }
+  } clear{in_tick_, alive};
   if (update_ == 0) {
     // A handler may add or remove items: walk a snapshot and skip the ones that went away.
     const std::vector<TZKTTimerItem*> snapshot = list_;
@@ -181,6 +187,7 @@ void TZKTTimerPool::Tick() {
       if (std::find(list_.begin(), list_.end(), item) == list_.end()) continue;
       const int hits = std::max(item->HitValue(), 1);
       if (item->Enabled() && counter_ % hits == 0) Deliver(item);
+      if (!alive) return;
     }
   }
   counter_ = NextCount(counter_);
@@ -188,11 +195,12 @@ void TZKTTimerPool::Tick() {
 
 // A handler that raises goes to the application's handler; the pool keeps ticking.
 void TZKTTimerPool::Deliver(TZKTTimerItem* item) {
+  const vcl::TLiveness::TWatch alive = Watch();
   try {
     item->Timer();
   } catch (const std::exception&) {
     if (vcl::Application == nullptr) throw;
-    vcl::Application->HandleException(this);
+    vcl::Application->HandleException(alive ? this : nullptr);
   }
 }
 

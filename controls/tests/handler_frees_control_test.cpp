@@ -25,6 +25,7 @@
 #include "controls/zkt_speed_button.h"
 #include "controls/zkt_splitter_bars.h"
 #include "controls/zkt_splitter_panel.h"
+#include "core/zkt_timer_pool.h"
 #include "platform/ui/std_controls/edit.h"
 
 namespace zkt::testing {
@@ -73,6 +74,10 @@ class HandlerFreesControlTest : public ControlsTest {
   }
   void ClickCentre(const vcl::TControl& control) {
     ClickAt(control, {control.Width() / 2, control.Height() / 2});
+  }
+  void Wait(uint32_t milliseconds) {
+    clock_.Advance(milliseconds);
+    Pump();
   }
   void Focus(vcl::TWinControl& control) {
     control.SetFocus();
@@ -228,6 +233,14 @@ const FreeCase kFreedByItsOwnHandler[] = {
        return t.Freed();
      },
      {"move"}},
+    {"timer pool, a tick",
+     [](HandlerFreesControlTest& t) {
+       auto* pool = new TZKTTimerPool(t.form_, 50);
+       pool->AddTimer(1, 50, t.Free(pool));
+       pool->AddTimer(2, 50, t.Log("second timer"));
+       t.Wait(60);
+       return t.Freed();
+     }},
     {"rich label, the item's address click",
      [](HandlerFreesControlTest& t) {
        auto* storage = new TZKTRichStorage(t.form_);
