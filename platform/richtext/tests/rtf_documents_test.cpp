@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <tuple>
 
@@ -68,6 +69,23 @@ TEST(RtfDocumentsTest, CodePagesComeFromTheDocumentAndFromEachFont) {
   EXPECT_EQ(greek.ParaFormat(0).Alignment, TParaAlignment::Center);
   EXPECT_EQ(greek.CharFormat(0).HalfPoints, 32);
   EXPECT_TRUE(greek.CharFormat(0).Style.Contains(fsBold));
+  // Laid out in their own fonts, every letter takes room, each document on one line a
+  // paragraph, and the heading is centred.
+  for (const Case& c : cases) {
+    const TRichDocument doc = ReadSample(c.name);
+    const TRichLayout layout = Layout(doc, 400);
+    ASSERT_EQ(static_cast<int>(layout.Lines.size()), doc.ParagraphCount() - 1) << c.name;
+    for (const TLayoutLine& line : layout.Lines) {
+      for (int i = line.Start; i < line.End; ++i) {
+        if (doc.Text()[i] != kParagraphEnd) {
+          EXPECT_GT(line.Width[i - line.Start], 0) << c.name << i;
+        }
+      }
+    }
+  }
+  const TLayoutLine heading = Layout(greek, 400).Lines[0];
+  const int right = heading.X[7] + heading.Width[7];
+  EXPECT_LE(std::abs(heading.X[0] - (400 - right)), 1);
 }
 
 TEST(RtfDocumentsTest, PairsAndPagesAtTheirEdges) {
