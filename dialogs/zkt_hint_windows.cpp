@@ -293,13 +293,13 @@ void TZKTCustomHTMLHintWindow::Paint() {
 void TZKTCustomHTMLHintWindow::ShowNotification() {
   if (vcl::Screen != nullptr) saved_cursor_ = vcl::Screen->Cursor();
   shown_ = true;
-  if (Hint() != nullptr && Hint()->OnShow) Hint()->OnShow(this);
+  if (const auto handler = Hint() != nullptr ? Hint()->OnShow : nullptr) handler(this);
 }
 
 void TZKTCustomHTMLHintWindow::HideNotification() {
   RestoreCursor();
   shown_ = false;
-  if (Hint() != nullptr && Hint()->OnHide) Hint()->OnHide(this);
+  if (const auto handler = Hint() != nullptr ? Hint()->OnHide : nullptr) handler(this);
 }
 
 void TZKTCustomHTMLHintWindow::RestoreCursor() {
@@ -307,7 +307,7 @@ void TZKTCustomHTMLHintWindow::RestoreCursor() {
 }
 
 void TZKTCustomHTMLHintWindow::LinkClick(const String& target) {
-  if (Hint() != nullptr && Hint()->OnLinkClick) Hint()->OnLinkClick(this, target);
+  if (const auto handler = Hint() != nullptr ? Hint()->OnLinkClick : nullptr) handler(this, target);
 }
 
 bool TZKTCustomHTMLHintWindow::LinkAt(TPoint point, String& href) const {
@@ -371,7 +371,7 @@ TZKTShapeHintWindow::~TZKTShapeHintWindow() {
   // Leave the component before its handler runs: the handler may free the component.
   hint->RemoveWindow(this);
   DetachHint();
-  if (hint->OnCloseHintWindow) hint->OnCloseHintWindow(this);
+  if (const auto handler = hint->OnCloseHintWindow) handler(this);  // run from a copy
 }
 
 TZKTCustomShapeHint* TZKTShapeHintWindow::ShapeHint() const {
@@ -660,7 +660,7 @@ void TZKTShapeHintWindow::HideNotification() {
   const std::weak_ptr<const int> alive = AliveToken();
   TZKTCustomHTMLHintWindow::HideNotification();
   if (alive.expired() || !tooltip || hint == nullptr || ShapeHint() == nullptr) return;
-  if (hint->OnCloseHintWindow) hint->OnCloseHintWindow(this);
+  if (const auto handler = hint->OnCloseHintWindow) handler(this);  // run from a copy
 }
 
 void TZKTShapeHintWindow::SetCloseState(TZKTCloseButtonState state) {
