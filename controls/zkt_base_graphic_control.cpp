@@ -138,8 +138,8 @@ void TZKTBaseGraphicControl::SetBounds(int left, int top, int width, int height)
   if (now.TopLeft() != old.TopLeft()) changes += TZKTBoundsChangeStates{bcPos};
   if (now.Width() != old.Width() || now.Height() != old.Height())
     changes += TZKTBoundsChangeStates{bcSize};
-  if (!changes.Empty() && !ComponentState().Contains(vcl::csLoading) && OnBoundsChange)
-    OnBoundsChange(this, changes);
+  if (!changes.Empty() && !ComponentState().Contains(vcl::csLoading))
+    FireEvent(OnBoundsChange, this, changes);
 }
 
 // ---- Background interface ----

@@ -201,7 +201,7 @@ void TZKTCustomButtonGroup::ForwardMouseUp(vcl::TObject* sender, const vcl::TCon
                                            vcl::TMouseButton which, vcl::TShiftState shift, int x,
                                            int y) {
   const vcl::TPoint p = button.ClientToParent({x, y});
-  if (OnMouseUp) OnMouseUp(sender, which, shift, p.X, p.Y);
+  FireEvent(OnMouseUp, sender, which, shift, p.X, p.Y);
 }
 
 void TZKTCustomButtonGroup::SetButtonCount(int count) {
