@@ -1,8 +1,5 @@
 #include "shell/d_global_data.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <filesystem>
 
 #include "platform/base/published.h"
@@ -72,8 +69,16 @@ bool WritePinBitmap(const vcl::String& program_path, const vcl::String& director
   const std::vector<uint8_t> bmp = bitmaps.GetArrayItem(kMarkerBitmap)->Bitmap()->SaveToBytes();
   const std::filesystem::path file =
       std::filesystem::path(vcl::StringToUtf8(directory)) / "pin.bmp";
-  const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, 0644);
-  if (fd < 0) return false;
-  const bool written = ::write(fd, bmp.data(), bmp.size()) == static_cast<ssize_t>(bmp.size());
-  return ::close(fd) == 0 && written;
+  // Written whole or not at all: a copy ended while writing must not leave a torn picture that
+  // every later run would keep.
+  std::error_code ignored;
+  if (std::filesystem::symlink_status(file, ignored).type() !=
+      std::filesystem::file_type::not_found)
+    return false;
+  try {
+    vcl::WriteFileAtomically(file.string(), bmp);
+    return true;
+  } catch (const vcl::Exception&) {
+    return false;
+  }
 }

@@ -15,7 +15,10 @@
 #include <memory>
 #include <sstream>
 
+#include "platform/base/class_registry.h"
 #include "platform/base/encoding.h"
+#include "platform/base/form_text.h"
+#include "platform/base/reader.h"
 #include "platform/graphics/font.h"
 #include "platform/os/atomic_file.h"
 #include "platform/os/standard_folders.h"
@@ -404,6 +407,44 @@ TEST_F(SavingComponentTest, AFormDeletedWithoutCeremonySavesItsPlacement) {
   dialog->SetBounds(50, 60, 220, 170);
   delete owner;
   EXPECT_EQ(ini_.ReadString(u"Common", u"SavingForm", u""), u"200,0,1,50,60,270,230");
+}
+
+// A demo form holding an ini control and form persistence, as read from its form file, on an
+// account as on first login (HOME empty, no XDG folders): the first run makes the folders it
+// needs and the second comes back where the first left off.
+TEST_F(SavingComponentTest, AFormWithItsSettingsOnAFreshAccountComesBackWhereItWasLeft) {
+  vcl::RegisterClasses({&TZKTIniCtrl::StaticClassInfo(), &TZKTFormPersistent::StaticClassInfo()});
+  for (const std::string target : {"", "    Target = itIniFile\n"}) {
+    vcl::testing::TempDir home;
+    testing::ScopedFreshAccount account(home.Path());
+    const std::string text =
+        "object frmSaving: TSavingForm\n  Left = 100\n  Top = 100\n  Width = 300\n"
+        "  Height = 200\n  object ini: TZKTIniCtrl\n" +
+        target +
+        "    RegPath = 'Software\\ZKT Tests\\Fresh'\n  end\n"
+        "  object place: TZKTFormPersistent\n    IniUse = ioUseLink\n    IniLink = ini\n  end\n"
+        "end\n";
+    const auto run = [&] {
+      auto* form = new TSavingForm(vcl::Application);
+      vcl::TReader(
+          vcl::ReadForm(std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size())))
+          .ReadRootComponent(form);
+      form->AfterConstruction();
+      form->Show();
+      Pump();
+      return form;
+    };
+    ::testing::internal::CaptureStderr();
+    TSavingForm* first = run();
+    EXPECT_EQ(first->BoundsRect(), Rect(100, 100, 400, 300)) << target;
+    first->SetBounds(40, 50, 320, 210);
+    delete first;
+    TSavingForm* second = run();
+    EXPECT_EQ(second->BoundsRect(), Rect(40, 50, 360, 260)) << target;
+    delete second;
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "") << target;
+    EXPECT_TRUE(std::filesystem::is_directory(home.File(".config/zkt-tools"))) << target;
+  }
 }
 
 // A save that fails while the form, or the program, goes is told in one line and raises
