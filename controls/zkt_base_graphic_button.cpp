@@ -30,7 +30,7 @@ VCL_PUBLISH(TZKTBaseGraphicButton, p) {
   p.Reference(u"ImageList", &P::ImageList, &P::SetImageList);
   p.Int(u"ImageIndex", &P::ImageIndex, &P::SetImageIndex).Default(0);
   p.Int(u"ListIndex", &P::ListIndex, &P::SetListIndex).Default(0);
-  p.Int(u"NumGlyphs", &P::NumGlyphs, &P::SetNumGlyphs).Default(1);
+  p.Int(u"NumGlyphs", &P::NumGlyphs, &P::SetNumGlyphs).Stored(&P::IsNumGlyphsStored);
   p.Bool(u"RepeatedClick", &P::RepeatedClick, &P::SetRepeatedClick).Default(false);
   p.Int(u"RepeatingDelay", &P::RepeatingDelay, &P::SetRepeatingDelay).Default(500);
   p.Int(u"RepeatingInterval", &P::RepeatingInterval, &P::SetRepeatingInterval).Default(100);
@@ -187,6 +187,10 @@ void TZKTBaseGraphicButton::SetNumGlyphs(int value) {
     loading_num_glyphs_ = value;
   else
     glyph_->SetNumGlyphs(value);
+}
+
+bool TZKTBaseGraphicButton::IsNumGlyphsStored() const {
+  return NumGlyphs() != 1 || !glyph_->Glyph()->Empty() || !png_glyph_->Empty();
 }
 
 void TZKTBaseGraphicButton::SetPngGlyph(const vcl::TPngImage* value) {

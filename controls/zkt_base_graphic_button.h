@@ -89,6 +89,8 @@ class TZKTBaseGraphicButton : public TZKTBaseGraphicControl {
   void SetGlyphBitmap(const vcl::TBitmap* value) { glyph_->SetGlyph(value); }
   int NumGlyphs() const { return glyph_->NumGlyphs(); }
   void SetNumGlyphs(int value);
+  // Also 1 is stored for a picture, whose shape would otherwise make the count on reading.
+  bool IsNumGlyphsStored() const;
   vcl::TPngImage* PngGlyph() const { return png_glyph_.get(); }
   void SetPngGlyph(const vcl::TPngImage* value);
   bool UsePngGlyph() const { return use_png_glyph_; }

@@ -277,6 +277,9 @@ TEST_F(StoredPropertyTest, ASetterChangesNoOtherPropertyOnTheWayInOrOut) {
          b.SetDropDownMenu(menu);
        }),
        showsTwo},
+      {"one picture of a strip",
+       twoOfFour([](TZKTSpeedButton& b, vcl::TForm&) { b.SetNumGlyphs(1); }),
+       [](vcl::TForm& form) { EXPECT_EQ(Subject<TZKTSpeedButton>(form)->NumGlyphs(), 1); }},
       {"group box", parentFontCaption(+[](vcl::TForm& f) { return Place<TZKTGroupBox>(f); }),
        takesParentFont},
       {"radio group", parentFontCaption(+[](vcl::TForm& f) { return Place<TZKTRadioGroup>(f); }),
