@@ -356,7 +356,8 @@ void TZKTIniCtrl::EndUpdate() {
   std::unique_ptr<vcl::TIniFile> ini = std::move(batch_ini_);
   std::unique_ptr<vcl::RegistryBatch> registry = std::move(batch_registry_);
   if (ini && ini->Updating()) {
-    EnsureIniFolder();
+    // Only a write makes the folder; reading a list leaves a fresh account as it is.
+    if (ini->Pending()) EnsureIniFolder();
     ini->EndUpdate();
   }
   if (registry) registry->Commit();

@@ -89,6 +89,8 @@ class TIniFile : public TIniDocumentFile {
   void EndUpdate();
   void CancelUpdate();
   bool Updating() const { return updateCount_ > 0; }
+  // Whether changes wait for the end of the update.
+  bool Pending() const { return dirty_; }
 
  protected:
   const IniDocument& Current() override;

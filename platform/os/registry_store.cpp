@@ -324,11 +324,12 @@ UniqueFd LockRoot(const std::string& folder, const std::string& base, bool exclu
   return lock;
 }
 
-// A damaged file reads as an empty tree, said once per file and process. Before a change
-// replaces it, it is kept beside as "<root>.reg.damaged", so nothing that was in it is lost.
-RegistryTree ReadTree(const std::string& base, bool exclusive) {
+// A damaged file reads as an empty tree, said once per file and process; `damaged` tells the
+// caller, which keeps the file aside before a change replaces it (KeepDamagedAside).
+RegistryTree ReadTree(const std::string& base, bool& damaged) {
   const std::string file = base + ".reg";
   const auto bytes = ReadWholeFile(file);
+  damaged = false;
   try {
     return RegistryTree::Parse(
         bytes ? std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size())
@@ -342,16 +343,19 @@ RegistryTree ReadTree(const std::string& base, bool exclusive) {
         ReportSettingsProblem(file + ": " + StringToUtf8(error.Message()) +
                               "; the settings in it are not used");
     }
-    if (exclusive) {
-      if (rename(file.c_str(), (file + ".damaged").c_str()) != 0)
-        throw ERegistryException(u"cannot put the damaged registry file aside: " +
-                                 Utf8ToString(file));
-      ReportSettingsProblem(file + ": kept as " + file + ".damaged");
-    }
+    damaged = true;
     RegistryTree tree;
     tree.Create(u"");
     return tree;
   }
+}
+
+// Keeps a damaged file beside as "<root>.reg.damaged", so nothing that was in it is lost.
+void KeepDamagedAside(const std::string& base) {
+  const std::string file = base + ".reg";
+  if (rename(file.c_str(), (file + ".damaged").c_str()) != 0)
+    throw ERegistryException(u"cannot put the damaged registry file aside: " + Utf8ToString(file));
+  ReportSettingsProblem(file + ": kept as " + file + ".damaged");
 }
 
 void WriteTree(const std::string& base, const RegistryTree& tree) {
@@ -371,14 +375,17 @@ void RegistryStore::Transaction(HKEY root, bool exclusive,
     return;
   }
   const UniqueFd lock = LockRoot(folder_, base, exclusive);
-  RegistryTree tree = ReadTree(base, exclusive);
-  if (work(tree) && exclusive) WriteTree(base, tree);
+  bool damaged = false;
+  RegistryTree tree = ReadTree(base, damaged);
+  if (!work(tree) || !exclusive) return;
+  if (damaged) KeepDamagedAside(base);
+  WriteTree(base, tree);
 }
 
 RegistryBatch::RegistryBatch(const RegistryStore& store, HKEY root)
     : folder_(store.folder_), base_(store.folder_ + "/" + RootFileName(root)), root_(root) {
   UniqueFd lock = LockRoot(folder_, base_, true);
-  tree_ = ReadTree(base_, true);
+  tree_ = ReadTree(base_, damaged_);
   lock_ = lock.Release();
   outer_ = activeBatch;
   activeBatch = this;
@@ -397,7 +404,9 @@ void RegistryBatch::Commit() {
   active_ = false;
   activeBatch = outer_;
   const UniqueFd lock(lock_);
-  if (dirty_) WriteTree(base_, tree_);
+  if (!dirty_) return;
+  if (damaged_) KeepDamagedAside(base_);
+  WriteTree(base_, tree_);
 }
 
 }  // namespace vcl

@@ -125,6 +125,7 @@ class RegistryBatch {
   int lock_ = -1;
   RegistryTree tree_;
   bool dirty_ = false;
+  bool damaged_ = false;
   RegistryBatch* outer_ = nullptr;
   bool active_ = false;
 };

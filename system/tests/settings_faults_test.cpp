@@ -98,6 +98,12 @@ TEST_F(SettingsFaultTest, AFreshAccountsFirstWriteMakesTheFolderAndTheNextRunRea
       return ini;
     };
     const std::string label = std::to_string(c.target) + "/" + std::to_string(c.prefix);
+    if (c.target != itRegistry) {
+      // Reading makes nothing.
+      vcl::TStringList list;
+      make()->ReadStrings(u"Opts", u"Item", list);
+      EXPECT_TRUE(std::filesystem::is_empty(home.Path())) << label;
+    }
     {
       auto first = make();
       EXPECT_NO_THROW(first->WriteString(u"Opts", u"Name", u"first run")) << label;
