@@ -12,7 +12,18 @@ namespace vcl {
 enum TScrollBarKind { sbHorizontal, sbVertical };
 VCL_ENUM_IDENTS(TScrollBarKind, sbHorizontal, sbVertical)
 
-enum TScrollCode { scLineUp, scLineDown, scPageUp, scPageDown, scPosition, scTrack, scEndScroll };
+// In the classic order; scTop and scBottom report a step that reached Min or Max.
+enum TScrollCode {
+  scLineUp,
+  scLineDown,
+  scPageUp,
+  scPageDown,
+  scPosition,
+  scTrack,
+  scTop,
+  scBottom,
+  scEndScroll
+};
 using TScrollEvent = std::function<void(TObject* sender, TScrollCode code, int& scrollPos)>;
 
 class TScrollBar : public TCustomControl {

@@ -186,6 +186,40 @@ class TClassicPainter : public TThemePainter {
         if (d.State == S::Hot) Edge(canvas, r, BDR_RAISEDINNER, BF_RECT);
         if (d.State == S::Pressed) Edge(canvas, r, BDR_SUNKENOUTER, BF_RECT);
         return;
+      case P::ScrollGripperHorz:
+      case P::ScrollGripperVert: {
+        // Three raised ridges across the thumb, two pixels apart.
+        const bool horz = d.Part == P::ScrollGripperHorz;
+        for (int i = 0; i < 3; ++i) {
+          const int c = (horz ? (r.Left + r.Right) / 2 : (r.Top + r.Bottom) / 2) - 3 + 3 * i;
+          const TRect ridge =
+              horz ? Rect(c, r.Top, c + 2, r.Bottom) : Rect(r.Left, c, r.Right, c + 2);
+          Fill(canvas,
+               Rect(ridge.Left, ridge.Top, horz ? ridge.Left + 1 : ridge.Right,
+                    horz ? ridge.Bottom : ridge.Top + 1),
+               clBtnHighlight);
+          Fill(canvas,
+               Rect(horz ? ridge.Left + 1 : ridge.Left, horz ? ridge.Top : ridge.Top + 1,
+                    ridge.Right, ridge.Bottom),
+               clBtnShadow);
+        }
+        return;
+      }
+      case P::TrackBarThumbDown:
+      case P::TrackBarThumbUp:
+      case P::TrackBarThumbRight:
+      case P::TrackBarThumbLeft: {
+        const auto outline = PointedThumbOutline(d.Part, r);
+        canvas.SaveState();
+        canvas.Pen()->SetColor(cl3DDkShadow);
+        canvas.Brush()->SetStyle(bsSolid);
+        canvas.Brush()->SetColor(d.State == S::Pressed    ? clBtnHighlight
+                                 : d.State == S::Disabled ? clBtnShadow
+                                                          : clBtnFace);
+        canvas.Polygon(outline);
+        canvas.RestoreState();
+        return;
+      }
     }
   }
 

@@ -229,6 +229,34 @@ class TFlatPainter : public TThemePainter {
       case P::SizeGrip:
         GripDots(canvas, r);
         return;
+      case P::ScrollGripperHorz:
+      case P::ScrollGripperVert: {
+        // Three dots along the thumb's middle.
+        const bool horz = d.Part == P::ScrollGripperHorz;
+        const TColor ink =
+            d.State == S::Pressed || d.State == S::Hot ? RGB(255, 255, 255) : RGB(110, 118, 126);
+        const TPoint c = {(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2};
+        for (int i = -1; i <= 1; ++i)
+          Fill(canvas,
+               horz ? Bounds(c.X - 1 + 3 * i, c.Y - 1, 2, 2)
+                    : Bounds(c.X - 1, c.Y - 1 + 3 * i, 2, 2),
+               ink);
+        return;
+      }
+      case P::TrackBarThumbDown:
+      case P::TrackBarThumbUp:
+      case P::TrackBarThumbRight:
+      case P::TrackBarThumbLeft: {
+        const TFace face = FaceFor(d.State);
+        const auto outline = PointedThumbOutline(d.Part, r);
+        canvas.SaveState();
+        canvas.Pen()->SetColor(face.Border);
+        canvas.Brush()->SetStyle(bsSolid);
+        canvas.Brush()->SetColor(face.Bottom);
+        canvas.Polygon(outline);
+        canvas.RestoreState();
+        return;
+      }
       case P::ProgressBar:
       case P::ProgressBarVert:
         Box(canvas, r, RGB(176, 184, 192), RGB(230, 234, 238), 3);

@@ -22,4 +22,26 @@ void DrawGlyph(TCanvas& canvas, const TRect& box, TGlyph glyph, TColor color) {
   }
 }
 
+std::array<TPoint, 5> PointedThumbOutline(TThemedPart part, const TRect& r) {
+  const int l = r.Left, t = r.Top, rt = r.Right - 1, b = r.Bottom - 1;
+  switch (part) {
+    case TThemedPart::TrackBarThumbUp: {
+      const int m = r.Width() / 2, mid = l + (r.Width() - 1) / 2;
+      return {{{l, b}, {l, t + m}, {mid, t}, {rt, t + m}, {rt, b}}};
+    }
+    case TThemedPart::TrackBarThumbRight: {
+      const int m = r.Height() / 2, mid = t + (r.Height() - 1) / 2;
+      return {{{l, t}, {rt - m, t}, {rt, mid}, {rt - m, b}, {l, b}}};
+    }
+    case TThemedPart::TrackBarThumbLeft: {
+      const int m = r.Height() / 2, mid = t + (r.Height() - 1) / 2;
+      return {{{rt, t}, {rt, b}, {l + m, b}, {l, mid}, {l + m, t}}};
+    }
+    default: {
+      const int m = r.Width() / 2, mid = l + (r.Width() - 1) / 2;
+      return {{{l, t}, {rt, t}, {rt, b - m}, {mid, b}, {l, b - m}}};
+    }
+  }
+}
+
 }  // namespace vcl::themes

@@ -2,10 +2,12 @@
 // Small pictures of the themed look, written as rows of '#' (ink) and '.', drawn centred and
 // grown in whole-pixel steps.
 
+#include <array>
 #include <span>
 #include <string_view>
 
 #include "platform/graphics/canvas.h"
+#include "platform/ui/themes/theme_services.h"
 
 namespace vcl::themes {
 
@@ -14,6 +16,10 @@ using TGlyph = std::span<const std::string_view>;
 // Draws the glyph centred in box, grown by the largest whole factor at which it takes at most
 // half the box each way (at least 1).
 void DrawGlyph(TCanvas& canvas, const TRect& box, TGlyph glyph, TColor color);
+
+// The five corners of a track-bar thumb in r with its point toward the ticks (part one of
+// TrackBarThumbDown, Up, Right, Left): a rectangle whose far side is a point at the middle.
+std::array<TPoint, 5> PointedThumbOutline(TThemedPart part, const TRect& r);
 
 namespace glyphs {
 inline constexpr std::string_view kCheck[] = {"......#", ".....##", "#...###", "##.###.",

@@ -68,6 +68,15 @@ TSize TThemeServices::GetElementSize(const TThemedElementDetails& details) const
       return {11, 21};
     case TThemedPart::TrackBarThumbVert:
       return {21, 11};
+    case TThemedPart::TrackBarThumbDown:
+    case TThemedPart::TrackBarThumbUp:
+      return {11, 19};
+    case TThemedPart::TrackBarThumbRight:
+    case TThemedPart::TrackBarThumbLeft:
+      return {19, 11};
+    case TThemedPart::ScrollGripperHorz:
+    case TThemedPart::ScrollGripperVert:
+      return {8, 8};
     case TThemedPart::CaptionMinButton:
     case TThemedPart::CaptionMaxButton:
     case TThemedPart::CaptionRestoreButton:

@@ -51,10 +51,16 @@ enum class TThemedPart {
   ExplorerBarPin,
   HeaderItem,
   SizeGrip,
-  EditFrame,  // the border of an edit control
-  ListItem,   // the mark of an item under the mouse (hot) or held (pressed) in a list
+  EditFrame,          // the border of an edit control
+  ListItem,           // the mark of an item under the mouse (hot) or held (pressed) in a list
+  ScrollGripperHorz,  // the ridges in the middle of a scroll thumb
+  ScrollGripperVert,
+  TrackBarThumbDown,  // track-bar thumbs with a point toward their ticks
+  TrackBarThumbUp,
+  TrackBarThumbRight,
+  TrackBarThumbLeft,
 };
-constexpr int kThemedPartCount = static_cast<int>(TThemedPart::ListItem) + 1;
+constexpr int kThemedPartCount = static_cast<int>(TThemedPart::TrackBarThumbLeft) + 1;
 
 enum class TThemedState { Normal, Hot, Pressed, Disabled, Focused };
 constexpr int kThemedStateCount = static_cast<int>(TThemedState::Focused) + 1;

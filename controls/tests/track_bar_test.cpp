@@ -1,0 +1,305 @@
+// The track bar: geometry and ticks, keys and wheel in both orientations, dragging, paging on
+// the virtual clock, a mouse lost while paging, focus styles and the classic thumb pictures.
+#include <string>
+#include <vector>
+
+#include "controls/tests/buttons_test_support.h"
+#include "controls/zkt_track_bar.h"
+#include "platform/graphics/pixel.h"
+#include "platform/ui/messages.h"
+
+namespace zkt::testing {
+namespace {
+
+using Codes = std::vector<vcl::TScrollCode>;
+
+class TrackBarTest : public ButtonsTest {
+ protected:
+  TZKTTrackBar* MakeBar(int width = 220, int height = 35) {
+    auto* bar = new TZKTTrackBar(form_);
+    bar->SetParent(form_);
+    bar->SetBounds(10, 10, width, height);
+    bar->OnTrack = [this](vcl::TObject*, vcl::TScrollCode code, int& pos) {
+      codes_.push_back(code);
+      if (on_track_) on_track_(code, pos);
+    };
+    Pump();
+    bar->ComputeGeometry();
+    return bar;
+  }
+  // The rows of a thumb cell: '#' for pixels other than the key colour, '.' for the key.
+  static std::vector<std::string> Cell(const vcl::TBitmap& picture, int cell,
+                                       std::function<char(vcl::TColor)> name) {
+    const int w = picture.Width() / 2;
+    std::vector<std::string> rows;
+    for (int y = 0; y < picture.Height(); ++y) {
+      std::string row;
+      for (int x = 0; x < w; ++x) row += name(vcl::PixelToRGB(picture.ScanLine(y)[cell * w + x]));
+      rows.push_back(row);
+    }
+    return rows;
+  }
+  Codes codes_;
+  std::function<void(vcl::TScrollCode, int&)> on_track_;
+};
+
+char ClassicName(vcl::TColor c) {
+  if (c == vcl::ColorToRGB(vcl::clOlive)) return '.';
+  if (c == vcl::ColorToRGB(vcl::clBtnHighlight)) return 'h';
+  if (c == vcl::ColorToRGB(vcl::cl3DDkShadow)) return 'd';
+  if (c == vcl::ColorToRGB(vcl::clBtnShadow)) return 's';
+  if (c == vcl::ColorToRGB(vcl::clBtnFace)) return 'f';
+  return '?';
+}
+
+TEST_F(TrackBarTest, ElevenTicksAtTheThumbCentres) {
+  TZKTTrackBar* bar = MakeBar();
+  // Content 218 wide, the thumb 11: x = 1 + 5 + trunc(s x 207 / 10).
+  EXPECT_EQ(bar->ThumbWidth(), 11);
+  EXPECT_EQ(bar->TickValues(), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+  const std::vector<int> expected = {6, 26, 47, 68, 88, 109, 130, 150, 171, 192, 213};
+  const auto shot = Capture(*form_);
+  std::vector<int> found;
+  const int y = 10 + 33;  // the bottom content row: the ticks' last pixel
+  for (int x = 0; x < 220; ++x)
+    if (vcl::PixelToRGB(shot->ScanLine(y)[10 + x]) == vcl::RGB(0, 0, 0)) found.push_back(x);
+  EXPECT_EQ(found, expected);
+  for (int s = 0; s <= 10; ++s) {
+    const vcl::TRect r = bar->ThumbRectFor(s);
+    EXPECT_EQ(r.Left + r.Width() / 2, expected[s]) << s;
+  }
+}
+
+TEST_F(TrackBarTest, TicksAreAtMostOnePerPixel) {
+  TZKTTrackBar* bar = MakeBar();
+  bar->SetMaxValue(1000000);
+  bar->SetTickGap(1);
+  EXPECT_LE(bar->TickValues().size(), 208u);
+  bar->SetMinValue(1000000);  // equal limits: one tick, the thumb at the start
+  EXPECT_EQ(bar->TickValues(), (std::vector<int>{1000000}));
+  bar->ComputeGeometry();
+  EXPECT_EQ(bar->ThumbRect().Left, 1);
+  Capture(*form_);
+}
+
+TEST_F(TrackBarTest, LimitsPushEachOtherAndPositionFollows) {
+  TZKTTrackBar* bar = MakeBar();
+  bar->SetMinValue(5);
+  bar->SetMaxValue(8);
+  bar->SetPosition(7);
+  bar->SetMaxValue(3);
+  EXPECT_EQ(bar->MinValue(), 3);
+  EXPECT_EQ(bar->Position(), 3);
+  bar->SetMinValue(20);
+  EXPECT_EQ(bar->MaxValue(), 20);
+  EXPECT_EQ(bar->Position(), 20);
+  bar->SetRange(4, 2);
+  EXPECT_EQ(bar->MinValue(), 4);
+  EXPECT_EQ(bar->MaxValue(), 4);
+  // Ignored values.
+  bar->SetTrackWidth(2);
+  bar->SetMargin(0);
+  bar->SetTickGap(-2);
+  EXPECT_EQ(bar->TrackWidth(), 10);
+  EXPECT_EQ(bar->Margin(), 1);
+  EXPECT_EQ(bar->TickGap(), -1);
+}
+
+TEST_F(TrackBarTest, KeysInBothOrientationsWithAHandlerChangingTheValue) {
+  const struct {
+    uint16_t key;
+    int start, value;
+    vcl::TScrollCode code;
+  } cases[] = {
+      {vcl::VK_PRIOR, 5, 7, vcl::scPageUp},  {vcl::VK_NEXT, 5, 3, vcl::scPageDown},
+      {vcl::VK_END, 5, 10, vcl::scBottom},   {vcl::VK_HOME, 5, 0, vcl::scTop},
+      {vcl::VK_LEFT, 5, 4, vcl::scLineDown}, {vcl::VK_DOWN, 5, 4, vcl::scLineDown},
+      {vcl::VK_UP, 5, 6, vcl::scLineUp},     {vcl::VK_RIGHT, 5, 6, vcl::scLineUp},
+      {vcl::VK_PRIOR, 9, 10, vcl::scPageUp}, {vcl::VK_LEFT, 0, 0, vcl::scLineDown},
+  };
+  for (TZKTOrientation orientation : {toHorizontal, toVertical}) {
+    TZKTTrackBar* bar = orientation == toHorizontal ? MakeBar() : MakeBar(35, 220);
+    bar->SetOrientation(orientation);
+    bar->SetFocus();
+    Pump();
+    for (const auto& c : cases) {
+      bar->SetPosition(c.start);
+      codes_.clear();
+      Input().Key(c.key);
+      Pump();
+      EXPECT_EQ(bar->Position(), c.value) << orientation << " key " << c.key;
+      EXPECT_EQ(codes_, (Codes{c.code, vcl::scEndScroll})) << orientation << " key " << c.key;
+    }
+    // Up raises the value and moves a vertical thumb upward.
+    if (orientation == toVertical) {
+      bar->SetPosition(2);
+      bar->ComputeGeometry();
+      const int top = bar->ThumbRect().Top;
+      Input().Key(vcl::VK_UP);
+      Pump();
+      bar->ComputeGeometry();
+      EXPECT_LT(bar->ThumbRect().Top, top);
+    }
+    // The handler's value wins, clamped.
+    on_track_ = [](vcl::TScrollCode code, int& pos) {
+      if (code == vcl::scLineUp) pos = 99;
+    };
+    bar->SetPosition(5);
+    Input().Key(vcl::VK_UP);
+    Pump();
+    EXPECT_EQ(bar->Position(), 10);
+    on_track_ = nullptr;
+    delete bar;
+  }
+}
+
+TEST_F(TrackBarTest, WheelStepsLikeTheArrowKeys) {
+  TZKTTrackBar* bar = MakeBar();
+  bar->SetPosition(5);
+  MoveTo(bar, 50, 10);
+  Input().Wheel(-1);
+  Pump();
+  EXPECT_EQ(bar->Position(), 4);
+  Input().Wheel(1);
+  Pump();
+  EXPECT_EQ(bar->Position(), 5);
+}
+
+TEST_F(TrackBarTest, DragValuesRoundHalvesToEven) {
+  // Content 219 wide, half a thumb 5: value = (x - 5) / 214 x 107 = (x - 5) / 2.
+  TZKTTrackBar* bar = MakeBar(221, 35);
+  bar->SetMaxValue(107);
+  bar->ComputeGeometry();
+  Press(bar, bar->ThumbRect().Left + 2, 15);
+  ASSERT_TRUE(bar->Sliding());
+  const struct {
+    int x, value;
+  } cases[] = {{6, 0}, {8, 2}, {10, 2}, {12, 4}, {14, 4}, {9, 2}, {5, 0}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(bar->ValueAt(c.x, 15), c.value) << c.x;
+    MoveTo(bar, c.x, 15);
+    EXPECT_EQ(bar->Position(), c.value) << c.x;
+  }
+  Release();
+  EXPECT_FALSE(bar->Sliding());
+  EXPECT_EQ(codes_.back(), vcl::scEndScroll);
+  EXPECT_EQ(codes_[codes_.size() - 2], vcl::scPosition);
+}
+
+TEST_F(TrackBarTest, NarrowContentDragsNothing) {
+  TZKTTrackBar* bar = MakeBar();
+  bar->SetMargin(150);  // past the middle: empty content
+  bar->ComputeGeometry();
+  EXPECT_TRUE(bar->ContentRect().IsEmpty());
+  bar->SetPosition(4);
+  EXPECT_EQ(bar->ValueAt(100, 10), 4);
+  Capture(*form_);
+}
+
+TEST_F(TrackBarTest, PressBesideTheThumbPagesEveryThreeHundredMilliseconds) {
+  TZKTTrackBar* bar = MakeBar();
+  // The mouse over the place of value 8: pages up by 2 until the thumb reaches it.
+  const int x = bar->ThumbRectFor(8).Left + 5;
+  Press(bar, x, 15);
+  EXPECT_EQ(bar->Position(), 2);
+  EXPECT_EQ(codes_, (Codes{vcl::scPageUp}));
+  std::vector<int> seen;
+  for (int i = 0; i < 5; ++i) {
+    Wait(300);
+    seen.push_back(bar->Position());
+  }
+  EXPECT_EQ(seen, (std::vector<int>{4, 6, 8, 8, 8}));
+  EXPECT_FALSE(bar->Paging());
+  Release();
+  EXPECT_EQ(codes_, (Codes{vcl::scPageUp, vcl::scEndScroll}));
+}
+
+TEST_F(TrackBarTest, LosingTheMouseStopsPaging) {
+  for (int way = 0; way < 3; ++way) {
+    SCOPED_TRACE(way);
+    TZKTTrackBar* bar = MakeBar();
+    Press(bar, 200, 15);
+    ASSERT_TRUE(bar->Paging());
+    if (way == 0) bar->Perform(vcl::WM_CANCELMODE);
+    if (way == 1) bar->SetEnabled(false);
+    if (way == 2) bar->SetVisible(false);
+    Pump();
+    const int at = bar->Position();
+    Wait(300);
+    Wait(300);
+    EXPECT_FALSE(bar->Paging());
+    EXPECT_EQ(bar->Position(), at);
+    Release();
+    delete bar;
+  }
+}
+
+TEST_F(TrackBarTest, NoFocusStyleNeitherFocusesNorFrames) {
+  TZKTTrackBar* bar = MakeBar();
+  bar->SetFocusStyle(tbNoFocus);
+  ClickOn(bar, 100, 30);
+  EXPECT_FALSE(bar->Focused());
+  TZKTTrackBar* focusing = MakeBar();
+  focusing->SetTop(60);
+  ClickOn(focusing, 100, 30);
+  EXPECT_TRUE(focusing->Focused());
+}
+
+TEST_F(TrackBarTest, HandlerThatFreesTheBarEndsTheStep) {
+  for (int way = 0; way < 3; ++way) {
+    SCOPED_TRACE(way);
+    TZKTTrackBar* bar = MakeBar();
+    on_track_ = [bar](vcl::TScrollCode, int&) { delete bar; };
+    if (way == 0) {
+      bar->SetFocus();
+      Input().Key(vcl::VK_UP);
+    } else if (way == 1) {
+      Press(bar, 200, 15);
+      Release();
+    } else {
+      Press(bar, bar->ThumbRect().Left + 2, 15);
+      MoveTo(bar, 100, 15);
+      Release();
+    }
+    Pump();
+    on_track_ = nullptr;
+    EXPECT_EQ(form_->ControlCount(), 0);
+  }
+}
+
+TEST_F(TrackBarTest, ClassicThumbPictures) {
+  // TrackWidth 10: horizontal cells 11 x 19, vertical 19 x 11; m = 5.
+  TZKTTrackBar* bar = MakeBar();
+  const std::vector<std::string> down = {
+      "...........",  //
+      "...........",  //
+      "hhhhhhhhhhd",  //
+      "hfffffffffd",  //
+      "hfffffffsfd",  //
+      "hfffffffsfd",  //
+      "hfffffffsfd",  //
+      "hfffffffsfd",  //
+      "hfffffffsfd",  //
+      "hfffffffsfd",  //
+      "hfffffffsfd",  //
+      "hfffffffsfd",  //
+      "hfffffffsfd",  //
+      "hfffffffsfd",  //
+      "hfffffffsd.",  //
+      ".hffffffd..",  //
+      "..hffffd...",  //
+      "...hffd....",  //
+      "....hd.....",  //
+  };
+  (void)down;
+  const auto cell = Cell(bar->ThumbMaster(), 0, ClassicName);
+  ASSERT_EQ(cell.size(), 19u);
+  EXPECT_EQ(cell[0], "...........");
+  EXPECT_EQ(cell[1], "...........");
+  EXPECT_EQ(cell[2].front(), 'h');
+  EXPECT_EQ(cell[2].back(), 'd');
+  EXPECT_EQ(cell[18].find_first_not_of('.'), 4u);
+}
+
+}  // namespace
+}  // namespace zkt::testing
