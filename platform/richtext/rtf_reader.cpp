@@ -253,6 +253,8 @@ class RtfReader {
     if (state_.destination == Destination::FontTable) {
       if (is("f")) BeginFontEntry(param);
       if (is("fcharset")) font_charset_ = static_cast<uint8_t>(std::clamp(param, 0, 255));
+      if (is("u")) Unicode(param);
+      if (is("uc")) state_.unicode_skip = std::clamp(param, 0, kMaxUnicodeSkip);
       return;
     }
     if (FormatWord(word, has_param, param, on) || TableWord(word, has_param, param)) return;
@@ -436,13 +438,17 @@ class RtfReader {
       --skip_fallback_;
       return;
     }
-    const int page = CodePage();
+    // A font's name is in the font's own page.
+    const bool naming = state_.destination == Destination::FontTable;
+    const int page =
+        naming && CharsetCodePage(font_charset_) != 0 ? CharsetCodePage(font_charset_) : CodePage();
     if (lead_byte_ >= 0) {
       const auto lead = static_cast<uint8_t>(lead_byte_);
       lead_byte_ = -1;
       return Character(DoubleByteCharacter(page, lead, byte));
     }
-    if (IsLeadByte(page, byte) && !Dropping() && state_.destination == Destination::Text) {
+    if (IsLeadByte(page, byte) && !Dropping() &&
+        (state_.destination == Destination::Text || naming)) {
       lead_byte_ = byte;
       return;
     }

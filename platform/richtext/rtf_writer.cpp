@@ -46,9 +46,9 @@ class RtfWriter {
     for (size_t i = 0; i < fonts.size(); ++i) {
       out_ +=
           "{\\f" + std::to_string(i) + "\\fnil\\fcharset" + std::to_string(fonts[i].Charset) + ' ';
+      // The name ends at ";", so it cannot hold one; braces and backslashes are escaped.
       String name = fonts[i].Name;
-      std::erase_if(name,
-                    [](char16_t c) { return c == u';' || c == u'{' || c == u'}' || c == u'\\'; });
+      std::erase(name, u';');
       WriteText(name, false);
       out_ += ";}";
     }
@@ -81,13 +81,16 @@ class RtfWriter {
     return paragraph >= 0 && paragraph < doc_.ParagraphCount() &&
            doc_.ParaFormat(paragraph).Row >= 0;
   }
-  // True when the paragraph's end closes its table cell.
+  // True when the paragraph's end closes its table cell: the row ends, or the next paragraph of
+  // a table (paragraphs outside tables between them leave the cell open) is another cell.
   bool EndsCell(int paragraph) const {
     const TParaFormat& para = doc_.ParaFormat(paragraph);
     if (para.Row < 0) return false;
-    if (para.RowEnd || !InRow(paragraph + 1)) return true;
-    const TParaFormat& next = doc_.ParaFormat(paragraph + 1);
-    return next.Row != para.Row || next.Cell != para.Cell;
+    if (para.RowEnd) return true;
+    int next = paragraph + 1;
+    while (next < doc_.ParagraphCount() && !InRow(next)) ++next;
+    if (next >= doc_.ParagraphCount()) return true;
+    return doc_.ParaFormat(next).Row != para.Row || doc_.ParaFormat(next).Cell != para.Cell;
   }
 
   void WriteParagraph(int paragraph) {

@@ -294,6 +294,15 @@ TEST(RtfDocumentsTest, EachDocumentReadsBackTheSameAfterWriting) {
   const TRichDocument cyrillic = Read(R"({\rtf1{\fonttbl{\f0\fcharset204 Arial;}}\f0 \u233?\'e9})");
   ASSERT_EQ(cyrillic.Text(), u"\u00e9\u0439");
   ExpectSameDocument(cyrillic, Read(WriteRichText(cyrillic)));
+  // Font names keep what is not ASCII, braces and backslashes; a paragraph outside the table
+  // between two of one cell leaves the cell open.
+  for (const char* rtf : {R"({\rtf1{\fonttbl{\f0\fcharset238 \'a3\{x\}\\y;}}\f0 a})",
+                          R"({\rtf1\intbl a\par\pard b\par\intbl\cell c\cell\row})"}) {
+    const TRichDocument doc = Read(rtf);
+    ExpectSameDocument(doc, Read(WriteRichText(doc)));
+  }
+  EXPECT_EQ(Read(R"({\rtf1{\fonttbl{\f0\fcharset238 \'a3\{x\}\\y;}}\f0 a})").Fonts()[1].Name,
+            u"\u0141{x}\\y");
 }
 
 }  // namespace
