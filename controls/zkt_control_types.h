@@ -15,6 +15,9 @@ using TZKTBoundsChangeStates = vcl::Set<TZKTBoundsChangeState>;
 using TZKTOnBoundsChangeEvent =
     std::function<void(vcl::TObject* sender, TZKTBoundsChangeStates state)>;
 
+// A percentage, 0 to 100.
+using TZKTPercent = int;
+
 enum TZKTTransparentMode { tpNone, tpRestoreBack, tpTransparentColor, tpRBTranspColor };
 VCL_ENUM_IDENTS(TZKTTransparentMode, tpNone, tpRestoreBack, tpTransparentColor, tpRBTranspColor)
 

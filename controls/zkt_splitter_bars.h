@@ -2,6 +2,7 @@
 // The bars of the splitter panel: where each bar sits (in pixels and as a percentage of the
 // length it can move across), its limits, lock, collapse to one side and its look.
 
+#include "controls/zkt_control_types.h"
 #include "core/zkt_bevel_types.h"
 #include "platform/base/collection.h"
 #include "platform/base/color.h"
@@ -22,8 +23,6 @@ VCL_ENUM_IDENTS(TZKTResizeButtonStyle, rbsNoButton, rbsGripOnly, rbsGripWithArro
                 rbsFlatGripWithArrows)
 enum TZKTSplitterJump { sjUpLeft, sjDnRight };
 VCL_ENUM_IDENTS(TZKTSplitterJump, sjUpLeft, sjDnRight)
-
-using TZKTPercent = int;
 
 class TZKTSplitterBarItem : public vcl::TCollectionItem {
   VCL_DECLARE_CLASS(TZKTSplitterBarItem)
