@@ -602,6 +602,9 @@ class RtfReader {
   void PictureWord(const char* word, bool has_param, int param) {
     auto is = [word](const char* name) { return std::strcmp(word, name) == 0; };
     TRichPicture& picture = picture_.picture;
+    // A mapping mode belongs to a metafile only: a later kind word drops it.
+    if (is("pngblip") || is("jpegblip") || is("emfblip") || is("dibitmap") || is("wbitmap"))
+      picture.MapMode = 8;
     const int size = std::clamp(param, 0, 1 << 20);
     if (is("pngblip"))
       picture.Kind = TPictureKind::Png;
