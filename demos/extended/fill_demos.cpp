@@ -5,6 +5,7 @@
 #include "controls/zkt_panel_fill.h"
 #include "core/zkt_fill.h"
 #include "core/zkt_gradient.h"
+#include "demos/extended/extended_showcases.h"
 #include "platform/base/published.h"
 
 VCL_IMPLEMENT_CLASS(TfrmTZKTPanelFill, vcl::TForm)
@@ -16,6 +17,8 @@ VCL_PUBLISH(TfrmTZKTPanelFill, p) {
 void TfrmTZKTPanelFill::Loaded() {
   vcl::TForm::Loaded();
   demo = dynamic_cast<zkt::TZKTPanelFill*>(FindComponent(u"demo"));
+  panoshow::TShowcase showcase(*this);
+  panoshow::ShowPanelFillLooks(showcase);
 }
 
 void TfrmTZKTPanelFill::gradientChange(vcl::TObject*, int index) {
@@ -43,6 +46,8 @@ VCL_PUBLISH(TfrmTZKTFill, p) {
 void TfrmTZKTFill::Loaded() {
   vcl::TForm::Loaded();
   demo = dynamic_cast<zkt::TZKTFill*>(FindComponent(u"demo"));
+  panoshow::TShowcase showcase(*this);
+  panoshow::ShowFillLooks(showcase);
 }
 
 void TfrmTZKTFill::fillChange(vcl::TObject*, int index) {
@@ -64,6 +69,11 @@ VCL_PUBLISH(TfrmTZKTLImage, p) {
 void TfrmTZKTLImage::Loaded() {
   vcl::TForm::Loaded();
   demo = dynamic_cast<zkt::TZKTLImage*>(FindComponent(u"demo"));
+  // The live picture shows the same pictures of our own as the showcase.
+  demo->SetImageList(panoshow::MakeLandscapeList(this));
+  demo->SetImageIndex(0);
+  panoshow::TShowcase showcase(*this);
+  panoshow::ShowLImageLooks(showcase);
 }
 
 void TfrmTZKTLImage::styleChange(vcl::TObject*, int index) {

@@ -19,6 +19,7 @@
 #include "core/zkt_container.h"
 #include "core/zkt_glyph_layout.h"
 #include "demos/demo_helpers.h"
+#include "demos/standard/standard_showcases.h"
 #include "platform/base/published.h"
 #include "platform/base/strings.h"
 
@@ -37,6 +38,8 @@ VCL_PUBLISH(TfrmTZKTSimpleLabel, p) {
 }
 void TfrmTZKTSimpleLabel::Loaded() {
   vcl::TForm::Loaded();
+  panoshow::TShowcase showcase(*this);
+  panoshow::ShowSimpleLabelLooks(showcase);
   demo = Find<zkt::TZKTSimpleLabel>(*this, u"demo");
 }
 void TfrmTZKTSimpleLabel::alignmentChange(TObject*, int index) {
@@ -59,6 +62,8 @@ VCL_PUBLISH(TfrmTZKTLabel, p) {
 }
 void TfrmTZKTLabel::Loaded() {
   vcl::TForm::Loaded();
+  panoshow::TShowcase showcase(*this);
+  panoshow::ShowLabelLooks(showcase);
   demo = Find<zkt::TZKTLabel>(*this, u"demo");
   Find<zkt::TZKTCheckBox>(*this, u"transparent")->SetChecked(demo->Transparent());
 }
@@ -88,6 +93,11 @@ VCL_PUBLISH(TfrmTZKTSpeedButton, p) {
   p.Method(u"styleChange", &TfrmTZKTSpeedButton::styleChange);
   p.Method(u"groupedChange", &TfrmTZKTSpeedButton::groupedChange);
   p.Method(u"textbelowChange", &TfrmTZKTSpeedButton::textbelowChange);
+}
+void TfrmTZKTSpeedButton::Loaded() {
+  vcl::TForm::Loaded();
+  panoshow::TShowcase showcase(*this);
+  panoshow::ShowSpeedButtonLooks(showcase);
 }
 zkt::TZKTSpeedButton* TfrmTZKTSpeedButton::Button(int number) const {
   return Find<zkt::TZKTSpeedButton>(*this, (u"button" + vcl::IntToStr(number)).c_str());
@@ -121,6 +131,8 @@ VCL_PUBLISH(TfrmTZKTButton, p) {
 }
 void TfrmTZKTButton::Loaded() {
   vcl::TForm::Loaded();
+  panoshow::TShowcase showcase(*this);
+  panoshow::ShowButtonLooks(showcase);
   demo = Find<zkt::TZKTButton>(*this, u"demo");
 }
 void TfrmTZKTButton::demoClick(TObject*) {
@@ -144,6 +156,8 @@ VCL_PUBLISH(TfrmTZKTSimplePanel, p) {
 }
 void TfrmTZKTSimplePanel::Loaded() {
   vcl::TForm::Loaded();
+  panoshow::TShowcase showcase(*this);
+  panoshow::ShowSimplePanelLooks(showcase);
   demo = Find<zkt::TZKTSimplePanel>(*this, u"demo");
 }
 void TfrmTZKTSimplePanel::borderChange(TObject*, int index) {
@@ -165,6 +179,8 @@ VCL_PUBLISH(TfrmTZKTCheckBox, p) {
 }
 void TfrmTZKTCheckBox::Loaded() {
   vcl::TForm::Loaded();
+  panoshow::TShowcase showcase(*this);
+  panoshow::ShowCheckBoxLooks(showcase);
   demo = Find<zkt::TZKTCheckBox>(*this, u"demo");
 }
 void TfrmTZKTCheckBox::demoChange(TObject*) {
@@ -205,6 +221,8 @@ VCL_PUBLISH(TfrmTZKTDrawEdge, p) {
 }
 void TfrmTZKTDrawEdge::Loaded() {
   vcl::TForm::Loaded();
+  panoshow::TShowcase showcase(*this);
+  panoshow::ShowDrawEdgeLooks(showcase);
   demo = Find<zkt::TZKTDrawEdge>(*this, u"demo");
 }
 void TfrmTZKTDrawEdge::kindChange(TObject*, int index) {
@@ -242,6 +260,8 @@ VCL_PUBLISH(TfrmTZKTGroupBox, p) {
 }
 void TfrmTZKTGroupBox::Loaded() {
   vcl::TForm::Loaded();
+  panoshow::TShowcase showcase(*this);
+  panoshow::ShowGroupBoxLooks(showcase);
   demo = Find<zkt::TZKTGroupBox>(*this, u"demo");
 }
 void TfrmTZKTGroupBox::alignChange(TObject*, int index) {
@@ -293,6 +313,11 @@ VCL_IMPLEMENT_CLASS(TfrmTZKTRadioButton, vcl::TForm)
 VCL_PUBLISH(TfrmTZKTRadioButton, p) {
   p.Method(u"choiceClick", &TfrmTZKTRadioButton::choiceClick);
   p.Method(u"flatChange", &TfrmTZKTRadioButton::flatChange);
+}
+void TfrmTZKTRadioButton::Loaded() {
+  vcl::TForm::Loaded();
+  panoshow::TShowcase showcase(*this);
+  panoshow::ShowRadioButtonLooks(showcase);
 }
 void TfrmTZKTRadioButton::choiceClick(TObject* sender) {
   if (const auto* button = dynamic_cast<const zkt::TZKTRadioButton*>(sender))

@@ -1,6 +1,7 @@
 #pragma once
-// Live demos of the standard section: each shows its component in the middle with a few pack
-// controls that change its main properties. Their layouts are the form files beside this one.
+// Live demos of the standard section: each shows its component with a few pack controls that
+// change its main properties, and most show the range of its looks in a showcase above it
+// (standard_showcases.h). Their layouts are the form files beside this one.
 
 #include "platform/ui/form.h"
 
@@ -53,6 +54,9 @@ class TfrmTZKTSpeedButton : public vcl::TForm {
   void groupedChange(vcl::TObject* sender);
   void textbelowChange(vcl::TObject* sender);
   zkt::TZKTSpeedButton* Button(int number) const;
+
+ protected:
+  void Loaded() override;
 };
 
 class TfrmTZKTButton : public vcl::TForm {
@@ -158,6 +162,9 @@ class TfrmTZKTRadioButton : public vcl::TForm {
   explicit TfrmTZKTRadioButton(vcl::TComponent* owner) : vcl::TForm(owner) {}
   void choiceClick(vcl::TObject* sender);
   void flatChange(vcl::TObject* sender);
+
+ protected:
+  void Loaded() override;
 };
 
 class TfrmTZKTListBox : public vcl::TForm {

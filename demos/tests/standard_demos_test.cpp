@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "controls/zkt_button.h"
 #include "controls/zkt_button_bar.h"
 #include "controls/zkt_check_box.h"
@@ -17,6 +19,7 @@
 #include "controls/zkt_list_box.h"
 #include "controls/zkt_panel_caption.h"
 #include "controls/zkt_panel_fill.h"
+#include "controls/zkt_radio_button.h"
 #include "controls/zkt_radio_group.h"
 #include "controls/zkt_scroll_box.h"
 #include "controls/zkt_simple_label.h"
@@ -27,6 +30,7 @@
 #include "core/zkt_fill.h"
 #include "core/zkt_gradient.h"
 #include "demos/container/list_viewers.h"
+#include "demos/demo_layout.h"
 #include "demos/demo_registry.h"
 #include "demos/extended/container_demos.h"
 #include "demos/extended/fill_demos.h"
@@ -271,3 +275,80 @@ TEST_F(StandardDemosTest, ButtonBarNamesTheClickedItem) {
 }
 
 }  // namespace
+
+// Every page of the one layout keeps its bands: the title above the showcase, the showcase
+// filled and holding its samples inside it, the live part between the showcase and the "Try:"
+// line, and nothing off the page.
+class DemoLayoutTest : public panoshow::testing::DemoTest {
+ protected:
+  DemoLayoutTest() : DemoTest({800, 600}, {0, 0}) {}
+
+  template <typename T>
+  void ExpectLayout() {
+    SCOPED_TRACE(vcl::StringToUtf8(T::StaticClassInfo().Name()));
+    T* form = Show<T>();
+    EXPECT_EQ(form->ClientWidth(), panoshow::kPageWidth);
+    EXPECT_EQ(form->ClientHeight(), panoshow::kPageHeight);
+    const int left = panoshow::kPageMargin, right = panoshow::kPageWidth - panoshow::kPageMargin;
+    auto* showcase = Find<vcl::TWinControl>(*form, u"showcase");
+    ASSERT_NE(showcase, nullptr);
+    EXPECT_EQ(showcase->BoundsRect(),
+              vcl::Rect(left, panoshow::kShowcaseTop, right,
+                        panoshow::kShowcaseTop + panoshow::kShowcaseHeight));
+    EXPECT_GE(showcase->ControlCount(), 6) << "a showcase of too few samples";
+    for (int i = 0; i < showcase->ControlCount(); ++i) {
+      const vcl::TRect r = showcase->Controls(i)->BoundsRect();
+      EXPECT_TRUE(r.Left >= 0 && r.Top >= 0 && r.Right <= showcase->ClientWidth() &&
+                  r.Bottom <= showcase->ClientHeight())
+          << vcl::StringToUtf8(showcase->Controls(i)->Name()) << " sticks out of the showcase";
+    }
+    EXPECT_LT(Find<vcl::TControl>(*form, u"title")->BoundsRect().Bottom, panoshow::kShowcaseTop);
+    EXPECT_EQ(Find<vcl::TControl>(*form, u"trythis")->Top(), panoshow::kTryTop);
+    for (int i = 0; i < form->ControlCount(); ++i) {
+      vcl::TControl* control = form->Controls(i);
+      const vcl::String name = control->Name();
+      if (name == u"title" || name == u"trythis" || name == u"showcase") continue;
+      const vcl::TRect r = control->BoundsRect();
+      EXPECT_TRUE(r.Left >= left && r.Right <= right && r.Top >= panoshow::kLiveTop &&
+                  r.Bottom <= panoshow::kTryTop)
+          << vcl::StringToUtf8(name) << " leaves the live part";
+    }
+  }
+};
+
+TEST_F(DemoLayoutTest, PagesKeepTheirBands) {
+  ExpectLayout<TfrmTZKTCheckBox>();
+  ExpectLayout<TfrmTZKTRadioButton>();
+  ExpectLayout<TfrmTZKTSpeedButton>();
+  ExpectLayout<TfrmTZKTButton>();
+  ExpectLayout<TfrmTZKTGroupBox>();
+  ExpectLayout<TfrmTZKTDrawEdge>();
+  ExpectLayout<TfrmTZKTLabel>();
+  ExpectLayout<TfrmTZKTSimpleLabel>();
+  ExpectLayout<TfrmTZKTSimplePanel>();
+  ExpectLayout<TfrmTZKTFill>();
+  ExpectLayout<TfrmTZKTPanelFill>();
+  ExpectLayout<TfrmTZKTLImage>();
+}
+
+// Radio buttons turn off the other buttons of their parent: the showcase's "on" samples stay
+// on because each sits apart, and a click on an "off" sample leaves the others as they were.
+TEST_F(DemoLayoutTest, RadioShowcaseKeepsEverySampleInItsState) {
+  auto* form = Show<TfrmTZKTRadioButton>();
+  std::vector<zkt::TZKTRadioButton*> radios;
+  for (int i = 0; i < form->ComponentCount(); ++i)
+    if (auto* radio = dynamic_cast<zkt::TZKTRadioButton*>(form->Components(i));
+        radio != nullptr && radio->Parent() != nullptr && radio->Parent()->Parent() != nullptr &&
+        radio->Parent()->Parent()->Name() == u"showcase")
+      radios.push_back(radio);
+  ASSERT_EQ(radios.size(), 16u);
+  auto checked = [&] {
+    int n = 0;
+    for (auto* radio : radios) n += radio->Checked();
+    return n;
+  };
+  EXPECT_EQ(checked(), 8);
+  Click(*radios[0], {8, radios[0]->Height() / 2});
+  EXPECT_TRUE(radios[0]->Checked());
+  EXPECT_EQ(checked(), 9);
+}

@@ -1,0 +1,107 @@
+#include "demos/extended/extended_showcases.h"
+
+#include "controls/zkt_fill_control.h"
+#include "controls/zkt_limage.h"
+#include "controls/zkt_panel_caption.h"
+#include "controls/zkt_panel_fill.h"
+#include "controls/zkt_simple_label.h"
+#include "core/zkt_bevel.h"
+#include "core/zkt_fill.h"
+#include "core/zkt_gradient.h"
+#include "demos/container/demo_pictures.h"
+#include "platform/graphics/bitmap.h"
+#include "platform/graphics/canvas.h"
+#include "platform/graphics/font.h"
+#include "platform/graphics/image_list.h"
+
+namespace panoshow {
+
+namespace {
+
+using vcl::TColor;
+
+constexpr const char16_t* kGradientNames[] = {
+    u"Horizontal", u"Vertical",    u"Square",       u"Elliptic",          u"Top left",
+    u"Top right",  u"Bottom left", u"Bottom right", u"Top-left diagonal", u"Top-right diagonal"};
+
+// Two rows of five thumbnails filling the showcase.
+constexpr int kThumbWidth = 134, kThumbHeight = 68, kThumbGap = 8;
+vcl::TRect Thumb(int i) {
+  return vcl::Bounds(kThumbGap + (i % 5) * (kThumbWidth + 6),
+                     kThumbGap + (i / 5) * (kThumbHeight + kThumbGap), kThumbWidth, kThumbHeight);
+}
+
+void UseGradient(zkt::TZKTFillObject& fill, int style, TColor from, TColor to) {
+  fill.SetStyle(zkt::sfGradient);
+  fill.Gradient()->SetColor(from);
+  fill.Gradient()->SetEndColor(to);
+  fill.Gradient()->SetColorCount(64);
+  fill.Gradient()->SetStyle(static_cast<zkt::TZKTGradientStyle>(style));
+}
+
+}  // namespace
+
+void ShowFillLooks(TShowcase& showcase) {
+  for (int i = 0; i <= zkt::gstTopRightDiagonal; ++i) {
+    const vcl::TRect r = Thumb(i);
+    auto* fill = showcase.Add<zkt::TZKTFill>(r.Left, r.Top, r.Width(), r.Height());
+    UseGradient(*fill->FillObject(), i, TColor(0x00004000), TColor(0x0080FFC0));
+    fill->Caption()->SetCaption(kGradientNames[i]);
+    fill->Caption()->Font()->SetColor(vcl::clWhite);
+    fill->Caption()->Font()->SetStyle({vcl::fsBold});
+  }
+}
+
+void ShowPanelFillLooks(TShowcase& showcase) {
+  // A colour pair of its own for each, as a program's banners and headers would use.
+  static constexpr TColor kPairs[][2] = {{TColor(0x00703010), TColor(0x00E0A060)},
+                                         {TColor(0x00000080), TColor(0x0000C0FF)},
+                                         {TColor(0x00004000), TColor(0x0080FFC0)},
+                                         {TColor(0x00602060), TColor(0x00F0C0F0)},
+                                         {TColor(0x00404040), TColor(0x00F0F0F0)}};
+  for (int i = 0; i <= zkt::gstTopRightDiagonal; ++i) {
+    const vcl::TRect r = Thumb(i);
+    auto* panel = showcase.Add<zkt::TZKTPanelFill>(r.Left, r.Top, r.Width(), r.Height());
+    UseGradient(*panel->FillObject(), i, kPairs[i % 5][0], kPairs[i % 5][1]);
+    panel->SetCaption(kGradientNames[i]);
+    panel->Font()->SetColor(vcl::clWhite);
+    panel->Font()->SetStyle({vcl::fsBold});
+  }
+}
+
+vcl::TCustomImageList* MakeLandscapeList(vcl::TComponent* owner) {
+  constexpr int kWidth = 96, kHeight = 64;
+  auto* list = new vcl::TCustomImageList(owner);
+  list->SetSize(kWidth, kHeight);
+  const std::vector<TDemoPicture> pictures = MakeDemoPictures();
+  for (const char16_t* name : {u"Sunrise", u"Chequers", u"House"}) {
+    for (const TDemoPicture& picture : pictures) {
+      if (vcl::String(picture.Name) != name) continue;
+      vcl::TBitmap cell(kWidth, kHeight);
+      cell.Canvas()->Brush()->SetColor(vcl::clWhite);
+      cell.Canvas()->FillRect(vcl::Rect(0, 0, kWidth, kHeight));
+      cell.Canvas()->StretchDraw(vcl::Rect(0, 0, kWidth, kHeight), *picture.Bitmap);
+      list->Add(&cell, nullptr);
+    }
+  }
+  return list;
+}
+
+void ShowLImageLooks(TShowcase& showcase) {
+  vcl::TCustomImageList* pictures = MakeLandscapeList(showcase.Panel().Owner());
+  static constexpr zkt::TZKTBitmapStyle kStyles[] = {zkt::sbCenter, zkt::sbStretch, zkt::sbTile};
+  static constexpr const char16_t* kNames[] = {u"Centred", u"Stretched", u"Tiled"};
+  constexpr int kWidth = 226, kHeight = 126;
+  for (int i = 0; i < 3; ++i) {
+    const int x = 8 + i * (kWidth + 8);
+    showcase.Heading(x, 8, kWidth, kNames[i]);
+    auto* image = showcase.Add<zkt::TZKTLImage>(x, 26, kWidth, kHeight);
+    image->SetImageList(pictures);
+    image->SetImageIndex(0);
+    image->SetStyle(kStyles[i]);
+    image->Bevel()->SetMode(zkt::bmStandard);
+    image->Bevel()->SetStandardStyle(zkt::lsLowered);
+  }
+}
+
+}  // namespace panoshow

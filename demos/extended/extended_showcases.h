@@ -1,0 +1,22 @@
+#pragma once
+// The showcases of the fill, fill panel and picture pages: every gradient style as a row of
+// thumbnails, and one picture of our own centred, stretched and tiled side by side.
+
+#include "demos/demo_layout.h"
+
+namespace vcl {
+class TComponent;
+class TCustomImageList;
+}  // namespace vcl
+
+namespace panoshow {
+
+void ShowFillLooks(TShowcase& showcase);
+void ShowPanelFillLooks(TShowcase& showcase);
+void ShowLImageLooks(TShowcase& showcase);
+
+// Pictures of our own drawn in code, each fitted into a 96 x 64 cell, owned by owner: a
+// sunrise, chequers and a house, in that order.
+vcl::TCustomImageList* MakeLandscapeList(vcl::TComponent* owner);
+
+}  // namespace panoshow
