@@ -11,6 +11,7 @@
 #include <cstring>
 #include <exception>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/backend/x11/x11_keys.h"
@@ -379,9 +380,17 @@ void TX11Backend::SurfaceChanged(TWindow& topLevel) {
     surface.Iconic = true;
   }
   const auto& tops = TWindowSystem::Current().TopLevels();
-  if (!tops.empty() && tops.front() == &topLevel) XRaiseWindow(display, surface.XWindow);
-  if (!surface.OverrideRedirect && TWindowSystem::Current().ActiveWindow() == topLevel.Handle())
-    XSetInputFocus(display, surface.XWindow, RevertToParent, CurrentTime);
+  const bool echo = topLevel.Handle() == focusedByServer_;
+  if (!tops.empty() && tops.front() == &topLevel && !echo) XRaiseWindow(display, surface.XWindow);
+  // The focus goes only to a window on the server: asked for before a window manager has
+  // mapped it, the request would fail.
+  if (!surface.OverrideRedirect && !echo &&
+      TWindowSystem::Current().ActiveWindow() == topLevel.Handle()) {
+    if (surface.Viewable)
+      XSetInputFocus(display, surface.XWindow, RevertToParent, CurrentTime);
+    else
+      surface.FocusWhenViewable = true;
+  }
   if (topLevel.Backing()) PresentArea(topLevel, surface, Rect(0, 0, r.Width(), r.Height()));
   XFlush(display);
 }
@@ -494,8 +503,13 @@ void TX11Backend::DispatchEvent(const XEvent& event) {
     }
     case FocusIn:
       if (event.xfocus.mode == NotifyNormal && event.xfocus.detail != NotifyInferior &&
-          system.ActiveWindow() != handle)
+          system.ActiveWindow() != handle) {
+        // The server (or its window manager) already focused and stacked the window: asking
+        // for the same again would start a round of focus changes with the manager.
+        focusedByServer_ = handle;
         system.SetActiveWindow(handle);
+        focusedByServer_ = 0;
+      }
       break;
     case ClientMessage:
       if (event.xclient.message_type == connection_->wmProtocols &&
@@ -534,6 +548,10 @@ void TX11Backend::SurfaceMoved(HWND handle, TSurface& surface) {
 }
 
 void TX11Backend::SurfaceMapped(HWND handle, TSurface& surface, bool mapped) {
+  surface.Viewable = mapped;
+  if (mapped && std::exchange(surface.FocusWhenViewable, false) &&
+      TWindowSystem::Current().ActiveWindow() == handle)
+    XSetInputFocus(connection_->display, surface.XWindow, RevertToParent, CurrentTime);
   // Our own hiding and showing are known; any other change is the window manager's.
   if (!mapped && surface.OwnUnmaps > 0) {
     --surface.OwnUnmaps;

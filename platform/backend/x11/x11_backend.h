@@ -67,6 +67,10 @@ class TX11Backend final : public TBackend {
     bool Iconic = false;
     // Unmap notifications still to come for our own hiding.
     int OwnUnmaps = 0;
+    // Mapped on the server (a window manager maps a window some time after we ask), and
+    // whether it takes the input focus then.
+    bool Viewable = false;
+    bool FocusWhenViewable = false;
     TRect Bounds;
     String Title;
   };
@@ -98,6 +102,8 @@ class TX11Backend final : public TBackend {
   std::unique_ptr<TX11Presenter> presenter_;
   std::map<HWND, TSurface> surfaces_;
   int cursor_ = 0;
+  // The window the server focused while its activation goes through the window system.
+  HWND focusedByServer_ = 0;
   std::string instanceName_;
   std::string className_;
   std::string startupId_;
