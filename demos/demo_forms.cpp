@@ -6,8 +6,10 @@
 #include "demos/extended/container_demos.h"
 #include "demos/extended/fill_demos.h"
 #include "demos/extended/menu_splitter_demos.h"
+#include "demos/extended/track_bar_demo.h"
 #include "demos/forms/form_background_demos.h"
 #include "demos/standard/face_controller_demo.h"
+#include "demos/standard/scroll_bar_demo.h"
 #include "demos/standard/standard_demos.h"
 #include "demos/system/hint_demos.h"
 #include "demos/system/system_demos.h"
@@ -32,6 +34,7 @@ std::vector<const vcl::TClassInfo*> RealDemoClasses() {
       &TfrmTZKTRadioButton::StaticClassInfo(),
       &TfrmTZKTRadioGroup::StaticClassInfo(),
       &TfrmTZKTCheckGroup::StaticClassInfo(),
+      &TfrmTZKTScrollBar::StaticClassInfo(),
       // Extended section
       &TfrmTZKTPanelFill::StaticClassInfo(),
       &TfrmTZKTFill::StaticClassInfo(),
@@ -42,6 +45,7 @@ std::vector<const vcl::TClassInfo*> RealDemoClasses() {
       &TfrmTZKTScrollBox::StaticClassInfo(),
       &TfrmTZKTButtonBarPopupMenu::StaticClassInfo(),
       &TfrmTZKTSplitterPanel::StaticClassInfo(),
+      &TfrmTZKTTrackBar::StaticClassInfo(),
       // Container section
       &TfrmIMLViewer::StaticClassInfo(),
       &TfrmSLLViewer::StaticClassInfo(),

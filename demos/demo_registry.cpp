@@ -19,10 +19,12 @@
 #include "controls/zkt_panel_fill.h"
 #include "controls/zkt_radio_button.h"
 #include "controls/zkt_radio_group.h"
+#include "controls/zkt_scroll_bar.h"
 #include "controls/zkt_scroll_box.h"
 #include "controls/zkt_simple_label.h"
 #include "controls/zkt_simple_panel.h"
 #include "controls/zkt_speed_button.h"
+#include "controls/zkt_track_bar.h"
 #include "core/zkt_bitmap_list.h"
 #include "core/zkt_container.h"
 #include "core/zkt_timer_pool.h"
@@ -76,7 +78,8 @@ void RegisterDemoForms() {
        &zkt::TZKTHint::StaticClassInfo(),        &zkt::TZKTShapeHint::StaticClassInfo(),
        &zkt::TZKTMessageHint::StaticClassInfo(), &zkt::TZKTTimerPool::StaticClassInfo(),
        &zkt::TZKTIniCtrl::StaticClassInfo(),     &zkt::TZKTBitmapList::StaticClassInfo(),
-       &zkt::TZKTWaveList::StaticClassInfo(),    &zkt::TZKTContainerCtrl::StaticClassInfo()});
+       &zkt::TZKTWaveList::StaticClassInfo(),    &zkt::TZKTContainerCtrl::StaticClassInfo(),
+       &zkt::TZKTScrollBar::StaticClassInfo(),   &zkt::TZKTTrackBar::StaticClassInfo()});
   vcl::RegisterClass<TfrmDemoPlaceholder>();
   for (const vcl::TClassInfo* demo : RealDemoClasses()) vcl::RegisterClass(*demo);
   const auto sections = BarSections();

@@ -531,7 +531,8 @@ TEST(LiveDemos, ExactlyTheBuiltComponentsHaveRealDemos) {
       u"TZKTLImage",         u"TZKTContainerCtrl", u"TZKTBitmapList",  u"TZKTImageList",
       u"TZKTStringList",     u"TZKTWaveList",      u"TZKTListBox",     u"TZKTTimerPool",
       u"TZKTIniCtrl",        u"TZKTStopWatch",     u"TZKTVersionInfo", u"TZKTHint",
-      u"TZKTShapeHint",      u"TZKTMessageHint",   u"TZKTBack",        u"TZKTFormFill"};
+      u"TZKTShapeHint",      u"TZKTMessageHint",   u"TZKTBack",        u"TZKTFormFill",
+      u"TZKTScrollBar",      u"TZKTTrackBar"};
   std::set<String> found;
   const auto sections = BarSections();
   // Section 0 holds the general pages, not components.
