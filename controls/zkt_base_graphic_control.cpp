@@ -132,7 +132,7 @@ void TZKTBaseGraphicControl::DoThemeChanged() {
 
 void TZKTBaseGraphicControl::SetBounds(int left, int top, int width, int height) {
   const TRect old = BoundsRect();
-  TZKTBaseControl::SetBounds(left, top, width, height);
+  if (!Survives([&] { TZKTBaseControl::SetBounds(left, top, width, height); })) return;
   const TRect now = BoundsRect();
   TZKTBoundsChangeStates changes;
   if (now.TopLeft() != old.TopLeft()) changes += TZKTBoundsChangeStates{bcPos};

@@ -187,7 +187,7 @@ void TZKTCustomHTMLLabel::AdjustSize() {
 
 void TZKTCustomHTMLLabel::SetBounds(int left, int top, int width, int height) {
   const bool resized = width != Width() || height != Height();
-  TZKTGraphicControl::SetBounds(left, top, width, height);
+  if (!Survives([&] { TZKTGraphicControl::SetBounds(left, top, width, height); })) return;
   if (resized && !already_in_set_bounds_) ReLayout();
 }
 

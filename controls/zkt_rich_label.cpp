@@ -221,7 +221,7 @@ void TZKTCustomRichLabel::Loaded() {
 
 void TZKTCustomRichLabel::SetBounds(int left, int top, int width, int height) {
   const bool resized = width != Width() || height != Height();
-  TZKTRichGraphicControl::SetBounds(left, top, width, height);
+  if (!Survives([&] { TZKTRichGraphicControl::SetBounds(left, top, width, height); })) return;
   if (resized && bevel_) Rerender();
 }
 

@@ -116,7 +116,7 @@ void TZKTCustomRichScrollBox::Paint() {
 }
 
 void TZKTCustomRichScrollBox::SetBounds(int left, int top, int width, int height) {
-  TZKTCustomRichLabel::SetBounds(left, top, width, height);
+  if (!Survives([&] { TZKTCustomRichLabel::SetBounds(left, top, width, height); })) return;
   PlaceBars();
 }
 

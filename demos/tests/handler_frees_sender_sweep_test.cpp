@@ -132,11 +132,13 @@ class HandlerFreesSenderSweep : public vcl::testing::UiTest {
             windowed && windowed->CanFocus())
           windowed->SetFocus();
       });
+      step([&] { Input().Type(vcl::VK_SPACE, u' '); });
       for (const uint16_t key :
-           {vcl::VK_SPACE, vcl::VK_RETURN, vcl::VK_LEFT, vcl::VK_RIGHT, vcl::VK_UP, vcl::VK_DOWN})
+           {vcl::VK_RETURN, vcl::VK_LEFT, vcl::VK_RIGHT, vcl::VK_UP, vcl::VK_DOWN})
         step([&] { Input().Key(key); });
       step([&] { Input().Wheel(1); });
       step([&] { Input().Wheel(-1); });
+      step([&] { control->SetBounds(control->Left(), control->Top(), 160, 90); });
     }
     step([&] { clock_.Advance(1000); });  // a timer's tick
     if (control != nullptr) {
@@ -151,7 +153,8 @@ class HandlerFreesSenderSweep : public vcl::testing::UiTest {
           Input().MouseMove(at.X, at.Y);
         }
       });
-      step([&] { Input().Type('S', u's'); });  // the accelerator, from elsewhere
+      step([&] { Input().Type('S', u's'); });      // the accelerator, from elsewhere
+      step([&] { Input().MouseMove(900, 700); });  // off the form
     }
   }
 };

@@ -38,14 +38,18 @@ void TWinControl::AlignControl(TControl* control) {
     return;
   }
   DisableAlign();
+  // A child's resize handler may free this control.
+  const TLiveness::TWatch alive = Watch();
   try {
     TRect rect = ClientRect();
     AlignControls(control, rect);
   } catch (...) {
+    if (!alive) throw;
     SetControlState(ControlState() - TControlState{csAlignmentNeeded});
     EnableAlign();
     throw;
   }
+  if (!alive) return;
   SetControlState(ControlState() - TControlState{csAlignmentNeeded});
   EnableAlign();
 }
@@ -62,21 +66,34 @@ void TWinControl::Realign() {
 void TWinControl::AlignControls(TControl* control, TRect& rect) {
   AdjustClientRect(rect);
   const TSize size{rect.Width(), rect.Height()};
+  // A child's resize handler may free this control or any child: the walk skips the children
+  // that went and stops when this control went.
+  const TLiveness::TWatch alive = Watch();
   const std::vector<TControl*> children = controls_;
-  for (TControl* child : children)
-    if (child->Align() == alNone && child->Visible()) child->ApplyAnchorRules(size);
+  std::vector<TLiveness::TWatch> present;
+  present.reserve(children.size());
+  for (TControl* child : children) present.push_back(child->Watch());
+  for (size_t i = 0; i < children.size(); ++i) {
+    TControl* child = children[i];
+    if (present[i] && child->Align() == alNone && child->Visible()) child->ApplyAnchorRules(size);
+    if (!alive) return;
+  }
 
   for (TAlign align : {alTop, alBottom, alLeft, alRight, alClient, alCustom}) {
-    std::vector<TControl*> list;
-    for (TControl* child : children)
-      if (child->Align() == align && child->Visible()) list.push_back(child);
+    std::vector<size_t> list;
+    for (size_t i = 0; i < children.size(); ++i)
+      if (present[i] && children[i]->Align() == align && children[i]->Visible()) list.push_back(i);
     // The control being moved wins a tie, so it can be dropped in front of another.
-    std::stable_sort(list.begin(), list.end(), [&](TControl* a, TControl* b) {
+    std::stable_sort(list.begin(), list.end(), [&](size_t ia, size_t ib) {
+      const TControl* a = children[ia];
+      const TControl* b = children[ib];
       const int ka = AlignKey(*a, align), kb = AlignKey(*b, align);
       if (ka != kb) return ka < kb;
       return a == control && b != control;
     });
-    for (TControl* child : list) {
+    for (const size_t index : list) {
+      if (!present[index]) continue;
+      TControl* child = children[index];
       int left = child->Left(), top = child->Top();
       int width = child->Width(), height = child->Height();
       const int restWidth = std::max(0, rect.Width());
@@ -104,6 +121,8 @@ void TWinControl::AlignControls(TControl* control, TRect& rect) {
           break;
       }
       child->SetBounds(left, top, width, height);
+      if (!alive) return;
+      if (!present[index]) continue;
       // The control may have refused or limited the size; the rest is what it left free.
       switch (align) {
         case alTop:

@@ -87,21 +87,29 @@ void TControl::SetParent(TWinControl* parent) {
 void TControl::SetBounds(int left, int top, int width, int height) {
   width = std::max(0, width);
   height = std::max(0, height);
-  if ((width != width_ || height != height_) && !CanResize(width, height)) {
-    width = width_;
-    height = height_;
+  // The resize handlers, and those of the children realigned, may free this control.
+  const TLiveness::TWatch alive = Watch();
+  if (width != width_ || height != height_) {
+    const bool allowed = CanResize(width, height);
+    if (!alive) return;
+    if (!allowed) {
+      width = width_;
+      height = height_;
+    }
   }
   ApplyConstraints(width, height);
+  if (!alive) return;
   const TRect next = Bounds(left, top, width, height);
   if (next == BoundsRect()) return;
   const bool sized = width != width_ || height != height_;
   InvalidateControl(visible_, false);
   SetBoundsFields(next);
   BoundsChanged(sized);
+  if (!alive) return;
   UpdateAnchorRules();
   Invalidate();
   RequestAlign();
-  if (sized && !ComponentState().Contains(csLoading)) Resize();
+  if (alive && sized && !ComponentState().Contains(csLoading)) Resize();
 }
 
 void TControl::SetBoundsFields(const TRect& r) {

@@ -25,7 +25,7 @@ void TGraphicControl::Dispatch(TMessage& message) {
 }
 
 TPaintCanvasScope::TPaintCanvasScope(TCanvas*& slot, TCanvas& canvas, const TControl& control)
-    : slot_(slot), previous_(slot), canvas_(canvas) {
+    : slot_(slot), previous_(slot), canvas_(canvas), control_alive_(control.Watch()) {
   canvas_.SaveState();
   canvas_.Font()->Assign(control.Font());
   canvas_.Brush()->SetColor(control.Color());
@@ -33,7 +33,7 @@ TPaintCanvasScope::TPaintCanvasScope(TCanvas*& slot, TCanvas& canvas, const TCon
 }
 
 TPaintCanvasScope::~TPaintCanvasScope() {
-  slot_ = previous_;
+  if (control_alive_) slot_ = previous_;
   canvas_.RestoreState();
 }
 

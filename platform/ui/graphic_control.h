@@ -42,6 +42,8 @@ class TPaintCanvasScope {
   TCanvas*& slot_;
   TCanvas* previous_;
   TCanvas& canvas_;
+  // The control's Paint may free it (its OnPaint handler): the slot is then gone too.
+  TLiveness::TWatch control_alive_;
 };
 
 }  // namespace vcl

@@ -197,7 +197,8 @@ void TWinControl::Repaint() {
 }
 
 void TWinControl::PaintHandler(TCanvas& canvas) {
-  PaintWindow(canvas);
+  // A paint handler may free this control.
+  if (!Survives([&] { PaintWindow(canvas); })) return;
   PaintControls(canvas, nullptr);
 }
 
@@ -224,9 +225,15 @@ void TWinControl::EraseBackground(TCanvas& canvas) {
 void TWinControl::PaintControls(TCanvas& canvas, TControl* first) {
   auto it = first ? std::find(controls_.begin(), controls_.end(), first) : controls_.begin();
   const std::vector<TControl*> children(it, controls_.end());
+  // A child's paint handler may free this control or a later child.
+  const TLiveness::TWatch alive = Watch();
+  std::vector<TLiveness::TWatch> present;
+  present.reserve(children.size());
+  for (TControl* child : children) present.push_back(child->Watch());
   const TRect clip = canvas.ClipRect();
-  for (TControl* child : children) {
-    if (dynamic_cast<TWinControl*>(child) || !child->Visible()) continue;
+  for (size_t i = 0; i < children.size() && alive; ++i) {
+    TControl* child = children[i];
+    if (!present[i] || dynamic_cast<TWinControl*>(child) || !child->Visible()) continue;
     if (IntersectRect(child->BoundsRect(), clip).IsEmpty()) continue;
     canvas.SaveState();
     canvas.MoveOrigin(child->Left(), child->Top());
