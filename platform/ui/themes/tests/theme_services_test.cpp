@@ -3,9 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/graphics/bitmap.h"
+#include "platform/graphics/canvas.h"
+#include "platform/graphics/system_colors.h"
 #include "platform/graphics/tests/pixel_grid.h"
 #include "platform/ui/tests/ui_test_support.h"
 
@@ -154,6 +158,56 @@ TEST_F(ThemeServicesTest, ParentBackgroundIsDrawnInTheControlsCoordinates) {
   EXPECT_TRUE(
       testing::MatchesGrid(bitmap, 0, 0, {"RRRR", "RRBR", "RRRR"}, {{'R', clRed}, {'B', clBlue}}));
   EXPECT_TRUE(UnchangedOutside(bitmap, limit, clWhite)) << "drawn beyond the limit";
+}
+
+TEST_F(ThemeServicesTest, PointedTrackBarThumbsAndScrollGrippersInBothLooks) {
+  const auto draw = [](TThemedPart part, TRect r, int w, int h) {
+    auto bitmap = std::make_unique<TBitmap>(w, h);
+    bitmap->Canvas()->Brush()->SetColor(kBackground);
+    bitmap->Canvas()->FillRect(Rect(0, 0, w, h));
+    ThemeServices().DrawElement(*bitmap->Canvas(), {part, TThemedState::Normal}, r);
+    return bitmap;
+  };
+  // A thumb 7 x 9 pointing down: the outline 'o', the face 'f'; the other directions are the
+  // same shape turned.
+  const testing::Grid down = {"ooooooo", "offfffo", "offfffo", "offfffo", "offfffo",
+                              "offfffo", ".offfo.", "..ofo..", "...o..."};
+  const testing::Grid right = {"oooooo...", "offfffo..", "offffffo.", "offfffffo",
+                               "offffffo.", "offfffo..", "oooooo..."};
+  const struct {
+    bool themed;
+    TColor outline, face;
+  } looks[] = {{false, ColorToRGB(cl3DDkShadow), ColorToRGB(clBtnFace)},
+               {true, RGB(128, 136, 144), RGB(222, 227, 232)}};
+  for (const auto& look : looks) {
+    ThemeServices().SetEnabled(look.themed);
+    const testing::Legend legend = {{'.', kBackground}, {'o', look.outline}, {'f', look.face}};
+    EXPECT_TRUE(testing::MatchesGrid(*draw(TThemedPart::TrackBarThumbDown, Rect(0, 0, 7, 9), 7, 9),
+                                     0, 0, down, legend));
+    testing::Grid up(down.rbegin(), down.rend());
+    EXPECT_TRUE(testing::MatchesGrid(*draw(TThemedPart::TrackBarThumbUp, Rect(0, 0, 7, 9), 7, 9), 0,
+                                     0, up, legend));
+    EXPECT_TRUE(testing::MatchesGrid(*draw(TThemedPart::TrackBarThumbRight, Rect(0, 0, 9, 7), 9, 7),
+                                     0, 0, right, legend));
+    testing::Grid left;
+    for (const std::string& row : right) left.emplace_back(row.rbegin(), row.rend());
+    EXPECT_TRUE(testing::MatchesGrid(*draw(TThemedPart::TrackBarThumbLeft, Rect(0, 0, 9, 7), 9, 7),
+                                     0, 0, left, legend));
+  }
+  // Grippers in an 8 x 8 square: classic ridges (light then shadow) three pixels apart, themed
+  // dots of two pixels across the middle.
+  ThemeServices().SetEnabled(false);
+  EXPECT_TRUE(testing::MatchesGrid(
+      *draw(TThemedPart::ScrollGripperHorz, Rect(0, 0, 8, 8), 8, 8), 0, 0,
+      testing::Grid(8, ".ls.ls.l"),
+      {{'.', kBackground}, {'l', ColorToRGB(clBtnHighlight)}, {'s', ColorToRGB(clBtnShadow)}}));
+  ThemeServices().SetEnabled(true);
+  EXPECT_TRUE(testing::MatchesGrid(*draw(TThemedPart::ScrollGripperVert, Rect(0, 0, 8, 8), 8, 8), 0,
+                                   0,
+                                   {"...##...", "...##...", "........", "...##...", "...##...",
+                                    "........", "...##...", "...##..."},
+                                   {{'.', kBackground}, {'#', RGB(110, 118, 126)}}));
+  ThemeServices().SetEnabled(false);
 }
 
 }  // namespace
