@@ -268,37 +268,41 @@ TEST_F(TrackBarTest, HandlerThatFreesTheBarEndsTheStep) {
 }
 
 TEST_F(TrackBarTest, ClassicThumbPictures) {
-  // TrackWidth 10: horizontal cells 11 x 19, vertical 19 x 11; m = 5.
-  TZKTTrackBar* bar = MakeBar();
-  const std::vector<std::string> down = {
-      "...........",  //
-      "...........",  //
-      "hhhhhhhhhhd",  //
-      "hfffffffffd",  //
-      "hfffffffsfd",  //
-      "hfffffffsfd",  //
-      "hfffffffsfd",  //
-      "hfffffffsfd",  //
-      "hfffffffsfd",  //
-      "hfffffffsfd",  //
-      "hfffffffsfd",  //
-      "hfffffffsfd",  //
-      "hfffffffsfd",  //
-      "hfffffffsfd",  //
-      "hfffffffsd.",  //
-      ".hffffffd..",  //
-      "..hffffd...",  //
-      "...hffd....",  //
-      "....hd.....",  //
+  // TrackWidth 10: cells 11 x 19 across a horizontal bar and 19 x 11 along a vertical one; the
+  // point faces the ticks, lit on the outline, dark and shadowed on the far sides.
+  const struct {
+    TZKTOrientation orientation;
+    TZKTTickMarks marks;
+    std::vector<std::string> rows;
+  } cases[] = {
+      {toHorizontal,
+       tmBottomRight,
+       {"...........", "...........", "hhhhhhhhhhd", "hffffffffsd", "hffffffffsd", "hffffffffsd",
+        "hffffffffsd", "hffffffffsd", "hffffffffsd", "hffffffffsd", "hffffffffsd", "hffffffffsd",
+        "hffffffffsd", "hffffffffsd", "hffffffffsd", ".hffffffsd.", "..hffffsd..", "...hffsd...",
+        "....hhd...."}},
+      {toVertical,
+       tmTopLeft,
+       {"....hhhhhhhhhhhhd..", "...hfffffffffffsd..", "..hffffffffffffsd..", ".hfffffffffffffsd..",
+        "hffffffffffffffsd..", "hffffffffffffffsd..", "dsfffffffffffffsd..", ".dsffffffffffffsd..",
+        "..dsfffffffffffsd..", "...dssssssssssssd..", "....ddddddddddddd.."}},
   };
-  (void)down;
-  const auto cell = Cell(bar->ThumbMaster(), 0, ClassicName);
-  ASSERT_EQ(cell.size(), 19u);
-  EXPECT_EQ(cell[0], "...........");
-  EXPECT_EQ(cell[1], "...........");
-  EXPECT_EQ(cell[2].front(), 'h');
-  EXPECT_EQ(cell[2].back(), 'd');
-  EXPECT_EQ(cell[18].find_first_not_of('.'), 4u);
+  for (const auto& c : cases) {
+    TZKTTrackBar* bar = c.orientation == toHorizontal ? MakeBar() : MakeBar(40, 220);
+    bar->SetOrientation(c.orientation);
+    bar->SetTickMarks(c.marks);
+    EXPECT_EQ(Cell(bar->ThumbMaster(), 0, ClassicName), c.rows) << c.orientation;
+    delete bar;
+  }
+}
+
+TEST_F(TrackBarTest, ThumbPictureNeverOutgrowsTheContent) {
+  TZKTTrackBar* bar = MakeBar(220, 20);  // content 18 high: at most 9 + 8, made odd
+  bar->SetTrackWidth(40);
+  EXPECT_EQ(bar->TrackWidth(), 40);
+  EXPECT_LE(bar->ThumbHeight(), 18);
+  EXPECT_LE(bar->ThumbWidth(), 218);
+  Capture(*form_);
 }
 
 }  // namespace
