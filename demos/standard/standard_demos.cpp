@@ -202,6 +202,8 @@ VCL_PUBLISH(TfrmTZKTRadioGroup, p) {
 }
 void TfrmTZKTRadioGroup::Loaded() {
   vcl::TForm::Loaded();
+  panoshow::TShowcase showcase(*this);
+  panoshow::ShowRadioGroupLooks(showcase);
   demo = Find<zkt::TZKTRadioGroup>(*this, u"demo");
 }
 void TfrmTZKTRadioGroup::demoChange(TObject*, int) {
@@ -243,6 +245,8 @@ VCL_PUBLISH(TfrmTZKTCheckGroup, p) {
 }
 void TfrmTZKTCheckGroup::Loaded() {
   vcl::TForm::Loaded();
+  panoshow::TShowcase showcase(*this);
+  panoshow::ShowCheckGroupLooks(showcase);
   demo = Find<zkt::TZKTCheckGroup>(*this, u"demo");
 }
 void TfrmTZKTCheckGroup::demoChange(TObject*, int) {
@@ -283,6 +287,8 @@ VCL_PUBLISH(TfrmTZKTHTMLLabel, p) {
 }
 void TfrmTZKTHTMLLabel::Loaded() {
   vcl::TForm::Loaded();
+  panoshow::TShowcase showcase(*this);
+  panoshow::ShowHTMLLabelLooks(showcase);
   demo = Find<zkt::TZKTHTMLLabel>(*this, u"demo");
   designed_ = demo->BoundsRect();
 }
@@ -351,14 +357,15 @@ VCL_IMPLEMENT_CLASS(TfrmTZKTBackPanel, vcl::TForm)
 VCL_PUBLISH(TfrmTZKTBackPanel, p) {
   p.Method(u"pictureChange", &TfrmTZKTBackPanel::pictureChange);
 }
-// Pictures of the program's global container.
-constexpr int kBackPictures[] = {5, 0, 1};
 void TfrmTZKTBackPanel::Loaded() {
   vcl::TForm::Loaded();
+  panoshow::TShowcase showcase(*this);
+  panoshow::ShowBackPanelLooks(showcase);
   demo = Find<zkt::TZKTBackPanel>(*this, u"demo");
-  demo->SetImageList(zkt::GlobalContainer().BitmapList());
-  demo->SetListIndex(kBackPictures[0]);
+  // The live panel tiles the same pictures of our own as the showcase.
+  demo->SetImageList(panoshow::MakeTileList(this));
+  demo->SetImageIndex(1);
 }
 void TfrmTZKTBackPanel::pictureChange(TObject*, int index) {
-  demo->SetListIndex(Pick(kBackPictures, index));
+  demo->SetImageIndex(index >= 0 && index < 3 ? index : 1);
 }

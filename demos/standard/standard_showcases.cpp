@@ -2,19 +2,25 @@
 
 #include <memory>
 
+#include "controls/zkt_back_panel.h"
 #include "controls/zkt_button.h"
 #include "controls/zkt_check_box.h"
+#include "controls/zkt_check_group.h"
 #include "controls/zkt_draw_edge.h"
 #include "controls/zkt_group_box.h"
+#include "controls/zkt_html_label.h"
 #include "controls/zkt_label.h"
 #include "controls/zkt_radio_button.h"
+#include "controls/zkt_radio_group.h"
 #include "controls/zkt_simple_label.h"
 #include "controls/zkt_simple_panel.h"
 #include "controls/zkt_speed_button.h"
 #include "core/zkt_bevel.h"
 #include "core/zkt_caption.h"
 #include "core/zkt_glyph_layout.h"
+#include "platform/base/strings.h"
 #include "platform/graphics/bitmap.h"
+#include "platform/graphics/canvas.h"
 #include "platform/graphics/font.h"
 #include "platform/graphics/image_list.h"
 #include "shell/d_global_data.h"
@@ -366,6 +372,160 @@ void ShowSimplePanelLooks(TShowcase& showcase) {
     name->SetBounds(4, 4, kWidth - 8, kHeight - 8);
     name->SetAlignment(zkt::agCenter);
     name->SetCaption(kSamples[i].Caption);
+  }
+}
+
+namespace {
+
+// One group of a row of five: its look, its caption and items.
+struct GroupSample {
+  const char16_t* Caption;
+  std::initializer_list<const char16_t*> Items;
+  int Columns;
+};
+
+constexpr int kGroupWidth = 134, kGroupHeight = 140;
+
+template <typename T>
+T* AddGroup(TShowcase& showcase, int i, const GroupSample& sample) {
+  auto* group = showcase.Add<T>(8 + i * (kGroupWidth + 6), 10, kGroupWidth, kGroupHeight);
+  group->SetCaption(sample.Caption);
+  for (const char16_t* item : sample.Items) group->Items()->Add(item);
+  group->SetColumns(sample.Columns);
+  return group;
+}
+
+}  // namespace
+
+void ShowRadioGroupLooks(TShowcase& showcase) {
+  const GroupSample kSamples[] = {
+      {u"Paper", {u"A4", u"Letter", u"Legal", u"A5"}, 1},
+      {u"Quality", {u"Draft", u"Normal", u"Fine", u"Best"}, 2},
+      {u"Colour (flat)", {u"Colour", u"Greys", u"Black only"}, 1},
+      {u"Sides (own strip)", {u"One side", u"Both, long", u"Both, short"}, 1},
+      {u"Tray (disabled)", {u"Automatic", u"Upper", u"Lower"}, 1}};
+  vcl::TCustomImageList* strip = StripList(showcase, 2, true);
+  for (int i = 0; i < 5; ++i) {
+    auto* group = AddGroup<zkt::TZKTRadioGroup>(showcase, i, kSamples[i]);
+    group->SetItemIndex(i == 1 ? 2 : 1);
+    if (i == 2) group->SetFlatGlyphs(true);
+    if (i == 3) {
+      group->SetGlyphImageList(strip);
+      group->SetGlyphImageIndex(0);
+    }
+    if (i == 4) group->SetEnabled(false);
+  }
+}
+
+void ShowCheckGroupLooks(TShowcase& showcase) {
+  const GroupSample kSamples[] = {
+      {u"Install", {u"Program", u"Help files", u"Examples", u"Sources"}, 1},
+      {u"Days", {u"Mon", u"Tue", u"Wed", u"Thu", u"Fri", u"Sat"}, 2},
+      {u"Show (flat)", {u"Toolbar", u"Status bar", u"Ruler"}, 1},
+      {u"Notify (own strip)", {u"By e-mail", u"By text", u"In the app"}, 1},
+      {u"Sync (disabled)", {u"Contacts", u"Calendar", u"Notes"}, 1}};
+  static constexpr int kTicked[] = {0b0011, 0b011111, 0b101, 0b110, 0b001};
+  vcl::TCustomImageList* strip = StripList(showcase, 3, false);
+  for (int i = 0; i < 5; ++i) {
+    auto* group = AddGroup<zkt::TZKTCheckGroup>(showcase, i, kSamples[i]);
+    for (int item = 0; item < group->Items()->Count(); ++item)
+      group->SetItemCheck(item, (kTicked[i] >> item) & 1);
+    if (i == 2) group->SetFlatGlyphs(true);
+    if (i == 3) {
+      group->SetGlyphImageList(strip);
+      group->SetGlyphImageIndex(0);
+    }
+    if (i == 4) group->SetEnabled(false);
+  }
+}
+
+vcl::TCustomImageList* MakeTileList(vcl::TComponent* owner) {
+  constexpr int kTile = 48;
+  auto* list = new vcl::TCustomImageList(owner);
+  list->SetSize(kTile, kTile);
+  vcl::TBitmap tile(kTile, kTile);
+  vcl::TCanvas& canvas = *tile.Canvas();
+  const vcl::TRect all = vcl::Rect(0, 0, kTile, kTile);
+  // A blueprint: deep blue with a fine grid and a stronger line every 24 pixels.
+  canvas.Brush()->SetColor(TColor(0x00804020));
+  canvas.FillRect(all);
+  for (int i = 0; i < kTile; i += 8) {
+    canvas.Pen()->SetColor(i % 24 == 0 ? TColor(0x00D0A070) : TColor(0x00A06030));
+    canvas.MoveTo(i, 0);
+    canvas.LineTo(i, kTile);
+    canvas.MoveTo(0, i);
+    canvas.LineTo(kTile, i);
+  }
+  list->Add(&tile, nullptr);
+  // Linen: a warm ground crossed by fine lighter and darker threads.
+  canvas.Brush()->SetColor(TColor(0x00C8E0EC));
+  canvas.FillRect(all);
+  for (int i = 0; i < kTile; i += 3) {
+    canvas.Pen()->SetColor(i % 2 ? TColor(0x00B8D0DC) : TColor(0x00D8ECF6));
+    canvas.MoveTo(i, 0);
+    canvas.LineTo(i, kTile);
+    canvas.Pen()->SetColor(i % 2 ? TColor(0x00D4E8F2) : TColor(0x00BCD4E0));
+    canvas.MoveTo(0, i);
+    canvas.LineTo(kTile, i);
+  }
+  list->Add(&tile, nullptr);
+  // Dotted paper: white with a soft grey dot every 12 pixels.
+  canvas.Brush()->SetColor(vcl::clWhite);
+  canvas.FillRect(all);
+  canvas.Pen()->SetColor(TColor(0x00C8C8C8));
+  canvas.Brush()->SetColor(TColor(0x00C8C8C8));
+  for (int y = 6; y < kTile; y += 12)
+    for (int x = 6; x < kTile; x += 12) canvas.Ellipse(x - 1, y - 1, x + 2, y + 2);
+  list->Add(&tile, nullptr);
+  return list;
+}
+
+void ShowBackPanelLooks(TShowcase& showcase) {
+  // Each tile of our own behind a line of text.
+  struct Sample {
+    const char16_t* Caption;
+    TColor Ink;
+  };
+  static constexpr Sample kSamples[] = {{u"Floor plan, level 2", vcl::clWhite},
+                                        {u"Guest book", TColor(0x00204060)},
+                                        {u"Meeting notes", vcl::clNavy}};
+  vcl::TCustomImageList* tiles = MakeTileList(showcase.Panel().Owner());
+  constexpr int kWidth = 226, kHeight = 144;
+  for (int i = 0; i < 3; ++i) {
+    auto* panel = showcase.Add<zkt::TZKTBackPanel>(8 + i * (kWidth + 8), 8, kWidth, kHeight);
+    panel->SetImageList(tiles);
+    panel->SetImageIndex(i);
+    auto* text = new zkt::TZKTSimpleLabel(showcase.Panel().Owner());
+    text->SetParent(panel);
+    text->SetAutoSize(false);
+    text->SetTransparent(true);
+    text->SetBounds(8, kHeight / 2 - 14, kWidth - 16, 28);
+    text->SetAlignment(zkt::agCenter);
+    text->Font()->SetHeight(-16);
+    text->Font()->SetStyle({vcl::fsBold});
+    text->Font()->SetColor(kSamples[i].Ink);
+    text->SetCaption(kSamples[i].Caption);
+  }
+}
+
+void ShowHTMLLabelLooks(TShowcase& showcase) {
+  static constexpr const char16_t* kCaptions[] = {
+      u"<b>Ada Brook</b><br><i>Head of support</i><br>Phone <b>01632 960 123</b><br>"
+      u"<a href=\"mailto:ada@example.org\">ada@example.org</a>",
+      u"<font color=\"#C00000\"><b>Disk almost full</b></font><br>Only <b>1.2 GB</b> left on "
+      u"<i>Home</i>.<br><a href=\"clean\">Free some space</a> or <a href=\"later\">remind me "
+      u"later</a>.",
+      u"<b>Today</b><ul><li>Stand-up at <b>9:30</b></li><li>Review <u>the new toolbar</u></li>"
+      u"<li><font color=\"#008000\">Ship 2.4</font></li></ul>"};
+  constexpr int kWidth = 226, kHeight = 144;
+  for (int i = 0; i < 3; ++i) {
+    auto* label = showcase.Add<zkt::TZKTHTMLLabel>(8 + i * (kWidth + 8), 8, kWidth, kHeight);
+    label->SetColor(vcl::clWhite);
+    label->SetWordWrap(true);
+    label->Font()->SetHeight(-12);
+    label->Bevel()->SetMode(zkt::bmStandard);
+    label->Bevel()->SetStandardStyle(i == 1 ? zkt::lsSingle : zkt::lsLowered);
+    label->SetCaption(kCaptions[i]);
   }
 }
 

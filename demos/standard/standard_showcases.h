@@ -5,6 +5,11 @@
 
 #include "demos/demo_layout.h"
 
+namespace vcl {
+class TComponent;
+class TCustomImageList;
+}  // namespace vcl
+
 namespace panoshow {
 
 void ShowCheckBoxLooks(TShowcase& showcase);
@@ -16,5 +21,13 @@ void ShowDrawEdgeLooks(TShowcase& showcase);
 void ShowLabelLooks(TShowcase& showcase);
 void ShowSimpleLabelLooks(TShowcase& showcase);
 void ShowSimplePanelLooks(TShowcase& showcase);
+void ShowRadioGroupLooks(TShowcase& showcase);
+void ShowCheckGroupLooks(TShowcase& showcase);
+void ShowBackPanelLooks(TShowcase& showcase);
+void ShowHTMLLabelLooks(TShowcase& showcase);
+
+// Background tiles of our own drawn in code, 48 x 48, owned by owner: a blueprint grid, linen
+// and a dotted paper, in that order.
+vcl::TCustomImageList* MakeTileList(vcl::TComponent* owner);
 
 }  // namespace panoshow

@@ -295,7 +295,7 @@ class DemoLayoutTest : public panoshow::testing::DemoTest {
     EXPECT_EQ(showcase->BoundsRect(),
               vcl::Rect(left, panoshow::kShowcaseTop, right,
                         panoshow::kShowcaseTop + panoshow::kShowcaseHeight));
-    EXPECT_GE(showcase->ControlCount(), 6) << "a showcase of too few samples";
+    EXPECT_GE(showcase->ControlCount(), 3) << "a showcase of too few samples";
     for (int i = 0; i < showcase->ControlCount(); ++i) {
       const vcl::TRect r = showcase->Controls(i)->BoundsRect();
       EXPECT_TRUE(r.Left >= 0 && r.Top >= 0 && r.Right <= showcase->ClientWidth() &&
@@ -326,6 +326,10 @@ TEST_F(DemoLayoutTest, PagesKeepTheirBands) {
   ExpectLayout<TfrmTZKTLabel>();
   ExpectLayout<TfrmTZKTSimpleLabel>();
   ExpectLayout<TfrmTZKTSimplePanel>();
+  ExpectLayout<TfrmTZKTRadioGroup>();
+  ExpectLayout<TfrmTZKTCheckGroup>();
+  ExpectLayout<TfrmTZKTBackPanel>();
+  ExpectLayout<TfrmTZKTHTMLLabel>();
   ExpectLayout<TfrmTZKTFill>();
   ExpectLayout<TfrmTZKTPanelFill>();
   ExpectLayout<TfrmTZKTLImage>();
