@@ -197,7 +197,13 @@ TZKTScrollBar::TZKTScrollBar(vcl::TComponent* owner)
   caret_ = std::make_unique<TZKTCaret>(thumb_);
   caret_->SetStyle(csBitmap);
   caret_->SetCaretBmpMode(cbTile);
-  caret_->SetBitmap(&pattern_);
+  // Exclusive or with white inverts and with black keeps: every other pixel of the thumb
+  // flips as the caret blinks.
+  vcl::TBitmap checker(8, 8);
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < 8; ++x)
+      checker.ScanLine(y)[x] = vcl::RGBToPixel(x % 2 == y % 2 ? vcl::RGB(255, 255, 255) : 0);
+  caret_->SetBitmap(&checker);
   SetBounds(0, 0, 121, 16);
   Layout();
 }
