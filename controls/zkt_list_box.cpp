@@ -134,6 +134,8 @@ TZKTListBox::TZKTListBox(vcl::TComponent* owner) : TZKTCustomScrollBox(owner) {
 }
 
 TZKTListBox::~TZKTListBox() {
+  // From here every watch on this control reads false: the store handlers see it going.
+  EndLiveness();
   // A store that cannot be written loses these widths, not the program.
   if (!ComponentState().Contains(vcl::csDesigning)) try {
       WriteData();

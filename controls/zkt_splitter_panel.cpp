@@ -119,6 +119,8 @@ TZKTSplitterPanel::TZKTSplitterPanel(vcl::TComponent* owner)
 }
 
 TZKTSplitterPanel::~TZKTSplitterPanel() {
+  // From here every watch on this control reads false: the store handlers see it going.
+  EndLiveness();
   // A store that cannot be written loses this arrangement, not the program.
   if (!ComponentState().Contains(vcl::csDesigning)) try {
       WriteData();
