@@ -177,7 +177,10 @@ TZKTScrollBar::TZKTScrollBar(vcl::TComponent* owner)
   back_->SetOnChange([this](vcl::TObject*) { Invalidate(); });
   thumb_bevel_->SetMode(bmCustom);
   thumb_bevel_->SetStyleOuter(bvRaised);
-  thumb_bevel_->SetOnChange([this](vcl::TObject*) { Layout(); });
+  thumb_bevel_->SetOnChange([this](vcl::TObject*) {
+    thumb_look_changed_ = true;
+    Layout();
+  });
   BuildPattern();
 
   thumb_ = new TZKTScrollBarThumb(this);
@@ -292,22 +295,26 @@ void TZKTScrollBar::SetBackStyle(TZKTBackStyle value) {
 
 void TZKTScrollBar::SetThumbCursor(vcl::TCursor value) {
   thumb_cursor_ = value;
+  thumb_look_changed_ = true;
   Layout();
 }
 
 void TZKTScrollBar::SetThumbBevel(const TZKTBevel* value) {
   thumb_bevel_->Assign(value);
+  thumb_look_changed_ = true;
   Layout();
 }
 
 void TZKTScrollBar::SetThumbFlat(bool value) {
   thumb_flat_ = value;
+  thumb_look_changed_ = true;
   Layout();
 }
 
 void TZKTScrollBar::SetThumbColor(vcl::TColor value) {
   if (thumb_color_ == value) return;
   thumb_color_ = value;
+  thumb_look_changed_ = true;
   Layout();
 }
 
@@ -328,10 +335,14 @@ void TZKTScrollBar::SetHideFocus(bool value) {
 void TZKTScrollBar::Layout() {
   if (in_layout_ || thumb_ == nullptr) return;
   in_layout_ = true;
-  thumb_->SetFlat(thumb_flat_);
-  thumb_->Bevel()->Assign(thumb_bevel_.get());
-  thumb_->SetColor(thumb_color_);
-  thumb_->SetCursor(thumb_cursor_);
+  // The thumb's look is handed on when it changed, so moving the thumb repaints no more.
+  if (thumb_look_changed_) {
+    thumb_look_changed_ = false;
+    thumb_->SetFlat(thumb_flat_);
+    thumb_->Bevel()->Assign(thumb_bevel_.get());
+    thumb_->SetColor(thumb_color_);
+    thumb_->SetCursor(thumb_cursor_);
+  }
 
   paint_rect_ = EffectiveBevel().ClientRect(ClientRect());
   const vcl::TRect& p = paint_rect_;
@@ -442,9 +453,9 @@ void TZKTScrollBar::Paint() {
       canvas.Draw(paint_rect_.Left, paint_rect_.Top, pattern_);
     } else {
       canvas.SaveState();
-      canvas.IntersectClipRect(paint_rect_);
-      for (int y = 0; y < paint_rect_.Bottom; y += 8)
-        for (int x = 0; x < paint_rect_.Right; x += 8) canvas.Draw(x, y, pattern_);
+      canvas.Brush()->SetBitmap(&pattern_);
+      canvas.FillRect(paint_rect_);
+      canvas.Brush()->SetBitmap(nullptr);
       canvas.RestoreState();
     }
   }

@@ -203,6 +203,7 @@ class TZKTScrollBar : public TZKTCustomBevelPanel {
   bool use_global_timer_ = false;
   bool hide_focus_ = false;
   bool in_layout_ = false;
+  bool thumb_look_changed_ = true;
 };
 
 // A bar's look, handed by other controls to their own bars.
