@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdlib>
+#include <filesystem>
 #include <thread>
 
 // Xlib defines macros (None, Bool, Status …) that clash with names in other headers: last.
@@ -78,6 +80,8 @@ bool TVirtualXServer::Installed() {
 // so servers of tests running side by side never race for one.
 TVirtualXServer::TVirtualXServer(int width, int height, int depth) {
   if (!Installed()) return;
+  std::string folder = (std::filesystem::temp_directory_path() / "zkt-runtime-XXXXXX").string();
+  if (mkdtemp(folder.data())) runtimeFolder_ = folder;  // made closed to others
   XSetErrorHandler(IgnoreXError);
   int ends[2];
   if (pipe2(ends, O_CLOEXEC) != 0) return;
@@ -97,6 +101,16 @@ TVirtualXServer::TVirtualXServer(int width, int height, int depth) {
 
 TVirtualXServer::~TVirtualXServer() {
   if (display_) XCloseDisplay(display_);
+  server_.reset();
+  std::error_code ignored;
+  if (!runtimeFolder_.empty()) std::filesystem::remove_all(runtimeFolder_, ignored);
+}
+
+std::vector<std::string> TVirtualXServer::Command(const std::vector<std::string>& argv) const {
+  std::vector<std::string> command{"env", "DISPLAY=" + name_};
+  if (!runtimeFolder_.empty()) command.push_back("XDG_RUNTIME_DIR=" + runtimeFolder_);
+  command.insert(command.end(), argv.begin(), argv.end());
+  return command;
 }
 
 bool TVirtualXServer::Kill() {

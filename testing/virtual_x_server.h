@@ -45,6 +45,10 @@ class TVirtualXServer {
   // A connection of the test's own; nullptr when the server did not start.
   _XDisplay* Connection() const { return display_; }
   const std::string& Name() const { return name_; }
+  // `argv` run by env on this server: DISPLAY names it, and XDG_RUNTIME_DIR a private folder of
+  // the server's, so that programs started by tests running side by side never take each
+  // other for an earlier copy of themselves.
+  std::vector<std::string> Command(const std::vector<std::string>& argv) const;
   // Ends the server at once (SIGKILL), closing the test's own connection first; true once it
   // has gone.
   bool Kill();
@@ -52,6 +56,7 @@ class TVirtualXServer {
  private:
   std::optional<TProcessGuard> server_;
   std::string name_;
+  std::string runtimeFolder_;
   _XDisplay* display_ = nullptr;
 };
 

@@ -148,7 +148,7 @@ TEST_P(XvfbClickThroughTest, EachSectionsFirstItemLooksTheSameOnTheXServer) {
   vcl::TVirtualXServer server(1280, 1024, GetParam());
   ASSERT_NE(server.Connection(), nullptr);
   Display* display = server.Connection();
-  vcl::TProcessGuard panoshow({"env", "DISPLAY=" + server.Name(), PANOSHOW_PATH});
+  vcl::TProcessGuard panoshow(server.Command({PANOSHOW_PATH}));
   Window window = 0;
   ASSERT_TRUE(vcl::WaitUntil(
       [&] { return (window = MainWindow(display, center_->Width(), center_->Height())) != 0; },

@@ -49,9 +49,9 @@ class RunningPanoshow {
   static std::vector<std::string> Command(const vcl::TVirtualXServer& server,
                                           const std::vector<std::string>& arguments,
                                           const std::filesystem::path& errors) {
-    std::vector<std::string> argv{"env", "DISPLAY=" + server.Name(),         "sh",
-                                  "-c",  "exec \"$0\" \"$@\" 2>\"$ERRORS\"", PANOSHOW_PATH};
-    argv.insert(argv.begin() + 1, "ERRORS=" + errors.string());
+    std::vector<std::string> argv =
+        server.Command({"ERRORS=" + errors.string(), "sh", "-c", "exec \"$0\" \"$@\" 2>\"$ERRORS\"",
+                        PANOSHOW_PATH});
     argv.insert(argv.end(), arguments.begin(), arguments.end());
     return argv;
   }

@@ -86,8 +86,8 @@ TEST_F(XvfbWindowManager, PanoshowKeepsItsOwnFrameMovesByItsCaptionAndClosesByAl
   // The test plays the launcher: it hears start-up messages on the root.
   XSelectInput(display, DefaultRootWindow(display), PropertyChangeMask);
   XSync(display, False);
-  vcl::TProcessGuard panoshow({"env", "DISPLAY=" + server_.Name(),
-                               "DESKTOP_STARTUP_ID=zkt-launch-7_TIME42", PANOSHOW_PATH});
+  vcl::TProcessGuard panoshow(
+      server_.Command({"DESKTOP_STARTUP_ID=zkt-launch-7_TIME42", PANOSHOW_PATH}));
 
   ProgramWindow splash;
   ASSERT_TRUE(vcl::WaitUntil(

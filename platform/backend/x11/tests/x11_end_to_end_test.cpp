@@ -114,7 +114,8 @@ TEST(X11EndToEnd, PanoshowShowsOnTheXServerWhatTheVirtualScreenShows) {
   const std::filesystem::path picture = std::filesystem::temp_directory_path() /
                                         ("zkt-x11-reference-" + std::to_string(getpid()) + ".png");
   {
-    TProcessGuard reference({PANOSHOW_PATH, "--headless", "--screenshot", picture.string()});
+    TProcessGuard reference(
+        server.Command({PANOSHOW_PATH, "--headless", "--screenshot", picture.string()}));
     ASSERT_TRUE(reference->WaitFor(120000));
     ASSERT_EQ(reference->ExitCode(), 0);
   }
@@ -125,7 +126,7 @@ TEST(X11EndToEnd, PanoshowShowsOnTheXServerWhatTheVirtualScreenShows) {
   ASSERT_EQ(screen.Width(), 1280);
   ASSERT_EQ(screen.Height(), 1024);
 
-  TProcessGuard panoshow({"env", "DISPLAY=" + server.Name(), PANOSHOW_PATH});
+  TProcessGuard panoshow(server.Command({PANOSHOW_PATH}));
   // First the splash alone, centred; then the main window alone.
   Window splash = 0;
   ASSERT_TRUE(WaitUntil([&] { return (splash = OnlyWindow(display, 456, 246)) != 0; }, 120s))
