@@ -1,5 +1,10 @@
 #include "platform/os/ini_files.h"
 
+#include <algorithm>
+#include <cstdio>
+#include <mutex>
+#include <set>
+
 #include "platform/os/atomic_file.h"
 #include "platform/os/date_format.h"
 #include "platform/os/float_format.h"
@@ -161,15 +166,49 @@ bool TIniDocumentFile::ValueExists(StringView section, StringView ident) {
   return Current().ReadValue(section, ident, value);
 }
 
+namespace {
+
+// Text never holds a NUL byte; little-endian UTF-16 written without its mark does, at every
+// other byte.
+bool HasNul(const std::vector<uint8_t>& bytes) {
+  return !TEncoding::FromPreamble(bytes) && std::find(bytes.begin(), bytes.end(), 0) != bytes.end();
+}
+
+bool UnmarkedUtf16(const std::vector<uint8_t>& bytes) {
+  size_t evenZeros = 0, oddZeros = 0;
+  for (size_t i = 0; i < bytes.size(); ++i) (i % 2 ? oddZeros : evenZeros) += bytes[i] == 0;
+  return bytes.size() % 2 == 0 && evenZeros == 0 && oddZeros * 4 >= bytes.size();
+}
+
+}  // namespace
+
 String ReadSettingsText(const String& fileName, const TEncoding* fallback,
                         const TEncoding** marked) {
   const auto bytes = ReadWholeFile(StringToUtf8(fileName));
   if (marked) *marked = bytes ? TEncoding::FromPreamble(*bytes) : nullptr;
   if (!bytes) return String();
+  if (HasNul(*bytes)) {
+    if (UnmarkedUtf16(*bytes)) return TEncoding::Unicode().GetString(*bytes);
+    // Binary data is no settings file: its settings are not used, which is said once; the
+    // next write keeps it beside (WriteSettingsText).
+    static std::mutex mutex;
+    static std::set<String> told;
+    const std::lock_guard<std::mutex> guard(mutex);
+    if (told.insert(fileName).second)
+      ReportSettingsProblem(StringToUtf8(fileName) +
+                            ": not a settings file (binary data); its settings are not used");
+    return String();
+  }
   return DecodeText(*bytes, fallback);
 }
 
 void WriteSettingsText(const String& fileName, StringView text, const TEncoding& encoding) {
+  const std::string file = StringToUtf8(fileName);
+  if (const auto old = ReadWholeFile(file); old && HasNul(*old) && !UnmarkedUtf16(*old)) {
+    if (rename(file.c_str(), (file + ".damaged").c_str()) != 0)
+      throw EWriteError(u"cannot keep the damaged " + fileName + u" aside");
+    ReportSettingsProblem(file + ": kept as " + file + ".damaged");
+  }
   std::vector<uint8_t> bytes(encoding.Preamble().begin(), encoding.Preamble().end());
   const std::vector<uint8_t> body = encoding.GetBytes(text);
   bytes.insert(bytes.end(), body.begin(), body.end());

@@ -173,6 +173,33 @@ TEST(IniFile, SomethingOtherThanAFileIsRefusedWithoutWaiting) {
   EXPECT_THROW(folder.ReadString(u"S", u"K", u""), EFOpenError);
 }
 
+// A file in the wrong encoding (UTF-16 without its mark) is read as what it is; binary data
+// is no settings file: it reads as empty, said once, and the next write keeps it beside.
+TEST(IniFile, BinaryDataIsToldOnceAndKeptAsideAndUnmarkedUtf16IsRead) {
+  testing::TempDir dir;
+  const std::string wide = dir.File("wide.ini");
+  std::string utf16;
+  for (const char c : std::string("[S]\r\nA=1\r\n")) utf16 += std::string{c, '\0'};
+  WriteFile(wide, utf16);
+  EXPECT_EQ(TIniFile(Utf8ToString(wide)).ReadString(u"S", u"A", u""), u"1");
+
+  const std::string noise = dir.File("noise.ini");
+  std::string bytes = "[S]\nA=1\n";
+  for (int i = 0; i < 64; ++i) bytes += static_cast<char>((i * 37) & 0xFF);
+  WriteFile(noise, bytes);
+  ::testing::internal::CaptureStderr();
+  TIniFile ini(Utf8ToString(noise));
+  EXPECT_EQ(ini.ReadString(u"S", u"A", u"designed"), u"designed");
+  EXPECT_EQ(TMemIniFile(Utf8ToString(noise)).ReadString(u"S", u"A", u"designed"), u"designed");
+  const std::string told = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(std::count(told.begin(), told.end(), '\n'), 1) << told;
+  ::testing::internal::CaptureStderr();
+  ini.WriteString(u"S", u"B", u"2");
+  ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(ReadFile(noise + ".damaged"), bytes);
+  EXPECT_EQ(ReadFile(noise), "[S]\nB=2\n");
+}
+
 TEST(MemIniFile, ChangesStayInMemoryUntilUpdateFile) {
   testing::TempDir dir;
   const std::string path = dir.File("m.ini");
