@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/zkt_caption.h"
+#include "core/zkt_list_types.h"
 #include "core/zkt_object.h"
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/region.h"
@@ -78,9 +79,6 @@ enum TZKTRegionBorderStyle {
 };
 VCL_ENUM_IDENTS(TZKTRegionBorderStyle, rbNone, rbLowered, rbRaised, rbSingle, rbSingleRaised,
                 rbSingleLowered, rbRaisedpsb, rbLoweredpsb)
-
-enum TZKTSavePixelFormat { spfDefault, spfMono, spf4bit, spf8bit, spf16bit };
-VCL_ENUM_IDENTS(TZKTSavePixelFormat, spfDefault, spfMono, spf4bit, spf8bit, spf16bit)
 
 // What a shape needs beyond its kind and rectangle.
 struct TZKTShapeParams {
