@@ -12,16 +12,14 @@
 
 #include "controls/zkt_radio_group.h"
 #include "core/zkt_application.h"
-#include "demos/demo_registry.h"
+#include "demos/demo_world.h"
 #include "demos/system/hint_demos.h"
 #include "demos/system/timer_ini_demos.h"
 #include "platform/backend/headless/headless_session.h"
-#include "platform/base/form_streaming.h"
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/canvas.h"
 #include "platform/graphics/png_image.h"
 #include "platform/os/clock.h"
-#include "platform/ui/form_loader.h"
 
 namespace {
 
@@ -33,12 +31,6 @@ constexpr int kColumns = 2;
 
 class TGallery {
  public:
-  TGallery() {
-    panoshow::RegisterDemoForms();
-    vcl::SetFormResourceLoader(
-        [](vcl::TComponent& root) { return vcl::ReadFormResourceOfClass(root); });
-  }
-
   template <typename T>
   T* Show() {
     form_.reset();
@@ -96,6 +88,7 @@ class TGallery {
   vcl::ScopedClock scoped_clock_{clock_};
   vcl::THeadlessSession session_{{1600, 1200}};
   zkt::TZKTApplicationScope pack_services_;
+  panoshow::TDemoWorld world_{session_.ApplicationObject()};
   std::unique_ptr<vcl::TCustomForm> form_;
   std::vector<std::unique_ptr<vcl::TBitmap>> scenes_;
 };

@@ -11,10 +11,9 @@
 #include "controls/zkt_simple_label.h"
 #include "core/zkt_application.h"
 #include "demos/demo_registry.h"
+#include "demos/demo_world.h"
 #include "platform/backend/headless/headless_session.h"
-#include "platform/base/form_streaming.h"
 #include "platform/ui/form.h"
-#include "platform/ui/form_loader.h"
 #include "shell/d_component_data.h"
 #include "shell/d_global_data.h"
 
@@ -24,18 +23,8 @@ class DemoTest : public ::testing::Test {
  protected:
   // A screen of the given size; Show places each demo's top left corner at shownAt.
   explicit DemoTest(vcl::TSize screen = {1280, 1024}, vcl::TPoint shownAt = {20, 20})
-      : session_(screen), shown_at_(shownAt) {
-    RegisterDemoForms();
-    previous_ = vcl::SetFormResourceLoader(
-        [](vcl::TComponent& root) { return vcl::ReadFormResourceOfClass(root); });
-    // The demos take their glyphs from the program's pictures, as in Panoshow.
-    session_.ApplicationObject().CreateForm(d_cdata);
-    session_.ApplicationObject().CreateForm(globaldata);
-  }
-  ~DemoTest() override {
-    owned_.reset();
-    vcl::SetFormResourceLoader(std::move(previous_));
-  }
+      : session_(screen), world_(session_.ApplicationObject()), shown_at_(shownAt) {}
+  ~DemoTest() override { owned_.reset(); }
 
   // The demo shown on its own, borderless; it stays until the next one or Free.
   template <typename T>
@@ -86,7 +75,7 @@ class DemoTest : public ::testing::Test {
 
   zkt::TZKTApplicationScope pack_services_;
   vcl::THeadlessSession session_;
-  vcl::TFormResourceLoader previous_;
+  TDemoWorld world_;
   std::unique_ptr<vcl::TCustomForm> owned_;
 
  private:

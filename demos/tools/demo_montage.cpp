@@ -9,17 +9,13 @@
 
 #include "core/zkt_application.h"
 #include "demos/demo_forms.h"
-#include "demos/demo_registry.h"
+#include "demos/demo_world.h"
 #include "platform/backend/headless/headless_session.h"
-#include "platform/base/form_streaming.h"
 #include "platform/graphics/canvas.h"
 #include "platform/graphics/font.h"
 #include "platform/graphics/pixel.h"
 #include "platform/graphics/png_image.h"
 #include "platform/ui/form.h"
-#include "platform/ui/form_loader.h"
-#include "shell/d_component_data.h"
-#include "shell/d_global_data.h"
 
 namespace {
 
@@ -77,11 +73,7 @@ int main(int argc, char** argv) {
   const int columns = argc > 2 ? std::max(1, std::stoi(argv[2])) : 5;
   vcl::THeadlessSession session({1280, 1024});
   zkt::TZKTApplicationScope application;
-  panoshow::RegisterDemoForms();
-  vcl::SetFormResourceLoader(
-      [](vcl::TComponent& root) { return vcl::ReadFormResourceOfClass(root); });
-  session.ApplicationObject().CreateForm(d_cdata);
-  session.ApplicationObject().CreateForm(globaldata);
+  const panoshow::TDemoWorld world(session.ApplicationObject());
 
   std::vector<Shot> shots;
   int cellWidth = 0, cellHeight = 0;

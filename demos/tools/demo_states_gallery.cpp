@@ -7,16 +7,12 @@
 #include "controls/zkt_check_box.h"
 #include "controls/zkt_radio_group.h"
 #include "core/zkt_application.h"
-#include "demos/demo_registry.h"
+#include "demos/demo_world.h"
 #include "demos/extended/menu_splitter_demos.h"
 #include "demos/forms/form_background_demos.h"
 #include "demos/standard/face_controller_demo.h"
 #include "platform/backend/headless/headless_session.h"
-#include "platform/base/form_streaming.h"
 #include "platform/ui/form.h"
-#include "platform/ui/form_loader.h"
-#include "shell/d_component_data.h"
-#include "shell/d_global_data.h"
 
 namespace {
 
@@ -51,11 +47,7 @@ int main(int argc, char** argv) {
   const std::string output = argc > 1 ? argv[1] : "demo_states_gallery.png";
   vcl::THeadlessSession session({3 * (kWidth + kGap) + kGap, 2 * (kHeight + kGap) + kGap});
   zkt::TZKTApplicationScope application;
-  panoshow::RegisterDemoForms();
-  vcl::SetFormResourceLoader(
-      [](vcl::TComponent& root) { return vcl::ReadFormResourceOfClass(root); });
-  session.ApplicationObject().CreateForm(d_cdata);
-  session.ApplicationObject().CreateForm(globaldata);
+  const panoshow::TDemoWorld world(session.ApplicationObject());
 
   vcl::TForm* host = nullptr;
   vcl::Application->CreateForm(host);

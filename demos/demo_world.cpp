@@ -1,0 +1,25 @@
+#include "demos/demo_world.h"
+
+#include <utility>
+
+#include "demos/demo_registry.h"
+#include "platform/base/form_streaming.h"
+#include "platform/ui/application.h"
+#include "shell/d_component_data.h"
+#include "shell/d_global_data.h"
+
+namespace panoshow {
+
+TDemoWorld::TDemoWorld(vcl::TApplication& application) {
+  RegisterDemoForms();
+  previous_ = vcl::SetFormResourceLoader(
+      [](vcl::TComponent& root) { return vcl::ReadFormResourceOfClass(root); });
+  application.CreateForm(d_cdata);
+  application.CreateForm(globaldata);
+}
+
+TDemoWorld::~TDemoWorld() {
+  vcl::SetFormResourceLoader(std::move(previous_));
+}
+
+}  // namespace panoshow
