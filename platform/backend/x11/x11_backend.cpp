@@ -434,7 +434,11 @@ void TX11Backend::DispatchEvent(const XEvent& event) {
     return;
   }
   if (event.type == PropertyNotify && event.xproperty.window == connection_->root) {
-    ReadWorkArea();
+    // The manager changes many properties of the root; only two of them move the work area.
+    const Atom changed = event.xproperty.atom;
+    if (changed == connection_->netWorkArea ||
+        changed == XInternAtom(connection_->display, "_NET_CURRENT_DESKTOP", False))
+      ReadWorkArea();
     return;
   }
   const HWND handle = WindowOf(event.xany.window);
