@@ -71,6 +71,10 @@ void TfrmTZKTButtonBarPopupMenu::ShowContents() {
 
 // ---- The splitter panel
 
+namespace {
+void UseBarLook(zkt::TZKTSplitterPanel& panel, int index);
+}  // namespace
+
 VCL_IMPLEMENT_CLASS(TfrmTZKTSplitterPanel, vcl::TForm)
 VCL_PUBLISH(TfrmTZKTSplitterPanel, p) {
   p.Method(u"orientationChange", &TfrmTZKTSplitterPanel::orientationChange);
@@ -86,6 +90,12 @@ void TfrmTZKTSplitterPanel::Loaded() {
   demo = dynamic_cast<zkt::TZKTSplitterPanel*>(FindComponent(u"demo"));
   if (demo == nullptr) return;
   barStyleChange(nullptr, 1);
+  // The showcase: columns split by a thin line, rows by raised bars, a cross with collapse
+  // buttons.
+  int look = 0;
+  for (const char16_t* name : {u"columnsSample", u"rowsSample", u"crossSample"})
+    if (auto* sample = dynamic_cast<zkt::TZKTSplitterPanel*>(FindComponent(name)))
+      UseBarLook(*sample, look++);
 }
 
 void TfrmTZKTSplitterPanel::orientationChange(vcl::TObject* sender, int index) {
@@ -104,7 +114,10 @@ void TfrmTZKTSplitterPanel::orientationChange(vcl::TObject* sender, int index) {
       if (kOrientations[i] == demo->Orientation()) group->SetItemIndex(i);
 }
 
-void TfrmTZKTSplitterPanel::barStyleChange(vcl::TObject*, int index) {
+namespace {
+
+// The three looks of the bars: a thin line, raised, raised with a collapse button.
+void UseBarLook(zkt::TZKTSplitterPanel& panel, int index) {
   struct BarLook {
     zkt::TZKTBorderStyle border;
     zkt::TZKTResizeButtonStyle button;
@@ -117,13 +130,19 @@ void TfrmTZKTSplitterPanel::barStyleChange(vcl::TObject*, int index) {
       {zkt::lsRaised, zkt::rbsGripWithArrows, 8, vcl::clBtnFace},
   };
   if (index < 0 || index >= 3) return;
-  for (int i = 0; i < demo->Bars()->Count(); ++i) {
-    zkt::TZKTSplitterBarItem& bar = *demo->Bars()->Items(i);
+  for (int i = 0; i < panel.Bars()->Count(); ++i) {
+    zkt::TZKTSplitterBarItem& bar = *panel.Bars()->Items(i);
     bar.SetBorderStyle(kLooks[index].border);
     bar.SetResizeButtonStyle(kLooks[index].button);
     bar.SetWidth(kLooks[index].width);
     bar.SetColor(kLooks[index].colour);
   }
+}
+
+}  // namespace
+
+void TfrmTZKTSplitterPanel::barStyleChange(vcl::TObject*, int index) {
+  UseBarLook(*demo, index);
 }
 
 void TfrmTZKTSplitterPanel::lockedChange(vcl::TObject*) {

@@ -34,6 +34,7 @@
 #include "demos/demo_registry.h"
 #include "demos/extended/container_demos.h"
 #include "demos/extended/fill_demos.h"
+#include "demos/extended/menu_splitter_demos.h"
 #include "demos/standard/standard_demos.h"
 #include "demos/system/system_demos.h"
 #include "demos/tests/demo_test_support.h"
@@ -333,6 +334,7 @@ TEST_F(DemoLayoutTest, PagesKeepTheirBands) {
   ExpectLayout<TfrmTZKTFill>();
   ExpectLayout<TfrmTZKTPanelFill>();
   ExpectLayout<TfrmTZKTLImage>();
+  ExpectLayout<TfrmTZKTSplitterPanel>();
 }
 
 // Radio buttons turn off the other buttons of their parent: the showcase's "on" samples stay
