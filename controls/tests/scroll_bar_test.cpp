@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "controls/tests/buttons_test_support.h"
+#include "controls/zkt_button.h"
 #include "controls/zkt_caret.h"
 #include "controls/zkt_scroll_bar.h"
 #include "controls/zkt_spin_button.h"
@@ -14,6 +15,7 @@
 #include "platform/graphics/pixel.h"
 #include "platform/ui/control_capture.h"
 #include "platform/ui/desktop/caret.h"
+#include "platform/ui/form.h"
 #include "platform/ui/messages.h"
 
 namespace zkt::testing {
@@ -385,6 +387,35 @@ TEST_F(ScrollBarTest, SettingsObjectCarriesTheLook) {
   EXPECT_EQ(bar->Height(), 20);
   EXPECT_FALSE(bar->AllowMousePos());
   EXPECT_EQ(bar->Bevel()->StandardStyle(), lsSingleRaised);
+}
+
+TEST_F(ScrollBarTest, AModalDialogFromTheHandlerStopsPaging) {
+  TZKTScrollBar* bar = MakeBar(skVertical, 16, 217);
+  bool shown = false;
+  on_scroll_ = [&](vcl::TScrollCode, int&) {
+    if (shown) return;
+    shown = true;
+    vcl::TForm* dialog = nullptr;
+    vcl::Application->CreateForm(dialog);
+    dialog->SetBoundsRect(vcl::Bounds(150, 150, 200, 80));
+    auto* close = new TZKTButton(dialog);
+    close->SetParent(dialog);
+    close->SetBounds(10, 10, 75, 25);
+    close->SetModalResult(vcl::mrCancel);
+    close->SetCancel(true);
+    Input().Key(vcl::VK_ESCAPE);
+    dialog->ShowModal();
+    delete dialog;
+  };
+  Press(bar, 8, 190);
+  ASSERT_TRUE(shown);
+  const int at = bar->Position();
+  Wait(100);
+  Wait(100);
+  EXPECT_FALSE(bar->Paging());
+  EXPECT_EQ(bar->Position(), at);
+  Release();
+  on_scroll_ = nullptr;
 }
 
 }  // namespace

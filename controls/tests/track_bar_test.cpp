@@ -4,8 +4,10 @@
 #include <vector>
 
 #include "controls/tests/buttons_test_support.h"
+#include "controls/zkt_button.h"
 #include "controls/zkt_track_bar.h"
 #include "platform/graphics/pixel.h"
+#include "platform/ui/form.h"
 #include "platform/ui/messages.h"
 
 namespace zkt::testing {
@@ -303,6 +305,35 @@ TEST_F(TrackBarTest, ThumbPictureNeverOutgrowsTheContent) {
   EXPECT_LE(bar->ThumbHeight(), 18);
   EXPECT_LE(bar->ThumbWidth(), 218);
   Capture(*form_);
+}
+
+TEST_F(TrackBarTest, AModalDialogFromTheHandlerStopsPaging) {
+  TZKTTrackBar* bar = MakeBar();
+  bool shown = false;
+  on_track_ = [&](vcl::TScrollCode, int&) {
+    if (shown) return;
+    shown = true;
+    vcl::TForm* dialog = nullptr;
+    vcl::Application->CreateForm(dialog);
+    dialog->SetBoundsRect(vcl::Bounds(150, 150, 200, 80));
+    auto* close = new TZKTButton(dialog);
+    close->SetParent(dialog);
+    close->SetBounds(10, 10, 75, 25);
+    close->SetModalResult(vcl::mrCancel);
+    close->SetCancel(true);
+    Input().Key(vcl::VK_ESCAPE);
+    dialog->ShowModal();
+    delete dialog;
+  };
+  Press(bar, 200, 15);
+  ASSERT_TRUE(shown);
+  const int at = bar->Position();
+  Wait(300);
+  Wait(300);
+  EXPECT_FALSE(bar->Paging());
+  EXPECT_EQ(bar->Position(), at);
+  Release();
+  on_track_ = nullptr;
 }
 
 }  // namespace
