@@ -308,8 +308,11 @@ void TZKTCustomRichLabel::RenderDocument() {
   source_link_map_->SetSize(source_bitmap_->Width(), source_bitmap_->Height());
   Fill(*source_link_map_, kNoLink);
   MarkLinks(*edit);
-  // Codes must come out exactly, so the map is drawn without grey edges.
+  // Codes must come out exactly, so the map is drawn without grey edges, pictures, or table
+  // borders in any colour but the no-link one.
   const vcl::rich::TFontSmoothingScope hard_edges(false);
+  edit->SetDrawPictures(false);
+  edit->Font()->SetColor(vcl::clBlack);
   last_char = 0;
   edit->Render(*source_link_map_, last_char);
 }

@@ -172,6 +172,29 @@ TEST_F(RichLabelTest, AHyperlinkFieldOfAWordProcessorIsALink) {
   EXPECT_EQ(label->LinkAtPos(2 + 4 * 8 + 1, 5), 0);  // the first letter of "the licence"
 }
 
+TEST_F(RichLabelTest, PicturesAndTableBordersAreNoLinks) {
+  // A picture of RGB(8, 0, 0) and borders in a font of that colour would read as link 1 if
+  // the map drew them.
+  const std::string rtf =
+      R"({\rtf1 www.a.org\par{\pict\pngblip\picwgoal240\pichgoal240 )"
+      R"(89504e470d0a1a0a0000000d4948445200000002000000020802000000fdd49a730000001049444154789c63)"
+      R"(e06060002206080500010e002138f649e80000000049454e44ae426082})"
+      R"(\par\trowd\clbrdrt\brdrs\clbrdrl\brdrs\clbrdrb\brdrs\clbrdrr\brdrs\cellx1500)"
+      R"(\pard\intbl cell\cell\row})";
+  auto* label = Make<TZKTCustomRichLabel>(vcl::Bounds(0, 0, 600, 300), rtf, -8);
+  label->Font()->SetColor(vcl::RGB(8, 0, 0));
+  label->Lines()->SetText(vcl::Utf8ToString(rtf));
+  Pump();
+  ASSERT_EQ(label->Links().Count(), 1);
+  EXPECT_EQ(label->LinkAtPos(3, 3), 0);
+  // Lines of 8 pixels, the picture's of 16: the picture spans 8 to 23, the row's top border
+  // is at 24, its text "cell" drawn over the border's first 16 pixels.
+  EXPECT_EQ(vcl::PixelToRGB(label->DocumentPicture().ScanLine(8 + 8)[8]), vcl::RGB(8, 0, 0));
+  EXPECT_EQ(label->LinkAtPos(2 + 8, 2 + 8 + 8), -1);
+  EXPECT_EQ(vcl::PixelToRGB(label->DocumentPicture().ScanLine(24)[40]), vcl::RGB(8, 0, 0));
+  EXPECT_EQ(label->LinkAtPos(2 + 40, 2 + 24), -1);
+}
+
 TEST_F(RichLabelTest, ARightClickWithAHandlerFiresItAndShowsNoMenu) {
   auto* label = Make<TZKTCustomRichLabel>(vcl::Bounds(0, 0, 300, 100), R"({\rtf1 go www.x.org})");
   std::vector<std::pair<String, vcl::TMouseButton>> clicks;

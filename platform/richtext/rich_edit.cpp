@@ -167,6 +167,12 @@ void TRichEdit::SetLinkColor(TColor value) {
   if (HandleAllocated()) Invalidate();
 }
 
+void TRichEdit::SetDrawPictures(bool value) {
+  if (draw_pictures_ == value) return;
+  draw_pictures_ = value;
+  if (HandleAllocated()) Invalidate();
+}
+
 TColor TRichEdit::BackgroundColor() const {
   return ColorToRGB(Color());
 }
@@ -180,7 +186,7 @@ void TRichEdit::PaintRange(TCanvas& canvas, const rich::TRichLayout& layout,
                            const TRect& page) const {
   rich::TRichFonts fonts(doc_);
   const rich::TPaintColors colors{BackgroundColor(), ColorToRGB(Font()->Color()),
-                                  ColorToRGB(link_color_)};
+                                  ColorToRGB(link_color_), draw_pictures_};
   rich::PaintLayout(canvas, doc_, fonts, layout, page, colors);
 }
 

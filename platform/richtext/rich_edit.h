@@ -74,6 +74,9 @@ class TRichEdit : public TCustomControl {
   void SetWordWrap(bool value);
   TColor LinkColor() const { return link_color_; }
   void SetLinkColor(TColor value);
+  // Off, pictures are left out of drawing (a map of character colours wants no picture's).
+  bool DrawPictures() const { return draw_pictures_; }
+  void SetDrawPictures(bool value);
   // The colour of pages where no text paints (the resolved Color unless a descendant says
   // otherwise).
   virtual TColor BackgroundColor() const;
@@ -107,6 +110,7 @@ class TRichEdit : public TCustomControl {
   bool auto_url_detect_ = false;
   bool word_wrap_ = true;
   TColor link_color_ = clBlue;
+  bool draw_pictures_ = true;
   bool updating_ = false;
 };
 

@@ -151,7 +151,9 @@ void PaintLayout(TCanvas& canvas, const TRichDocument& doc, TRichFonts& fonts,
   for (const TLayoutLine& line : layout.Lines) PaintCells(canvas, doc, line, at);
   canvas.Brush()->SetColor(colors.Text);
   for (const TLayoutBox& box : layout.Boxes) PaintBox(canvas, box, at);
-  for (const TLayoutLine& line : layout.Lines) PaintPictures(canvas, doc, line, at, colors.Text);
+  if (colors.Pictures) {
+    for (const TLayoutLine& line : layout.Lines) PaintPictures(canvas, doc, line, at, colors.Text);
+  }
   canvas.SetBackgroundMode(bmTransparent);
   for (const TLayoutLine& line : layout.Lines) PaintGlyphs(canvas, doc, fonts, line, at, colors);
   canvas.RestoreState(saved);

@@ -12,6 +12,7 @@ struct TPaintColors {
   TColor Page = clWhite;
   TColor Text = clBlack;  // the automatic text colour
   TColor Link = clBlue;
+  bool Pictures = true;  // false: a picture's place shows only its character's background
 };
 
 // Paints the page rectangle (canvas coordinates) and the layout's lines with their tops at the
