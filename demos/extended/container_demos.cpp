@@ -7,6 +7,7 @@
 #include "controls/zkt_simple_label.h"
 #include "core/zkt_bevel.h"
 #include "demos/demo_helpers.h"
+#include "demos/extended/extended_showcases.h"
 #include "demos/extended/fill_demos.h"
 #include "demos/standard/standard_demos.h"
 #include "forms/zkt_form_display.h"
@@ -35,6 +36,8 @@ void SetState(vcl::TComponent& root, const vcl::String& text) {
 
 void TfrmTZKTHeaderPanel::Loaded() {
   vcl::TForm::Loaded();
+  panoshow::TShowcase showcase(*this);
+  panoshow::ShowHeaderPanelLooks(showcase);
   panel = dynamic_cast<zkt::TZKTHeaderPanel*>(FindComponent(u"panel"));
 }
 

@@ -1,6 +1,9 @@
 #include "demos/extended/extended_showcases.h"
 
+#include "controls/zkt_custom_header_panel.h"
 #include "controls/zkt_fill_control.h"
+#include "controls/zkt_header.h"
+#include "controls/zkt_header_panel.h"
 #include "controls/zkt_limage.h"
 #include "controls/zkt_panel_caption.h"
 #include "controls/zkt_panel_fill.h"
@@ -101,6 +104,54 @@ void ShowLImageLooks(TShowcase& showcase) {
     image->SetStyle(kStyles[i]);
     image->Bevel()->SetMode(zkt::bmStandard);
     image->Bevel()->SetStandardStyle(zkt::lsLowered);
+  }
+}
+
+void ShowHeaderPanelLooks(TShowcase& showcase) {
+  // Headers of a mail program's views, each with a fill of its own.
+  struct Header {
+    const char16_t* Caption;
+    zkt::TZKTFillStyle Fill;
+    zkt::TZKTGradientStyle Style;
+    TColor From, To;
+    bool Flat;
+  };
+  static constexpr Header kHeaders[] = {
+      {u"Inbox", zkt::sfGradient, zkt::gstHorizontal, vcl::clGray, vcl::clSilver, true},
+      {u"Contacts", zkt::sfGradient, zkt::gstHorizontal, TColor(0x00703010), TColor(0x00E0A060),
+       true},
+      {u"Calendar", zkt::sfGradient, zkt::gstVertical, TColor(0x00004000), TColor(0x0080C080),
+       false},
+      {u"Tasks", zkt::sfNone, zkt::gstHorizontal, vcl::clBtnFace, vcl::clBtnFace, false}};
+  for (int i = 0; i < 4; ++i) {
+    const Header& h = kHeaders[i];
+    auto* header = showcase.Add<zkt::TZKTHeader>(8, 10 + i * 36, 340, 28);
+    header->SetFlat(h.Flat);
+    if (h.Fill == zkt::sfGradient) UseGradient(*header->FillObject(), h.Style, h.From, h.To);
+    header->Font()->SetHeight(-14);
+    header->Font()->SetColor(h.Fill == zkt::sfGradient ? vcl::clWhite : vcl::clBlack);
+    header->SetCaption(h.Caption);
+  }
+  // Header panels with a pin and with a close button in their header.
+  struct Panel {
+    const char16_t* Caption;
+    zkt::TZKTSysButtonMode Button;
+    const char16_t* Inside;
+  };
+  static constexpr Panel kPanels[] = {
+      {u"Tools", zkt::sbPin, u"Pinned beside the page:\r\nruler, grid, zoom."},
+      {u"Search results", zkt::sbClose, u"3 messages found\r\nfor \"toolbar\"."}};
+  for (int i = 0; i < 2; ++i) {
+    auto* panel = showcase.Add<zkt::TZKTHeaderPanel>(360 + i * 176, 8, 170, 144);
+    panel->SetCaption(kPanels[i].Caption);
+    panel->SetSysButtonMode(kPanels[i].Button);
+    auto* text = new zkt::TZKTSimpleLabel(showcase.Panel().Owner());
+    text->SetParent(panel);
+    text->SetAutoSize(false);
+    text->SetMultiLine(true);
+    text->SetTransparent(true);
+    text->SetBounds(8, 36, 154, 60);
+    text->SetCaption(kPanels[i].Inside);
   }
 }
 

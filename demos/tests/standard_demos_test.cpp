@@ -335,6 +335,7 @@ TEST_F(DemoLayoutTest, PagesKeepTheirBands) {
   ExpectLayout<TfrmTZKTPanelFill>();
   ExpectLayout<TfrmTZKTLImage>();
   ExpectLayout<TfrmTZKTSplitterPanel>();
+  ExpectLayout<TfrmTZKTHeaderPanel>();
 }
 
 // Radio buttons turn off the other buttons of their parent: the showcase's "on" samples stay
