@@ -646,9 +646,8 @@ void TZKTScrollBar::ThumbMouseMove(vcl::TShiftState shift, int x, int y) {
 void TZKTScrollBar::ThumbMouseUp(vcl::TMouseButton button, vcl::TShiftState shift, int x, int y) {
   if (!Survives([&] { TZKTCustomBevelPanel::MouseUp(button, shift, x, y); })) return;
   thumb_->SetMousePressed(false);
-  const bool wasDragging = move_thumb_;
   if (button == vcl::mbLeft) move_thumb_ = false;
-  if (wasDragging || button != vcl::mbLeft) FirePair(vcl::scPosition);
+  FirePair(vcl::scPosition);
 }
 
 // ---- Keys and focus ----

@@ -2,6 +2,7 @@
 // the virtual clock, a mouse lost in the middle of a step, the dither and the focus caret.
 #include <algorithm>
 #include <climits>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -416,6 +417,49 @@ TEST_F(ScrollBarTest, AModalDialogFromTheHandlerStopsPaging) {
   EXPECT_EQ(bar->Position(), at);
   Release();
   on_scroll_ = nullptr;
+}
+
+TEST_F(ScrollBarTest, CaretStylesSizesAndBlinkTime) {
+  vcl::SetCaretBlinkTime(530);
+  auto* panel = new TZKTSimplePanel(form_);
+  panel->SetParent(form_);
+  panel->SetBounds(10, 10, 100, 40);
+  Pump();
+  auto caret = std::make_unique<TZKTCaret>(panel);
+  caret->SetWidth(6);
+  caret->SetHeight(9);
+  caret->SetRowHeight(14);
+  vcl::TBitmap picture(4, 3);
+  caret->SetBitmap(&picture);
+  const struct {
+    TZKTCaretStyles style;
+    TZKTCaretBitmap mode;
+    vcl::TSize size;
+  } cases[] = {
+      {csDefault, cbBmpSize, {1, 14}},   {csBlock, cbBmpSize, {6, 9}},
+      {csUnderBlock, cbBmpSize, {6, 9}}, {csUnder, cbBmpSize, {6, 1}},
+      {csOver, cbBmpSize, {6, 1}},       {csBitmap, cbBmpSize, {4, 3}},
+      {csBitmap, cbTile, {6, 9}},        {csBitmap, cbStretch, {6, 9}},
+  };
+  for (const auto& c : cases) {
+    caret->SetStyle(c.style);
+    caret->SetCaretBmpMode(c.mode);
+    EXPECT_EQ(caret->CaretSize(), c.size) << c.style << " " << c.mode;
+  }
+  caret->SetBlinkRate(200);
+  caret->Enable();
+  EXPECT_EQ(vcl::CaretWindow(), panel->Handle());
+  EXPECT_EQ(vcl::GetCaretBlinkTime(), 200u);
+  caret->Disable();
+  EXPECT_EQ(vcl::GetCaretBlinkTime(), 530u);
+  caret->Enable();
+  caret->SetCanEnable(false);  // disables at once
+  EXPECT_EQ(vcl::GetCaretBlinkTime(), 530u);
+  caret->SetCanEnable(true);
+  caret->Enable();
+  caret.reset();  // destruction gives the blink time back too
+  EXPECT_EQ(vcl::GetCaretBlinkTime(), 530u);
+  EXPECT_EQ(vcl::CaretWindow(), vcl::HWND{0});
 }
 
 }  // namespace
