@@ -40,6 +40,8 @@ zkt::TZKTTrackBar* Sample(panoshow::TShowcase& showcase, int x, int y, int w, in
   showcase.Heading(x, y, w, heading);
   auto* bar = showcase.Add<zkt::TZKTTrackBar>(x, y + 16, w, h);
   bar->SetPosition(4);
+  bar->SetColor(vcl::clWhite);
+  bar->SetTrackColor(vcl::TColor(0x00F4F0EC));
   bar->SetFocusStyle(zkt::tbNoFocus);
   bar->SetTabStop(false);
   return bar;
@@ -61,9 +63,11 @@ void ShowTrackBarLooks(panoshow::TShowcase& showcase) {
   };
   auto* disabled = Sample(showcase, 330, 82, 150, 35, u"disabled");
   disabled->SetEnabled(false);
-  showcase.Heading(650, 6, 60, u"upright");
+  showcase.Heading(640, 6, 70, u"upright");
   for (int i = 0; i < 2; ++i) {
-    auto* upright = showcase.Add<zkt::TZKTTrackBar>(650 + 30 * i, 24, 28, 128);
+    auto* upright = showcase.Add<zkt::TZKTTrackBar>(636 + 38 * i, 24, 34, 128);
+    upright->SetColor(vcl::clWhite);
+    upright->SetTrackColor(vcl::TColor(0x00F4F0EC));
     upright->SetOrientation(zkt::toVertical);
     upright->SetTickMarks(i == 0 ? zkt::tmBottomRight : zkt::tmTopLeft);
     upright->SetPosition(6 - 3 * i);
