@@ -336,5 +336,43 @@ TEST_F(TrackBarTest, AModalDialogFromTheHandlerStopsPaging) {
   on_track_ = nullptr;
 }
 
+TEST_F(TrackBarTest, BoxThumbCellsForTicksOnBothSides) {
+  // With ticks on both sides the cell is the whole 10 x 18 box: flat, both cells are plain;
+  // standard, the pressed cell inside its raised frame is the checker of white and the colour.
+  TZKTTrackBar* bar = MakeBar();
+  bar->SetTickMarks(tmBoth);
+  bar->SetThumbStyle(tsFlat);
+  const std::vector<std::string> plain(18, "ffffffffff");
+  EXPECT_EQ(Cell(bar->ThumbMaster(), 0, ClassicName), plain);
+  EXPECT_EQ(Cell(bar->ThumbMaster(), 1, ClassicName), plain);
+  bar->SetThumbStyle(tsStandard);
+  const auto pressed = Cell(bar->ThumbMaster(), 1, [](vcl::TColor c) {
+    return c == vcl::RGB(255, 255, 255) ? 'w' : c == vcl::ColorToRGB(vcl::clBtnFace) ? 'f' : '*';
+  });
+  ASSERT_EQ(pressed.size(), 18u);
+  for (int y = 2; y < 16; ++y)
+    for (int x = 2; x < 8; ++x)
+      EXPECT_EQ(pressed[y][x], (10 + x + y) % 2 == 0 ? 'w' : 'f') << x << "," << y;
+  // The normal cell is framed: its inside is plain.
+  const auto normal = Cell(bar->ThumbMaster(), 0, ClassicName);
+  for (int y = 2; y < 16; ++y) EXPECT_EQ(normal[y].substr(2, 6), "ffffff") << y;
+}
+
+TEST_F(TrackBarTest, TicksOnBothSidesRunInFromBothEdges) {
+  TZKTTrackBar* bar = MakeBar();
+  bar->SetTickMarks(tmBoth);
+  bar->SetTickLength(4);
+  const auto shot = Capture(*form_);
+  // The box thumb is 10 wide: x = 1 + 5 + trunc(s x 208 / 10).
+  const std::vector<int> expected = {6, 26, 47, 68, 89, 110, 130, 151, 172, 193, 214};
+  // Content rows 1 .. 33: the top ticks cover rows 1 to 4, the bottom ones 30 to 33.
+  for (int y : {1, 4, 30, 33}) {
+    std::vector<int> found;
+    for (int x = 0; x < 220; ++x)
+      if (vcl::PixelToRGB(shot->ScanLine(10 + y)[10 + x]) == vcl::RGB(0, 0, 0)) found.push_back(x);
+    EXPECT_EQ(found, expected) << "row " << y;
+  }
+}
+
 }  // namespace
 }  // namespace zkt::testing
