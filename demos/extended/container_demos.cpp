@@ -104,6 +104,8 @@ VCL_PUBLISH(TfrmTZKTScrollBox, p) {
 
 void TfrmTZKTScrollBox::Loaded() {
   vcl::TForm::Loaded();
+  panoshow::TShowcase showcase(*this);
+  panoshow::ShowScrollBoxLooks(showcase);
   demo = Find<zkt::TZKTScrollBox>(*this, u"demo");
   Find<zkt::TZKTCheckBox>(*this, u"instant")->SetChecked(demo->InstantUpdate());
 }

@@ -7,6 +7,7 @@
 #include "controls/zkt_limage.h"
 #include "controls/zkt_panel_caption.h"
 #include "controls/zkt_panel_fill.h"
+#include "controls/zkt_scroll_box.h"
 #include "controls/zkt_simple_label.h"
 #include "core/zkt_bevel.h"
 #include "core/zkt_fill.h"
@@ -84,6 +85,11 @@ vcl::TCustomImageList* MakeLandscapeList(vcl::TComponent* owner) {
       cell.Canvas()->Brush()->SetColor(vcl::clWhite);
       cell.Canvas()->FillRect(vcl::Rect(0, 0, kWidth, kHeight));
       cell.Canvas()->StretchDraw(vcl::Rect(0, 0, kWidth, kHeight), *picture.Bitmap);
+      // A picture on a magenta ground stands on white here.
+      for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x)
+          if (cell.Canvas()->Pixel(x, y) == vcl::clFuchsia)
+            cell.Canvas()->SetPixel(x, y, vcl::clWhite);
       list->Add(&cell, nullptr);
     }
   }
@@ -152,6 +158,29 @@ void ShowHeaderPanelLooks(TShowcase& showcase) {
     text->SetTransparent(true);
     text->SetBounds(8, 36, 154, 60);
     text->SetCaption(kPanels[i].Inside);
+  }
+}
+
+void ShowScrollBoxLooks(TShowcase& showcase) {
+  // A picture larger than each box, behind each of the borders a box can have.
+  static constexpr zkt::TZKTBorderStyle kBorders[] = {zkt::lsNone, zkt::lsLowered, zkt::lsRaised,
+                                                      zkt::lsFrameInset};
+  static constexpr const char16_t* kNames[] = {u"No border", u"Lowered", u"Raised", u"Frame inset"};
+  vcl::TCustomImageList* pictures = MakeLandscapeList(showcase.Panel().Owner());
+  constexpr int kWidth = 170, kHeight = 124;
+  for (int i = 0; i < 4; ++i) {
+    const int x = 8 + i * (kWidth + 6);
+    showcase.Heading(x, 8, kWidth, kNames[i]);
+    auto* box = showcase.Add<zkt::TZKTScrollBox>(x, 26, kWidth, kHeight);
+    box->SetColor(vcl::clWhite);
+    box->Bevel()->SetMode(zkt::bmStandard);
+    box->Bevel()->SetStandardStyle(kBorders[i]);
+    auto* picture = new zkt::TZKTLImage(showcase.Panel().Owner());
+    picture->SetParent(box);
+    picture->SetBounds(0, 0, 288, 192);
+    picture->SetImageList(pictures);
+    picture->SetImageIndex(i % 3);
+    picture->SetStyle(zkt::sbStretch);
   }
 }
 

@@ -16,6 +16,7 @@ void ShowFillLooks(TShowcase& showcase);
 void ShowPanelFillLooks(TShowcase& showcase);
 void ShowLImageLooks(TShowcase& showcase);
 void ShowHeaderPanelLooks(TShowcase& showcase);
+void ShowScrollBoxLooks(TShowcase& showcase);
 
 // Pictures of our own drawn in code, each fitted into a 96 x 64 cell, owned by owner: a
 // sunrise, chequers and a house, in that order.

@@ -336,6 +336,7 @@ TEST_F(DemoLayoutTest, PagesKeepTheirBands) {
   ExpectLayout<TfrmTZKTLImage>();
   ExpectLayout<TfrmTZKTSplitterPanel>();
   ExpectLayout<TfrmTZKTHeaderPanel>();
+  ExpectLayout<TfrmTZKTScrollBox>();
 }
 
 // Radio buttons turn off the other buttons of their parent: the showcase's "on" samples stay
