@@ -61,6 +61,9 @@ TEST_F(ScrollBarTest, LayoutOfBarsAndThumbs) {
       // Horizontal: buttons one pixel higher than P when not themed.
       {skHorizontal, 200, 16, 16, tmFixed, 100, vcl::Rect(1, 1, 199, 15), vcl::Rect(1, 1, 17, 16),
        vcl::Rect(183, 1, 199, 16), vcl::Rect(17, 1, 33, 15), 166},
+      // tmAuto: trunc(185 x 215 / (215 + 100)) = 126.
+      {skVertical, 16, 217, 16, tmAuto, 100, vcl::Rect(1, 1, 15, 216), vcl::Rect(1, 1, 15, 16),
+       vcl::Rect(1, 201, 15, 216), vcl::Rect(1, 16, 15, 142), 185},
       // tmAuto with range 0: the thumb fills the track.
       {skVertical, 16, 217, 16, tmAuto, 0, vcl::Rect(1, 1, 15, 216), vcl::Rect(1, 1, 15, 16),
        vcl::Rect(1, 201, 15, 216), vcl::Rect(1, 16, 15, 201), 185},

@@ -374,5 +374,32 @@ TEST_F(TrackBarTest, TicksOnBothSidesRunInFromBothEdges) {
   }
 }
 
+TEST_F(TrackBarTest, AssignCopiesTheSettings) {
+  TZKTTrackBar* source = MakeBar();
+  source->SetRange(-5, 50);
+  source->SetPosition(20);
+  source->SetOrientation(toVertical);
+  source->SetTickMarks(tmTopLeft);
+  source->SetTickGap(5);
+  source->SetPageSize(7);
+  source->SetLineSize(3);
+  source->SetThumbStyle(tsFlat);
+  source->SetTrackWidth(12);
+  source->SetFocusStyle(tbInvisibleFocus);
+  TZKTTrackBar* copy = MakeBar();
+  copy->Assign(source);
+  EXPECT_EQ(copy->MinValue(), -5);
+  EXPECT_EQ(copy->MaxValue(), 50);
+  EXPECT_EQ(copy->Position(), 20);
+  EXPECT_EQ(copy->Orientation(), toVertical);
+  EXPECT_EQ(copy->TickMarks(), tmTopLeft);
+  EXPECT_EQ(copy->TickGap(), 5);
+  EXPECT_EQ(copy->PageSize(), 7);
+  EXPECT_EQ(copy->LineSize(), 3);
+  EXPECT_EQ(copy->ThumbStyle(), tsFlat);
+  EXPECT_EQ(copy->TrackWidth(), 12);
+  EXPECT_EQ(copy->FocusStyle(), tbInvisibleFocus);
+}
+
 }  // namespace
 }  // namespace zkt::testing
