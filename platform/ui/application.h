@@ -80,6 +80,8 @@ class TApplication : public TComponent {
   // The factory of hint windows; an empty one restores THintWindow.
   void SetHintWindowClass(THintWindowClass hintClass);
   THintWindow* HintWindow() const { return hintWindow_; }
+  // A new hint window of the installed class (THintWindow without one), owned by owner.
+  THintWindow* CreateHintWindow(TComponent* owner) const;
   // The hint text of the control under the mouse.
   const String& Hint() const { return hint_; }
   void CancelHint();

@@ -71,6 +71,10 @@ void TApplication::SetShowHint(bool value) {
   if (!value) CancelHint();
 }
 
+THintWindow* TApplication::CreateHintWindow(TComponent* owner) const {
+  return hintWindowClass_ ? hintWindowClass_(owner) : new THintWindow(owner);
+}
+
 void TApplication::SetHintWindowClass(THintWindowClass hintClass) {
   CancelHint();
   if (hintWindow_) {

@@ -49,6 +49,12 @@ TRect CaptionButtonRect(HWND window, LRESULT hitCode) {
   });
 }
 
+void RedrawFrame(HWND window) {
+  const TWindowSystem* system = TWindowSystem::CurrentOrNull();
+  TWindow* w = system ? system->Find(window) : nullptr;
+  if (w && w->Insets() != TRect{}) w->SetFrameNeeded(true);
+}
+
 void SetWindowIcon(HWND window, std::shared_ptr<const TBitmap> icon) {
   WindowFrameData(window).Icon = std::move(icon);
   if (TWindow* w = TWindowSystem::Current().Find(window)) w->SetFrameNeeded(true);

@@ -20,6 +20,8 @@ TRect CaptionBarRect(HWND window);
 // The rectangle of the caption button answering hitCode (HTCLOSE, HTMAXBUTTON, HTMINBUTTON,
 // HTHELP); empty when the window has no such button.
 TRect CaptionButtonRect(HWND window, LRESULT hitCode);
+// Paints the window's frame again at the next paint, without touching its client area.
+void RedrawFrame(HWND window);
 // The icon at the left of the caption; nullptr draws the frame's own small window picture.
 void SetWindowIcon(HWND window, std::shared_ptr<const TBitmap> icon);
 
