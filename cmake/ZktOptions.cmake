@@ -15,11 +15,15 @@ target_compile_options(zkt_project_options INTERFACE
   -Wall -Wextra -Wpedantic $<$<BOOL:${ZKT_WERROR}>:-Werror> -Wno-missing-field-initializers)
 # g++ 12 reports std::basic_string's operator+ as overlapping memcpy at -O3 (a known false
 # alarm of its -Wrestrict); later releases no longer do.
-# At -O3 it also takes std::string copies inlined into test code for overflowing ones
-# (-Wstringop-overflow, -Warray-bounds); the library code keeps both warnings.
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
-  target_compile_options(zkt_project_options INTERFACE -Wno-restrict
-    $<$<BOOL:$<TARGET_PROPERTY:ZKT_TEST_CODE>>:-Wno-stringop-overflow$<SEMICOLON>-Wno-array-bounds>)
+  target_compile_options(zkt_project_options INTERFACE -Wno-restrict)
+  # Optimised, it also takes std::string copies inlined into test code for overflowing ones
+  # (-Wstringop-overflow, -Warray-bounds); the library code keeps both warnings, and the checked
+  # build compiles test code unoptimised.
+  if(NOT ZKT_SANITIZE)
+    target_compile_options(zkt_project_options INTERFACE
+      $<$<BOOL:$<TARGET_PROPERTY:ZKT_TEST_CODE>>:-Wno-stringop-overflow$<SEMICOLON>-Wno-array-bounds>)
+  endif()
 endif()
 target_compile_definitions(zkt_project_options INTERFACE
   ZKT_VERSION="${PROJECT_VERSION}")
