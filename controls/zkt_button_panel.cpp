@@ -142,19 +142,25 @@ void TZKTButtonPanel::ArrangeButtons() {
   // Buttons added one by one would otherwise shrink the panel to one column.
   const int available = (given_width_ >= 0 ? given_width_ : Width()) - 2 * extent;
   const int w = btn_width_, h = btn_height_;
-  std::vector<TZKTSpeedButton*> visible;
+  std::vector<std::pair<TZKTSpeedButton*, vcl::TLiveness::TWatch>> visible;
   for (int i = 0; i < buttons_->Count(); ++i) {
     auto* item = dynamic_cast<TZKTSpecialButton*>(buttons_->vcl::TCollection::Items(i));
     TZKTSpeedButton* button = item != nullptr ? item->Btn() : nullptr;
     if (button == nullptr) break;  // the walk stops at the first item without a button
-    if (button->Visible()) visible.push_back(button);
+    if (button->Visible()) visible.emplace_back(button, button->Watch());
   }
   const int n = static_cast<int>(visible.size());
   const int cols = std::max(1, std::min(available / w, n));
   const int rows = n <= cols ? 1 : (n + cols - 1) / cols;
+  // Resizing reaches handlers, which may free the panel or a button.
+  const vcl::TLiveness::TWatch alive = Watch();
   SetBounds(Left(), Top(), w * cols + 2 * extent, h * rows + 2 * extent + 1);
-  for (int k = 0; k < n; ++k)
-    visible[k]->SetBounds(r.Left + (k % cols) * w, r.Top + ((k / cols) % rows) * h, w, h);
+  if (!alive) return;
+  for (int k = 0; k < n; ++k) {
+    if (!visible[k].second) continue;
+    visible[k].first->SetBounds(r.Left + (k % cols) * w, r.Top + ((k / cols) % rows) * h, w, h);
+    if (!alive) return;
+  }
   arranging_ = false;
 }
 
@@ -164,7 +170,7 @@ void TZKTButtonPanel::SetBounds(int left, int top, int width, int height) {
 }
 
 void TZKTButtonPanel::GetChange(vcl::TObject* sender) {
-  TZKTCustomPanelFill::GetChange(sender);
+  if (!Survives([&] { TZKTCustomPanelFill::GetChange(sender); })) return;
   ArrangeButtons();
 }
 
@@ -177,13 +183,13 @@ void TZKTButtonPanel::DoThemeChanged() {
 }
 
 void TZKTButtonPanel::Loaded() {
-  TZKTCustomPanelFill::Loaded();
+  if (!Survives([&] { TZKTCustomPanelFill::Loaded(); })) return;
   DoThemeChanged();
   ArrangeButtons();
 }
 
 void TZKTButtonPanel::BoundsChanged(bool sized) {
-  TZKTCustomPanelFill::BoundsChanged(sized);
+  if (!Survives([&] { TZKTCustomPanelFill::BoundsChanged(sized); })) return;
   if (sized) ArrangeButtons();
 }
 
