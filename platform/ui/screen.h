@@ -69,6 +69,9 @@ class TScreen : public TComponent {
   TMonitor MonitorFromPoint(TPoint p) const;
   int Width() const { return PrimaryMonitor().Width(); }
   int Height() const { return PrimaryMonitor().Height(); }
+  // Colour depth of the display in bits per pixel (the virtual screen's is settable).
+  int BitsPerPixel() const { return bitsPerPixel_; }
+  void SetBitsPerPixel(int bits) { bitsPerPixel_ = bits > 0 ? bits : 32; }
   TRect DesktopRect() const;
   TRect WorkAreaRect() const { return PrimaryMonitor().WorkareaRect(); }
   int PixelsPerInch() const { return 96; }
@@ -93,6 +96,7 @@ class TScreen : public TComponent {
   std::vector<TDataModule*> dataModules_;
   TCustomForm* activeForm_ = nullptr;
   TCursor cursor_ = crDefault;
+  int bitsPerPixel_ = 32;
   TCursor currentCursor_ = crDefault;
   mutable std::unique_ptr<TStringList> fonts_;
 };

@@ -61,11 +61,16 @@ void PaintCaption(const TWindow& window, const TFrameLayout& layout, TCanvas& ca
                          active ? clGradientActiveCaption : clGradientInactiveCaption);
   if (!layout.Icon.IsEmpty()) PaintIcon(window, canvas, layout.Icon);
   TRect text = layout.FreeCaption;
-  if (!text.IsEmpty() && !window.Text().empty()) {
+  // Asked for, not read: a window hook may answer with another caption.
+  String caption;
+  if (!text.IsEmpty())
+    TWindowSystem::Current().SendMessage(window.Handle(), WM_GETTEXT, 0,
+                                         reinterpret_cast<LPARAM>(&caption));
+  if (!text.IsEmpty() && !caption.empty()) {
     canvas.Font()->SetStyle({fsBold});
     canvas.Font()->SetColor(active ? clCaptionText : clInactiveCaptionText);
     canvas.SetBackgroundMode(bmTransparent);
-    canvas.DrawText(window.Text(), text,
+    canvas.DrawText(caption, text,
                     DT_LEFT | DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS);
   }
   const LRESULT pressed = PressedCaptionButton(window.Handle());
