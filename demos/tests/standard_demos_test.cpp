@@ -337,6 +337,7 @@ TEST_F(DemoLayoutTest, PagesKeepTheirBands) {
   ExpectLayout<TfrmTZKTSplitterPanel>();
   ExpectLayout<TfrmTZKTHeaderPanel>();
   ExpectLayout<TfrmTZKTScrollBox>();
+  ExpectLayout<TfrmTZKTListBox>();
 }
 
 // Radio buttons turn off the other buttons of their parent: the showcase's "on" samples stay
