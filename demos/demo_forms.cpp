@@ -8,6 +8,7 @@
 #include "demos/extended/menu_splitter_demos.h"
 #include "demos/extended/track_bar_demo.h"
 #include "demos/forms/form_background_demos.h"
+#include "demos/forms/title_bar_demos.h"
 #include "demos/standard/face_controller_demo.h"
 #include "demos/standard/scroll_bar_demo.h"
 #include "demos/standard/standard_demos.h"
@@ -65,6 +66,9 @@ std::vector<const vcl::TClassInfo*> RealDemoClasses() {
       // Form section
       &TfrmTZKTBack::StaticClassInfo(),
       &TfrmTZKTFormFill::StaticClassInfo(),
+      &TfrmTZKTCaptionButtons::StaticClassInfo(),
+      &TfrmTZKTFormStyler::StaticClassInfo(),
+      &TfrmTZKTFormShape::StaticClassInfo(),
   };
 }
 

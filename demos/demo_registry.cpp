@@ -3,6 +3,9 @@
 #include <deque>
 
 #include "controls/zkt_back_panel.h"
+#include "forms/zkt_caption_buttons.h"
+#include "forms/zkt_form_shape.h"
+#include "forms/zkt_form_styler.h"
 #include "controls/zkt_button.h"
 #include "controls/zkt_button_bar.h"
 #include "controls/zkt_check_box.h"
@@ -79,7 +82,9 @@ void RegisterDemoForms() {
        &zkt::TZKTMessageHint::StaticClassInfo(), &zkt::TZKTTimerPool::StaticClassInfo(),
        &zkt::TZKTIniCtrl::StaticClassInfo(),     &zkt::TZKTBitmapList::StaticClassInfo(),
        &zkt::TZKTWaveList::StaticClassInfo(),    &zkt::TZKTContainerCtrl::StaticClassInfo(),
-       &zkt::TZKTScrollBar::StaticClassInfo(),   &zkt::TZKTTrackBar::StaticClassInfo()});
+       &zkt::TZKTScrollBar::StaticClassInfo(),   &zkt::TZKTTrackBar::StaticClassInfo(),
+       &zkt::TZKTCaptionButtons::StaticClassInfo(), &zkt::TZKTFormStyler::StaticClassInfo(),
+       &zkt::TZKTFormShape::StaticClassInfo()});
   vcl::RegisterClass<TfrmDemoPlaceholder>();
   for (const vcl::TClassInfo* demo : RealDemoClasses()) vcl::RegisterClass(*demo);
   const auto sections = BarSections();

@@ -532,7 +532,8 @@ TEST(LiveDemos, ExactlyTheBuiltComponentsHaveRealDemos) {
       u"TZKTStringList",     u"TZKTWaveList",      u"TZKTListBox",     u"TZKTTimerPool",
       u"TZKTIniCtrl",        u"TZKTStopWatch",     u"TZKTVersionInfo", u"TZKTHint",
       u"TZKTShapeHint",      u"TZKTMessageHint",   u"TZKTBack",        u"TZKTFormFill",
-      u"TZKTScrollBar",      u"TZKTTrackBar"};
+      u"TZKTScrollBar",      u"TZKTTrackBar",      u"TZKTCaptionButtons", u"TZKTFormStyler",
+      u"TZKTFormShape"};
   std::set<String> found;
   const auto sections = BarSections();
   // Section 0 holds the general pages, not components.
