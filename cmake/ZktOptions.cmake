@@ -18,11 +18,11 @@ target_compile_options(zkt_project_options INTERFACE
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
   target_compile_options(zkt_project_options INTERFACE -Wno-restrict)
   # Optimised, it also takes std::string copies inlined into test code for overflowing ones
-  # (-Wstringop-overflow, -Warray-bounds); the library code keeps both warnings, and the checked
-  # build compiles test code unoptimised.
+  # (-Wstringop-overflow, -Wstringop-overread, -Warray-bounds); the library code keeps these
+  # warnings, and the checked build compiles test code unoptimised.
   if(NOT ZKT_SANITIZE)
     target_compile_options(zkt_project_options INTERFACE
-      $<$<BOOL:$<TARGET_PROPERTY:ZKT_TEST_CODE>>:-Wno-stringop-overflow$<SEMICOLON>-Wno-array-bounds>)
+      $<$<BOOL:$<TARGET_PROPERTY:ZKT_TEST_CODE>>:-Wno-stringop-overflow$<SEMICOLON>-Wno-stringop-overread$<SEMICOLON>-Wno-array-bounds>)
   endif()
 endif()
 target_compile_definitions(zkt_project_options INTERFACE
