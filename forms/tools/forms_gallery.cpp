@@ -1,19 +1,26 @@
 // Pictures of the form components for people to look at:
 //   forms_gallery [output-folder]
-// writes forms_back.png (transparent panels over a tiled form background) and
-// forms_display.png (a form display hosting a form in its centre).
+// writes forms_back.png (transparent panels over a tiled form background),
+// forms_display.png (a form display hosting a form in its centre), forms_caption_buttons.png
+// (caption buttons in every state), forms_styler.png (styled title bars) and
+// forms_shapes.png (every outline with borders and shadows).
 #include <cstdio>
 #include <exception>
 #include <string>
 
 #include "controls/zkt_simple_panel.h"
 #include "core/zkt_bevel.h"
+#include "core/zkt_region.h"
 #include "forms/zkt_back.h"
+#include "forms/zkt_caption_buttons.h"
 #include "forms/zkt_form_display.h"
 #include "forms/zkt_form_fill.h"
+#include "forms/zkt_form_styler.h"
 #include "platform/backend/headless/headless_session.h"
 #include "platform/graphics/canvas.h"
 #include "platform/graphics/image_list.h"
+#include "platform/ui/custom_control.h"
+#include "platform/ui/screen.h"
 
 using namespace zkt;
 
@@ -112,6 +119,141 @@ void WriteDisplayPicture(vcl::THeadlessSession& session, const std::string& fold
   session.Backend().WriteWindowPng(host->Handle(), vcl::Utf8ToString(folder + "forms_display.png"));
 }
 
+void WriteCaptionButtonsPicture(vcl::THeadlessSession& session, const std::string& folder) {
+  vcl::TForm* form = NewForm(u"Caption buttons", {100, 100, 560, 180});
+  form->SetBorderStyle(vcl::bsSizeable);
+  auto* buttons = new TZKTCaptionButtons(form);
+  struct Look {
+    const char16_t* caption;
+    bool flat, transparent, pressed, enabled;
+  } looks[] = {{u"Raised", false, false, false, true}, {u"Down", false, false, true, true},
+               {u"Flat", true, false, false, true},    {u"Hover", true, false, false, true},
+               {u"Clear", true, true, false, true},    {u"Off", false, false, false, false}};
+  for (const Look& look : looks) {
+    TZKTCaptionButton* b = buttons->Buttons()->Add();
+    b->SetCaption(look.caption);
+    b->SetAutoSize(true);
+    b->SetDistance(3);
+    b->SetFlat(look.flat);
+    b->SetTransparent(look.transparent);
+    b->SetPressed(look.pressed);
+    b->SetEnabled(look.enabled);
+  }
+  buttons->HookWindow();
+  form->Show();
+  vcl::Application->ProcessMessages();
+  buttons->LayoutButtons();
+  const vcl::TRect hover = buttons->Buttons()->Items(3)->DisplayRect();
+  session.Input().MouseMove(form->Left() + (hover.Left + hover.Right) / 2,
+                            form->Top() + (hover.Top + hover.Bottom) / 2);
+  vcl::Application->ProcessMessages();
+  session.Backend().WriteWindowPng(form->Handle(),
+                                   vcl::Utf8ToString(folder + "forms_caption_buttons.png"));
+  delete form;
+}
+
+void WriteStylerPicture(vcl::THeadlessSession& session, const std::string& folder) {
+  vcl::TForm* host = NewForm(u"", {0, 0, 10, 10});
+  host->SetBorderStyle(vcl::bsNone);
+  host->SetBounds(20, 20, 420, 250);
+  host->SetColor(vcl::clWhite);
+  host->Show();
+  struct Mode {
+    const char16_t* caption;
+    uint16_t colours;
+    vcl::TAlignment alignment;
+    bool ownFont;
+  } modes[] = {{u"Ramp of 64 colours", 64, vcl::taLeftJustify, false},
+               {u"Two colours, centred", 2, vcl::taCenter, false},
+               {u"Own font and colour", 16, vcl::taRightJustify, true}};
+  int top = 0;
+  for (const Mode& mode : modes) {
+    vcl::TForm* form = NewForm(mode.caption, {0, 0, 10, 10});
+    form->SetBorderStyle(vcl::bsSizeable);
+    form->SetBounds(30, 30 + top, 400, 70);
+    auto* styler = new TZKTFormStyler(form);
+    styler->SetHideGradient(false);
+    styler->SetColors(mode.colours);
+    styler->SetAlignment(mode.alignment);
+    if (mode.ownFont) {
+      TZKTFormStyleOptions options = styler->Options();
+      options >> fsUseDefaultFont;
+      options << fsUseFontColor;
+      styler->Font()->SetStyle({vcl::fsBold, vcl::fsItalic});
+      styler->Font()->SetColor(vcl::clYellow);
+      styler->Font()->SetHeight(-13);
+      styler->SetOptions(options);
+    }
+    styler->HookWindow();
+    form->Show();
+    vcl::Application->ProcessMessages();
+    session.Backend().WriteWindowPng(
+        form->Handle(),
+        vcl::Utf8ToString(folder + "forms_styler_" + std::to_string(top / 80) + ".png"));
+    top += 80;
+  }
+  delete host;
+}
+
+// Every outline of the pack in a grid, each with a border and some with a shadow.
+class TShapeSheet : public vcl::TCustomControl {
+ public:
+  using vcl::TCustomControl::TCustomControl;
+
+ protected:
+  void Paint() override {
+    vcl::TCanvas& c = *Canvas();
+    c.Brush()->SetColor(vcl::RGB(236, 240, 246));
+    c.FillRect(ClientRect());
+    const TZKTRegionBorderStyle borders[] = {rbRaised,       rbLowered,   rbSingle,
+                                             rbSingleRaised, rbRaisedpsb, rbLoweredpsb};
+    const vcl::TRegion stored = vcl::TRegion::CreatePolygon(
+        std::vector<vcl::TPoint>{{10, 5}, {100, 20}, {60, 70}, {5, 60}}, vcl::ALTERNATE);
+    for (int s = rsRect; s <= rsPointList; ++s) {
+      const int col = s % 6, row = s / 6;
+      const vcl::TRect cell = vcl::Bounds(10 + col * 130, 10 + row * 110, 120, 90);
+      TZKTBorderRegion region;
+      region.SetShape(static_cast<TZKTRegionShape>(s));
+      region.SetExtPos(static_cast<TZKTExtPos>(s % 8));
+      region.Border()->SetStyle(borders[s % 6]);
+      region.Border()->SetSingleColor(vcl::RGB(40, 40, 90));
+      if (s % 3 != 0) region.Shadow()->SetStyle(s % 3 == 1 ? hssSolid : hssTracing);
+      region.Shadow()->SetDepth(5);
+      region.SetUserRgn(stored);
+      region.Mask()->GetRegionData(stored);
+      region.CreateRegion(vcl::TRect{0, 0, cell.Width(), cell.Height()});
+      if (!region.CurrentRegion()) continue;
+      // Each cell is drawn on its own bitmap: the half round's upper half, above its
+      // rectangle, stays out of the cell above.
+      vcl::TBitmap picture(cell.Width(), cell.Height());
+      vcl::TCanvas& pc = *picture.Canvas();
+      pc.Brush()->SetColor(vcl::RGB(236, 240, 246));
+      pc.FillRect(vcl::TRect{0, 0, cell.Width(), cell.Height()});
+      pc.Brush()->SetColor(vcl::RGB(255, 250, 225));
+      pc.FillRegion(*region.CurrentRegion());
+      region.PaintRegionShape(pc, vcl::TRect{0, 0, cell.Width(), cell.Height()});
+      pc.Font()->SetHeight(-10);
+      pc.Brush()->SetStyle(vcl::bsClear);
+      const vcl::String* name = EnumInfoOf(static_cast<TZKTRegionShape*>(nullptr)).NameOf(s);
+      pc.TextOut(2, cell.Height() - 12, name != nullptr ? *name : vcl::String());
+      c.Draw(cell.Left, cell.Top, picture);
+    }
+  }
+};
+
+void WriteShapesPicture(vcl::THeadlessSession& session, const std::string& folder) {
+  vcl::TForm* form = NewForm(u"Outlines", {0, 0, 10, 10});
+  form->SetBorderStyle(vcl::bsNone);
+  form->SetBounds(10, 10, 800, 350);
+  auto* sheet = new TShapeSheet(form);
+  sheet->SetParent(form);
+  sheet->SetBounds(0, 0, 800, 350);
+  form->Show();
+  vcl::Application->ProcessMessages();
+  session.Backend().WriteWindowPng(form->Handle(), vcl::Utf8ToString(folder + "forms_shapes.png"));
+  delete form;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -121,6 +263,9 @@ int main(int argc, char** argv) {
     vcl::THeadlessSession session;
     WriteBackPicture(session, folder);
     WriteDisplayPicture(session, folder);
+    WriteCaptionButtonsPicture(session, folder);
+    WriteStylerPicture(session, folder);
+    WriteShapesPicture(session, folder);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "forms_gallery: %s\n", e.what());
     return 1;
