@@ -597,6 +597,7 @@ void TZKTCaptionButtons::WndProc(TMessage& message) {
       break;
     case vcl::WM_MOUSEMOVE:
     case vcl::WM_MOUSELEAVE:
+    case vcl::WM_NCMOUSELEAVE:
       if (!Survives([&] { SetHover(-1); })) return;
       break;
     case vcl::WM_NCLBUTTONDOWN: {

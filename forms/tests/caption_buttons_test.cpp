@@ -131,11 +131,17 @@ TEST_F(CaptionButtonsTest, ClickFiresButtonThenComponentAndMovingOffCancels) {
   EXPECT_EQ(log_, (EventLog{"B:exit", "A:enter", "A:exit", "B:enter"}));
   EXPECT_FALSE(buttons_->Buttons()->Items(0)->Pressed());
 
+  // Leaving the window from its frame ends the hover.
+  log_.clear();
+  MoveTo({form_->Left() + form_->Width() + 40, form_->Top() + 5});
+  EXPECT_EQ(log_, EventLog{"B:exit"});
+  EXPECT_EQ(buttons_->MouseAbove(), -1);
+
   // A disabled button ignores the press.
   log_.clear();
   buttons_->Buttons()->Items(1)->SetEnabled(false);
   ClickAt(Centre(1));
-  EXPECT_EQ(log_, EventLog{});
+  EXPECT_EQ(log_, EventLog{"B:enter"});  // hovered, never clicked
 }
 
 TEST_F(CaptionButtonsTest, GroupedButtonsStayDownUntilAnotherOfTheGroupGoesDown) {

@@ -67,6 +67,16 @@ bool TInputRouter::TranslateMouse(const TInputEvent& event, TMsg& message) {
   LRESULT hit = HTCLIENT;
   HWND target = system_.Capture();
   if (!target) target = system_.WindowFromPoint(event.ScreenPos, &hit);
+  if (event.Kind == TInputKind::MouseMove) {
+    // Leaving a frame, for the client area or another window, ends what hovers there.
+    const HWND overFrame = hit != HTCLIENT ? target : 0;
+    if (frameHover_ && frameHover_ != overFrame) {
+      const HWND left = frameHover_;
+      frameHover_ = 0;
+      if (system_.Find(left)) system_.SendMessage(left, WM_NCMOUSELEAVE, 0, 0);
+    }
+    frameHover_ = overFrame;
+  }
   TWindow* window = system_.Find(target);
   if (!window || !window->EnabledInTree()) return false;
 
@@ -163,6 +173,7 @@ bool TInputRouter::TranslateKey(const TInputEvent& event, TMsg& message) {
 
 void TInputRouter::WindowDestroyed(HWND handle) {
   if (lastPress_.Window == handle) lastPress_ = {};
+  if (frameHover_ == handle) frameHover_ = 0;
 }
 
 }  // namespace vcl

@@ -40,6 +40,8 @@ class TInputRouter {
     TPoint Pos;
     uint32_t Time = 0;
   } lastPress_;
+  // The window whose frame the pointer is over; told WM_NCMOUSELEAVE when the pointer leaves.
+  HWND frameHover_ = 0;
 };
 
 }  // namespace vcl
