@@ -612,26 +612,21 @@ void TZKTRegionMask::DefineProperties(vcl::TFiler& filer) {
       },
       [this](vcl::TStream& s) { s.WriteBuffer(data_.data(), static_cast<int64_t>(data_.size())); },
       !data_.empty());
-  auto bitmapProperty = [&](const char16_t* name, vcl::TBitmap* bitmap,
-                            std::unique_ptr<vcl::TBitmap>* owned) {
+  // The border picture is always there; the up and down pictures are made when first read.
+  filer.DefineBinaryProperty(
+      u"BorderBmp", [this](vcl::TStream& s) { ReadBitmap(s, border_); },
+      [this](vcl::TStream& s) { WriteBitmap(s, border_); }, !border_.Empty());
+  const auto madeOnRead = [&](const char16_t* name, std::unique_ptr<vcl::TBitmap>& bitmap) {
     filer.DefineBinaryProperty(
         name,
-        [this, bitmap, owned](vcl::TStream& s) {
-          vcl::TBitmap* target = bitmap;
-          if (owned != nullptr) {
-            if (!*owned) *owned = std::make_unique<vcl::TBitmap>();
-            target = owned->get();
-          }
-          ReadBitmap(s, *target);
+        [this, &bitmap](vcl::TStream& s) {
+          if (!bitmap) bitmap = std::make_unique<vcl::TBitmap>();
+          ReadBitmap(s, *bitmap);
         },
-        [this, bitmap, owned](vcl::TStream& s) {
-          WriteBitmap(s, owned != nullptr ? **owned : *bitmap);
-        },
-        owned != nullptr ? (*owned && !(*owned)->Empty()) : !bitmap->Empty());
+        [this, &bitmap](vcl::TStream& s) { WriteBitmap(s, *bitmap); }, bitmap && !bitmap->Empty());
   };
-  bitmapProperty(u"BorderBmp", &border_, nullptr);
-  bitmapProperty(u"BorderUpBmp", nullptr, &border_up_);
-  bitmapProperty(u"BorderDnBmp", nullptr, &border_dn_);
+  madeOnRead(u"BorderUpBmp", border_up_);
+  madeOnRead(u"BorderDnBmp", border_dn_);
 }
 
 // ---- TZKTRegion
