@@ -85,8 +85,13 @@ void TControl::SetParent(TWinControl* parent) {
 // ---- Bounds ----
 
 void TControl::SetBounds(int left, int top, int width, int height) {
-  width = std::max(0, width);
-  height = std::max(0, height);
+  // Far beyond any screen, and small enough that sides and sums of bounds never overflow,
+  // whatever a form file stores.
+  constexpr int kFarthest = 1 << 24;
+  left = std::clamp(left, -kFarthest, kFarthest);
+  top = std::clamp(top, -kFarthest, kFarthest);
+  width = std::clamp(width, 0, kFarthest);
+  height = std::clamp(height, 0, kFarthest);
   // The resize handlers, and those of the children realigned, may free this control.
   const TLiveness::TWatch alive = Watch();
   if (width != width_ || height != height_) {
