@@ -87,6 +87,22 @@ bool ReadFaceIndicesNew2(const std::vector<uint8_t>& data, TZKTButtonFaceIndices
   return true;
 }
 
+void WriteFaceTransColor(vcl::TStream& stream, vcl::TColor color) {
+  const uint32_t v = static_cast<uint32_t>(color);
+  const uint8_t b[4] = {static_cast<uint8_t>(v), static_cast<uint8_t>(v >> 8),
+                        static_cast<uint8_t>(v >> 16), static_cast<uint8_t>(v >> 24)};
+  stream.WriteBuffer(b, 4);
+}
+
+bool ReadFaceTransColor(vcl::TStream& stream, vcl::TColor& color) {
+  if (stream.Size() != 4) return false;
+  uint8_t b[4];
+  stream.ReadBuffer(b, 4);
+  color = static_cast<vcl::TColor>(b[0] | (b[1] << 8) | (b[2] << 16) |
+                                   (static_cast<uint32_t>(b[3]) << 24));
+  return true;
+}
+
 vcl::TColor FaceTransparentColor(const vcl::TCustomImageList* list, const TZKTButtonFaceIndex& up) {
   const auto* pack = dynamic_cast<const TZKTCustomImageList*>(list);
   if (pack == nullptr) return vcl::clWhite;
@@ -142,12 +158,11 @@ void TZKTCustomMMButton::SetButtonFaceImageList(vcl::TCustomImageList* value) {
 }
 
 uint32_t TZKTCustomMMButton::ButtonFaceIndex(TZKTButtonState state) const {
-  const TZKTButtonFaceIndex& e = indices_[state];
-  return (static_cast<uint32_t>(e.ImageIndex) << 16) | e.ListIndex;
+  return PackFaceIndex(indices_[state]);
 }
 
 void TZKTCustomMMButton::SetButtonFaceIndex(TZKTButtonState state, uint32_t value) {
-  indices_[state] = {static_cast<uint16_t>(value & 0xFFFF), static_cast<uint16_t>(value >> 16)};
+  indices_[state] = UnpackFaceIndex(value);
   if (state == State()) LookChanged();
 }
 
@@ -253,20 +268,8 @@ void TZKTCustomMMButton::DefineProperties(vcl::TFiler& filer) {
       own);
   filer.DefineBinaryProperty(
       u"ButtonFaceTransColNew",
-      [this](vcl::TStream& stream) {
-        if (stream.Size() != 4) return;
-        uint8_t b[4];
-        stream.ReadBuffer(b, 4);
-        trans_col_ = static_cast<vcl::TColor>(b[0] | (b[1] << 8) | (b[2] << 16) |
-                                              (static_cast<uint32_t>(b[3]) << 24));
-      },
-      [this](vcl::TStream& stream) {
-        const uint32_t v = static_cast<uint32_t>(trans_col_);
-        const uint8_t b[4] = {static_cast<uint8_t>(v), static_cast<uint8_t>(v >> 8),
-                              static_cast<uint8_t>(v >> 16), static_cast<uint8_t>(v >> 24)};
-        stream.WriteBuffer(b, 4);
-      },
-      own);
+      [this](vcl::TStream& stream) { ReadFaceTransColor(stream, trans_col_); },
+      [this](vcl::TStream& stream) { WriteFaceTransColor(stream, trans_col_); }, own);
   // Older forms: read and dropped.
   filer.DefineBinaryProperty(u"ButtonFaceIndices", nullptr, nullptr, false);
   filer.DefineBinaryProperty(u"ButtonFaceIndicesNew", nullptr, nullptr, false);

@@ -24,6 +24,15 @@ struct TZKTButtonFaceIndex {
 };
 using TZKTButtonFaceIndices = std::array<TZKTButtonFaceIndex, kButtonStateCount>;
 
+// A face index as one number, as the properties ButtonFaceIndex[state] give it: the picture in
+// the high word, the list item in the low one.
+constexpr uint32_t PackFaceIndex(const TZKTButtonFaceIndex& face) {
+  return (static_cast<uint32_t>(face.ImageIndex) << 16) | face.ListIndex;
+}
+constexpr TZKTButtonFaceIndex UnpackFaceIndex(uint32_t value) {
+  return {static_cast<uint16_t>(value & 0xFFFF), static_cast<uint16_t>(value >> 16)};
+}
+
 // The other states from bsUp, bsMouseOver and bsDown; with useHover drag-over follows the
 // hover picture, else hover and drag-over show the up picture.
 void SynchronizeFaceIndices(TZKTButtonFaceIndices& indices, bool useHover);
@@ -31,6 +40,10 @@ void SynchronizeFaceIndices(TZKTButtonFaceIndices& indices, bool useHover);
 // data of any other length.
 std::vector<uint8_t> WriteFaceIndicesNew2(const TZKTButtonFaceIndices& indices, int captionDown);
 bool ReadFaceIndicesNew2(const std::vector<uint8_t>& data, TZKTButtonFaceIndices& indices);
+// The stored form "ButtonFaceTransColNew" (4 bytes, low byte first); false (colour untouched)
+// for data of any other length.
+void WriteFaceTransColor(vcl::TStream& stream, vcl::TColor color);
+bool ReadFaceTransColor(vcl::TStream& stream, vcl::TColor& color);
 // The transparent colour of bsUp's picture; a value above $1FFFFFF loses $2000000.
 vcl::TColor FaceTransparentColor(const vcl::TCustomImageList* list, const TZKTButtonFaceIndex& up);
 

@@ -29,12 +29,11 @@ void TZKTMMButtonFaceController::SetButtonFace(vcl::TCustomImageList* value) {
 }
 
 uint32_t TZKTMMButtonFaceController::ButtonFaceIndex(TZKTButtonState state) const {
-  const TZKTButtonFaceIndex& e = indices_[state];
-  return (static_cast<uint32_t>(e.ImageIndex) << 16) | e.ListIndex;
+  return PackFaceIndex(indices_[state]);
 }
 
 void TZKTMMButtonFaceController::SetButtonFaceIndex(TZKTButtonState state, uint32_t value) {
-  indices_[state] = {static_cast<uint16_t>(value & 0xFFFF), static_cast<uint16_t>(value >> 16)};
+  indices_[state] = UnpackFaceIndex(value);
   Change();
 }
 
@@ -92,19 +91,10 @@ void TZKTMMButtonFaceController::DefineProperties(vcl::TFiler& filer) {
   filer.DefineBinaryProperty(
       u"ButtonFaceTransColNew",
       [this](vcl::TStream& stream) {
-        if (stream.Size() != 4) return;
-        uint8_t b[4];
-        stream.ReadBuffer(b, 4);
-        SetTransColor(static_cast<vcl::TColor>(b[0] | (b[1] << 8) | (b[2] << 16) |
-                                               (static_cast<uint32_t>(b[3]) << 24)));
+        vcl::TColor color;
+        if (ReadFaceTransColor(stream, color)) SetTransColor(color);
       },
-      [this](vcl::TStream& stream) {
-        const uint32_t v = static_cast<uint32_t>(trans_col_);
-        const uint8_t b[4] = {static_cast<uint8_t>(v), static_cast<uint8_t>(v >> 8),
-                              static_cast<uint8_t>(v >> 16), static_cast<uint8_t>(v >> 24)};
-        stream.WriteBuffer(b, 4);
-      },
-      true);
+      [this](vcl::TStream& stream) { WriteFaceTransColor(stream, trans_col_); }, true);
   // Older forms: read and dropped.
   filer.DefineBinaryProperty(u"ButtonFaceIndices", nullptr, nullptr, false);
   filer.DefineBinaryProperty(u"ButtonFaceIndicesNew", nullptr, nullptr, false);
