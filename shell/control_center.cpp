@@ -61,18 +61,7 @@ T* Child(const vcl::TComponent& root, const char16_t* name) {
 
 vcl::TCustomForm* CreateFormByName(const String& name, vcl::TComponent* owner) {
   const vcl::TClassInfo* cls = vcl::GetClass(name);
-  if (cls == nullptr || !cls->CanCreate()) return nullptr;
-  std::unique_ptr<TObject> made(cls->Create(owner));
-  auto* form = dynamic_cast<vcl::TCustomForm*>(made.get());
-  if (form == nullptr) return nullptr;
-  made.release();
-  try {
-    form->AfterConstruction();
-  } catch (...) {
-    delete form;
-    throw;
-  }
-  return form;
+  return cls == nullptr ? nullptr : vcl::CreateForm(*cls, owner);
 }
 
 TfrmControlCenter::TfrmControlCenter(vcl::TComponent* owner) : vcl::TForm(owner) {}

@@ -30,11 +30,13 @@ class DemoTest : public ::testing::Test {
   template <typename T>
   T* Show() {
     T* form = vcl::CreateForm<T>(nullptr);
-    owned_.reset(form);
-    form->SetBorderStyle(vcl::bsNone);
-    form->SetBounds(shown_at_.X, shown_at_.Y, form->Width(), form->Height());
-    form->Show();
-    Pump();
+    Present(form);
+    return form;
+  }
+  // The demo of a registered page class, as the control center makes it.
+  vcl::TCustomForm* ShowClass(const vcl::TClassInfo& page) {
+    vcl::TCustomForm* form = vcl::CreateForm(page, nullptr);
+    if (form != nullptr) Present(form);
     return form;
   }
   void Free() {
@@ -71,6 +73,14 @@ class DemoTest : public ::testing::Test {
   void ClickItem(const vcl::TComponent& root, const vcl::String& group, int index) {
     vcl::TControl& button = *Find<zkt::TZKTCustomButtonGroup>(root, group)->Buttons().at(index);
     Click(button, {8, button.Height() / 2});
+  }
+
+  void Present(vcl::TCustomForm* form) {
+    owned_.reset(form);
+    form->SetBorderStyle(vcl::bsNone);
+    form->SetBounds(shown_at_.X, shown_at_.Y, form->Width(), form->Height());
+    form->Show();
+    Pump();
   }
 
   zkt::TZKTApplicationScope pack_services_;

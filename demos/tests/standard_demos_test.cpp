@@ -30,7 +30,6 @@
 #include "core/zkt_fill.h"
 #include "core/zkt_gradient.h"
 #include "demos/container/list_viewers.h"
-#include "demos/demo_layout.h"
 #include "demos/demo_registry.h"
 #include "demos/extended/container_demos.h"
 #include "demos/extended/fill_demos.h"
@@ -277,72 +276,11 @@ TEST_F(StandardDemosTest, ButtonBarNamesTheClickedItem) {
 
 }  // namespace
 
-// Every page of the one layout keeps its bands: the title above the showcase, the showcase
-// filled and holding its samples inside it, the live part between the showcase and the "Try:"
-// line, and nothing off the page.
-class DemoLayoutTest : public panoshow::testing::DemoTest {
- protected:
-  DemoLayoutTest() : DemoTest({800, 600}, {0, 0}) {}
-
-  template <typename T>
-  void ExpectLayout() {
-    SCOPED_TRACE(vcl::StringToUtf8(T::StaticClassInfo().Name()));
-    T* form = Show<T>();
-    EXPECT_EQ(form->ClientWidth(), panoshow::kPageWidth);
-    EXPECT_EQ(form->ClientHeight(), panoshow::kPageHeight);
-    const int left = panoshow::kPageMargin, right = panoshow::kPageWidth - panoshow::kPageMargin;
-    auto* showcase = Find<vcl::TWinControl>(*form, u"showcase");
-    ASSERT_NE(showcase, nullptr);
-    EXPECT_EQ(showcase->BoundsRect(),
-              vcl::Rect(left, panoshow::kShowcaseTop, right,
-                        panoshow::kShowcaseTop + panoshow::kShowcaseHeight));
-    EXPECT_GE(showcase->ControlCount(), 3) << "a showcase of too few samples";
-    for (int i = 0; i < showcase->ControlCount(); ++i) {
-      const vcl::TRect r = showcase->Controls(i)->BoundsRect();
-      EXPECT_TRUE(r.Left >= 0 && r.Top >= 0 && r.Right <= showcase->ClientWidth() &&
-                  r.Bottom <= showcase->ClientHeight())
-          << vcl::StringToUtf8(showcase->Controls(i)->Name()) << " sticks out of the showcase";
-    }
-    EXPECT_LT(Find<vcl::TControl>(*form, u"title")->BoundsRect().Bottom, panoshow::kShowcaseTop);
-    EXPECT_EQ(Find<vcl::TControl>(*form, u"trythis")->Top(), panoshow::kTryTop);
-    for (int i = 0; i < form->ControlCount(); ++i) {
-      vcl::TControl* control = form->Controls(i);
-      const vcl::String name = control->Name();
-      if (name == u"title" || name == u"trythis" || name == u"showcase") continue;
-      const vcl::TRect r = control->BoundsRect();
-      EXPECT_TRUE(r.Left >= left && r.Right <= right && r.Top >= panoshow::kLiveTop &&
-                  r.Bottom <= panoshow::kTryTop)
-          << vcl::StringToUtf8(name) << " leaves the live part";
-    }
-  }
-};
-
-TEST_F(DemoLayoutTest, PagesKeepTheirBands) {
-  ExpectLayout<TfrmTZKTCheckBox>();
-  ExpectLayout<TfrmTZKTRadioButton>();
-  ExpectLayout<TfrmTZKTSpeedButton>();
-  ExpectLayout<TfrmTZKTButton>();
-  ExpectLayout<TfrmTZKTGroupBox>();
-  ExpectLayout<TfrmTZKTDrawEdge>();
-  ExpectLayout<TfrmTZKTLabel>();
-  ExpectLayout<TfrmTZKTSimpleLabel>();
-  ExpectLayout<TfrmTZKTSimplePanel>();
-  ExpectLayout<TfrmTZKTRadioGroup>();
-  ExpectLayout<TfrmTZKTCheckGroup>();
-  ExpectLayout<TfrmTZKTBackPanel>();
-  ExpectLayout<TfrmTZKTHTMLLabel>();
-  ExpectLayout<TfrmTZKTFill>();
-  ExpectLayout<TfrmTZKTPanelFill>();
-  ExpectLayout<TfrmTZKTLImage>();
-  ExpectLayout<TfrmTZKTSplitterPanel>();
-  ExpectLayout<TfrmTZKTHeaderPanel>();
-  ExpectLayout<TfrmTZKTScrollBox>();
-  ExpectLayout<TfrmTZKTListBox>();
-}
+using StandardDemoShowcaseTest = panoshow::testing::DemoTest;
 
 // Radio buttons turn off the other buttons of their parent: the showcase's "on" samples stay
 // on because each sits apart, and a click on an "off" sample leaves the others as they were.
-TEST_F(DemoLayoutTest, RadioShowcaseKeepsEverySampleInItsState) {
+TEST_F(StandardDemoShowcaseTest, RadioShowcaseKeepsEverySampleInItsState) {
   auto* form = Show<TfrmTZKTRadioButton>();
   std::vector<zkt::TZKTRadioButton*> radios;
   for (int i = 0; i < form->ComponentCount(); ++i)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 #include <utility>
 
 #include "platform/base/exceptions.h"
@@ -48,6 +49,21 @@ VCL_PUBLISH(TCustomForm, p) {
 }
 
 VCL_PUBLISH(TForm, p) {}
+
+TCustomForm* CreateForm(const TClassInfo& cls, TComponent* owner) {
+  if (!cls.CanCreate()) return nullptr;
+  std::unique_ptr<TObject> made(cls.Create(owner));
+  auto* form = dynamic_cast<TCustomForm*>(made.get());
+  if (form == nullptr) return nullptr;
+  made.release();
+  try {
+    form->AfterConstruction();
+  } catch (...) {
+    delete form;
+    throw;
+  }
+  return form;
+}
 
 TCustomForm* GetParentForm(const TControl* control, bool topForm) {
   TCustomForm* nearest = nullptr;

@@ -181,6 +181,10 @@ class TForm : public TCustomForm {
 // The form a control lies on: the outermost one, or with topForm false the nearest.
 TCustomForm* GetParentForm(const TControl* control, bool topForm = true);
 
+// Creates a form of a registered class owned by owner and completes it; nullptr when the class
+// cannot be made or is no form.
+TCustomForm* CreateForm(const TClassInfo& cls, TComponent* owner);
+
 // Creates a form of class T owned by owner and completes it (text form file, OnCreate).
 template <typename T>
 T* CreateForm(TComponent* owner) {
