@@ -11,6 +11,7 @@
 #include "platform/base/writer.h"
 #include "platform/graphics/bitmap_region.h"
 #include "platform/graphics/canvas.h"
+#include "platform/graphics/raster/scan_convert.h"
 #include "platform/graphics/system_colors.h"
 #include "platform/ui/win_control.h"
 
@@ -75,6 +76,29 @@ TRegion Unite(const TRegion& a, const TRegion& b) {
 }
 TRegion Minus(const TRegion& a, const TRegion& b) {
   return TRegion::Combine(a, b, vcl::RGN_DIFF);
+}
+TRegion Within(const TRegion& a, const TRect& bounds) {
+  return TRegion::Combine(a, TRegion(bounds), vcl::RGN_AND);
+}
+
+// The pixels of the polygon (alternate filling) within bounds: rows outside them cost nothing,
+// however far the points reach.
+TRegion PolygonWithin(std::span<const TPoint> points, const TRect& bounds) {
+  vcl::TRegionBuilder builder;
+  int row = 0;
+  bool started = false;
+  vcl::raster::PolygonSpans(points, false, {bounds.Top, bounds.Bottom}, [&](int y, int x0, int x1) {
+    x0 = std::max(x0, bounds.Left);
+    x1 = std::min(x1, bounds.Right);
+    if (x1 <= x0) return;
+    if (!started || y != row) {
+      builder.BeginRow(y);
+      row = y;
+      started = true;
+    }
+    builder.AddSpan(x0, x1);
+  });
+  return builder.Finish();
 }
 
 // The corner an attachment sits at, and the side of the body named first.
@@ -646,19 +670,25 @@ void TZKTRegion::SetShape(TZKTRegionShape value) {
   if (shape_ == value) return;
   FreeRegion();
   shape_ = value;
-  if (shape_ == rsPointList) SetUserPolygonRgn(std::vector<TPoint>(points_.Points()));
+  if (shape_ == rsPointList) {
+    user_.reset();
+    KeepPolygon(points_.Points());
+  }
   Change();
+}
+
+void TZKTRegion::KeepPolygon(std::span<const TPoint> points) {
+  if (points.size() >= 3) {
+    user_polygon_.assign(points.begin(), points.end());
+  } else {
+    user_polygon_.clear();
+  }
 }
 
 void TZKTRegion::PointsChanged() {
   if (shape_ != rsPointList) return;
-  const auto& points = points_.Points();
-  if (points.size() >= 3) {
-    user_ = TRegion::CreatePolygon(points, vcl::ALTERNATE);
-    if (user_->IsEmpty()) user_.reset();
-  } else {
-    user_.reset();
-  }
+  user_.reset();
+  KeepPolygon(points_.Points());
   Change();
 }
 
@@ -671,6 +701,7 @@ void TZKTRegion::Assign(const TPersistent* source) {
     shadow_->Assign(other->shadow_.get());
     mask_->Assign(other->mask_.get());
     user_ = other->user_;
+    user_polygon_ = other->user_polygon_;
     points_.Assign(other->points_.Points());
     Change();
     return;
@@ -746,19 +777,28 @@ TRect TZKTRegion::ShapeRect(const TRect& rect) const {
   return r;
 }
 
+TRect TZKTRegion::StoredBounds(const TRect& rect) const {
+  TRect bounds = visible_.value_or(rect);
+  if (ShadowShown()) {
+    bounds.Left -= shadow_->Depth();
+    bounds.Top -= shadow_->Depth();
+  }
+  return bounds;
+}
+
 void TZKTRegion::CreateRegion(const TRect& rect) {
-  std::optional<TRegion> mask;
-  TZKTShapeParams params{ext_pos_, round_x_, round_y_, nullptr};
+  std::optional<TRegion> stored;
   if (shape_ == rsBitmap) {
-    mask = mask_->Region();
-    params.Stored = mask ? &*mask : nullptr;
+    stored = mask_->Region();
+    if (stored) stored = Within(*stored, StoredBounds(rect));
   } else if (shape_ == rsUserRegion && designing_) {
     current_ = TRegion(ShapeRect(rect));
     if (current_->IsEmpty()) current_.reset();
     return;
-  } else if (user_) {
-    params.Stored = &*user_;
+  } else if (shape_ == rsUserRegion || shape_ == rsPointList) {
+    stored = UserRegion(StoredBounds(rect));
   }
+  const TZKTShapeParams params{ext_pos_, round_x_, round_y_, stored ? &*stored : nullptr};
   current_ = ShapeRegion(shape_, ShapeRect(rect), params);
 }
 
@@ -786,24 +826,31 @@ void TZKTRegion::FreeRegion() {
 }
 
 void TZKTRegion::DrawShadow(vcl::TCanvas& canvas, const TRect& rect) {
-  (void)rect;
   if (!current_ || !ShadowShown()) return;
   const int d = shadow_->Depth();
-  const TRegion ring = Minus(current_->Offsetted(d, d), *current_);
+  // Only the part on the painted rectangle is worked out.
+  const TRegion ring = Within(Minus(current_->Offsetted(d, d), *current_), rect);
   if (shadow_->Style() == hssSolid) {
     canvas.Brush()->SetStyle(vcl::bsSolid);
     canvas.Brush()->SetColor(shadow_->Color());
     canvas.FillRegion(ring);
   } else {
-    // Traced: every other pixel, as a dither of the shadow colour over what lies below.
+    // Traced: every other pixel (those with x + y even), as a dither of the shadow colour over
+    // what lies below, band by band of the ring.
     canvas.Brush()->SetColor(shadow_->Color());
     canvas.Brush()->SetStyle(vcl::bsSolid);
     vcl::TRegionBuilder builder;
-    const TRect b = ring.Bounds();
-    for (int y = b.Top; y < b.Bottom; ++y) {
-      builder.BeginRow(y);
-      for (int x = b.Left + ((b.Left + y) & 1); x < b.Right; x += 2)
-        if (ring.PtInRegion(x, y)) builder.AddSpan(x, x + 1);
+    const std::vector<TRect>& rects = ring.Rects();
+    for (size_t band = 0; band < rects.size();) {
+      size_t end = band;
+      while (end < rects.size() && rects[end].Top == rects[band].Top) ++end;
+      for (int y = rects[band].Top; y < rects[band].Bottom; ++y) {
+        builder.BeginRow(y);
+        for (size_t i = band; i < end; ++i)
+          for (int x = rects[i].Left + ((rects[i].Left + y) & 1); x < rects[i].Right; x += 2)
+            builder.AddSpan(x, x + 1);
+      }
+      band = end;
     }
     canvas.FillRegion(builder.Finish());
   }
@@ -823,6 +870,7 @@ void TZKTRegion::PaintRegionShape(vcl::TCanvas& canvas, const TRect& rect) {
 }
 
 void TZKTRegion::SetUserRgn(const TRegion& region) {
+  user_polygon_.clear();
   if (region.IsEmpty()) {
     user_.reset();
   } else {
@@ -836,16 +884,20 @@ void TZKTRegion::SetUserPolygonRgn(std::span<const TPoint> points) {
   shape_ = rsRect;  // the point list's own rebuild waits for the polygon below
   points_.Assign(points);
   shape_ = keep;
-  if (points.size() >= 3) {
-    SetUserRgn(TRegion::CreatePolygon(points, vcl::ALTERNATE));
-  } else {
-    user_.reset();
-    Change();
-  }
+  user_.reset();
+  KeepPolygon(points);
+  Change();
 }
 
-int TZKTRegion::UserDataSize() const {
-  return user_ ? static_cast<int>(user_->Data().size()) : 0;
+std::optional<TRegion> TZKTRegion::UserRegion(const TRect& bounds) const {
+  TRegion region;
+  if (!user_polygon_.empty()) {
+    region = PolygonWithin(user_polygon_, bounds);
+  } else if (user_) {
+    region = Within(*user_, bounds);
+  }
+  if (region.IsEmpty()) return std::nullopt;
+  return region;
 }
 
 // ---- TZKTBorderRegion

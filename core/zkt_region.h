@@ -243,6 +243,13 @@ class TZKTRegion : public TZKTObject {
   // The shape at design time shows as its rectangle where a stored region would be used.
   void SetDesigning(bool value) { designing_ = value; }
 
+  // Where the region can show, in the coordinates of the rectangle CreateRegion gets (for a
+  // form: its window). A stored region or polygon is kept to it, and to the strip of the shadow
+  // depth above and left of it whose shadow falls inside, so parts no one sees cost no work.
+  // Without one, the rectangle CreateRegion gets bounds them.
+  const std::optional<TRect>& VisibleRect() const { return visible_; }
+  void SetVisibleRect(const std::optional<TRect>& value) { visible_ = value; }
+
   // Builds the shape for rect into the current region (nullopt when it covers nothing).
   virtual void CreateRegion(const TRect& rect);
   void CreateSpecialRectRgn(const TRect& rect);
@@ -255,10 +262,13 @@ class TZKTRegion : public TZKTObject {
   virtual void DrawShadow(vcl::TCanvas& canvas, const TRect& rect);
   virtual void PaintRegionShape(vcl::TCanvas& canvas, const TRect& rect);
   void SetUserRgn(const TRegion& region);
+  // The polygon (alternate filling) is kept as its points and filled only where it can show,
+  // when a region is made.
   void SetUserPolygonRgn(std::span<const TPoint> points);
-  const std::optional<TRegion>& UserRegion() const { return user_; }
-  // The stored user region's data size in bytes (0 without one).
-  int UserDataSize() const;
+  bool HasUserRegion() const { return user_.has_value() || !user_polygon_.empty(); }
+  // The stored user region within bounds (a polygon is filled only there); nullopt without
+  // one or when nothing of it lies within bounds.
+  std::optional<TRegion> UserRegion(const TRect& bounds) const;
 
   static constexpr int kBubbleCount = 4;
 
@@ -267,9 +277,12 @@ class TZKTRegion : public TZKTObject {
   virtual const class TZKTRegionBorder* BorderObject() const { return nullptr; }
   // The rectangle a shape is made for, after the offset and the shadow.
   TRect ShapeRect(const TRect& rect) const;
+  // Where stored shapes are kept to when made for rect (see SetVisibleRect).
+  TRect StoredBounds(const TRect& rect) const;
 
  private:
   void PointsChanged();
+  void KeepPolygon(std::span<const TPoint> points);
 
   TZKTPointList points_;
   TZKTRegionShape shape_ = rsRoundRect;
@@ -282,6 +295,9 @@ class TZKTRegion : public TZKTObject {
   std::optional<TRegion> current_;
   bool applied_ = false;
   std::optional<TRegion> user_;
+  // A user polygon of three points or more, filled when a region is made; empty without one.
+  std::vector<TPoint> user_polygon_;
+  std::optional<TRect> visible_;
   TPoint offset_{0, 0};
   bool no_shadow_ = false;
   bool designing_ = false;

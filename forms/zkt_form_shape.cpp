@@ -191,6 +191,9 @@ void TZKTFormShape::ReRegion() {
   if (child) {
     result = TRegion(strip);
   } else {
+    // A stored outline or point list is worked out only where the window is.
+    region_->SetVisibleRect(
+        TRect{-frame, -(caption + frame), form->Width() - frame, form->Height() - frame - caption});
     region_->CreateRegion(region_rect_);
     if (region_->CurrentRegion()) {
       TRegion shaped = region_->CurrentRegion()->Offsetted(frame, caption + frame);

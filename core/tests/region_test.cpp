@@ -249,13 +249,80 @@ TEST(RegionObject, ShadowWidensTheWindowRegionAndPointListsMakePolygons) {
   region.SetShape(rsPointList);
   region.Points()->AddPoint(0, 0);
   region.Points()->AddPoint(20, 0);
-  EXPECT_FALSE(region.UserRegion().has_value());  // under three points: no region
+  const TRect all{-100, -100, 100, 100};
+  EXPECT_FALSE(region.HasUserRegion());  // under three points: no region
   region.Points()->AddPoint(0, 20);
-  ASSERT_TRUE(region.UserRegion().has_value());
-  EXPECT_TRUE(region.UserRegion()->PtInRegion(2, 2));
-  EXPECT_FALSE(region.UserRegion()->PtInRegion(18, 18));
+  ASSERT_TRUE(region.UserRegion(all).has_value());
+  EXPECT_TRUE(region.UserRegion(all)->PtInRegion(2, 2));
+  EXPECT_FALSE(region.UserRegion(all)->PtInRegion(18, 18));
   EXPECT_GE(changes, 4);
   EXPECT_THROW(region.Points()->GetPoint(3), vcl::EListError);
+}
+
+TEST(RegionObject, StoredShapesAreWorkedOutOnlyWhereTheyCanShow) {
+  // A point list reaching 400000 rows down, with a shadow: only the visible rectangle and the
+  // strip above and left of it whose shadow falls inside are filled.
+  const std::vector<TPoint> far{{91, 400000}, {20, 41}, {1804, 90}};
+  const TRegion whole = TRegion::CreatePolygon(far, vcl::ALTERNATE);
+  const auto within = [](const TRegion& r, const TRect& b) {
+    return TRegion::Combine(r, TRegion(b), vcl::RGN_AND);
+  };
+  TZKTRegion region;
+  region.SetShape(rsPointList);
+  region.Points()->Assign(far);
+  region.Shadow()->SetStyle(hssTracing);
+  region.Shadow()->SetDepth(6);
+  region.SetVisibleRect(TRect{-4, -30, 316, 214});
+  region.CreateRegion(TRect{-1, -1, 313, 211});
+  ASSERT_TRUE(region.CurrentRegion().has_value());
+  EXPECT_EQ(*region.CurrentRegion(), within(whole, TRect{-10, -36, 316, 214}));
+
+  // Without a visible rectangle the one the shape is made for bounds it; a stored region too.
+  region.SetVisibleRect(std::nullopt);
+  region.Shadow()->SetStyle(hssNone);
+  region.CreateRegion(TRect{0, 0, 100, 80});
+  EXPECT_EQ(*region.CurrentRegion(), within(whole, TRect{0, 0, 100, 80}));
+  region.SetShape(rsUserRegion);
+  region.SetUserRgn(TRegion(TRect{-5000, 50, 5000, 90000}));
+  region.CreateRegion(TRect{0, 0, 100, 80});
+  EXPECT_EQ(*region.CurrentRegion(), TRegion(TRect{0, 50, 100, 80}));
+  region.CreateRegion(TRect{0, 0, 100, 40});  // nothing of it there
+  EXPECT_FALSE(region.CurrentRegion().has_value());
+}
+
+TEST(RegionObject, TracedShadowDithersTheRingOnThePaintedRectangleOnly) {
+  TZKTRegion region;
+  region.SetShape(rsRect);
+  region.Shadow()->SetStyle(hssTracing);
+  region.Shadow()->SetDepth(2);
+  region.Shadow()->SetColor(kShadow);
+  region.CreateRegion(TRect{0, 0, 6, 5});  // the body is (0, 0, 4, 3)
+  const auto paint = [&](const TRect& rect) {
+    testing::Surface surface(6, 5, vcl::clAqua);
+    region.DrawShadow(surface.canvas(), rect);
+    Grid grid;
+    for (int y = 0; y < 5; ++y) {
+      std::string row;
+      for (int x = 0; x < 6; ++x)
+        row += vcl::PixelToRGB(surface.bitmap.ScanLine(y)[x]) == kShadow ? 'S' : '.';
+      grid.push_back(row);
+    }
+    return grid;
+  };
+  EXPECT_EQ(paint(TRect{0, 0, 6, 5}), (Grid{
+                                          "......",  //
+                                          "......",  //
+                                          "....S.",  //
+                                          "...S.S",  //
+                                          "..S.S.",  //
+                                      }));
+  EXPECT_EQ(paint(TRect{0, 0, 5, 4}), (Grid{
+                                          "......",  //
+                                          "......",  //
+                                          "....S.",  //
+                                          "...S..",  //
+                                          "......",  //
+                                      }));
 }
 
 TEST(RegionObject, MaskKeepsOnlyValidRegionData) {

@@ -113,6 +113,35 @@ TEST_F(FormShapeTest, BitmapShapeKeepsTheKeyColouredDiscAndEnablesAgain) {
   EXPECT_FALSE(shape->WindowRegion().has_value());  // not invisible: rectangular
 }
 
+TEST_F(FormShapeTest, PointListFarOffTheFormIsWorkedOutOnlyWhereTheWindowIs) {
+  // A vertex 400000 rows down and a traced shadow: the window gets the polygon's pixels inside
+  // it, shadow included, and painting works on no more than the client area.
+  const std::vector<TPoint> far{{91, 400000}, {20, 41}, {1804, 90}};
+  TZKTFormShape* shape = AddShape(rsRect);
+  shape->Region()->Shadow()->SetStyle(hssTracing);
+  shape->Region()->Border()->SetStyle(rbRaisedpsb);
+  shape->SetShowFormCaption(false);
+  shape->Region()->Points()->Assign(far);
+  shape->Region()->SetShape(rsPointList);
+  ASSERT_TRUE(shape->WindowRegion().has_value());
+  const int frame = (form_->Width() - form_->ClientWidth()) / 2;
+  const int top = form_->Height() - form_->ClientHeight() - frame;
+  const int d = shape->Region()->Shadow()->Depth();
+  TRegion expected = TRegion::CreatePolygon(far, vcl::ALTERNATE).Offset(frame, top);
+  expected = TRegion::Combine(expected, expected.Offsetted(d, d), vcl::RGN_OR);
+  expected = TRegion::Combine(expected, TRegion(TRect{0, 0, form_->Width(), top}), vcl::RGN_DIFF);
+  const TRect window{0, 0, form_->Width(), form_->Height()};
+  const auto within = [&](const TRegion& r) {
+    return TRegion::Combine(r, TRegion(window), vcl::RGN_AND);
+  };
+  EXPECT_EQ(within(*shape->WindowRegion()), within(expected));
+  const TRect bounds = shape->WindowRegion()->Bounds();
+  EXPECT_LE(bounds.Right, window.Right + d);
+  EXPECT_LE(bounds.Bottom, window.Bottom + d);
+  form_->Invalidate();
+  Pump();
+}
+
 TEST_F(FormShapeTest, LeftDragOnEmptyClientAreaMovesTheFormRightDragNot) {
   new vcl::testing::TTestButton(form_, form_, vcl::Rect(0, 0, 30, 20));
   TZKTFormShape* shape = AddShape(rsRect);
