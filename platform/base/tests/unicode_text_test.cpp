@@ -1,0 +1,129 @@
+#include "platform/base/unicode_text.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace vcl {
+namespace {
+
+// Every boundary found stepping forward from 0, and stepping back from the end.
+std::vector<int> ForwardSteps(StringView text) {
+  std::vector<int> steps{0};
+  for (int at = 0; at < static_cast<int>(text.size());)
+    steps.push_back(at = NextGraphemeBoundary(text, at));
+  return steps;
+}
+
+std::vector<int> BackwardSteps(StringView text) {
+  std::vector<int> steps{static_cast<int>(text.size())};
+  for (int at = static_cast<int>(text.size()); at > 0;)
+    steps.insert(steps.begin(), at = PreviousGraphemeBoundary(text, at));
+  return steps;
+}
+
+TEST(GraphemeBoundaries, StepOverWholeClusters) {
+  const struct {
+    const char* name;
+    StringView text;
+    std::vector<int> boundaries;
+  } cases[] = {
+      {"plain", u"abc", {0, 1, 2, 3}},
+      {"e and a combining acute", u"xe\u0301y", {0, 1, 3, 4}},
+      {"two marks on one letter", u"a\u0308\u0323", {0, 3}},
+      {"an emoji beyond the BMP", u"a\U0001F600b", {0, 1, 3, 4}},
+      {"an emoji with a skin tone", u"\U0001F44D\U0001F3FD!", {0, 4, 5}},
+      {"two flags side by side", u"\U0001F1E9\U0001F1EA\U0001F1EB\U0001F1F7", {0, 4, 8}},
+      {"a ZWJ family", u"\U0001F468\u200D\U0001F469\u200D\U0001F467.", {0, 8, 9}},
+      {"CR LF is one", u"a\r\nb\n\r", {0, 1, 3, 4, 5, 6}},
+      {"Hangul jamo make one syllable", u"\u1100\u1161\u11A8\uAC00", {0, 3, 4}},
+      {"lone surrogates stand alone",
+       u"a\xD800"
+       u"b\xDC00",
+       {0, 1, 2, 3, 4}},
+      {"empty", u"", {0}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(ForwardSteps(c.text), c.boundaries);
+    EXPECT_EQ(BackwardSteps(c.text), c.boundaries);
+    for (int i = 0; i <= static_cast<int>(c.text.size()); ++i) {
+      const bool listed =
+          std::find(c.boundaries.begin(), c.boundaries.end(), i) != c.boundaries.end();
+      EXPECT_EQ(IsGraphemeBoundary(c.text, i), listed) << "at " << i;
+    }
+  }
+}
+
+TEST(GraphemeBoundaries, FromInsideAClusterAndOutsideTheText) {
+  const StringView family = u"\U0001F468\u200D\U0001F469\u200D\U0001F467";  // 8 units
+  EXPECT_EQ(NextGraphemeBoundary(family, 3), 8);
+  EXPECT_EQ(PreviousGraphemeBoundary(family, 3), 0);
+  EXPECT_EQ(NextGraphemeBoundary(family, 1), 8);  // between the surrogates
+  EXPECT_EQ(NextGraphemeBoundary(family, -5), 8);
+  EXPECT_EQ(NextGraphemeBoundary(family, 8), 8);
+  EXPECT_EQ(NextGraphemeBoundary(family, 99), 8);
+  EXPECT_EQ(PreviousGraphemeBoundary(family, 99), 0);
+  EXPECT_EQ(PreviousGraphemeBoundary(family, 0), 0);
+  EXPECT_EQ(PreviousGraphemeBoundary(family, -1), 0);
+  EXPECT_TRUE(IsGraphemeBoundary(family, -1));
+  EXPECT_TRUE(IsGraphemeBoundary(family, 99));
+}
+
+TEST(CodePoints, PairsAreReadWholeAndLoneSurrogatesAsThemselves) {
+  const StringView text = u"a\U0001F600\xDC00";
+  EXPECT_EQ(CodePointAt(text, 0), U'a');
+  EXPECT_EQ(CodePointAt(text, 1), U'\U0001F600');
+  EXPECT_EQ(CodePointAt(text, 2), char32_t{0xDE00});  // the pair's second half, alone
+  EXPECT_EQ(CodePointAt(text, 3), char32_t{0xDC00});
+  EXPECT_EQ(CodePointAt(text, 4), char32_t{0});
+  EXPECT_EQ(CodePointAt(text, -1), char32_t{0});
+}
+
+TEST(CharacterClasses, WhiteSpaceAndLettersOfEveryScript) {
+  const struct {
+    char32_t c;
+    bool space, letterOrDigit;
+  } cases[] = {
+      {U' ', true, false},      {U'\t', true, false},   {U'\n', true, false},
+      {0x00A0, true, false},    {0x2003, true, false},  {0x3000, true, false},
+      {0x2028, true, false},    {0x200B, false, false}, {U'_', false, false},
+      {U'.', false, false},     {U'a', false, true},    {U'7', false, true},
+      {0x00E9, false, true},    {0x0416, false, true},  {0x05D0, false, true},
+      {0x4E2D, false, true},    {0x0663, false, true},  {0x0301, false, false},
+      {0x1F600, false, false},  {0x1D400, false, true}, {0xD800, false, false},
+      {0x110000, false, false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(IsUnicodeWhiteSpace(c.c), c.space) << std::hex << static_cast<uint32_t>(c.c);
+    EXPECT_EQ(IsLetterOrDigit(c.c), c.letterOrDigit) << std::hex << static_cast<uint32_t>(c.c);
+  }
+}
+
+TEST(CaseMapping, BeyondLatin1AndChangingLength) {
+  const struct {
+    StringView text, upper, lower;
+  } cases[] = {
+      {u"abc XYZ 123", u"ABC XYZ 123", u"abc xyz 123"},
+      {u"\u00E9t\u00E9", u"\u00C9T\u00C9", u"\u00E9t\u00E9"},
+      {u"stra\u00DFe", u"STRASSE", u"stra\u00DFe"},
+      {u"\u0416\u0443\u043A", u"\u0416\u0423\u041A", u"\u0436\u0443\u043A"},
+      {u"\u03A3\u0391\u03A3", u"\u03A3\u0391\u03A3", u"\u03C3\u03B1\u03C2"},  // final sigma
+      {u"\u0131i", u"II", u"\u0131i"},                // the root rules, not Turkish ones
+      {u"\uFB03", u"FFI", u"\uFB03"},                 // a ligature grows to three letters
+      {u"\U00010428", u"\U00010400", u"\U00010428"},  // Deseret, beyond the BMP
+      {u"\xD800x", u"\xD800X", u"\xD800x"},           // a lone surrogate passes through
+      {u"", u"", u""},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(UnicodeUpperCase(c.text), String(c.upper));
+    EXPECT_EQ(UnicodeLowerCase(c.text), String(c.lower));
+  }
+  // A long text keeps every character (the result buffer grows when it must).
+  const String many(5000, u'\u00DF');
+  EXPECT_EQ(UnicodeUpperCase(many), String(10000, u'S'));
+}
+
+}  // namespace
+}  // namespace vcl
