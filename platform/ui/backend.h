@@ -54,6 +54,14 @@ class TBackend {
     return false;
   }
   virtual std::optional<String> ClipboardText() { return std::nullopt; }
+  // The primary selection (the last text selected, pasted by a middle click), in the same way:
+  // an empty text gives it up when the program holds it; OwnsPrimary answers whether it does.
+  virtual bool SetPrimaryText(const String& text) {
+    (void)text;
+    return false;
+  }
+  virtual std::optional<String> PrimaryText() { return std::nullopt; }
+  virtual std::optional<bool> OwnsPrimary() { return std::nullopt; }
 };
 
 }  // namespace vcl

@@ -49,6 +49,10 @@ void THeadlessInput::Char(char16_t character) {
   Post({.Kind = TInputKind::Char, .Character = character});
 }
 
+void THeadlessInput::CommitText(StringView text) {
+  for (char16_t unit : text) Char(unit);
+}
+
 void THeadlessInput::Type(uint16_t virtualKey, char16_t character) {
   KeyDown(virtualKey);
   Char(character);

@@ -2,6 +2,7 @@
 // Input for the headless display, at screen coordinates, queued as a real display would queue
 // it: nothing happens until the loop takes it (ProcessMessages, a modal loop, Run).
 
+#include "platform/base/ustring.h"
 #include "platform/ui/message_queue.h"
 
 namespace vcl {
@@ -26,6 +27,10 @@ class THeadlessInput {
   void Char(char16_t character);
   // A key that types a character: key down, the character, key up.
   void Type(uint16_t virtualKey, char16_t character);
+  // Text an input method committed: one character message per UTF-16 unit (a character beyond
+  // the BMP arrives as its two surrogates), with no key messages, as the X input method
+  // delivers it.
+  void CommitText(StringView text);
 
   TPoint Position() const { return position_; }
 

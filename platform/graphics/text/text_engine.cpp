@@ -102,6 +102,23 @@ std::vector<int> CumulativeExtents(const TFont& font, StringView text, int extra
   return extents;
 }
 
+int CharactersFitting(const TFont& font, StringView text, int width, int extraSpacing) {
+  ScaledFont& scaled = FontRegistry::Instance().FontFor(font);
+  size_t fitting = 0;
+  bool full = false;
+  int64_t right = 0;
+  ForEachCharacter(text, [&](size_t index, char32_t code, size_t units) {
+    if (full) return;
+    right += scaled.Advance(code) + extraSpacing;
+    if (right > width) {
+      full = true;
+      return;
+    }
+    fitting = index + units;
+  });
+  return static_cast<int>(fitting);
+}
+
 int TextWidth(const TFont& font, StringView text, int extraSpacing) {
   ScaledFont& scaled = FontRegistry::Instance().FontFor(font);
   int width = 0;

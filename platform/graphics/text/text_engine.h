@@ -54,6 +54,9 @@ int TextWidth(const TFont& font, StringView text, int extraSpacing = 0);
 TSize TextExtent(const TFont& font, StringView text, int extraSpacing = 0);  // cy = metric Height
 // Right edge of each character, for fitting a width (cumulative extents).
 std::vector<int> CumulativeExtents(const TFont& font, StringView text, int extraSpacing = 0);
+// How many UTF-16 units from the start fit in width: the characters whose right edge is at most
+// width, up to the first that is not. A character beyond the BMP counts whole or not at all.
+int CharactersFitting(const TFont& font, StringView text, int width, int extraSpacing = 0);
 // Draws text whose reference point (top-left of the character cell, before rotation) is (x, y);
 // rotated by font.Orientation() about that point; underline and strike-out included.
 void RenderText(const TFont& font, StringView text, int x, int y, const TextRenderOptions& options,

@@ -18,6 +18,24 @@ void TClipboard::SetAsText(const String& text) {
   local_ = text;
 }
 
+String TClipboard::PrimaryText() const {
+  if (TWindowSystem* system = TWindowSystem::CurrentOrNull())
+    if (std::optional<String> text = system->Backend().PrimaryText()) return *text;
+  return local_primary_;
+}
+
+void TClipboard::SetPrimaryText(const String& text) {
+  if (TWindowSystem* system = TWindowSystem::CurrentOrNull())
+    if (system->Backend().SetPrimaryText(text)) return;
+  local_primary_ = text;
+}
+
+bool TClipboard::OwnsPrimary() const {
+  if (TWindowSystem* system = TWindowSystem::CurrentOrNull())
+    if (std::optional<bool> owned = system->Backend().OwnsPrimary()) return *owned;
+  return !local_primary_.empty();
+}
+
 TClipboard* Clipboard() {
   static TClipboard clipboard;
   return &clipboard;

@@ -70,6 +70,22 @@ TEST(BoxTestFontTest, ExtentsAreAdditiveWithSpacingAndSurrogatePairs) {
   EXPECT_EQ(CumulativeExtents(font, u"ab", -1), (std::vector<int>{5, 10}));
 }
 
+TEST(BoxTestFontTest, CharactersFittingCountsUnitsAndKeepsPairsWhole) {
+  const MakeFont font(u"ZKT Box Test", 12);  // 6 pixels a character
+  const StringView text = u"ab\U0001F600c";  // edges 6, 12, 18 (two units), 24
+  const struct {
+    int width, extra, fitting;
+  } cases[] = {
+      {-1, 0, 0}, {0, 0, 0},  {5, 0, 0},  {6, 0, 1},  {12, 0, 2},
+      {17, 0, 2}, {18, 0, 4}, {23, 0, 4}, {24, 0, 5}, {1000, 0, 5},
+      {8, 2, 1},  {15, 2, 1}, {16, 2, 2}, {9, -1, 1}, {10, -1, 2},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(CharactersFitting(font, text, c.width, c.extra), c.fitting)
+        << c.width << " " << c.extra;
+  EXPECT_EQ(CharactersFitting(font, u"", 100), 0);
+}
+
 TEST(BoxTestFontTest, EachGlyphIsAFrameOfItsCellAndSpaceDrawsNothing) {
   const std::vector<std::string> expected = {
       "...........",  //

@@ -22,5 +22,22 @@ TEST(ClipboardTest, WithoutADisplayClipboardTheProgramKeepsTheText) {
   EXPECT_FALSE(Clipboard()->HasText());
 }
 
+// The primary selection stands beside the clipboard: setting one leaves the other alone, and an
+// empty text gives the primary selection up.
+TEST(ClipboardTest, ThePrimarySelectionIsKeptApartFromTheClipboard) {
+  THeadlessSession session;
+  Clipboard()->SetAsText(u"copied");
+  EXPECT_FALSE(Clipboard()->OwnsPrimary());
+  Clipboard()->SetPrimaryText(u"selected \U0001F600");
+  EXPECT_TRUE(Clipboard()->OwnsPrimary());
+  EXPECT_EQ(Clipboard()->PrimaryText(), u"selected \U0001F600");
+  EXPECT_EQ(Clipboard()->AsText(), u"copied");
+  Clipboard()->Clear();
+  EXPECT_EQ(Clipboard()->PrimaryText(), u"selected \U0001F600");
+  Clipboard()->SetPrimaryText(u"");
+  EXPECT_FALSE(Clipboard()->OwnsPrimary());
+  EXPECT_EQ(Clipboard()->PrimaryText(), u"");
+}
+
 }  // namespace
 }  // namespace vcl

@@ -1,0 +1,33 @@
+// Committed input-method text reaches the focused control as character messages only.
+
+#include "platform/ui/tests/ui_test_support.h"
+
+namespace vcl::testing {
+namespace {
+
+class HeadlessInputTest : public UiTest {};
+
+TEST_F(HeadlessInputTest, CommittedTextArrivesAsOneCharacterMessagePerUnit) {
+  TForm* form = ShowForm(Bounds(0, 0, 200, 100));
+  auto* first = new TTestButton(form, form, Bounds(10, 10, 50, 20));
+  auto* second = new TTestButton(form, form, Bounds(70, 10, 50, 20));
+  second->SetFocus();
+  std::vector<UINT> messages;
+  String typed;
+  for (TTestButton* button : {first, second})
+    button->AddWindowHook([&, button](TMessage& m, const TWndMethod& next) {
+      if (m.Msg == WM_KEYDOWN || m.Msg == WM_KEYUP || m.Msg == WM_CHAR) {
+        messages.push_back(m.Msg);
+        if (m.Msg == WM_CHAR && button == second) typed += static_cast<char16_t>(m.WParam);
+      }
+      next(m);
+    });
+  Input().CommitText(u"\u00E9\U0001F600\u4E2D");
+  Input().CommitText(u"");
+  Pump();
+  EXPECT_EQ(typed, u"\u00E9\U0001F600\u4E2D");
+  EXPECT_EQ(messages, std::vector<UINT>(4, WM_CHAR));
+}
+
+}  // namespace
+}  // namespace vcl::testing
