@@ -1,6 +1,7 @@
 #include "platform/os/float_format.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -347,6 +348,65 @@ String FormatFloat(StringView format, double value, const TFormatSettings& setti
     return FormatSection(sections[1], magnitude, false, settings);
   }
   return FormatSection(first, exact, exact.negative, settings);
+}
+
+bool TryStrToFloat(StringView text, double& value, const TFormatSettings& settings) {
+  const char16_t decimal = settings.DecimalSeparator;
+  const char16_t thousands = settings.ThousandSeparator == decimal ? 0 : settings.ThousandSeparator;
+  // Where the separator is a no-break space, people type an ordinary one.
+  const bool spaceGroups = thousands == u'\u00A0' || thousands == u'\u202F';
+  const auto isGroupSeparator = [&](char16_t c) {
+    return thousands != 0 && (c == thousands || (spaceGroups && c == u' '));
+  };
+  size_t begin = 0, end = text.size();
+  while (begin < end && (text[begin] == u' ' || text[begin] == u'\t')) ++begin;
+  while (end > begin && (text[end - 1] == u' ' || text[end - 1] == u'\t')) --end;
+  std::string ascii;
+  size_t i = begin;
+  if (i < end && (text[i] == u'+' || text[i] == u'-')) {
+    if (text[i] == u'-') ascii += '-';
+    ++i;
+  }
+  // The integer part: digit groups, each after the first exactly three digits long.
+  int digits = 0, group = 0, groups = 0;
+  for (; i < end; ++i) {
+    const char16_t c = text[i];
+    if (c >= u'0' && c <= u'9') {
+      ascii += static_cast<char>(c);
+      ++digits;
+      ++group;
+    } else if (isGroupSeparator(c)) {
+      if (group == 0 || (groups > 0 && group != 3) || group > 3) return false;
+      ++groups;
+      group = 0;
+    } else {
+      break;
+    }
+  }
+  if (groups > 0 && group != 3) return false;
+  if (i < end && text[i] == decimal) {
+    ascii += '.';
+    for (++i; i < end && text[i] >= u'0' && text[i] <= u'9'; ++i) {
+      ascii += static_cast<char>(text[i]);
+      ++digits;
+    }
+  }
+  if (digits == 0) return false;
+  if (i < end && (text[i] == u'e' || text[i] == u'E')) {
+    ascii += 'e';
+    ++i;
+    if (i < end && (text[i] == u'+' || text[i] == u'-')) ascii += static_cast<char>(text[i++]);
+    const size_t exponentStart = i;
+    for (; i < end && text[i] >= u'0' && text[i] <= u'9'; ++i) ascii += static_cast<char>(text[i]);
+    if (i == exponentStart) return false;
+  }
+  if (i != end) return false;
+  double parsed = 0;
+  const auto [stop, error] = std::from_chars(ascii.data(), ascii.data() + ascii.size(), parsed);
+  if (error != std::errc() || stop != ascii.data() + ascii.size() || !std::isfinite(parsed))
+    return false;
+  value = parsed;
+  return true;
 }
 
 }  // namespace vcl

@@ -28,4 +28,11 @@ String FloatToStrF(double value, TFloatFormat format, int precision, int digits,
 String CurrToStrF(double value, TFloatFormat format, int digits,
                   const TFormatSettings& settings = FormatSettings());
 
+// Reads a number written after the settings' separators: spaces around it, an optional sign,
+// digits with the decimal separator, an optional exponent (e or E, a sign, digits). Thousands
+// separators may stand in the integer part between groups of three digits (a plain space
+// stands for a no-break-space separator); a separator elsewhere, any other character, an empty
+// text or a value beyond the double's range gives false and leaves value alone.
+bool TryStrToFloat(StringView text, double& value, const TFormatSettings& settings);
+
 }  // namespace vcl

@@ -98,5 +98,53 @@ TEST(CurrToStrF, PlacesTheSymbolAsTheLocaleSays) {
   }
 }
 
+// Reading numbers back after the locale's separators: the German-style settings write 1.234,5.
+TEST(TryStrToFloat, ReadsTheLocalesSeparators) {
+  TFormatSettings german = testing::GermanStyleSettings();
+  TFormatSettings english = DefaultFormatSettings();
+  TFormatSettings french = DefaultFormatSettings();
+  french.DecimalSeparator = u',';
+  french.ThousandSeparator = u'\u202F';
+  const struct {
+    const TFormatSettings& settings;
+    StringView text;
+    bool ok;
+    double value;
+  } cases[] = {
+      {german, u"1.234,5", true, 1234.5},
+      {german, u"  -0,25 ", true, -0.25},
+      {german, u"+12", true, 12},
+      {german, u",5", true, 0.5},
+      {german, u"5,", true, 5},
+      {german, u"1.234.567", true, 1234567},
+      {german, u"1,5e3", true, 1500},
+      {german, u"2E-2", true, 0.02},
+      {german, u"1.5", false, 0},  // a group of one digit is no group
+      {german, u"1.23,4", false, 0},
+      {german, u"1234.567", false, 0},  // the first group has at most three digits
+      {german, u".123", false, 0},
+      {german, u"123.", false, 0},
+      {german, u"1,2,3", false, 0},
+      {german, u"1,5e", false, 0},
+      {german, u"", false, 0},
+      {german, u"-", false, 0},
+      {german, u",", false, 0},
+      {german, u"1 234", false, 0},
+      {german, u"1e999", false, 0},
+      {german, u"0x10", false, 0},
+      {german, u"1,5\u00A0", false, 0},
+      {english, u"1,234.5", true, 1234.5},
+      {english, u"1.234,5", false, 0},
+      {french, u"1\u202F234,5", true, 1234.5},
+      {french, u"1 234,5", true, 1234.5},  // typed with an ordinary space
+      {french, u"1.5", false, 0},
+  };
+  for (const auto& c : cases) {
+    double value = -99;
+    EXPECT_EQ(TryStrToFloat(c.text, value, c.settings), c.ok) << StringToUtf8(c.text);
+    EXPECT_DOUBLE_EQ(value, c.ok ? c.value : -99) << StringToUtf8(c.text);
+  }
+}
+
 }  // namespace
 }  // namespace vcl

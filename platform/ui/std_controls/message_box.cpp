@@ -1,6 +1,7 @@
 #include "platform/ui/std_controls/message_box.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/canvas.h"
@@ -20,12 +21,34 @@ constexpr int kMaxTextWidth = 420;
 constexpr int kButtonWidth = 75;
 constexpr int kButtonHeight = 25;
 
-// The dialog's face: the icon at the top left and the text beside it; the OK button is its
-// only child.
+constexpr int kButtonGap = 6;
+
+struct TBoxButton {
+  const char16_t* Caption;
+  int Id;
+  uint16_t Letter;  // the key that answers it (0: none)
+};
+
+std::vector<TBoxButton> ButtonsOf(uint32_t type) {
+  switch (type) {
+    case MB_YESNO:
+      return {{u"Yes", IDYES, 'Y'}, {u"No", IDNO, 'N'}};
+    case MB_YESNOCANCEL:
+      return {{u"Yes", IDYES, 'Y'}, {u"No", IDNO, 'N'}, {u"Cancel", IDCANCEL, 0}};
+    case MB_YESNOCANCELALL:
+      return {
+          {u"Yes", IDYES, 'Y'}, {u"No", IDNO, 'N'}, {u"Cancel", IDCANCEL, 0}, {u"All", IDALL, 'A'}};
+    default:
+      return {{u"OK", IDOK, 0}};
+  }
+}
+
+// The dialog's face: the icon at the top left and the text beside it; the buttons, centred in
+// a row below, are its only children.
 class TMessageBoxForm : public TForm {
  public:
-  TMessageBoxForm(StringView text, StringView caption, uint32_t icon)
-      : TForm(Application), text_(text), icon_(icon) {
+  TMessageBoxForm(StringView text, StringView caption, uint32_t icon, uint32_t type)
+      : TForm(Application), text_(text), icon_(icon), buttons_(ButtonsOf(type)) {
     SetBorderStyle(bsDialog);
     SetCaption(String(caption));
     SetPosition(poScreenCenter);
@@ -38,27 +61,47 @@ class TMessageBoxForm : public TForm {
                         : kMargin;
     text_rect_ = OffsetRect(textRect, left, top);
     const int body = std::max(text_rect_.Bottom, icon_ != 0 ? kMargin + kIconSize : 0);
-    const int width = std::max(text_rect_.Right + kMargin, kButtonWidth + 2 * kMargin);
+    const int count = static_cast<int>(buttons_.size());
+    const int row = count * kButtonWidth + (count - 1) * kButtonGap;
+    const int width = std::max(text_rect_.Right + kMargin, row + 2 * kMargin);
     SetClientWidth(width);
     SetClientHeight(body + kMargin + kButtonHeight + kMargin);
-    button_ = new TButton(this);
-    button_->SetParent(this);
-    button_->SetCaption(u"OK");
-    button_->SetBounds((width - kButtonWidth) / 2, body + kMargin, kButtonWidth, kButtonHeight);
-    button_->OnClick = [this](TObject*) { SetModalResult(mrOk); };
+    for (int i = 0; i < count; ++i) {
+      auto* button = new TButton(this);
+      button->SetParent(this);
+      button->SetCaption(buttons_[i].Caption);
+      button->SetBounds((width - row) / 2 + i * (kButtonWidth + kButtonGap), body + kMargin,
+                        kButtonWidth, kButtonHeight);
+      const int id = buttons_[i].Id;
+      button->OnClick = [this, id](TObject*) { SetModalResult(id); };
+      if (!first_) first_ = button;
+    }
     SetKeyPreview(true);
-    OnActivate = [this](TObject*) { FocusControl(button_); };
+    OnActivate = [this](TObject*) { FocusControl(first_); };
   }
 
-  void Run() { ShowModal(); }
+  // The answer; closing the box without one is the box's cautious answer.
+  int Run() {
+    const int result = ShowModal();
+    for (const TBoxButton& button : buttons_)
+      if (button.Id == result) return result;
+    return CancelAnswer();
+  }
 
  protected:
   void KeyDown(uint16_t& key, TShiftState shift) override {
     if (key == VK_ESCAPE) {
       key = 0;
-      SetModalResult(mrOk);
+      SetModalResult(CancelAnswer());
       return;
     }
+    if (!shift.Contains(ssAlt) && !shift.Contains(ssCtrl))
+      for (const TBoxButton& button : buttons_)
+        if (button.Letter != 0 && key == button.Letter) {
+          key = 0;
+          SetModalResult(button.Id);
+          return;
+        }
     TForm::KeyDown(key, shift);
   }
 
@@ -104,24 +147,32 @@ class TMessageBoxForm : public TForm {
     canvas.DrawText(mark, text, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
   }
 
+  int CancelAnswer() const {
+    for (const TBoxButton& button : buttons_)
+      if (button.Id == IDCANCEL) return IDCANCEL;
+    return buttons_.size() == 1 ? buttons_[0].Id : IDNO;
+  }
+
   String text_;
   uint32_t icon_;
+  std::vector<TBoxButton> buttons_;
   TRect text_rect_;
-  TButton* button_ = nullptr;
+  TButton* first_ = nullptr;
 };
 
 }  // namespace
 
 int MessageBox(StringView text, StringView caption, uint32_t flags) {
-  auto* box = new TMessageBoxForm(text, caption, flags & 0xF0);
+  auto* box = new TMessageBoxForm(text, caption, flags & MB_ICONMASK, flags & MB_TYPEMASK);
+  int result = IDOK;
   try {
-    box->Run();
+    result = box->Run();
   } catch (...) {
     delete box;
     throw;
   }
   delete box;
-  return IDOK;
+  return result;
 }
 
 }  // namespace vcl

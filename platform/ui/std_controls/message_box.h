@@ -1,6 +1,9 @@
 #pragma once
-// The least message box: a modal dialog with a title, an icon, a text and one OK button,
-// centred on the screen. Enter, Space, Escape or a click on OK closes it.
+// The message box: a modal dialog with a title, an icon, a text and a row of buttons (OK; Yes
+// and No; Yes, No and Cancel; or Yes, No, Cancel and All), centred on the screen. A click on a
+// button, Enter or Space on the focused one (the first when the box opens) or the first letter
+// of Yes, No and All (Y, N, A) answers it. Escape and closing the window answer Cancel where the
+// box offers it, OK on an OK box and No on a Yes/No box.
 
 #include <cstdint>
 
@@ -9,13 +12,25 @@
 namespace vcl {
 
 constexpr uint32_t MB_OK = 0x00000000;
+constexpr uint32_t MB_YESNOCANCEL = 0x00000003;
+constexpr uint32_t MB_YESNO = 0x00000004;
+// Yes, No, Cancel and All: All answers yes to this question and to those still to come.
+constexpr uint32_t MB_YESNOCANCELALL = 0x00000007;
+constexpr uint32_t MB_TYPEMASK = 0x0000000F;
 constexpr uint32_t MB_ICONERROR = 0x00000010;
 constexpr uint32_t MB_ICONQUESTION = 0x00000020;
 constexpr uint32_t MB_ICONWARNING = 0x00000030;
 constexpr uint32_t MB_ICONINFORMATION = 0x00000040;
+constexpr uint32_t MB_ICONMASK = 0x000000F0;
+// The answers, equal to the modal results of the same names.
 constexpr int IDOK = 1;
+constexpr int IDCANCEL = 2;
+constexpr int IDYES = 6;
+constexpr int IDNO = 7;
+constexpr int IDALL = 12;
 
-// Shows the box and waits until it is closed; answers IDOK (other button flags are not kept).
+// Shows the box and waits until it is answered; returns the button's ID. Unknown button
+// flags show OK.
 int MessageBox(StringView text, StringView caption, uint32_t flags = MB_OK);
 
 }  // namespace vcl
