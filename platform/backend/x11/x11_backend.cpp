@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -321,11 +322,15 @@ void TX11Backend::UpdateShape(const TSurface& surface, const TWindow& topLevel) 
     XShapeCombineMask(display, surface.XWindow, ShapeBounding, 0, 0, None, ShapeSet);
     return;
   }
+  // X keeps shapes in rectangles of 16-bit corners and sizes: a region reaching further is cut
+  // there rather than wrapped around.
+  const TRect reach{INT16_MIN, INT16_MIN, INT16_MAX, INT16_MAX};
   std::vector<XRectangle> rects;
-  for (const TRect& r : topLevel.Shape()->Rects())
-    rects.push_back({static_cast<short>(r.Left), static_cast<short>(r.Top),
-                     static_cast<unsigned short>(r.Width()),
-                     static_cast<unsigned short>(r.Height())});
+  for (const TRect& shape : topLevel.Shape()->Rects())
+    if (const TRect r = IntersectRect(shape, reach); !r.IsEmpty())
+      rects.push_back({static_cast<short>(r.Left), static_cast<short>(r.Top),
+                       static_cast<unsigned short>(r.Width()),
+                       static_cast<unsigned short>(r.Height())});
   XShapeCombineRectangles(display, surface.XWindow, ShapeBounding, 0, 0, rects.data(),
                           static_cast<int>(rects.size()), ShapeSet, YXBanded);
 }

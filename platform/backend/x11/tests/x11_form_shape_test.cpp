@@ -1,0 +1,182 @@
+// A shaped form on a private virtual X server: the X window's bounding shape is the form
+// shape's outline, a click outside the outline reaches the window below, and the form moves
+// with a left drag on its empty client area but not with a right one.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "core/zkt_application.h"
+#include "forms/zkt_form_shape.h"
+#include "platform/backend/x11/x11_session.h"
+#include "platform/ui/form.h"
+#include "testing/virtual_x_server.h"
+
+// Xlib defines macros (None, Bool, Status …) that clash with names in other headers: last.
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+#include <X11/extensions/shape.h>
+#include <X11/keysym.h>
+
+namespace vcl {
+namespace {
+
+class X11FormShape : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!TVirtualXServer::Installed()) GTEST_SKIP() << "Xvfb is not installed";
+    ASSERT_NE(server_.Connection(), nullptr) << "Xvfb did not accept connections";
+    session_ = std::make_unique<TX11Session>(server_.Name().c_str());
+    pack_ = std::make_unique<zkt::TZKTApplicationScope>();
+    form_ = new TForm(&session_->ApplicationObject());
+    form_->SetBounds(100, 80, 400, 300);
+    form_->OnMouseDown = [&](TObject*, TMouseButton, TShiftState, int, int) { ++formDowns_; };
+    shape_ = new zkt::TZKTFormShape(form_);
+    shape_->Region()->SetShape(zkt::rsElliptic);
+    form_->Show();
+    shape_->HookWindow();
+    shape_->ReRegion();
+    ASSERT_TRUE(shape_->WindowRegion().has_value());
+    ASSERT_TRUE(Pump([&] { return Viewable(Surface()); }));
+  }
+
+  void TearDown() override {
+    delete form_;
+    pack_.reset();
+    session_.reset();
+  }
+
+  // Runs the loop until `done`, for at most thirty seconds.
+  bool Pump(const std::function<bool()>& done) {
+    return WaitUntil(
+        [&] {
+          XSync(server_.Connection(), False);
+          session_->ApplicationObject().ProcessMessages();
+          session_->Backend().WaitForEvents(20);
+          return done();
+        },
+        std::chrono::seconds(30));
+  }
+
+  Window Surface() { return session_->Backend().SurfaceOf(form_->Handle()); }
+
+  bool Viewable(Window window) {
+    XWindowAttributes attributes;
+    return window && XGetWindowAttributes(server_.Connection(), window, &attributes) &&
+           attributes.map_state == IsViewable;
+  }
+
+  // The X window's bounding shape as the server keeps it.
+  TRegion XShape() {
+    int count = 0;
+    int ordering = 0;
+    XRectangle* rects =
+        XShapeGetRectangles(server_.Connection(), Surface(), ShapeBounding, &count, &ordering);
+    TRegion shape;
+    for (int i = 0; i < count; ++i)
+      shape = TRegion::Combine(
+          shape, TRegion(Bounds(rects[i].x, rects[i].y, rects[i].width, rects[i].height)), RGN_OR);
+    if (rects) XFree(rects);
+    return shape;
+  }
+
+  void Button(unsigned button, TPoint from, TPoint to) {
+    Display* display = server_.Connection();
+    XTestFakeMotionEvent(display, -1, from.X, from.Y, CurrentTime);
+    XTestFakeButtonEvent(display, button, True, CurrentTime);
+    // A few steps, as a hand moves.
+    for (int i = 1; i <= 4; ++i)
+      XTestFakeMotionEvent(display, -1, from.X + (to.X - from.X) * i / 4,
+                           from.Y + (to.Y - from.Y) * i / 4, CurrentTime);
+    XTestFakeButtonEvent(display, button, False, CurrentTime);
+    XFlush(display);
+  }
+
+  TVirtualXServer server_;
+  std::unique_ptr<TX11Session> session_;
+  std::unique_ptr<zkt::TZKTApplicationScope> pack_;
+  TForm* form_ = nullptr;
+  zkt::TZKTFormShape* shape_ = nullptr;
+  int formDowns_ = 0;
+};
+
+TEST_F(X11FormShape, TheXWindowIsShapedLikeTheOutline) {
+  const TRegion window(Rect(0, 0, form_->Width(), form_->Height()));
+  const auto within = [&](const TRegion& r) { return TRegion::Combine(r, window, RGN_AND); };
+  const TRegion expected = within(*shape_->WindowRegion());
+  ASSERT_TRUE(Pump([&] { return within(XShape()) == expected; }));
+  // The client area's corner is cut off, its centre and the title bar are kept.
+  const TPoint corner = form_->ClientToScreen({2, form_->ClientHeight() - 2});
+  EXPECT_FALSE(expected.PtInRegion(corner.X - form_->Left(), corner.Y - form_->Top()));
+  EXPECT_TRUE(expected.PtInRegion(form_->Width() / 2, form_->Height() / 2));
+  EXPECT_TRUE(expected.PtInRegion(form_->Width() / 2, 3));
+
+  // A new outline reaches the server too.
+  shape_->Region()->SetShape(zkt::rsDiamond);
+  const TRegion diamond = within(*shape_->WindowRegion());
+  ASSERT_NE(diamond, expected);
+  EXPECT_TRUE(Pump([&] { return within(XShape()) == diamond; }));
+}
+
+TEST_F(X11FormShape, AClickOutsideTheOutlineReachesTheWindowBelow) {
+  Display* display = server_.Connection();
+  const Window below = XCreateSimpleWindow(display, DefaultRootWindow(display), form_->Left(),
+                                           form_->Top(), 400, 300, 0, 0, 0xFFFFFF);
+  XSelectInput(display, below, ButtonPressMask);
+  XMapWindow(display, below);
+  XLowerWindow(display, below);
+  ASSERT_TRUE(Pump([&] { return Viewable(below) && XShape() != TRegion(); }));
+  int belowDowns = 0;
+  const auto countBelow = [&] {
+    XEvent event;
+    while (XCheckWindowEvent(display, below, ButtonPressMask, &event)) ++belowDowns;
+  };
+  const auto click = [&](TPoint client) {
+    const TPoint p = form_->ClientToScreen(client);
+    Button(1, p, p);
+  };
+  // Presses inside stay the form's own here, not the title bar's.
+  shape_->SetFormDragable(false);
+  click({2, form_->ClientHeight() - 2});  // the cut-off corner
+  ASSERT_TRUE(Pump([&] {
+    countBelow();
+    return belowDowns == 1;
+  }));
+  EXPECT_EQ(formDowns_, 0);
+  click({form_->ClientWidth() / 2, form_->ClientHeight() / 2});
+  ASSERT_TRUE(Pump([&] { return formDowns_ == 1; }));
+  countBelow();
+  EXPECT_EQ(belowDowns, 1);
+  XDestroyWindow(display, below);
+  XSync(display, False);
+}
+
+TEST_F(X11FormShape, ALeftDragOnEmptyClientAreaMovesTheFormARightDragNot) {
+  const TPoint centre =
+      form_->ClientToScreen({form_->ClientWidth() / 2, form_->ClientHeight() / 2});
+  Button(1, centre, {centre.X + 40, centre.Y + 30});
+  ASSERT_TRUE(Pump([&] { return form_->Left() == 140 && form_->Top() == 110; }));
+  XWindowAttributes a;
+  ASSERT_TRUE(Pump([&] {
+    return XGetWindowAttributes(server_.Connection(), Surface(), &a) && a.x == 140 && a.y == 110;
+  }));
+
+  const TPoint moved = form_->ClientToScreen({form_->ClientWidth() / 2, form_->ClientHeight() / 2});
+  Button(3, moved, {moved.X + 50, moved.Y + 40});
+  // A right press on the title bar's stand-in may open the window menu: Escape closes it.
+  Display* display = server_.Connection();
+  const KeyCode escape = XKeysymToKeycode(display, XK_Escape);
+  XTestFakeKeyEvent(display, escape, True, CurrentTime);
+  XTestFakeKeyEvent(display, escape, False, CurrentTime);
+  XFlush(display);
+  // Let the loop see every event, then some more time for a move that should not come.
+  int rounds = 0;
+  Pump([&] { return ++rounds == 25; });
+  EXPECT_EQ(form_->Left(), 140);
+  EXPECT_EQ(form_->Top(), 110);
+  EXPECT_EQ(formDowns_, 0);  // the empty client area stood for the title bar throughout
+}
+
+}  // namespace
+}  // namespace vcl
