@@ -147,6 +147,10 @@ bool TX11Backend::DisplayLost() const {
   return connection_->Lost();
 }
 
+int TX11Backend::Depth() const {
+  return connection_->depth;
+}
+
 void TX11Backend::ThrowIfLost() const {
   if (!connection_->Lost() || std::uncaught_exceptions() > 0) return;
   throw EDisplayLost(u"The connection to the X display " + Utf8ToString(connection_->Name()) +

@@ -52,6 +52,8 @@ class TX11Backend final : public TBackend {
 
   // The X window presenting a top-level window; 0 when it has none.
   unsigned long SurfaceOf(HWND topLevel) const;
+  // The colour depth of the visual the windows are made with, in bits.
+  int Depth() const;
   // Whether the connection to the display was lost.
   bool DisplayLost() const;
   // The instance and class names of WM_CLASS; by default the program's name and the same name

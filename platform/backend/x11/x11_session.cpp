@@ -11,7 +11,9 @@ const char* RequireNoOpenSession(const char* displayName) {
 }  // namespace
 
 TX11Session::TX11Session(const char* displayName)
-    : backend_(RequireNoOpenSession(displayName)), windows_(backend_) {}
+    : backend_(RequireNoOpenSession(displayName)), windows_(backend_) {
+  screen_.SetBitsPerPixel(backend_.Depth());
+}
 
 TX11Session::~TX11Session() = default;
 

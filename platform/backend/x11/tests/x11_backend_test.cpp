@@ -1,5 +1,6 @@
 // The X11 display in this process, on a private virtual X server: real pointer and key events
-// reach the form, the close request closes it, and a window region shapes the X window.
+// reach the form, the close request closes it, a window region shapes the X window, and the
+// screen's bits per pixel are the visual's depth.
 
 #include "platform/backend/x11/x11_backend.h"
 
@@ -232,6 +233,17 @@ TEST_F(X11Backend, TheClipboardIsTheClipboardSelection) {
   XSync(display, False);
   ASSERT_TRUE(Pump([&] { return session_->Backend().ClipboardText() == u""; }));
   XDestroyWindow(display, other);
+}
+
+TEST(X11Screen, BitsPerPixelFollowTheVisualsDepth) {
+  if (!TVirtualXServer::Installed()) GTEST_SKIP() << "Xvfb is not installed";
+  for (const int depth : {16, 24}) {
+    SCOPED_TRACE(depth);
+    TVirtualXServer server(640, 480, depth);
+    ASSERT_NE(server.Connection(), nullptr) << "Xvfb did not accept connections";
+    TX11Session session(server.Name().c_str());
+    EXPECT_EQ(Screen->BitsPerPixel(), depth);
+  }
 }
 
 }  // namespace
