@@ -20,6 +20,7 @@
 #include "platform/graphics/bitmap.h"
 #include "platform/os/main_thread_queue.h"
 #include "platform/ui/application.h"
+#include "platform/ui/desktop/caret.h"
 #include "platform/ui/form.h"
 #include "platform/ui/window_system.h"
 
@@ -27,6 +28,7 @@
 #include "platform/backend/x11/x11_clipboard.h"
 #include "platform/backend/x11/x11_connection.h"
 #include "platform/backend/x11/x11_cursors.h"
+#include "platform/backend/x11/x11_input_method.h"
 #include "platform/backend/x11/x11_presenter.h"
 
 #include <X11/extensions/shape.h>
@@ -97,7 +99,8 @@ TX11Backend::TX11Backend(const char* displayName)
     : connection_(std::make_unique<TX11Connection>(displayName)),
       clipboard_(std::make_unique<TX11Clipboard>(*connection_)),
       cursors_(std::make_unique<TX11Cursors>(*connection_)),
-      presenter_(std::make_unique<TX11Presenter>(*connection_)) {
+      presenter_(std::make_unique<TX11Presenter>(*connection_)),
+      inputMethod_(std::make_unique<TX11InputMethod>(connection_->display)) {
   instanceName_ = program_invocation_short_name;
   className_ = instanceName_;
   if (!className_.empty())
@@ -110,6 +113,8 @@ TX11Backend::TX11Backend(const char* displayName)
 }
 
 TX11Backend::~TX11Backend() {
+  // Input contexts go before their windows.
+  inputMethod_.reset();
   for (const auto& [handle, surface] : surfaces_)
     XDestroyWindow(connection_->display, surface.XWindow);
   presenter_.reset();
@@ -197,6 +202,9 @@ TX11Backend::TSurface& TX11Backend::CreateSurface(TWindow& topLevel) {
       static_cast<unsigned>(std::max(1, r.Height())), 0, connection_->depth, InputOutput,
       connection_->visual, mask, &attributes);
   SetDesktopProperties(surface, topLevel);
+  if (const long wanted = inputMethod_->WindowCreated(surface.XWindow);
+      wanted & ~attributes.event_mask)
+    XSelectInput(display, surface.XWindow, attributes.event_mask | wanted);
   if (!surface.OverrideRedirect) {
     Atom protocols[2] = {connection_->wmDeleteWindow, connection_->netWmPing};
     XSetWMProtocols(display, surface.XWindow, protocols, 2);
@@ -303,6 +311,7 @@ void TX11Backend::EndStartupNotification(unsigned long xWindow) {
 void TX11Backend::DestroySurface(HWND handle) {
   const auto it = surfaces_.find(handle);
   if (it == surfaces_.end()) return;
+  inputMethod_->WindowDestroyed(it->second.XWindow);
   XDestroyWindow(connection_->display, it->second.XWindow);
   surfaces_.erase(it);
   XFlush(connection_->display);
@@ -424,8 +433,10 @@ bool TX11Backend::DispatchPendingEvents() {
   while (!connection_->Lost() && XPending(connection_->display) > 0) {
     XEvent event;
     XNextEvent(connection_->display, &event);
-    DispatchEvent(event);
     any = true;
+    // The input method sees every event first and keeps those that belong to it.
+    if (inputMethod_->Filter(event)) continue;
+    DispatchEvent(event);
   }
   return any;
 }
@@ -448,6 +459,12 @@ void TX11Backend::DispatchEvent(const XEvent& event) {
     if (changed == connection_->netWorkArea ||
         changed == XInternAtom(connection_->display, "_NET_CURRENT_DESKTOP", False))
       ReadWorkArea();
+    return;
+  }
+  if (event.type == MappingNotify) {
+    // A new keyboard layout: keys are read with it from now on, not with the one at start.
+    XMappingEvent mapping = event.xmapping;
+    XRefreshKeyboardMapping(&mapping);
     return;
   }
   const HWND handle = WindowOf(event.xany.window);
@@ -495,26 +512,38 @@ void TX11Backend::DispatchEvent(const XEvent& event) {
     case KeyPress:
     case KeyRelease: {
       XKeyEvent key = event.xkey;
-      char text[8] = {};
-      KeySym keySym = 0;
-      const int length = XLookupString(&key, text, sizeof text, &keySym, nullptr);
+      TX11InputMethod::TTyped typed;
+      if (event.type == KeyPress)
+        typed = inputMethod_->LookupPress(key);
+      else
+        XLookupString(&key, nullptr, 0, &typed.keySym, nullptr);
       TInputEvent input{.ScreenPos = {key.x_root, key.y_root},
                         .Time = static_cast<uint32_t>(key.time)};
-      input.VirtualKey = KeySymToVirtualKey(keySym);
+      // Text the input method composed comes without a key of its own.
+      input.VirtualKey = key.keycode != 0 ? KeySymToVirtualKey(typed.keySym) : 0;
       if (input.VirtualKey) {
         input.Kind = event.type == KeyPress ? TInputKind::KeyDown : TInputKind::KeyUp;
         system.PostInput(input);
       }
       if (event.type == KeyRelease) break;
-      // One Latin-1 byte (control characters included) is what the key typed; otherwise the
-      // keysym names the character.
+      // The typed text, one character message per UTF-16 unit; a key that typed none may
+      // still name a character by its keysym.
+      String text = Utf8ToString(typed.text);
+      if (text.empty())
+        if (const char16_t c = KeySymToCharacter(typed.keySym)) text = String(1, c);
       input.Kind = TInputKind::Char;
-      input.Character = length == 1 ? static_cast<char16_t>(static_cast<unsigned char>(text[0]))
-                                    : KeySymToCharacter(keySym);
-      if (input.Character) system.PostInput(input);
+      for (const char16_t unit : text) {
+        input.Character = unit;
+        system.PostInput(input);
+      }
       break;
     }
+    case FocusOut:
+      if (event.xfocus.detail != NotifyPointer)
+        inputMethod_->FocusChanged(event.xany.window, false);
+      break;
     case FocusIn:
+      if (event.xfocus.detail != NotifyPointer) inputMethod_->FocusChanged(event.xany.window, true);
       if (event.xfocus.mode == NotifyNormal && event.xfocus.detail != NotifyInferior &&
           system.ActiveWindow() != handle) {
         // The server (or its window manager) already focused and stacked the window: asking
@@ -616,12 +645,41 @@ std::optional<String> TX11Backend::ClipboardText() {
   return clipboard_->Text();
 }
 
+bool TX11Backend::SetPrimaryText(const String& text) {
+  return clipboard_->SetText(text, TX11Selection::Primary);
+}
+
+std::optional<String> TX11Backend::PrimaryText() {
+  return clipboard_->Text(TX11Selection::Primary);
+}
+
+std::optional<bool> TX11Backend::OwnsPrimary() {
+  return clipboard_->Owned(TX11Selection::Primary);
+}
+
+TPoint TX11Backend::InputSpot(HWND topLevel) const {
+  const auto it = surfaces_.find(topLevel);
+  return it == surfaces_.end() ? TPoint{-1, -1} : inputMethod_->Spot(it->second.XWindow);
+}
+
+void TX11Backend::UpdateInputSpot() {
+  const HWND owner = CaretWindow();
+  TWindow* window = owner ? TWindowSystem::Current().Find(owner) : nullptr;
+  TWindow* topLevel = window ? window->TopLevel() : nullptr;
+  const auto it = topLevel ? surfaces_.find(topLevel->Handle()) : surfaces_.end();
+  if (it == surfaces_.end()) return;
+  const TPoint origin = window->ClientOriginInTopLevel();
+  const TPoint caret = GetCaretPos();
+  inputMethod_->SetSpot(it->second.XWindow, {origin.X + caret.X, origin.Y + caret.Y});
+}
+
 void TX11Backend::WaitForEvents(int timeoutMs) {
   // Nothing arrives from a lost display: the wait ends at once, raising unless the stack is
   // already unwinding (forms closing after the loss).
   ThrowIfLost();
   if (connection_->Lost()) return;
   MainThreadQueue& mainThread = MainThreadQueue::Instance();
+  UpdateInputSpot();
   if (DispatchPendingEvents() | (mainThread.RunPending() > 0)) {
     ThrowIfLost();
     return;

@@ -3,9 +3,11 @@
 // same screen bounds, shaped from its region and presented from its backing bitmap. Popups
 // that take no activation (menus, hints) and borderless stay-on-top windows (the splash) are
 // override-redirect windows. X input is posted to the window system as raw input; moves,
-// sizes and iconifying by the window manager come back as window positions and states. The
-// clipboard is the CLIPBOARD selection; cursors come from the server's cursor font; pictures
-// travel through shared memory where the server allows it, converted to the visual's depth.
+// sizes and iconifying by the window manager come back as window positions and states; typing
+// goes through the X input method, told where the caret stands. The clipboard is the CLIPBOARD
+// selection and the primary selection PRIMARY; cursors come from the server's cursor font;
+// pictures travel through shared memory where the server allows it, converted to the visual's
+// depth.
 // Windows carry what desktops read: class, process, machine, window type (a dialog also the
 // window it belongs to), answers to the window manager's pings, and the end of a launcher's
 // start-up notification when the first one shows. A lost connection raises EDisplayLost from
@@ -28,6 +30,7 @@ VCL_DECLARE_EXCEPTION(EX11Error, Exception);
 class TX11Connection;
 class TX11Clipboard;
 class TX11Cursors;
+class TX11InputMethod;
 class TX11Presenter;
 
 class TX11Backend final : public TBackend {
@@ -49,6 +52,9 @@ class TX11Backend final : public TBackend {
   void SetPointerGrab(HWND topLevel) override;
   bool SetClipboardText(const String& text) override;
   std::optional<String> ClipboardText() override;
+  bool SetPrimaryText(const String& text) override;
+  std::optional<String> PrimaryText() override;
+  std::optional<bool> OwnsPrimary() override;
 
   // The X window presenting a top-level window; 0 when it has none.
   unsigned long SurfaceOf(HWND topLevel) const;
@@ -56,6 +62,9 @@ class TX11Backend final : public TBackend {
   int Depth() const;
   // Whether the connection to the display was lost.
   bool DisplayLost() const;
+  // Where the input method was last told the caret of the window stands, in the window's
+  // coordinates; (-1, -1) before that.
+  TPoint InputSpot(HWND topLevel) const;
   // The instance and class names of WM_CLASS; by default the program's name and the same name
   // with a capital first letter.
   void SetWindowClass(std::string instance, std::string windowClass);
@@ -96,12 +105,15 @@ class TX11Backend final : public TBackend {
   void SurfaceMoved(HWND handle, TSurface& surface);
   void SurfaceMapped(HWND handle, TSurface& surface, bool mapped);
   HWND WindowOf(unsigned long xWindow) const;
+  // Tells the input method where the caret of the focused window stands.
+  void UpdateInputSpot();
   bool WindowManagerRunning() const;
 
   std::unique_ptr<TX11Connection> connection_;
   std::unique_ptr<TX11Clipboard> clipboard_;
   std::unique_ptr<TX11Cursors> cursors_;
   std::unique_ptr<TX11Presenter> presenter_;
+  std::unique_ptr<TX11InputMethod> inputMethod_;
   std::map<HWND, TSurface> surfaces_;
   int cursor_ = 0;
   // The window the server focused while its activation goes through the window system.

@@ -32,7 +32,8 @@ TX11Clipboard::TX11Clipboard(TX11Connection& connection) : connection_(connectio
   attributes.event_mask = PropertyChangeMask;
   window_ = XCreateWindow(display, connection_.root, -10, -10, 1, 1, 0, CopyFromParent, InputOnly,
                           CopyFromParent, CWEventMask, &attributes);
-  clipboard_ = XInternAtom(display, "CLIPBOARD", False);
+  clipboard_.Name = XInternAtom(display, "CLIPBOARD", False);
+  primary_.Name = XA_PRIMARY;
   targets_ = XInternAtom(display, "TARGETS", False);
   incr_ = XInternAtom(display, "INCR", False);
   replyProperty_ = XInternAtom(display, "ZKT_CLIPBOARD_REPLY", False);
@@ -42,22 +43,46 @@ TX11Clipboard::~TX11Clipboard() {
   XDestroyWindow(connection_.display, window_);
 }
 
-bool TX11Clipboard::SetText(const String& text) {
-  const std::string utf8 = StringToUtf8(text);
-  if (utf8.size() > kMaxBytes) return false;
-  text_ = utf8;
-  XSetSelectionOwner(connection_.display, clipboard_, window_, CurrentTime);
-  owned_ = XGetSelectionOwner(connection_.display, clipboard_) == window_;
-  XFlush(connection_.display);
-  return owned_;
+TX11Clipboard::TSelection* TX11Clipboard::Named(Atom name) {
+  if (name == clipboard_.Name) return &clipboard_;
+  if (name == primary_.Name) return &primary_;
+  return nullptr;
 }
 
-String TX11Clipboard::Text() {
-  if (owned_) return Utf8ToString(text_);
+bool TX11Clipboard::SetText(const String& text, TX11Selection which) {
+  TSelection& selection = Of(which);
   Display* display = connection_.display;
-  if (XGetSelectionOwner(display, clipboard_) == 0) return {};
+  if (which == TX11Selection::Primary && text.empty()) {
+    // Nothing selected any more: the selection is given up, unless another client has it.
+    if (selection.Owned && XGetSelectionOwner(display, selection.Name) == window_)
+      XSetSelectionOwner(display, selection.Name, 0, CurrentTime);
+    selection.Owned = false;
+    selection.Text.clear();
+    XFlush(display);
+    return true;
+  }
+  const std::string utf8 = StringToUtf8(text);
+  if (utf8.size() > kMaxBytes) return false;
+  selection.Text = utf8;
+  XSetSelectionOwner(display, selection.Name, window_, CurrentTime);
+  selection.Owned = XGetSelectionOwner(display, selection.Name) == window_;
+  XFlush(display);
+  return selection.Owned;
+}
+
+String TX11Clipboard::Text(TX11Selection which) {
+  TSelection& selection = Of(which);
+  Display* display = connection_.display;
+  const Window owner = XGetSelectionOwner(display, selection.Name);
+  if (selection.Owned && owner != window_) {
+    // Another client took it before its notice reached us: its text counts.
+    selection.Owned = false;
+    selection.Text.clear();
+  }
+  if (selection.Owned) return Utf8ToString(selection.Text);
+  if (owner == 0) return {};
   XDeleteProperty(display, window_, replyProperty_);
-  XConvertSelection(display, clipboard_, connection_.utf8String, replyProperty_, window_,
+  XConvertSelection(display, selection.Name, connection_.utf8String, replyProperty_, window_,
                     CurrentTime);
   XFlush(display);
   const auto deadline =
@@ -68,7 +93,7 @@ String TX11Clipboard::Text() {
     // Only our reply is taken; every other event waits in the queue for the loop.
     if (XCheckTypedWindowEvent(display, window_, SelectionNotify, &event)) {
       const XSelectionEvent& reply = event.xselection;
-      if (reply.selection != clipboard_) continue;
+      if (reply.selection != selection.Name) continue;
       return reply.property == 0 ? String() : TakeReply(reply.property);
     }
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
@@ -109,9 +134,9 @@ bool TX11Clipboard::HandleEvent(const XEvent& event) {
       return true;
     case SelectionClear:
       if (event.xselectionclear.window != window_) return false;
-      if (event.xselectionclear.selection == clipboard_) {
-        owned_ = false;
-        text_.clear();
+      if (TSelection* lost = Named(event.xselectionclear.selection)) {
+        lost->Owned = false;
+        lost->Text.clear();
       }
       return true;
     case SelectionNotify:
@@ -137,14 +162,16 @@ void TX11Clipboard::AnswerRequest(const XSelectionRequestEvent& request) {
   // A reply must fit one request; larger texts would need an incremental transfer.
   const size_t maxBytes =
       std::min<size_t>(kMaxBytes, static_cast<size_t>(XMaxRequestSize(display)) * 4 - 256);
-  if (owned_ && request.selection == clipboard_) {
+  const TSelection* selection = Named(request.selection);
+  if (selection && selection->Owned) {
     if (request.target == targets_) {
       const Atom offered[] = {targets_, connection_.utf8String, XA_STRING};
       XChangeProperty(display, request.requestor, property, XA_ATOM, 32, PropModeReplace,
                       reinterpret_cast<const unsigned char*>(offered), 3);
       reply.xselection.property = property;
     } else if (request.target == connection_.utf8String || request.target == XA_STRING) {
-      const std::string data = request.target == XA_STRING ? ToLatin1(Utf8ToString(text_)) : text_;
+      const std::string data =
+          request.target == XA_STRING ? ToLatin1(Utf8ToString(selection->Text)) : selection->Text;
       if (data.size() <= maxBytes) {
         XChangeProperty(display, request.requestor, property, request.target, 8, PropModeReplace,
                         reinterpret_cast<const unsigned char*>(data.data()),
