@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "controls/zkt_list_drawing.h"
+#include "core/zkt_application.h"
 #include "core/zkt_button_styles.h"
 #include "core/zkt_container.h"
 #include "core/zkt_graph_bevels.h"
@@ -16,6 +17,7 @@
 #include "platform/ui/frame/window_frame.h"
 #include "platform/ui/hint_window.h"
 #include "platform/ui/popup_menu.h"
+#include "platform/ui/themes/theme_services.h"
 #include "platform/ui/window_system.h"
 
 namespace zkt {
@@ -353,7 +355,13 @@ void TZKTCaptionButtons::PaintButton(TCanvas& canvas, int index) {
     canvas.FillRect(r);
   }
   const bool hovered = index == mouse_above_;
-  if (b.pressed_) {
+  if (Themed()) {
+    // The theme's blank title-bar button: normal, hot while hovered, pushed while pressed.
+    const vcl::TThemedState state = b.pressed_ ? vcl::TThemedState::Pressed
+                                    : hovered  ? vcl::TThemedState::Hot
+                                               : vcl::TThemedState::Normal;
+    vcl::ThemeServices().DrawElement(canvas, {vcl::TThemedPart::CaptionBlankButton, state}, r);
+  } else if (b.pressed_) {
     DrawStandardBorder(canvas, r, lsLoweredExt, 0);
   } else if (!b.flat_ || hovered) {
     DrawStandardBorder(canvas, r, lsRaisedExt, 0);
@@ -426,7 +434,7 @@ void TZKTCaptionButtons::SetHover(int index) {
     if (!FireEvent(buttons_->Items(old)->OnMouseExit, buttons_->Items(old))) return;
     int now = -1;
     if (Alive(id, now) != nullptr && !FireEvent(OnMouseExit, this, now)) return;
-    if (Alive(id, now) != nullptr && buttons_->Items(now)->flat_) NCPaint();
+    if (Alive(id, now) != nullptr && (buttons_->Items(now)->flat_ || Themed())) NCPaint();
   }
   if (index < 0 || index >= buttons_->Count()) return;
   mouse_above_ = index;
@@ -459,7 +467,11 @@ void TZKTCaptionButtons::SetHover(int index) {
     return;
   }
   mouse_above_ = now;
-  if (buttons_->Items(now)->flat_) NCPaint();
+  if (buttons_->Items(now)->flat_ || Themed()) NCPaint();
+}
+
+bool TZKTCaptionButtons::Themed() {
+  return ZKTApplication != nullptr && ZKTApplication->UseXPThemes();
 }
 
 void TZKTCaptionButtons::Press(int index) {
@@ -590,6 +602,11 @@ void TZKTCaptionButtons::WndProc(TMessage& message) {
     case vcl::WM_NCACTIVATE:
       CallPreviousWndProc(message);
       Release();
+      NCPaint();
+      return;
+    case vcl::WM_THEMECHANGED:
+      // The buttons take the new look with the frame.
+      CallPreviousWndProc(message);
       NCPaint();
       return;
     case vcl::WM_NCMOUSEMOVE:

@@ -184,6 +184,8 @@ class TZKTCaptionButtons : public TZKTWndProcComponent {
   bool Showing() const;
   void PaintAll(vcl::TCanvas& canvas);
   void PaintButton(vcl::TCanvas& canvas, int index);
+  // The pack draws with the theme: buttons take the theme's blank title-bar button.
+  static bool Themed();
   vcl::TBitmap* PictureOf(const TZKTCaptionButton& button, vcl::TBitmap& scratch) const;
   int MeasureWidth(TZKTCaptionButton& button, int height);
   int HitIndex(const vcl::TMessage& message) const;

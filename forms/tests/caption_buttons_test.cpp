@@ -7,11 +7,15 @@
 #include <string>
 #include <vector>
 
+#include "core/zkt_application.h"
 #include "forms/zkt_caption_buttons.h"
+#include "platform/graphics/bitmap.h"
+#include "platform/graphics/system_colors.h"
 #include "platform/ui/application.h"
 #include "platform/ui/frame/window_frame.h"
 #include "platform/ui/hint_window.h"
 #include "platform/ui/tests/ui_test_support.h"
+#include "platform/ui/themes/theme_services.h"
 #include "platform/ui/window_system.h"
 
 namespace zkt {
@@ -177,6 +181,38 @@ TEST_F(CaptionButtonsTest, HintShowsAfterThePauseAndGoesAfterTheHidePause) {
   clock_.Advance(200);
   Pump();
   EXPECT_FALSE(visible());
+}
+
+TEST_F(CaptionButtonsTest, WithThemesButtonsTakeTheThemesBlankTitleBarButtonInEachState) {
+  TZKTApplicationScope pack;
+  TZKTCaptionButton* b = buttons_->Buttons()->Items(0);
+  b->SetCaption(u"");
+  b->SetFlat(true);
+  // The pixel on the middle row of the button's left side.
+  const auto side = [&] {
+    Pump();
+    buttons_->LayoutButtons();
+    const TRect r = b->DisplayRect();
+    const auto shot = session_.Backend().CaptureWindow(form_->Handle());
+    return vcl::PixelToRGB(shot->ScanLine((r.Top + r.Bottom) / 2)[r.Left]);
+  };
+  const vcl::TColor face = vcl::ColorToRGB(b->Color());
+  EXPECT_EQ(side(), face);  // flat at rest: no border without themes
+  // The pack follows the theme by default; the theme is switched on for the program.
+  ASSERT_TRUE(ZKTApplication->UseXPThemes() == vcl::ThemeServices().Enabled());
+  vcl::ThemeServices().SetEnabled(true);
+  struct Restore {
+    ~Restore() { vcl::ThemeServices().SetEnabled(false); }
+  } restore;
+  ASSERT_TRUE(ZKTApplication->UseXPThemes());
+  // The theme's outline at rest, its hot face's border while hovered, the pushed one pressed.
+  EXPECT_EQ(side(), vcl::RGB(128, 136, 144));
+  MoveTo(Centre(0));
+  EXPECT_EQ(side(), vcl::RGB(46, 139, 87));
+  Input().MouseDown();
+  EXPECT_EQ(side(), vcl::RGB(30, 100, 60));
+  Input().MouseUp();
+  EXPECT_EQ(side(), vcl::RGB(46, 139, 87));
 }
 
 TEST_F(CaptionButtonsTest, HandlersMayDeleteButtonsOrFreeTheForm) {

@@ -159,6 +159,10 @@ class TClassicPainter : public TThemePainter {
       case P::SmallCaptionCloseButton:
         FrameControl(canvas, r, DFC_CAPTION, CaptionGlyph(d.Part) | state);
         return;
+      case P::CaptionBlankButton:
+        // The face of the frame's own buttons, without their glyph.
+        FrameControl(canvas, r, DFC_BUTTON, DFCS_BUTTONPUSH | state);
+        return;
       case P::ToolTipCloseButton:
       case P::ExplorerBarClose:
         FlatButton(canvas, d, r);

@@ -275,6 +275,19 @@ class TFlatPainter : public TThemePainter {
       case P::ExplorerBarClose:
         CaptionButton(canvas, d, r);
         return;
+      case P::CaptionBlankButton:
+        // At rest only an outline on the title bar, so what the button draws shows through.
+        if (d.State == S::Hot || d.State == S::Pressed) {
+          Face(canvas, r, FaceFor(d.State));
+        } else {
+          canvas.SaveState();
+          canvas.Pen()->SetColor(FaceFor(d.State).Border);
+          canvas.Brush()->SetStyle(bsClear);
+          const int corner = std::min({6, r.Width(), r.Height()});
+          canvas.RoundRect(r.Left, r.Top, r.Right, r.Bottom, corner, corner);
+          canvas.RestoreState();
+        }
+        return;
       case P::ExplorerBarPin:
         QuietButton(canvas, {d.Part, d.State, TThemedCheck::Unchecked}, r);
         DrawGlyph(

@@ -82,6 +82,7 @@ TSize TThemeServices::GetElementSize(const TThemedElementDetails& details) const
     case TThemedPart::CaptionRestoreButton:
     case TThemedPart::CaptionCloseButton:
     case TThemedPart::CaptionHelpButton:
+    case TThemedPart::CaptionBlankButton:
       return {16, 14};
     case TThemedPart::SmallCaptionCloseButton:
       return {12, 10};

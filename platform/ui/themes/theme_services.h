@@ -59,8 +59,9 @@ enum class TThemedPart {
   TrackBarThumbUp,
   TrackBarThumbRight,
   TrackBarThumbLeft,
+  CaptionBlankButton,  // a title-bar button without a glyph, for buttons that draw their own
 };
-constexpr int kThemedPartCount = static_cast<int>(TThemedPart::TrackBarThumbLeft) + 1;
+constexpr int kThemedPartCount = static_cast<int>(TThemedPart::CaptionBlankButton) + 1;
 
 enum class TThemedState { Normal, Hot, Pressed, Disabled, Focused };
 constexpr int kThemedStateCount = static_cast<int>(TThemedState::Focused) + 1;

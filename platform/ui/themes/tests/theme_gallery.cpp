@@ -18,15 +18,16 @@ constexpr int kLabelWidth = 150;
 constexpr int kLookWidth = kLabelWidth + kCellWidth * kThemedStateCount * 3 + 16;
 
 constexpr const char* kPartNames[kThemedPartCount] = {
-    "push button",  "tool button",    "combo drop-down", "check box",        "radio button",
-    "group box",    "scroll up",      "scroll down",     "scroll left",      "scroll right",
-    "thumb horz",   "thumb vert",     "track horz",      "track vert",       "size box",
-    "track bar",    "track bar vert", "track thumb",     "track thumb vert", "status bar",
-    "status pane",  "status grip",    "progress bar",    "progress vert",    "progress chunk",
-    "chunk vert",   "minimize",       "maximize",        "restore",          "close",
-    "help",         "small close",    "tooltip close",   "explorer close",   "explorer pin",
-    "header item",  "size grip",      "edit frame",      "list item",        "gripper horz",
-    "gripper vert", "thumb down",     "thumb up",        "thumb right",      "thumb left",
+    "push button",   "tool button",    "combo drop-down", "check box",        "radio button",
+    "group box",     "scroll up",      "scroll down",     "scroll left",      "scroll right",
+    "thumb horz",    "thumb vert",     "track horz",      "track vert",       "size box",
+    "track bar",     "track bar vert", "track thumb",     "track thumb vert", "status bar",
+    "status pane",   "status grip",    "progress bar",    "progress vert",    "progress chunk",
+    "chunk vert",    "minimize",       "maximize",        "restore",          "close",
+    "help",          "small close",    "tooltip close",   "explorer close",   "explorer pin",
+    "header item",   "size grip",      "edit frame",      "list item",        "gripper horz",
+    "gripper vert",  "thumb down",     "thumb up",        "thumb right",      "thumb left",
+    "blank caption",
 };
 
 void Label(TCanvas& canvas, int x, int y, const char* text) {

@@ -160,6 +160,50 @@ TEST_F(ThemeServicesTest, ParentBackgroundIsDrawnInTheControlsCoordinates) {
   EXPECT_TRUE(UnchangedOutside(bitmap, limit, clWhite)) << "drawn beyond the limit";
 }
 
+TEST_F(ThemeServicesTest, BlankCaptionButtonsHaveTheFaceWithoutAGlyph) {
+  const auto draw = [](TThemedState state, int w, int h) {
+    auto bitmap = std::make_unique<TBitmap>(w, h);
+    bitmap->Canvas()->Brush()->SetColor(kBackground);
+    bitmap->Canvas()->FillRect(Rect(0, 0, w, h));
+    ThemeServices().DrawElement(*bitmap->Canvas(), {TThemedPart::CaptionBlankButton, state},
+                                Rect(0, 0, w, h));
+    return bitmap;
+  };
+  // Classic: the raised face of a push button, sunken when pressed; hot looks like normal.
+  const testing::Legend classic = {{'l', ColorToRGB(cl3DLight)},
+                                   {'h', ColorToRGB(clBtnHighlight)},
+                                   {'s', ColorToRGB(clBtnShadow)},
+                                   {'d', ColorToRGB(cl3DDkShadow)},
+                                   {'f', ColorToRGB(clBtnFace)}};
+  const testing::Grid raised = {"llllld", "lhhhsd", "lhffsd", "lssssd", "dddddd"};
+  const testing::Grid sunken = {"sssssh", "sdddlh", "sdfflh", "sllllh", "hhhhhh"};
+  for (const TThemedState state : {TThemedState::Normal, TThemedState::Hot})
+    EXPECT_TRUE(testing::MatchesGrid(*draw(state, 6, 5), 0, 0, raised, classic));
+  EXPECT_TRUE(testing::MatchesGrid(*draw(TThemedState::Pressed, 6, 5), 0, 0, sunken, classic));
+
+  // Themed: an outline on the title bar at rest, the hot and pressed faces otherwise; the
+  // middle row is one colour from side to side, so no glyph crosses it.
+  ThemeServices().SetEnabled(true);
+  const struct {
+    TThemedState state;
+    TColor border, middle;
+  } themed[] = {
+      {TThemedState::Normal, RGB(128, 136, 144), kBackground},
+      // The hot gradient runs from (236, 250, 241) to (196, 235, 210) over 14 rows: row 7.
+      {TThemedState::Hot, RGB(46, 139, 87),
+       RGB(236 - 40 * 7 / 13, 250 - 15 * 7 / 13, 241 - 31 * 7 / 13)},
+  };
+  for (const auto& c : themed) {
+    SCOPED_TRACE(static_cast<int>(c.state));
+    const auto bitmap = draw(c.state, 16, 14);
+    EXPECT_EQ(PixelToRGB(bitmap->ScanLine(7)[0]), c.border);
+    EXPECT_EQ(PixelToRGB(bitmap->ScanLine(7)[15]), c.border);
+    EXPECT_EQ(PixelToRGB(bitmap->ScanLine(0)[8]), c.border);
+    for (int x = 1; x < 15; ++x) EXPECT_EQ(PixelToRGB(bitmap->ScanLine(7)[x]), c.middle) << x;
+  }
+  ThemeServices().SetEnabled(false);
+}
+
 TEST_F(ThemeServicesTest, PointedTrackBarThumbsAndScrollGrippersInBothLooks) {
   const auto draw = [](TThemedPart part, TRect r, int w, int h) {
     auto bitmap = std::make_unique<TBitmap>(w, h);
