@@ -3,11 +3,15 @@
 #include "demos/container/bitmap_wave_demos.h"
 #include "demos/container/container_ctrl_demo.h"
 #include "demos/container/list_viewers.h"
+#include "demos/container/mm_face_controller_demo.h"
+#include "demos/extended/button_panel_demo.h"
 #include "demos/extended/container_demos.h"
 #include "demos/extended/fill_demos.h"
 #include "demos/extended/menu_splitter_demos.h"
 #include "demos/extended/track_bar_demo.h"
 #include "demos/forms/form_background_demos.h"
+#include "demos/forms/picture_button_demos.h"
+#include "demos/forms/shape_demos.h"
 #include "demos/forms/title_bar_demos.h"
 #include "demos/standard/face_controller_demo.h"
 #include "demos/standard/scroll_bar_demo.h"
@@ -47,12 +51,14 @@ std::vector<const vcl::TClassInfo*> RealDemoClasses() {
       &TfrmTZKTButtonBarPopupMenu::StaticClassInfo(),
       &TfrmTZKTSplitterPanel::StaticClassInfo(),
       &TfrmTZKTTrackBar::StaticClassInfo(),
+      &TfrmTZKTButtonPanel::StaticClassInfo(),
       // Container section
       &TfrmIMLViewer::StaticClassInfo(),
       &TfrmSLLViewer::StaticClassInfo(),
       &TfrmContainerCtrls::StaticClassInfo(),
       &TfrmTZKTBitmapList::StaticClassInfo(),
       &TfrmTZKTWaveList::StaticClassInfo(),
+      &TfrmTZKTMMButtonFaceController::StaticClassInfo(),
       // List section
       &TfrmTZKTListBox::StaticClassInfo(),
       // System section
@@ -69,6 +75,11 @@ std::vector<const vcl::TClassInfo*> RealDemoClasses() {
       &TfrmTZKTCaptionButtons::StaticClassInfo(),
       &TfrmTZKTFormStyler::StaticClassInfo(),
       &TfrmTZKTFormShape::StaticClassInfo(),
+      &TfrmTZKTShapeControl::StaticClassInfo(),
+      &TfrmTZKTShapeButton::StaticClassInfo(),
+      &TfrmTZKTRepeatedShape::StaticClassInfo(),
+      &TfrmTZKTMMButton::StaticClassInfo(),
+      &TfrmTZKT3DEffectButton::StaticClassInfo(),
   };
 }
 

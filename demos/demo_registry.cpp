@@ -2,12 +2,14 @@
 
 #include <deque>
 
+#include "controls/zkt_3d_effect_button.h"
 #include "controls/zkt_back_panel.h"
 #include "forms/zkt_caption_buttons.h"
 #include "forms/zkt_form_shape.h"
 #include "forms/zkt_form_styler.h"
 #include "controls/zkt_button.h"
 #include "controls/zkt_button_bar.h"
+#include "controls/zkt_button_panel.h"
 #include "controls/zkt_check_box.h"
 #include "controls/zkt_check_group.h"
 #include "controls/zkt_draw_edge.h"
@@ -19,11 +21,16 @@
 #include "controls/zkt_label.h"
 #include "controls/zkt_limage.h"
 #include "controls/zkt_list_box.h"
+#include "controls/zkt_mm_button.h"
+#include "controls/zkt_mm_button_face_controller.h"
 #include "controls/zkt_panel_fill.h"
 #include "controls/zkt_radio_button.h"
 #include "controls/zkt_radio_group.h"
+#include "controls/zkt_repeated_shape.h"
 #include "controls/zkt_scroll_bar.h"
 #include "controls/zkt_scroll_box.h"
+#include "controls/zkt_shape_button.h"
+#include "controls/zkt_shape_control.h"
 #include "controls/zkt_simple_label.h"
 #include "controls/zkt_simple_panel.h"
 #include "controls/zkt_speed_button.h"
@@ -85,6 +92,11 @@ void RegisterDemoForms() {
        &zkt::TZKTScrollBar::StaticClassInfo(),   &zkt::TZKTTrackBar::StaticClassInfo(),
        &zkt::TZKTCaptionButtons::StaticClassInfo(), &zkt::TZKTFormStyler::StaticClassInfo(),
        &zkt::TZKTFormShape::StaticClassInfo()});
+  vcl::RegisterClasses(
+      {&zkt::TZKTButtonPanel::StaticClassInfo(), &zkt::TZKTShapeControl::StaticClassInfo(),
+       &zkt::TZKTShapeButton::StaticClassInfo(), &zkt::TZKTRepeatedShape::StaticClassInfo(),
+       &zkt::TZKTMMButton::StaticClassInfo(), &zkt::TZKT3DEffectButton::StaticClassInfo(),
+       &zkt::TZKTMMButtonFaceController::StaticClassInfo()});
   vcl::RegisterClass<TfrmDemoPlaceholder>();
   for (const vcl::TClassInfo* demo : RealDemoClasses()) vcl::RegisterClass(*demo);
   const auto sections = BarSections();

@@ -533,7 +533,9 @@ TEST(LiveDemos, ExactlyTheBuiltComponentsHaveRealDemos) {
       u"TZKTIniCtrl",        u"TZKTStopWatch",     u"TZKTVersionInfo", u"TZKTHint",
       u"TZKTShapeHint",      u"TZKTMessageHint",   u"TZKTBack",        u"TZKTFormFill",
       u"TZKTScrollBar",      u"TZKTTrackBar",      u"TZKTCaptionButtons", u"TZKTFormStyler",
-      u"TZKTFormShape"};
+      u"TZKTFormShape",      u"TZKTButtonPanel",   u"TZKTShapeControl",   u"TZKTShapeButton",
+      u"TZKTRepeatedShape",  u"TZKTMMButton",      u"TZKT3DEffectButton",
+      u"TZKTMMButtonFaceController"};
   std::set<String> found;
   const auto sections = BarSections();
   // Section 0 holds the general pages, not components.
