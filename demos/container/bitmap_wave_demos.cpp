@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <span>
 
 #include "controls/zkt_button.h"
@@ -15,10 +16,12 @@
 #include "demos/container/list_facts.h"
 #include "demos/container/wave_facts.h"
 #include "demos/demo_helpers.h"
+#include "demos/demo_layout.h"
 #include "platform/base/format.h"
 #include "platform/base/published.h"
 #include "platform/base/strings.h"
 #include "platform/graphics/canvas.h"
+#include "platform/graphics/font.h"
 
 using panoshow::CheckedBox;
 using panoshow::Find;
@@ -58,6 +61,67 @@ String ColourText(vcl::TColor colour) {
                      {colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF});
 }
 
+// The item kept in format and read back, as a form would give it.
+void StoreAndReadBack(zkt::TZKTBitmapListItem& item, zkt::TZKTSavePixelFormat format) {
+  item.SetPixelFormat(format);
+  vcl::TMemoryStream stream;
+  item.SaveToStream(stream);
+  stream.SetPosition(0);
+  item.LoadFromStream(stream);
+}
+
+zkt::TZKTSimpleLabel* Caption(panoshow::TShowcase& showcase, int x, int y, int width,
+                              const String& text, bool dark) {
+  zkt::TZKTSimpleLabel* label = showcase.Heading(x, y, width, text);
+  label->SetAlignment(zkt::agCenter);
+  if (dark) label->Font()->SetColor(vcl::TColor(0x00303030));
+  return label;
+}
+
+// Every picture at its own size, then the sunrise stored in fewer colours, each with what it
+// takes in the form.
+void ShowBitmapListLooks(panoshow::TShowcase& showcase, zkt::TZKTBitmapList& samples,
+                         const std::vector<panoshow::TDemoPicture>& pictures) {
+  constexpr int kTop = 24, kCaptionY = 90, kGap = 8;
+  auto add = [&](const panoshow::TDemoPicture& picture, zkt::TZKTSavePixelFormat format, int x,
+                 int cell, const String& name) {
+    const int index = samples.Add(nullptr);
+    zkt::TZKTBitmapListItem& item = *samples.GetArrayItem(index);
+    item.SetDescription(picture.Name);
+    item.SetBitmap(picture.Bitmap.get());
+    StoreAndReadBack(item, format);
+    const int width = picture.Bitmap->Width(), height = picture.Bitmap->Height();
+    auto* image = showcase.Add<zkt::TZKTLImage>(x + (cell - width) / 2, kTop, width, height);
+    image->SetImageList(&samples);
+    image->SetListIndex(index);
+    image->SetStyle(zkt::sbNone);
+    Caption(showcase, x - 3, kCaptionY, cell + 6, name, true);
+    Caption(showcase, x - 3, kCaptionY + 14, cell + 6, Size(width, height), false);
+    Caption(showcase, x - 3, kCaptionY + 28, cell + 6, ByteCount(panoshow::StoredBytes(item)),
+            false);
+    return image;
+  };
+  showcase.Heading(10, 4, 440, u"Five pictures, each kept at its own size");
+  int x = 10;
+  for (const panoshow::TDemoPicture& picture : pictures) {
+    const int cell = std::max(picture.Bitmap->Width(), 68);
+    add(picture, zkt::spfDefault, x, cell, picture.Name);
+    x += cell + kGap;
+  }
+  const panoshow::TDemoPicture& sunrise = pictures.front();
+  x += 6;
+  showcase.Heading(x, 4, 230, u"The sunrise kept in fewer colours");
+  // On the backdrop of the live viewer, so what each leaves out shows.
+  for (zkt::TZKTLImage* fewer : {add(sunrise, zkt::spf4bit, x, 100, u"16 colours"),
+                                 add(sunrise, zkt::spfMono, x + 110, 100, u"2 colours")}) {
+    fewer->SetColor(kBackdrop);
+    fewer->SetTransparent(false);
+  }
+  showcase.Heading(10, 140, 694,
+                   u"A picture's bottom-left colour is left out: the target and the house "
+                   u"stand on magenta; kept in 2 colours, the sunrise loses all its black.");
+}
+
 // ---- Wave list
 
 struct TNamedTone {
@@ -77,6 +141,42 @@ constexpr TToneShape kShapes[] = {TToneShape::Sine, TToneShape::Square, TToneSha
 // The trace shows the opening of a sound, long enough for a few waves of a tone.
 constexpr double kTraceSeconds = 0.012;
 constexpr const char16_t* kShapeNames[] = {u"Sine", u"Square", u"Rising", u"Chime"};
+
+// Sounds a program plays to tell its user something, each a few notes.
+struct TNamedTune {
+  const char16_t* Name;
+  std::initializer_list<panoshow::TTone> Notes;
+};
+const TNamedTune kNotifications[] = {
+    {u"New mail",
+     {{TToneShape::Chime, 1320, 220, 22050, 16, 1}, {TToneShape::Chime, 990, 380, 22050, 16, 1}}},
+    {u"Connected",
+     {{TToneShape::Sine, 523, 120, 22050, 16, 1},
+      {TToneShape::Sine, 659, 120, 22050, 16, 1},
+      {TToneShape::Chime, 784, 260, 22050, 16, 1}}},
+    {u"Reminder",
+     {{TToneShape::Sine, 880, 90, 11025, 8, 1},
+      {TToneShape::Sine, 0, 70, 11025, 8, 1},
+      {TToneShape::Sine, 880, 90, 11025, 8, 1},
+      {TToneShape::Sine, 0, 70, 11025, 8, 1},
+      {TToneShape::Sine, 880, 90, 11025, 8, 1}}},
+    {u"Message sent", {{TToneShape::Rising, 600, 260, 22050, 16, 1}}},
+    {u"Error",
+     {{TToneShape::Square, 180, 150, 11025, 8, 1},
+      {TToneShape::Square, 0, 60, 11025, 8, 1},
+      {TToneShape::Square, 180, 260, 11025, 8, 1}}},
+    {u"Battery low",
+     {{TToneShape::Chime, 660, 300, 22050, 16, 2}, {TToneShape::Chime, 440, 500, 22050, 16, 2}}},
+};
+
+// How a trace is drawn: its ground, the middle line and the wave.
+struct TTraceLook {
+  vcl::TColor Ground, Axis, Wave;
+};
+constexpr TTraceLook kScopeLook = {vcl::RGB(16, 40, 24), vcl::RGB(40, 90, 50),
+                                   vcl::RGB(120, 240, 130)};
+constexpr TTraceLook kPaperLook = {vcl::RGB(246, 248, 252), vcl::RGB(210, 216, 226),
+                                   vcl::RGB(40, 100, 190)};
 
 std::span<const uint8_t> WaveBytes(const zkt::TZKTWaveListItem& item) {
   return {item.Wave()->Memory(), static_cast<size_t>(item.Wave()->Size())};
@@ -127,6 +227,8 @@ void TfrmTZKTBitmapList::Loaded() {
                           Size(originals_[i].Bitmap->Width(), originals_[i].Bitmap->Height()));
   }
   bitmaps->EndUpdate();
+  panoshow::TShowcase showcase(*this);
+  ShowBitmapListLooks(showcase, *new zkt::TZKTBitmapList(this), originals_);
   ShowEntry(0);
 }
 
@@ -235,6 +337,76 @@ TfrmTZKTWaveList::TfrmTZKTWaveList(vcl::TComponent* owner) : vcl::TForm(owner) {
 
 namespace {
 
+// The sound's opening seconds (0: all of it) as a trace on picture, one column of the lowest
+// and highest sample for each pixel.
+void DrawWaveTrace(vcl::TBitmap& picture, std::span<const uint8_t> bytes, double seconds,
+                   const TTraceLook& look) {
+  const int width = picture.Width(), height = picture.Height();
+  vcl::TCanvas& canvas = *picture.Canvas();
+  canvas.Brush()->SetColor(look.Ground);
+  canvas.FillRect(vcl::Bounds(0, 0, width, height));
+  // The list leaves out a picture's bottom-left colour: a frame of its own gives it one.
+  canvas.Brush()->SetColor(vcl::RGB(1, 2, 3));
+  canvas.FrameRect(vcl::Bounds(0, 0, width, height));
+  const int middle = height / 2;
+  canvas.Pen()->SetColor(look.Axis);
+  canvas.MoveTo(1, middle);
+  canvas.LineTo(width - 1, middle);
+  const auto facts = panoshow::ReadWaveFacts(bytes);
+  if (!facts) return;
+  const auto peaks = panoshow::WavePeaks(bytes, seconds > 0 ? facts->Opening(seconds) : *facts,
+                                         std::max(1, width - 2));
+  const int reach = std::max(1, middle - 3);
+  auto y = [&](float level) { return middle - static_cast<int>(std::lround(level * reach)); };
+  canvas.Pen()->SetColor(look.Wave);
+  for (size_t x = 0; x < peaks.size(); ++x) {
+    // Each column reaches its neighbour's, so steep edges stay joined.
+    const panoshow::TWavePeak& before = peaks[x > 0 ? x - 1 : 0];
+    const float low = std::min(peaks[x].Low, before.High);
+    const float high = std::max(peaks[x].High, before.Low);
+    canvas.MoveTo(static_cast<int>(x) + 1, y(high));
+    canvas.LineTo(static_cast<int>(x) + 1, y(low) + 1);
+  }
+}
+
+// Notification sounds side by side: the whole of each as a trace, its name, length and size.
+void ShowWaveListLooks(panoshow::TShowcase& showcase, zkt::TZKTWaveList& tunes,
+                       zkt::TZKTBitmapList& thumbs) {
+  constexpr int kPitch = 117, kWidth = 109, kTraceTop = 24, kTraceHeight = 62;
+  int x = 8;
+  for (const TNamedTune& tune : kNotifications) {
+    zkt::TZKTWaveListItem& item = *tunes.GetArrayItem(tunes.Add(nullptr));
+    item.SetDescription(tune.Name);
+    item.SetIdent(static_cast<uint16_t>(tunes.Count()));
+    const std::vector<panoshow::TTone> notes(tune.Notes);
+    const std::vector<uint8_t> bytes = panoshow::MakeTuneWave(notes);
+    item.Wave()->Write(bytes.data(), static_cast<int64_t>(bytes.size()));
+    vcl::TBitmap picture(kWidth, kTraceHeight);
+    DrawWaveTrace(picture, bytes, 0, kPaperLook);
+    zkt::TZKTBitmapListItem& thumb = *thumbs.GetArrayItem(thumbs.Add(nullptr));
+    thumb.SetDescription(tune.Name);
+    thumb.SetBitmap(&picture);
+
+    Caption(showcase, x, 6, kWidth, tune.Name, true);
+    auto* trace = showcase.Add<zkt::TZKTLImage>(x, kTraceTop, kWidth, kTraceHeight);
+    trace->SetImageList(&thumbs);
+    trace->SetListIndex(thumbs.Count() - 1);
+    const auto facts = panoshow::ReadWaveFacts(bytes);
+    Caption(showcase, x - 4, kTraceTop + kTraceHeight + 4, kWidth + 8,
+            facts ? vcl::Format(u"%.2f s, ", {facts->Seconds()}) +
+                        vcl::IntToStr(facts->BitsPerSample) + u" bit " +
+                        (facts->Channels == 2 ? u"stereo" : u"mono")
+                  : String(u"no wave"),
+            false);
+    Caption(showcase, x - 4, kTraceTop + kTraceHeight + 19, kWidth + 8,
+            ByteCount(panoshow::StoredBytes(item)), false);
+    x += kPitch;
+  }
+  showcase.Heading(8, 136, 696,
+                   u"Sounds a program plays to say what happened, each kept as the bytes of its "
+                   u"wave file; every trace shows the whole sound.");
+}
+
 void AddTone(zkt::TZKTWaveList& waves, const String& name, const panoshow::TTone& tone,
              uint16_t ident) {
   zkt::TZKTWaveListItem& item = *waves.GetArrayItem(waves.Add(nullptr));
@@ -259,6 +431,8 @@ void TfrmTZKTWaveList::Loaded() {
   for (const TNamedTone& tone : kFirstTones)
     AddTone(*waves, tone.Name, tone.Tone, static_cast<uint16_t>(waves->Count() + 1));
   waves->EndUpdate();
+  panoshow::TShowcase showcase(*this);
+  ShowWaveListLooks(showcase, *new zkt::TZKTWaveList(this), *new zkt::TZKTBitmapList(this));
   ShowSounds(0);
 }
 
@@ -324,32 +498,8 @@ void TfrmTZKTWaveList::DrawTrace(const zkt::TZKTWaveListItem* item) {
   const int width = std::max(1, trace->Width() - 4);
   const int height = std::max(1, trace->Height() - 4);
   vcl::TBitmap picture(width, height);
-  vcl::TCanvas& canvas = *picture.Canvas();
-  canvas.Brush()->SetColor(vcl::RGB(16, 40, 24));
-  canvas.FillRect(vcl::Bounds(0, 0, width, height));
-  // The list leaves out a picture's bottom-left colour: a frame of its own gives it one.
-  canvas.Brush()->SetColor(vcl::RGB(1, 2, 3));
-  canvas.FrameRect(vcl::Bounds(0, 0, width, height));
-  const int middle = height / 2;
-  canvas.Pen()->SetColor(vcl::RGB(40, 90, 50));
-  canvas.MoveTo(1, middle);
-  canvas.LineTo(width - 1, middle);
-  const auto bytes = item != nullptr ? WaveBytes(*item) : std::span<const uint8_t>();
-  if (const auto facts = panoshow::ReadWaveFacts(bytes)) {
-    const auto peaks =
-        panoshow::WavePeaks(bytes, facts->Opening(kTraceSeconds), std::max(1, width - 2));
-    const int reach = std::max(1, middle - 3);
-    auto y = [&](float level) { return middle - static_cast<int>(std::lround(level * reach)); };
-    canvas.Pen()->SetColor(vcl::RGB(120, 240, 130));
-    for (size_t x = 0; x < peaks.size(); ++x) {
-      // Each column reaches its neighbour's, so steep edges stay joined.
-      const panoshow::TWavePeak& before = peaks[x > 0 ? x - 1 : 0];
-      const float low = std::min(peaks[x].Low, before.High);
-      const float high = std::max(peaks[x].High, before.Low);
-      canvas.MoveTo(static_cast<int>(x) + 1, y(high));
-      canvas.LineTo(static_cast<int>(x) + 1, y(low) + 1);
-    }
-  }
+  DrawWaveTrace(picture, item != nullptr ? WaveBytes(*item) : std::span<const uint8_t>(),
+                kTraceSeconds, kScopeLook);
   traces->GetArrayItem(0)->SetBitmap(&picture);
   trace->SetListIndex(0);
   trace->Invalidate();

@@ -1,17 +1,22 @@
 #include "demos/container/container_ctrl_demo.h"
 
+#include <algorithm>
+
 #include "controls/zkt_check_box.h"
 #include "controls/zkt_limage.h"
 #include "controls/zkt_list_box.h"
 #include "controls/zkt_radio_group.h"
 #include "controls/zkt_simple_label.h"
+#include "core/zkt_bevel.h"
 #include "core/zkt_container.h"
 #include "demos/container/list_facts.h"
 #include "demos/container/wave_facts.h"
+#include "demos/demo_layout.h"
 #include "platform/base/filer.h"
 #include "platform/base/form_streaming.h"
 #include "platform/base/published.h"
 #include "platform/base/strings.h"
+#include "platform/graphics/font.h"
 
 namespace {
 
@@ -77,8 +82,91 @@ void TfrmContainerCtrls::Loaded() {
   entries = dynamic_cast<zkt::TZKTListBox*>(FindComponent(u"entries"));
   picture = dynamic_cast<zkt::TZKTLImage*>(FindComponent(u"picture"));
   stored = dynamic_cast<zkt::TZKTListBox*>(FindComponent(u"stored"));
+  ShowSharedLists();
   ShowEntries();
   btnWriteClick(this);
+}
+
+void TfrmContainerCtrls::ShowSharedLists() {
+  panoshow::TShowcase showcase(*this);
+  zkt::TZKTContainer& container = *global->Container();
+  // Every bitmap in a cell of its own at its size; the first one larger than a cell fills a
+  // band below, tiled as a background would be.
+  constexpr int kCell = 40, kColumns = 10, kRows = 2;
+  zkt::TZKTBitmapList& bitmaps = *container.BitmapList();
+  showcase.Heading(8, 4, kCell * kColumns,
+                   u"Bitmaps: " + vcl::IntToStr(bitmaps.Count()) + u", each at its own size");
+  int placed = 0, large = -1;
+  for (int i = 0; i < bitmaps.Count(); ++i) {
+    const int width = bitmaps.Dimensions(i, 0), height = bitmaps.Dimensions(i, 1);
+    const bool fits = width <= kCell - 4 && height <= kCell - 4;
+    if (!fits && large < 0) {
+      large = i;
+      continue;
+    }
+    if (placed == kColumns * kRows) continue;
+    auto* cell = showcase.Add<zkt::TZKTLImage>(
+        8 + (placed % kColumns) * kCell, 22 + (placed / kColumns) * kCell, kCell - 4, kCell - 4);
+    cell->SetImageList(&bitmaps);
+    cell->SetListIndex(i);
+    cell->SetStyle(fits ? zkt::sbCenter : zkt::sbKeepAspRatio);
+    cell->SetHint(u"Bitmap " + vcl::IntToStr(i) + u": " + Size(width, height));
+    cell->SetShowHint(true);
+    ++placed;
+  }
+  if (large >= 0) {
+    constexpr int kBandTop = 22 + kRows * kCell + 2;
+    auto* band = showcase.Add<zkt::TZKTLImage>(8, kBandTop, kCell * kColumns - 4, 26);
+    band->SetImageList(&bitmaps);
+    band->SetListIndex(large);
+    band->SetStyle(zkt::sbTile);
+    band->Bevel()->SetMode(zkt::bmStandard);
+    band->Bevel()->SetStandardStyle(zkt::lsSingle);
+    auto* note =
+        showcase.Heading(8, kBandTop + 28, kCell * kColumns,
+                         u"Bitmap " + vcl::IntToStr(large) + u", " +
+                             Size(bitmaps.Dimensions(large, 0), bitmaps.Dimensions(large, 1)) +
+                             u", tiled as the control center's top band shows it");
+    note->Font()->SetHeight(-10);
+  }
+
+  // The image strips: every picture of the first items at its size.
+  constexpr int kRight = 8 + kCell * kColumns + 20, kRightWidth = 700 - kRight;
+  zkt::TZKTImageList& strips = *container.ImageList();
+  showcase.Heading(kRight, 4, kRightWidth,
+                   u"Image strips: " + vcl::IntToStr(strips.Count()) +
+                       (strips.Count() == 1 ? u" item" : u" items"));
+  int y = 24;
+  for (int item = 0; item < strips.Count() && item < 2; ++item) {
+    const int width = strips.Dimensions(item, 0), height = strips.Dimensions(item, 1);
+    const int pitch = std::max(width, 16) + 8;
+    for (int i = 0; i < strips.ItemCount(item) && (i + 1) * pitch <= kRightWidth; ++i) {
+      auto* cell = showcase.Add<zkt::TZKTLImage>(kRight + i * pitch, y, width, height);
+      cell->SetImageList(&strips);
+      cell->SetListIndex(item);
+      cell->SetImageIndex(i);
+      cell->SetStyle(zkt::sbCenter);
+    }
+    y += height + 8;
+  }
+  counts_ = showcase.Heading(kRight, y + 4, kRightWidth, u"");
+  counts_->SetName(u"counts");
+  auto* how = showcase.Heading(kRight, y + 24, kRightWidth, u"");
+  how->SetBounds(kRight, y + 24, kRightWidth, 152 - y - 24);
+  how->SetMultiLine(true);
+  how->SetCaption(
+      u"Sounds and texts are reached in code through the control's Container. A picture control "
+      u"names a shared list in its form by a marker: 'ZKTBML30' for the bitmaps, 'ZKTIML30' for "
+      u"the image strips.");
+  ShowCounts();
+}
+
+void TfrmContainerCtrls::ShowCounts() {
+  if (counts_ == nullptr) return;
+  zkt::TZKTContainer& container = *global->Container();
+  const int waves = container.WaveList()->Count(), texts = container.StringList()->Count();
+  counts_->SetCaption(u"Waves: " + vcl::IntToStr(waves) + (waves == 1 ? u" sound" : u" sounds") +
+                      u"; texts: " + vcl::IntToStr(texts) + (texts == 1 ? u" item" : u" items"));
 }
 
 void TfrmContainerCtrls::Label(const char16_t* name, const String& text) {
@@ -216,6 +304,7 @@ void TfrmContainerCtrls::addWaveChange(vcl::TObject* sender) {
     RemoveAddedWave();
   }
   if (kind->ItemIndex() == slWaves) ShowEntries();
+  ShowCounts();
   btnWriteClick(sender);
 }
 

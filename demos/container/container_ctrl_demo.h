@@ -51,6 +51,11 @@ class TfrmContainerCtrls : public vcl::TForm {
   void DescribeEntry(int index);
   void Label(const char16_t* name, const vcl::String& text);
   void RemoveAddedWave();
+  // Fills the showcase with the shared lists' entries side by side.
+  void ShowSharedLists();
+  // How many entries each shared list holds, in the showcase.
+  void ShowCounts();
 
   zkt::TZKTListItem* added_wave_ = nullptr;
+  zkt::TZKTSimpleLabel* counts_ = nullptr;
 };

@@ -43,6 +43,7 @@ void PutId(std::vector<uint8_t>& out, const char (&id)[5]) {
 
 // The tone's level at a moment, from -1 to 1; phase is in turns and runs on from the last call.
 double ToneLevel(const TTone& tone, double t, double length, double& phase) {
+  if (!(tone.Hertz > 0)) return 0;  // a rest
   const double hertz =
       tone.Shape == TToneShape::Rising ? tone.Hertz * (1 + t / length) : tone.Hertz;
   phase += hertz / tone.SampleRate;
@@ -132,11 +133,21 @@ std::vector<TWavePeak> WavePeaks(std::span<const uint8_t> bytes, const TWaveFact
   return peaks;
 }
 
-std::vector<uint8_t> MakeToneWave(const TTone& tone) {
-  const int bits = tone.Bits == 8 ? 8 : 16;
-  const int channels = std::clamp(tone.Channels, 1, 2);
-  const int rate = std::clamp(tone.SampleRate, 1000, 48000);
-  const uint32_t frames = static_cast<uint32_t>(rate * std::clamp(tone.Millis, 1, 5000) / 1000);
+std::vector<uint8_t> MakeTuneWave(std::span<const TTone> notes) {
+  const TTone first = notes.empty() ? TTone{} : notes.front();
+  const int bits = first.Bits == 8 ? 8 : 16;
+  const int channels = std::clamp(first.Channels, 1, 2);
+  const int rate = std::clamp(first.SampleRate, 1000, 48000);
+  // At most a minute in all: a longer tune is cut there.
+  constexpr uint32_t kMostSeconds = 60;
+  std::vector<uint32_t> note_frames;
+  uint32_t frames = 0;
+  for (const TTone& note : notes) {
+    const uint32_t wanted = static_cast<uint32_t>(rate * std::clamp(note.Millis, 1, 5000) / 1000);
+    const uint32_t room = kMostSeconds * static_cast<uint32_t>(rate) - frames;
+    note_frames.push_back(std::min(wanted, room));
+    frames += note_frames.back();
+  }
   const uint32_t frame_bytes = static_cast<uint32_t>(channels * bits / 8);
   const uint32_t data_bytes = frames * frame_bytes;
 
@@ -156,22 +167,29 @@ std::vector<uint8_t> MakeToneWave(const TTone& tone) {
   PutId(out, "data");
   Put32(out, data_bytes);
 
-  TTone made = tone;
-  made.SampleRate = rate;
-  const double length = static_cast<double>(frames) / rate;
-  double phase = 0;
-  for (uint32_t frame = 0; frame < frames; ++frame) {
-    const double level = 0.8 * ToneLevel(made, static_cast<double>(frame) / rate, length, phase);
-    for (int channel = 0; channel < channels; ++channel) {
-      // A second channel plays the same tone at half the strength.
-      const double value = channel == 0 ? level : level / 2;
-      if (bits == 8)
-        out.push_back(static_cast<uint8_t>(std::lround(128 + value * 127)));
-      else
-        Put16(out, static_cast<uint16_t>(static_cast<int16_t>(std::lround(value * 32767))));
+  for (size_t n = 0; n < notes.size(); ++n) {
+    // Every note plays in the first note's format; each starts its wave afresh.
+    TTone made = notes[n];
+    made.SampleRate = rate;
+    const double length = static_cast<double>(std::max<uint32_t>(1, note_frames[n])) / rate;
+    double phase = 0;
+    for (uint32_t frame = 0; frame < note_frames[n]; ++frame) {
+      const double level = 0.8 * ToneLevel(made, static_cast<double>(frame) / rate, length, phase);
+      for (int channel = 0; channel < channels; ++channel) {
+        // A second channel plays the same tone at half the strength.
+        const double value = channel == 0 ? level : level / 2;
+        if (bits == 8)
+          out.push_back(static_cast<uint8_t>(std::lround(128 + value * 127)));
+        else
+          Put16(out, static_cast<uint16_t>(static_cast<int16_t>(std::lround(value * 32767))));
+      }
     }
   }
   return out;
+}
+
+std::vector<uint8_t> MakeToneWave(const TTone& tone) {
+  return MakeTuneWave(std::span<const TTone>(&tone, 1));
 }
 
 }  // namespace panoshow

@@ -54,5 +54,8 @@ struct TTone {
 // A complete PCM wave file of the tone; a rising tone climbs to twice its pitch, a chime dies
 // away.
 std::vector<uint8_t> MakeToneWave(const TTone& tone);
+// One wave file of the notes played one after another, all in the first note's sample rate,
+// sample size and channels (a note of 0 Hz is a rest); at most a minute long.
+std::vector<uint8_t> MakeTuneWave(std::span<const TTone> notes);
 
 }  // namespace panoshow

@@ -9,17 +9,23 @@
 #include "controls/zkt_limage.h"
 #include "controls/zkt_list_box.h"
 #include "controls/zkt_radio_group.h"
+#include "controls/zkt_simple_label.h"
 #include "core/zkt_bitmap_list.h"
 #include "core/zkt_container.h"
 #include "core/zkt_wave_list.h"
 #include "demos/container/bitmap_wave_demos.h"
+#include "demos/container/command_icons.h"
 #include "demos/container/container_ctrl_demo.h"
 #include "demos/container/list_facts.h"
+#include "demos/container/list_viewers.h"
 #include "demos/container/wave_facts.h"
 #include "demos/demo_registry.h"
 #include "demos/tests/demo_test_support.h"
 #include "platform/base/form_streaming.h"
+#include "platform/graphics/canvas.h"
 #include "platform/graphics/pixel.h"
+#include "platform/ui/header_control.h"
+#include "shell/d_component_data.h"
 
 namespace {
 
@@ -80,6 +86,31 @@ TEST(WaveFactsTest, MadeTonesReadBackWithTheirFormatAndLength) {
   EXPECT_DOUBLE_EQ(stereo->Seconds(), 0.5);
 }
 
+TEST(WaveFactsTest, TunesPlayTheirNotesInTurnInTheFirstNotesFormat) {
+  // 8000 frames a second: 100 ms of tone, 50 ms of rest, 100 ms of tone; the second note's
+  // own format is not used.
+  const TTone notes[] = {{TToneShape::Square, 400, 100, 8000, 16, 1},
+                         {TToneShape::Square, 0, 50, 44100, 8, 2},
+                         {TToneShape::Sine, 400, 100, 22050, 8, 2}};
+  const std::vector<uint8_t> tune = panoshow::MakeTuneWave(notes);
+  const auto facts = ReadWaveFacts(tune);
+  ASSERT_TRUE(facts);
+  EXPECT_EQ(facts->SampleRate, 8000);
+  EXPECT_EQ(facts->BitsPerSample, 16);
+  EXPECT_EQ(facts->Channels, 1);
+  EXPECT_EQ(facts->Frames(), 800u + 400u + 800u);
+  // Five stretches of 50 ms: tone, tone, rest, tone, tone.
+  const auto peaks = panoshow::WavePeaks(tune, *facts, 5);
+  ASSERT_EQ(peaks.size(), 5u);
+  for (size_t i : {0u, 1u, 3u, 4u}) EXPECT_GT(peaks[i].High, 0.7f) << i;
+  EXPECT_EQ(peaks[2].High, 0.0f);
+  EXPECT_EQ(peaks[2].Low, 0.0f);
+  // No notes: a valid file without samples' worth of sound.
+  const auto none = ReadWaveFacts(panoshow::MakeTuneWave({}));
+  ASSERT_TRUE(none);
+  EXPECT_EQ(none->Frames(), 0u);
+}
+
 TEST(WaveFactsTest, ChunksAreWalkedAndDamageIsRefused) {
   const std::vector<uint8_t> samples(10, 128);
   const std::vector<uint8_t> odd = {'a', 'b', 'c'};
@@ -137,6 +168,43 @@ TEST(ListFactsTest, ByteCountsAreGroupedByThousands) {
   EXPECT_EQ(panoshow::GroupedDigits(-123456), u"-123,456");
 }
 
+// ---- Icons
+
+TEST(CommandIconsTest, EveryIconDrawsSomethingOfItsOwnInsideItsCell) {
+  std::vector<panoshow::TCommandIcon> all;
+  for (int i = 0; i <= static_cast<int>(panoshow::TCommandIcon::Mail); ++i)
+    all.push_back(static_cast<panoshow::TCommandIcon>(i));
+  for (const int size : {16, 24, 32}) {
+    SCOPED_TRACE(size);
+    const auto strip = panoshow::DrawCommandStrip(all, size);
+    ASSERT_EQ(strip->Width(), size * static_cast<int>(all.size()));
+    ASSERT_EQ(strip->Height(), size);
+    vcl::TCanvas& canvas = *strip->Canvas();
+    EXPECT_EQ(canvas.Pixel(0, size - 1), panoshow::kIconKeyColor);
+    std::set<std::vector<vcl::TColor>> seen;
+    for (size_t i = 0; i < all.size(); ++i) {
+      std::vector<vcl::TColor> cell;
+      int drawn = 0;
+      for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+          cell.push_back(canvas.Pixel(static_cast<int>(i) * size + x, y));
+          if (cell.back() != panoshow::kIconKeyColor) ++drawn;
+        }
+      EXPECT_GT(drawn, size * size / 16) << vcl::StringToUtf8(panoshow::CommandName(all[i]));
+      EXPECT_TRUE(seen.insert(cell).second)
+          << vcl::StringToUtf8(panoshow::CommandName(all[i])) << " looks like another icon";
+    }
+  }
+  // One icon alone draws as it does among others: nothing reaches over from a neighbour.
+  const panoshow::TCommandIcon alone[] = {panoshow::TCommandIcon::Find};
+  const auto single = panoshow::DrawCommandStrip(alone, 16);
+  const auto row = panoshow::DrawCommandStrip(all, 16);
+  const int at = 16 * static_cast<int>(panoshow::TCommandIcon::Find);
+  for (int y = 0; y < 16; ++y)
+    for (int x = 1; x < 16; ++x)
+      ASSERT_EQ(single->Canvas()->Pixel(x, y), row->Canvas()->Pixel(at + x, y)) << x << "," << y;
+}
+
 // ---- The demos
 
 class ContainerDemosTest : public panoshow::testing::DemoTest {
@@ -175,6 +243,59 @@ TEST_F(ContainerDemosTest, ContainerControlShowsTheSharedListsAndTheirMarkers) {
   EXPECT_EQ(form->entries->Items()->Count(), shared.StringList()->Count());
 }
 
+TEST_F(ContainerDemosTest, ImageListViewerShowsEveryPictureOfTheChosenEntry) {
+  auto* form = Show<TfrmIMLViewer>();
+  // The showcase's icons stand on their key colour, which the list's masks leave out.
+  ASSERT_EQ(form->icons->Count(), 3);
+  EXPECT_EQ(form->icons->GetArrayItem(0)->Count(), 12);
+  EXPECT_EQ(form->icons->GetArrayItem(2)->Width(), 32);
+  EXPECT_EQ(CountShown(*Find<vcl::TControl>(*form, u"showcase"), panoshow::kIconKeyColor), 0);
+
+  // Entry 1 of the catalog: one cell for each of its pictures, as the catalog names them.
+  form->entries->SetItemIndex(1);
+  form->entriesSelect(form->entries);
+  const zkt::TZKTImageListItem& pictures = *d_cdata->mi->GetArrayItem(1);
+  ASSERT_EQ(static_cast<int>(form->Cells().size()), pictures.Count());
+  const vcl::TStrings& names = *d_cdata->ms->GetArrayItem(1)->Items();
+  EXPECT_EQ(form->Cells()[3]->Hint().substr(0, names.Strings(9).size()), names.Strings(9));
+  EXPECT_EQ(form->ChosenPicture(), 0);
+
+  zkt::TZKTLImage& fourth = *form->Cells()[3];
+  Click(fourth, {fourth.Width() / 2, fourth.Height() / 2});
+  EXPECT_EQ(form->ChosenPicture(), 3);
+  EXPECT_EQ(form->strip->ListIndex(), 1);
+  EXPECT_EQ(form->strip->ImageIndex(), 3);
+  EXPECT_EQ(Caption(*form, u"about").substr(0, names.Strings(9).size()), names.Strings(9));
+  // Another entry starts at its first picture again, with cells of its own.
+  form->entries->SetItemIndex(0);
+  form->entriesSelect(form->entries);
+  EXPECT_EQ(static_cast<int>(form->Cells().size()), d_cdata->mi->GetArrayItem(0)->Count());
+  EXPECT_EQ(form->strip->ImageIndex(), 0);
+}
+
+TEST_F(ContainerDemosTest, StringListViewerReadsTheLinesThreeAtATime) {
+  auto* form = Show<TfrmSLLViewer>();
+  ASSERT_EQ(form->texts->Count(), 4);
+  form->entries->SetItemIndex(1);
+  form->entriesSelect(form->entries);
+  const vcl::TStrings& stored = *d_cdata->ms->GetArrayItem(1)->Items();
+  ASSERT_EQ(form->lines->Items()->Count(), stored.Count());
+  EXPECT_EQ(form->lines->HeaderSections()->Count(), 1);
+
+  ClickItem(*form, u"view", 1);
+  ASSERT_EQ(form->lines->Items()->Count(), stored.Count() / 3);
+  EXPECT_EQ(form->lines->HeaderSections()->Count(), 3);
+  const vcl::String first = form->lines->Items()->Strings(0);
+  EXPECT_EQ(first, stored.Strings(0) + u"\t" + (stored.Strings(1) == u"1" ? u"new" : u"") + u"\t" +
+                       stored.Strings(2));
+  // The choice holds for the next package.
+  form->entries->SetItemIndex(2);
+  form->entriesSelect(form->entries);
+  EXPECT_EQ(form->lines->Items()->Count(), d_cdata->ms->GetArrayItem(2)->Items()->Count() / 3);
+  ClickItem(*form, u"view", 0);
+  EXPECT_EQ(form->lines->Items()->Strings(0), d_cdata->ms->GetArrayItem(2)->Items()->Strings(0));
+}
+
 TEST_F(ContainerDemosTest, ContainerControlWritesOnlyListsThatHoldItems) {
   zkt::TZKTWaveList& waves = *zkt::GlobalContainer().WaveList();
   ASSERT_EQ(waves.Count(), 0) << "the catalog keeps no sounds";
@@ -184,9 +305,11 @@ TEST_F(ContainerDemosTest, ContainerControlWritesOnlyListsThatHoldItems) {
   EXPECT_EQ(row(0).substr(0, 19), u"BitmapList;written;");
   EXPECT_EQ(row(2), u"WaveList;left out: empty;-");
 
+  EXPECT_EQ(Caption(*form, u"counts").substr(0, 16), u"Waves: 0 sounds;");
   Tick(*form, u"addWave");
   ASSERT_EQ(waves.Count(), 1);
   EXPECT_EQ(form->AddedWave(), waves.GetArrayItem(0));
+  EXPECT_EQ(Caption(*form, u"counts").substr(0, 15), u"Waves: 1 sound;");
   EXPECT_EQ(row(2),
             u"WaveList;written;" + panoshow::ByteCount(panoshow::StoredBytes(waves.ItemList())));
   // What the page reports is what the control puts into its form data.
