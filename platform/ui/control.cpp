@@ -5,6 +5,7 @@
 #include "platform/base/arith.h"
 #include "platform/base/exceptions.h"
 #include "platform/base/published.h"
+#include "platform/base/unicode_text.h"
 #include "platform/graphics/font.h"
 #include "platform/ui/application.h"
 #include "platform/ui/control_capture.h"
@@ -689,8 +690,9 @@ bool IsAccel(char16_t key, StringView caption) {
       ++i;  // "&&" is a literal ampersand
       continue;
     }
-    const String a = UpperCase(StringView(&caption[i + 1], 1));
-    const String b = UpperCase(StringView(&key, 1));
+    // Captions are user text in any script: "&Файл" answers ф as "&File" answers f.
+    const String a = UnicodeUpperCase(StringView(&caption[i + 1], 1));
+    const String b = UnicodeUpperCase(StringView(&key, 1));
     return a == b;
   }
   return false;

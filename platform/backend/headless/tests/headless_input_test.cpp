@@ -1,4 +1,5 @@
-// Committed input-method text reaches the focused control as character messages only.
+// Committed input-method text reaches the focused control as character messages only, and a
+// committed letter of any script reaches the accelerator it underlines.
 
 #include "platform/ui/tests/ui_test_support.h"
 
@@ -27,6 +28,21 @@ TEST_F(HeadlessInputTest, CommittedTextArrivesAsOneCharacterMessagePerUnit) {
   Pump();
   EXPECT_EQ(typed, u"\u00E9\U0001F600\u4E2D");
   EXPECT_EQ(messages, std::vector<UINT>(4, WM_CHAR));
+}
+
+TEST_F(HeadlessInputTest, ACommittedLetterOfAnyScriptReachesItsAccelerator) {
+  TForm* form = ShowForm(Bounds(0, 0, 300, 100));
+  auto* file = new TTestButton(form, form, Bounds(10, 10, 60, 20));
+  auto* edit = new TTestButton(form, form, Bounds(80, 10, 60, 20));
+  auto* greek = new TTestButton(form, form, Bounds(150, 10, 60, 20));
+  file->SetCaption(u"&\u0424\u0430\u0439\u043b");  // "&Файл"
+  edit->SetCaption(u"&\u00c9dition");
+  greek->SetCaption(u"&\u03a9");
+  Input().CommitText(u"\u0444\u00e9\u03c9");  // ф, é, ω in lower case
+  Pump();
+  EXPECT_EQ(file->Clicks, 1);
+  EXPECT_EQ(edit->Clicks, 1);
+  EXPECT_EQ(greek->Clicks, 1);
 }
 
 }  // namespace
