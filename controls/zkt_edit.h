@@ -1,0 +1,36 @@
+#pragma once
+// The published single-line edit, with completion from a string list.
+
+#include "controls/zkt_custom_edit.h"
+
+namespace zkt {
+
+class TZKTEditAutoComplete;
+
+class TZKTEdit : public TZKTCustomEdit {
+  VCL_DECLARE_CLASS(TZKTEdit)
+
+  explicit TZKTEdit(vcl::TComponent* owner);
+  ~TZKTEdit() override;
+
+  TZKTEditAutoComplete* AutoComplete() const { return auto_complete_; }
+  void SetAutoComplete(TZKTEditAutoComplete* value);
+  // The password character as a one-character text (empty: none), for form files.
+  String PasswordCharText() const { return PasswordChar() ? String(1, PasswordChar()) : String(); }
+  void SetPasswordCharText(const String& value) { SetPasswordChar(value.empty() ? 0 : value[0]); }
+
+ protected:
+  bool BackspaceExtendsSelection() override;
+  void KeyDown(uint16_t& key, vcl::TShiftState shift) override;
+  void KeyPress(char16_t& key) override;
+  void DoExit() override;
+  void Notification(vcl::TComponent* component, vcl::TOperation operation) override;
+
+ private:
+  bool Completing() const;
+  void Complete();
+
+  TZKTEditAutoComplete* auto_complete_ = nullptr;
+};
+
+}  // namespace zkt
