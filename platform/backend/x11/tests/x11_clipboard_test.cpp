@@ -150,8 +150,9 @@ TEST_F(X11Clipboard, ThePrimarySelectionTravelsApartFromTheClipboard) {
   }
   {
     // The other client's clipboard reads apart from ours.
-    TAnsweringOwner owner(server_.Name(), u"theirs");
-    EXPECT_EQ(paste.Text(), u"theirs");
+    TAnsweringOwner owner(server_.Name(), u"theirs \u2713");
+    EXPECT_EQ(paste.Text(), u"theirs \u2713");
+    EXPECT_EQ(ReadAsAnotherClient(server_.Name(), "CLIPBOARD"), "theirs \u2713");
     EXPECT_EQ(paste.Text(TX11Selection::Primary), u"mine");
   }
 }
