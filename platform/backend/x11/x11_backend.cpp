@@ -668,9 +668,12 @@ void TX11Backend::UpdateInputSpot() {
   TWindow* topLevel = window ? window->TopLevel() : nullptr;
   const auto it = topLevel ? surfaces_.find(topLevel->Handle()) : surfaces_.end();
   if (it == surfaces_.end()) return;
+  // The spot is where pre-edit text would stand on the line: at the foot of the caret, so that
+  // what the method shows there comes below the line being typed.
   const TPoint origin = window->ClientOriginInTopLevel();
   const TPoint caret = GetCaretPos();
-  inputMethod_->SetSpot(it->second.XWindow, {origin.X + caret.X, origin.Y + caret.Y});
+  const int height = GetCaretSize().cy;
+  inputMethod_->SetSpot(it->second.XWindow, {origin.X + caret.X, origin.Y + caret.Y + height});
 }
 
 void TX11Backend::WaitForEvents(int timeoutMs) {

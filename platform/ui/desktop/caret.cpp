@@ -30,6 +30,7 @@ class TCaret {
 
   HWND Window() const { return window_; }
   TPoint Pos() const { return pos_; }
+  TSize Size() const { return size_; }
   bool Drawn() const { return drawn_; }
   bool Shown() const { return hidden_ == 0; }
 
@@ -175,6 +176,10 @@ bool SetCaretPos(int x, int y) {
 
 TPoint GetCaretPos() {
   return caret ? caret->Pos() : TPoint{};
+}
+
+TSize GetCaretSize() {
+  return caret ? caret->Size() : TSize{};
 }
 
 bool ShowCaret(HWND window) {

@@ -16,6 +16,8 @@ bool DestroyCaret();
 // In the owner's client coordinates.
 bool SetCaretPos(int x, int y);
 TPoint GetCaretPos();
+// The caret's width and height (0 x 0 without a caret).
+TSize GetCaretSize();
 // Hides nest: a caret hidden twice is shown again by the second ShowCaret. False when the
 // window does not own the caret (0 = whichever window does).
 bool ShowCaret(HWND window);

@@ -138,7 +138,8 @@ TEST_P(X11TextInput, TheInputMethodIsToldWhereTheCaretStands) {
   ASSERT_TRUE(CreateCaret(form_->Handle(), nullptr, 2, 14));
   ASSERT_TRUE(SetCaretPos(30, 40));
   ShowCaret(form_->Handle());
-  const TPoint screen = form_->ClientToScreen({30, 40});
+  // The spot is the caret's foot: 14 pixels below its top.
+  const TPoint screen = form_->ClientToScreen({30, 54});
   const TPoint expected{screen.X - form_->Left(), screen.Y - form_->Top()};
   ASSERT_TRUE(Pump([&] { return session_->Backend().InputSpot(form_->Handle()) == expected; }))
       << session_->Backend().InputSpot(form_->Handle()).X;
