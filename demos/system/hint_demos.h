@@ -13,6 +13,8 @@ class TZKTShapeHint;
 }  // namespace zkt
 
 class TfrmTZKTHint : public vcl::TForm {
+ public:
+  static constexpr int kSamples = 5;
   VCL_DECLARE_CLASS(TfrmTZKTHint)
   explicit TfrmTZKTHint(vcl::TComponent* owner);
   zkt::TZKTHint* hint = nullptr;
@@ -25,9 +27,18 @@ class TfrmTZKTHint : public vcl::TForm {
 
  protected:
   void Loaded() override;
+
+ private:
+  // Still samples of the component's windows in the showcase.
+  void ShowLooks();
+
+  // The hint components that paint the samples.
+  zkt::TZKTHint* samples_[kSamples] = {};
 };
 
 class TfrmTZKTShapeHint : public vcl::TForm {
+ public:
+  static constexpr int kSamples = 6;
   VCL_DECLARE_CLASS(TfrmTZKTShapeHint)
   explicit TfrmTZKTShapeHint(vcl::TComponent* owner);
   zkt::TZKTShapeHint* hint = nullptr;
@@ -42,6 +53,13 @@ class TfrmTZKTShapeHint : public vcl::TForm {
 
  protected:
   void Loaded() override;
+
+ private:
+  // Still samples of the component's windows in the showcase.
+  void ShowLooks();
+
+  // The hint components that paint the samples.
+  zkt::TZKTShapeHint* samples_[kSamples] = {};
 };
 
 class TfrmTZKTMessageHint : public vcl::TForm {
@@ -55,11 +73,15 @@ class TfrmTZKTMessageHint : public vcl::TForm {
   void btnHideClick(vcl::TObject* sender);
   void severalChange(vcl::TObject* sender);
   void holdChange(vcl::TObject* sender);
+  void styleChange(vcl::TObject* sender, int index);
+  void positionChange(vcl::TObject* sender, int index);
 
  protected:
   void Loaded() override;
 
  private:
+  // Still samples of the component's windows in the showcase.
+  void ShowLooks();
   // Shows the message of field n (1 to kFields), its own hint, in the chosen icon.
   void ShowFieldMessage(int n);
 

@@ -1,4 +1,4 @@
-// Shows the timer pool, ini control and hint demos in use, for people to look at: the timers
+// Shows the system demos in use, for people to look at: the stop watch's laps, the timers
 // after a while, values written to the XML store, the bevelled hint plain, with title and icon
 // and as a balloon, the shaped hint and three message balloons, each scene cut from the virtual
 // screen.
@@ -14,6 +14,7 @@
 #include "core/zkt_application.h"
 #include "demos/demo_world.h"
 #include "demos/system/hint_demos.h"
+#include "demos/system/system_demos.h"
 #include "demos/system/timer_ini_demos.h"
 #include "platform/backend/headless/headless_session.h"
 #include "platform/graphics/bitmap.h"
@@ -26,7 +27,7 @@ namespace {
 // Where a demo stands on the screen, and the part of the screen a scene keeps: the demo with
 // room above and to the left for hints that leave it.
 constexpr vcl::TPoint kDemoAt{100, 140};
-const vcl::TRect kScene = vcl::Rect(40, 60, 760, 560);
+const vcl::TRect kScene = vcl::Rect(40, 60, 880, 720);
 constexpr int kColumns = 2;
 
 class TGallery {
@@ -98,6 +99,12 @@ class TGallery {
 int main(int argc, char** argv) {
   const std::string output = argc > 1 ? argv[1] : "system_demos_gallery.png";
   TGallery gallery;
+
+  auto* watch = gallery.Show<TfrmTZKTStopWatch>();
+  gallery.Click(*watch, u"btnStart");
+  gallery.Wait(5200);
+  gallery.Click(*watch, u"btnStop");
+  gallery.Keep();
 
   auto* timers = gallery.Show<TfrmTZKTTimerPool>();
   gallery.Click(*timers, u"running2");

@@ -5,11 +5,14 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/ui/form.h"
 
 namespace zkt {
+class TZKTFill;
 class TZKTIniCtrl;
+class TZKTSimpleLabel;
 class TZKTTimerPool;
 }  // namespace zkt
 
@@ -33,13 +36,22 @@ class TfrmTZKTTimerPool : public vcl::TForm {
   static int ColumnOf(const vcl::TObject* sender);
   void ShowCount(int column);
   void ShowPoolState();
+  // The showcase: timers of a program at their own rates, each filling a bar tick by tick.
+  void ShowLooks();
+  void SampleTick(int row);
+
+  static constexpr int kSamples = 5;
+  zkt::TZKTTimerPool* samples_ = nullptr;
+  zkt::TZKTFill* bars_[kSamples] = {};
+  zkt::TZKTSimpleLabel* sample_counts_[kSamples] = {};
 };
 
 // A private folder under the system's temporary folder, removed with its files when the demo
 // goes; empty when none could be made.
 class TScratchFolder {
  public:
-  TScratchFolder();
+  // The folder's name starts with prefix.
+  explicit TScratchFolder(const char* prefix = "zkt-ini-demo");
   ~TScratchFolder();
   TScratchFolder(const TScratchFolder&) = delete;
   TScratchFolder& operator=(const TScratchFolder&) = delete;
@@ -77,6 +89,10 @@ class TfrmTZKTIniCtrl : public vcl::TForm {
   // Runs one use of the store; a failure of the store is shown instead of raised.
   template <typename Work>
   void Guarded(Work&& work);
+  // The showcase: a program's settings written with typed writes, as stored and as read back.
+  void ShowLooks();
+  // Where the demo's files go.
+  std::string Folder() const;
 
   TScratchFolder folder_;
   // The demo's registry key is removed when the demo goes, once it may have been written.

@@ -1,6 +1,7 @@
-// The timer pool, ini control and hint demos, driven by real clicks and mouse moves on a
-// virtual clock: the component follows its controls, and freeing a demo while it is busy
-// (timers ticking, a hint showing, a message holding the mouse) leaves nothing behind.
+// The system demos, driven by real clicks and mouse moves on a virtual clock: the component
+// follows its controls, the showcases show what the component does (watches timing laps,
+// timers ticking, settings read back, hint windows painted still), and freeing a demo while it
+// is busy (timers ticking, a hint showing, a message holding the mouse) leaves nothing behind.
 
 #include <gtest/gtest.h>
 
@@ -10,23 +11,31 @@
 
 #include "controls/zkt_button_control.h"
 #include "controls/zkt_check_box.h"
+#include "controls/zkt_fill_control.h"
 #include "controls/zkt_list_box.h"
 #include "controls/zkt_radio_group.h"
 #include "core/zkt_timer_pool.h"
 #include "demos/demo_registry.h"
 #include "demos/system/hint_demos.h"
+#include "demos/system/system_demos.h"
 #include "demos/system/timer_ini_demos.h"
 #include "demos/tests/demo_test_support.h"
 #include "dialogs/zkt_hint_windows.h"
 #include "dialogs/zkt_hints.h"
 #include "dialogs/zkt_message_hint.h"
+#include "platform/graphics/bitmap.h"
+#include "platform/graphics/canvas.h"
+#include "platform/graphics/system_colors.h"
 #include "platform/os/clock.h"
 #include "platform/os/registry.h"
 #include "platform/os/standard_folders.h"
 #include "platform/os/tests/temp_dir.h"
+#include "platform/ui/themes/theme_services.h"
 #include "platform/ui/window_system.h"
 #include "system/tests/ini_test_support.h"
 #include "system/zkt_ini_ctrl.h"
+#include "system/zkt_stop_watch.h"
+#include "system/zkt_version_info.h"
 
 namespace {
 
@@ -70,6 +79,27 @@ class SystemDemosTest : protected SystemSetting, public panoshow::testing::DemoT
   }
   static bool IsShaped(vcl::TWinControl& control) {
     return vcl::TWindowSystem::Current().Find(control.Handle())->Shape().has_value();
+  }
+  // How many pixels of a control, as the screen shows it, have colour.
+  int PixelsOf(const vcl::TControl& control, vcl::TColor colour) {
+    const std::unique_ptr<vcl::TBitmap> screen = session_.Backend().CaptureScreen();
+    const vcl::TPoint at = control.ClientToScreen({0, 0});
+    const vcl::TColor wanted = vcl::ColorToRGB(colour);
+    int found = 0;
+    for (int y = 0; y < control.Height(); ++y)
+      for (int x = 0; x < control.Width(); ++x)
+        if (vcl::ColorToRGB(screen->Canvas()->Pixel(at.X + x, at.Y + y)) == wanted) ++found;
+    return found;
+  }
+  // The pixels of a control as the screen shows it, row by row.
+  std::vector<vcl::TColor> Picture(const vcl::TControl& control) {
+    const std::unique_ptr<vcl::TBitmap> screen = session_.Backend().CaptureScreen();
+    const vcl::TPoint at = control.ClientToScreen({0, 0});
+    std::vector<vcl::TColor> pixels;
+    for (int y = 0; y < control.Height(); ++y)
+      for (int x = 0; x < control.Width(); ++x)
+        pixels.push_back(screen->Canvas()->Pixel(at.X + x, at.Y + y));
+    return pixels;
   }
   static int VisibleTopLevels() {
     int visible = 0;
@@ -116,6 +146,80 @@ TEST_F(SystemDemosTest, EachPoolTimerCountsAtItsOwnInterval) {
   Run(500);
 }
 
+TEST_F(SystemDemosTest, TheTimerShowcaseFillsEachBarAtItsOwnRate) {
+  auto* form = Show<TfrmTZKTTimerPool>();
+  auto* fast = Find<vcl::TControl>(*form, u"bar1");  // every 50 ms
+  auto* slow = Find<vcl::TControl>(*form, u"bar2");  // every 100 ms
+  ASSERT_TRUE(fast && slow);
+  const int full = fast->Parent()->Width() - 4;
+  EXPECT_EQ(fast->Width(), 0);
+  Run(1000);
+  struct Row {
+    const char16_t* Count;
+    const char16_t* Shown;
+  };
+  for (const Row& row : {Row{u"sample1", u"20"}, Row{u"sample2", u"10"}, Row{u"sample3", u"2"},
+                         Row{u"sample4", u"1"}, Row{u"sample5", u"0"}})
+    EXPECT_EQ(Caption(*form, row.Count), row.Shown) << vcl::StringToUtf8(row.Count);
+  EXPECT_EQ(fast->Width(), full);
+  EXPECT_EQ(slow->Width(), full / 2);
+  // A full bar starts again with the next tick.
+  Run(50);
+  EXPECT_EQ(fast->Width(), 0);
+  Run(50);
+  EXPECT_EQ(fast->Width(), full / 20);
+}
+
+TEST_F(SystemDemosTest, TheStopWatchShowcaseTimesLapsInItsOwnFormats) {
+  auto* form = Show<TfrmTZKTStopWatch>();
+  // The page's loading took no time on the virtual clock.
+  EXPECT_EQ(Caption(*form, u"reading1"), u"Loaded in 0.0000 s");
+  Run(5000);
+  EXPECT_EQ(Caption(*form, u"reading2"), u"0.500 s");
+  EXPECT_EQ(Caption(*form, u"reading3"), u"Lap: 2.5 seconds");
+  EXPECT_EQ(Caption(*form, u"reading4"), u"5 s");
+
+  // The live watch lists its runs, and the last run takes each format chosen after it.
+  ClickButton(*form, u"btnStart");
+  EXPECT_TRUE(form->watch->Active());
+  Run(1500);
+  ClickButton(*form, u"btnStop");
+  EXPECT_EQ(Caption(*form, u"shown"), u"Elapsed: 1.50 s");
+  ClickButton(*form, u"btnStop");  // not running: no second run
+  auto* runs = Find<zkt::TZKTListBox>(*form, u"runs");
+  ASSERT_EQ(runs->Items()->Count(), 1);
+  EXPECT_EQ(runs->Items()->Strings(0), u"1\tElapsed: 1.50 s");
+  ClickItem(*form, u"format", 1);
+  EXPECT_EQ(Caption(*form, u"shown"), u"Took 1.50 seconds");
+  ClickItem(*form, u"digits", 2);
+  EXPECT_EQ(Caption(*form, u"shown"), u"Took 1.5000 seconds");
+  ClickItem(*form, u"format", 2);
+  ClickItem(*form, u"digits", 0);
+  EXPECT_EQ(Caption(*form, u"shown"), u"2");
+  Tick(*form, u"hourglass");
+  EXPECT_TRUE(form->watch->WaitCursor());
+  Free();
+  Run(1000);
+}
+
+TEST_F(SystemDemosTest, TheVersionDemoReadsTheChosenFileAndCleansUp) {
+  auto* form = Show<TfrmTZKTVersionInfo>();
+  const std::string written = form->WrittenFile();
+  ASSERT_FALSE(written.empty());
+  ASSERT_TRUE(std::filesystem::exists(written));
+  ClickItem(*form, u"file", 1);
+  EXPECT_EQ(Caption(*form, u"value8"), u"folder");
+  EXPECT_EQ(Caption(*form, u"value1"), u"-");
+  ClickItem(*form, u"file", 2);
+  EXPECT_EQ(Caption(*form, u"value8"), u"a plain file");
+  EXPECT_NE(Caption(*form, u"value7"), u"-");
+  EXPECT_EQ(Caption(*form, u"path"), u"Read: " + vcl::Utf8ToString(written));
+  ClickItem(*form, u"file", 0);
+  EXPECT_EQ(form->info->RetrieveFilename(), u"");
+  Free();
+  EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(written).parent_path()));
+}
+
 TEST_F(SystemDemosTest, IniValuesGoToEachStoreAndComeBack) {
   auto* form = Show<TfrmTZKTIniCtrl>();
   const std::filesystem::path folder =
@@ -159,6 +263,8 @@ TEST_F(SystemDemosTest, IniValuesGoToEachStoreAndComeBack) {
     EXPECT_EQ(Caption(*form, u"result"), u"Nothing stored yet: press Write first.");
   }
   EXPECT_FALSE(std::filesystem::exists(program_folder + "/ZKTIniCtrlDemo.ini"));
+  // The showcase's settings stay in memory.
+  EXPECT_FALSE(std::filesystem::exists(folder / "Notes.ini"));
 
   // A scrambled note is stored unreadable and reads back as written.
   ClickItem(*form, u"target", 0);
@@ -178,6 +284,47 @@ TEST_F(SystemDemosTest, IniValuesGoToEachStoreAndComeBack) {
   vcl::TRegistry registry;
   EXPECT_FALSE(registry.KeyExists(u"\\Software\\ZKT-Tools Demos"));
   EXPECT_TRUE(registry.KeyExists(u"\\Software"));
+}
+
+TEST_F(SystemDemosTest, TheIniShowcaseReadsBackWhatItWroteTyped) {
+  auto* form = Show<TfrmTZKTIniCtrl>();
+  auto* stored = Find<zkt::TZKTListBox>(*form, u"notesini");
+  vcl::String text;
+  for (int i = 0; i < stored->Items()->Count(); ++i) text += stored->Items()->Strings(i) + u"\n";
+  for (const char16_t* line :
+       {u"[Window]", u"[Editor]", u"[Recent]", u"TabWidth=4\n", u"WordWrap=1\n", u"Ideas.txt"})
+    EXPECT_NE(text.find(line), vcl::String::npos) << vcl::StringToUtf8(line);
+}
+
+TEST_F(SystemDemosTest, HintShowcasesPaintTheirComponentsWindowsStill) {
+  struct Page {
+    const vcl::TClassInfo* Class;
+    const char16_t* Sample;
+    vcl::TColor Face;
+  };
+  for (const Page& page :
+       {Page{&TfrmTZKTHint::StaticClassInfo(), u"sample1", vcl::clInfoBk},
+        Page{&TfrmTZKTShapeHint::StaticClassInfo(), u"sample3", 0x00D8F5D0},
+        Page{&TfrmTZKTMessageHint::StaticClassInfo(), u"sample1", vcl::clInfoBk}}) {
+    SCOPED_TRACE(vcl::StringToUtf8(page.Class->Name()));
+    vcl::TCustomForm* form = ShowClass(*page.Class);
+    auto* sample = Find<vcl::TControl>(*form, page.Sample);
+    ASSERT_NE(sample, nullptr);
+    EXPECT_GT(PixelsOf(*sample, page.Face), 200);
+    // No window is left from painting them, and the live hint keeps the tooltips.
+    EXPECT_EQ(VisibleTopLevels(), 1);
+    if (auto* live = dynamic_cast<zkt::TZKTHint*>(form->FindComponent(u"hint"))) {
+      EXPECT_EQ(zkt::TZKTBaseHint::Installed(), live);
+    }
+    // The look switch repaints them through their component.
+    const std::vector<vcl::TColor> classic = Picture(*sample);
+    vcl::ThemeServices().SetEnabled(true);
+    form->Invalidate();
+    Pump();
+    EXPECT_NE(Picture(*sample), classic);
+    vcl::ThemeServices().SetEnabled(false);
+    Pump();
+  }
 }
 
 TEST_F(SystemDemosTest, TheHintDemoTakesOverTooltipsAndGivesThemBack) {
