@@ -98,7 +98,7 @@ std::unique_ptr<vcl::TBitmap> DrawFace(int size, TColor base, TMediaSign sign, i
   int shift = 0;
   if (picture == kFaceHot) body = Mix(base, vcl::clWhite, 0.3);
   if (picture == kFaceDown) body = Mix(base, vcl::clBlack, 0.3), shift = 1;
-  if (picture == kFaceDisabled) body = Mix(Grey(base), vcl::clWhite, 0.35), ink = vcl::clSilver;
+  if (picture == kFaceDisabled) body = Mix(Grey(base), vcl::clWhite, 0.2), ink = TColor(0x00E8E8E8);
   canvas.Pen()->SetWidth(1);
   canvas.Pen()->SetColor(Mix(body, vcl::clBlack, 0.5));
   canvas.Brush()->SetColor(Mix(body, vcl::clBlack, 0.25));

@@ -20,7 +20,7 @@ class TZKTShapeControl;
 
 namespace panoshow {
 
-// The sign on a media face; msNone leaves the face blank for a caption.
+// The sign on a media face; None leaves the face blank for a caption.
 enum class TMediaSign { None, Previous, Play, Pause, Stop, Next, Record };
 
 // The four pictures of each face, in this order in each list item.
@@ -59,9 +59,6 @@ class TfrmTZKTMMButton : public vcl::TForm {
   void keyedChange(vcl::TObject* sender);
   void recordableChange(vcl::TObject* sender);
   void sizeChange(vcl::TObject* sender);
-
-  // The player's state as the page shows it.
-  int Track() const { return track_; }
 
  protected:
   void Loaded() override;
