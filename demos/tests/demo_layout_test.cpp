@@ -19,13 +19,6 @@ const std::set<std::u16string_view> kPagesNotYetInLayout = {
     u"TfrmTZKTButtonBar",
     u"TfrmTZKTFormDisplay",
     u"TfrmTZKTButtonBarPopupMenu",
-    u"TfrmTZKTStopWatch",
-    u"TfrmTZKTVersionInfo",
-    u"TfrmTZKTTimerPool",
-    u"TfrmTZKTIniCtrl",
-    u"TfrmTZKTHint",
-    u"TfrmTZKTShapeHint",
-    u"TfrmTZKTMessageHint",
     u"TfrmTZKTBack",
     u"TfrmTZKTFormFill",
     // In the layout, but their showcase is a line of text rather than samples.
