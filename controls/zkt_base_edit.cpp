@@ -437,9 +437,10 @@ void TZKTBaseEdit::ReplaceSelection(String value, bool pasting) {
 void TZKTBaseEdit::TypeText(String value) {
   if (char_case_ == ecUpperCase) value = units::UpperCase(value);
   if (char_case_ == ecLowerCase) value = units::LowerCase(value);
+  const vcl::TLiveness::TWatch alive = Watch();
   insert_ = true;
   ReplaceSelection(value, false);
-  insert_ = false;
+  if (alive) insert_ = false;
 }
 
 void TZKTBaseEdit::Typed(char16_t key) {
@@ -586,16 +587,18 @@ void TZKTBaseEdit::SelectCurrentWord() {
 
 void TZKTBaseEdit::SelectLeftWord() {
   const bool mode = sel_mode_;
+  const vcl::TLiveness::TWatch alive = Watch();
   sel_mode_ = true;
   GotoPrevWord();
-  sel_mode_ = mode;
+  if (alive) sel_mode_ = mode;
 }
 
 void TZKTBaseEdit::SelectRightWord() {
   const bool mode = sel_mode_;
+  const vcl::TLiveness::TWatch alive = Watch();
   sel_mode_ = true;
   GotoNextWord();
-  sel_mode_ = mode;
+  if (alive) sel_mode_ = mode;
 }
 
 void TZKTBaseEdit::SelectAll() {

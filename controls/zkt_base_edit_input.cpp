@@ -184,7 +184,7 @@ void TZKTBaseEdit::MouseDown(vcl::TMouseButton button, vcl::TShiftState shift, i
       if (!Survives([&] { SetFocus(); })) return;
       mouse_clicking_ = false;
     }
-    MoveCaret(HitPos({x, y}), false);
+    if (!Survives([&] { MoveCaret(HitPos({x, y}), false); })) return;
     PastePrimary();
     return;
   }
@@ -224,8 +224,8 @@ void TZKTBaseEdit::MouseDown(vcl::TMouseButton button, vcl::TShiftState shift, i
     dragging_ = true;
     saved_cursor_ = vcl::Screen->Cursor();
     vcl::Screen->SetCursor(vcl::crDrag);
-  } else {
-    MoveCaret(pos, shift.Contains(vcl::ssShift));
+  } else if (!Survives([&] { MoveCaret(pos, shift.Contains(vcl::ssShift)); })) {
+    return;
   }
   left_button_pressed_ = true;
   StartMouseTimer();
@@ -239,6 +239,7 @@ void TZKTBaseEdit::MouseMove(vcl::TShiftState shift, int x, int y) {
 }
 
 void TZKTBaseEdit::MouseUp(vcl::TMouseButton button, vcl::TShiftState shift, int x, int y) {
+  const vcl::TLiveness::TWatch alive = Watch();
   if (button == vcl::mbLeft && left_button_pressed_) {
     StopMouseTimer();
     left_button_pressed_ = false;
@@ -260,6 +261,7 @@ void TZKTBaseEdit::MouseUp(vcl::TMouseButton button, vcl::TShiftState shift, int
       } else {
         SetSelection(pos, 0);
       }
+      if (!alive) return;
     }
   }
   TZKTCustomBevelPanel::MouseUp(button, shift, x, y);

@@ -190,14 +190,17 @@ bool TZKTBaseEdit::HandleEditMessage(vcl::TMessage& message) {
     case EM_CANUNDO:
       message.Result = CanUndo() ? 1 : 0;
       return true;
-    case EM_UNDO:
+    case EM_UNDO: {
+      const vcl::TLiveness::TWatch alive = Watch();
       Undo();
-      message.Result = CanUndo() ? 1 : 0;
+      message.Result = alive && CanUndo() ? 1 : 0;
       return true;
+    }
     case WM_UNDO: {
+      const vcl::TLiveness::TWatch alive = Watch();
       const size_t before = undo_buffer_.size();
       Undo();
-      message.Result = undo_buffer_.size() < before ? 1 : 0;
+      message.Result = !alive || undo_buffer_.size() < before ? 1 : 0;
       return true;
     }
     case EM_EMPTYUNDOBUFFER:
@@ -208,7 +211,7 @@ bool TZKTBaseEdit::HandleEditMessage(vcl::TMessage& message) {
           message.LParam
               ? CleanInsertText(String(reinterpret_cast<const char16_t*>(message.LParam)))
               : String();
-      ReplaceSelection(text, true);
+      if (!Survives([&] { ReplaceSelection(text, true); })) return true;
       if (message.WParam == 0) ClearUndo();
       return true;
     }

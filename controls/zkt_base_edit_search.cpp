@@ -95,6 +95,7 @@ bool TZKTBaseEdit::SearchAndReplace(const String& s, const String& r, bool repla
     if (wrapped && from == stCursor && (down ? pos + n > origin : pos < origin)) break;
     found_at_pos_ = pos;
     SetSelection(pos, n);
+    if (!alive) return replaced;
     bool replace = true;
     if (prompt) {
       const int answer = Ask(u"Replace?", u"Search", !replaceAll);
@@ -113,10 +114,12 @@ bool TZKTBaseEdit::SearchAndReplace(const String& s, const String& r, bool repla
       replaced = true;
       if (pos < origin) origin += m - n;
       SetSelection(pos, m);
+      if (!alive) return true;
     }
     if (!replaceAll) break;
     cursor = down ? pos + (replace ? m : n) : pos - n;
     SetSelection(down ? cursor : pos, 0);
+    if (!alive) return replaced;
   }
   return replaced;
 }

@@ -114,11 +114,11 @@ void TZKTCustomEdit::LayoutButtons() {
 void TZKTCustomEdit::Dispatch(vcl::TMessage& message) {
   switch (message.Msg) {
     case vcl::WM_SIZE:
-      TZKTBaseEdit::Dispatch(message);
+      if (!Survives([&] { TZKTBaseEdit::Dispatch(message); })) return;
       LayoutButtons();
       return;
     case vcl::CM_FONTCHANGED:
-      TZKTBaseEdit::Dispatch(message);
+      if (!Survives([&] { TZKTBaseEdit::Dispatch(message); })) return;
       Changed({euTextLayout});
       AdjustSize();
       return;
