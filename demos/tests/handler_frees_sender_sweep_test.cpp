@@ -126,7 +126,11 @@ class HandlerFreesSenderSweep : public vcl::testing::UiTest {
         Input().Click(centre().X, centre().Y);
       });
       step([&] { clock_.Advance(1000); });
-      step([&] { Input().Click(centre().X, centre().Y, vcl::TPointerButton::Right); });
+      step([&] {
+        Input().Click(centre().X, centre().Y, vcl::TPointerButton::Right);
+        // A context menu that opened waits for the user: Escape closes it.
+        Input().Key(vcl::VK_ESCAPE);
+      });
       step([&] {
         if (auto* windowed = dynamic_cast<vcl::TWinControl*>(control);
             windowed && windowed->CanFocus())
