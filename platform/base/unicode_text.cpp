@@ -6,6 +6,8 @@
 #include <unicode/utf16.h>
 
 #include <algorithm>
+#include <cctype>
+#include <cstdlib>
 #include <memory>
 
 namespace vcl {
@@ -52,17 +54,27 @@ int PreviousCodePoint(StringView text, int index) {
 
 using TCaseMapper = int32_t (*)(UChar*, int32_t, const UChar*, int32_t, const char*, UErrorCode*);
 
-String MapCase(StringView text, TCaseMapper mapper) {
+// ICU's name for a locale the environment names: "tr_TR.UTF-8@euro" is "tr_TR"; C and POSIX
+// (and anything not shaped like a language) are the root.
+std::string IcuLocaleName(std::string_view name) {
+  name = name.substr(0, name.find_first_of(".@"));
+  if (name.empty() || name == "C" || name == "POSIX") return {};
+  for (const char c : name)
+    if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_' && c != '-') return {};
+  return std::string(name);
+}
+
+String MapCase(StringView text, TCaseMapper mapper, const char* locale) {
   const int32_t length = Size(text);
   if (length == 0) return {};
   // Most texts keep their length; a few grow (ß → SS, ŉ → ʼN), and ICU says by how much.
   String result(static_cast<size_t>(length), u'\0');
   UErrorCode status = U_ZERO_ERROR;
-  int32_t needed = mapper(result.data(), length, text.data(), length, "", &status);
+  int32_t needed = mapper(result.data(), length, text.data(), length, locale, &status);
   if (status == U_BUFFER_OVERFLOW_ERROR) {
     result.assign(static_cast<size_t>(needed), u'\0');
     status = U_ZERO_ERROR;
-    needed = mapper(result.data(), needed, text.data(), length, "", &status);
+    needed = mapper(result.data(), needed, text.data(), length, locale, &status);
   }
   if (U_FAILURE(status)) return String(text);
   result.resize(static_cast<size_t>(needed));
@@ -117,11 +129,25 @@ bool IsLetterOrDigit(char32_t c) {
 }
 
 String UnicodeUpperCase(StringView text) {
-  return MapCase(text, u_strToUpper);
+  return MapCase(text, u_strToUpper, "");
 }
 
 String UnicodeLowerCase(StringView text) {
-  return MapCase(text, u_strToLower);
+  return MapCase(text, u_strToLower, "");
+}
+
+String UnicodeUpperCase(StringView text, std::string_view locale) {
+  return MapCase(text, u_strToUpper, IcuLocaleName(locale).c_str());
+}
+
+String UnicodeLowerCase(StringView text, std::string_view locale) {
+  return MapCase(text, u_strToLower, IcuLocaleName(locale).c_str());
+}
+
+std::string UserTextLocale() {
+  for (const char* variable : {"LC_ALL", "LC_CTYPE", "LANG"})
+    if (const char* value = std::getenv(variable); value && *value) return value;
+  return {};
 }
 
 }  // namespace vcl

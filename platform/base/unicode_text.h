@@ -6,6 +6,11 @@
 //
 // Indexes are 0-based UTF-16 positions. Indexes outside the text are clamped to it; lone
 // surrogates are characters of their own and never make a call fail.
+// A step costs little, except after a run of regional indicators (flags), whose pairs are
+// counted from the start of the run: such a step grows with the run's length.
+
+#include <string>
+#include <string_view>
 
 #include "platform/base/ustring.h"
 
@@ -31,5 +36,14 @@ bool IsLetterOrDigit(char32_t c);
 // sigma, and the result may be longer than the text. Lone surrogates pass through unchanged.
 String UnicodeUpperCase(StringView text);
 String UnicodeLowerCase(StringView text);
+// The same with a locale's own rules: Turkish and Azeri dotted and dotless i, Lithuanian dots
+// kept over i with accents, Greek upper case without accents. The locale is named as the
+// environment names it ("tr_TR.UTF-8", "tr"); the charset and modifier are ignored, and an
+// empty, C or unknown name gives the root rules.
+String UnicodeUpperCase(StringView text, std::string_view locale);
+String UnicodeLowerCase(StringView text, std::string_view locale);
+// The user's locale for text, as the environment sets it (LC_ALL, else LC_CTYPE, else LANG);
+// empty when none is set.
+std::string UserTextLocale();
 
 }  // namespace vcl

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace vcl {
@@ -123,6 +126,52 @@ TEST(CaseMapping, BeyondLatin1AndChangingLength) {
   // A long text keeps every character (the result buffer grows when it must).
   const String many(5000, u'\u00DF');
   EXPECT_EQ(UnicodeUpperCase(many), String(10000, u'S'));
+}
+
+TEST(CaseMapping, ALocalesOwnRules) {
+  const struct {
+    std::string_view locale;
+    StringView text, upper, lower;
+  } cases[] = {
+      {"tr_TR.UTF-8", u"i\u0131", u"\u0130I", u"i\u0131"},
+      {"tr", u"I\u0130", u"I\u0130", u"\u0131i"},
+      {"az_AZ", u"i", u"\u0130", u"i"},
+      {"el_GR.UTF-8@euro", u"\u03ac", u"\u0391", u"\u03ac"},  // Greek drops the accent
+      {"C", u"i", u"I", u"i"},
+      {"", u"\u00df", u"SS", u"\u00df"},
+      {"de_DE;rm -rf", u"i", u"I", u"i"},  // not a locale name: the root rules
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.locale));
+    EXPECT_EQ(UnicodeUpperCase(c.text, c.locale), String(c.upper));
+    EXPECT_EQ(UnicodeLowerCase(c.text, c.locale), String(c.lower));
+  }
+}
+
+TEST(CaseMapping, TheUsersLocaleComesFromTheEnvironmentInOrder) {
+  const auto keep = [](const char* name) -> std::optional<std::string> {
+    if (const char* value = std::getenv(name)) return value;
+    return std::nullopt;
+  };
+  const auto all = keep("LC_ALL"), ctype = keep("LC_CTYPE"), lang = keep("LANG");
+  const auto put = [](const char* name, const char* value) {
+    value ? setenv(name, value, 1) : unsetenv(name);
+  };
+  put("LC_ALL", nullptr);
+  put("LC_CTYPE", nullptr);
+  put("LANG", nullptr);
+  EXPECT_EQ(UserTextLocale(), "");
+  put("LANG", "de_DE.UTF-8");
+  EXPECT_EQ(UserTextLocale(), "de_DE.UTF-8");
+  put("LC_CTYPE", "tr_TR.UTF-8");
+  EXPECT_EQ(UserTextLocale(), "tr_TR.UTF-8");
+  put("LC_ALL", "");
+  EXPECT_EQ(UserTextLocale(), "tr_TR.UTF-8") << "an empty setting counts as none";
+  put("LC_ALL", "el_GR.UTF-8");
+  EXPECT_EQ(UserTextLocale(), "el_GR.UTF-8");
+  put("LC_ALL", all ? all->c_str() : nullptr);
+  put("LC_CTYPE", ctype ? ctype->c_str() : nullptr);
+  put("LANG", lang ? lang->c_str() : nullptr);
 }
 
 }  // namespace
