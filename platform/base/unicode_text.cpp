@@ -124,6 +124,14 @@ bool IsUnicodeWhiteSpace(char32_t c) {
   return c <= 0x10FFFF && u_isUWhiteSpace(static_cast<UChar32>(c));
 }
 
+bool IsLetter(char32_t c) {
+  return c <= 0x10FFFF && u_isalpha(static_cast<UChar32>(c));
+}
+
+bool IsDecimalDigit(char32_t c) {
+  return c <= 0x10FFFF && u_isdigit(static_cast<UChar32>(c));
+}
+
 bool IsLetterOrDigit(char32_t c) {
   return c <= 0x10FFFF && u_isalnum(static_cast<UChar32>(c));
 }

@@ -29,7 +29,9 @@ char32_t CodePointAt(StringView text, int index);
 
 // The Unicode White_Space property (space, tabs, line ends, no-break and ideographic spaces...).
 bool IsUnicodeWhiteSpace(char32_t c);
-// A letter of any script (general category L*) or a decimal digit (Nd).
+// A letter of any script (general category L*), a decimal digit of any script (Nd), and either.
+bool IsLetter(char32_t c);
+bool IsDecimalDigit(char32_t c);
 bool IsLetterOrDigit(char32_t c);
 
 // Full case mapping with the root locale's rules: "ß" becomes "SS", "ΣΑΣ" lowers with a final

@@ -84,23 +84,31 @@ TEST(CodePoints, PairsAreReadWholeAndLoneSurrogatesAsThemselves) {
   EXPECT_EQ(CodePointAt(text, -1), char32_t{0});
 }
 
-TEST(CharacterClasses, WhiteSpaceAndLettersOfEveryScript) {
+TEST(CharacterClasses, WhiteSpaceLettersAndDigitsOfEveryScript) {
   const struct {
     char32_t c;
-    bool space, letterOrDigit;
+    bool space, letter, digit;
   } cases[] = {
-      {U' ', true, false},      {U'\t', true, false},   {U'\n', true, false},
-      {0x00A0, true, false},    {0x2003, true, false},  {0x3000, true, false},
-      {0x2028, true, false},    {0x200B, false, false}, {U'_', false, false},
-      {U'.', false, false},     {U'a', false, true},    {U'7', false, true},
-      {0x00E9, false, true},    {0x0416, false, true},  {0x05D0, false, true},
-      {0x4E2D, false, true},    {0x0663, false, true},  {0x0301, false, false},
-      {0x1F600, false, false},  {0x1D400, false, true}, {0xD800, false, false},
-      {0x110000, false, false},
+      {U' ', true, false, false},      {U'\t', true, false, false},
+      {U'\n', true, false, false},     {0x00A0, true, false, false},   // no-break space
+      {0x2003, true, false, false},    {0x3000, true, false, false},   // em, ideographic
+      {0x2028, true, false, false},    {0x200B, false, false, false},  // zero width: no space
+      {U'_', false, false, false},     {U'.', false, false, false},
+      {U'a', false, true, false},      {U'7', false, false, true},
+      {0x00E9, false, true, false},    {0x0416, false, true, false},   // é, Ж
+      {0x05D0, false, true, false},    {0x4E2D, false, true, false},   // א, 中
+      {0x0663, false, false, true},    {0x0967, false, false, true},   // Arabic-Indic, Devanagari
+      {0x00B2, false, false, false},   {0x2167, false, false, false},  // ², Ⅷ: numbers, no digits
+      {0x0301, false, false, false},   {0x1F600, false, false, false},
+      {0x1D400, false, true, false},   {0xD800, false, false, false},
+      {0x110000, false, false, false},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(IsUnicodeWhiteSpace(c.c), c.space) << std::hex << static_cast<uint32_t>(c.c);
-    EXPECT_EQ(IsLetterOrDigit(c.c), c.letterOrDigit) << std::hex << static_cast<uint32_t>(c.c);
+    SCOPED_TRACE(static_cast<uint32_t>(c.c));
+    EXPECT_EQ(IsUnicodeWhiteSpace(c.c), c.space);
+    EXPECT_EQ(IsLetter(c.c), c.letter);
+    EXPECT_EQ(IsDecimalDigit(c.c), c.digit);
+    EXPECT_EQ(IsLetterOrDigit(c.c), c.letter || c.digit);
   }
 }
 
