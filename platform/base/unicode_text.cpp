@@ -152,6 +152,25 @@ String UnicodeLowerCase(StringView text, std::string_view locale) {
   return MapCase(text, u_strToLower, IcuLocaleName(locale).c_str());
 }
 
+String UnicodeFoldCase(StringView text) {
+  String folded(text);
+  const int32_t size = Size(text);
+  for (int32_t i = 0; i < size;) {
+    const int32_t at = i;
+    UChar32 c = 0;
+    U16_NEXT(text.data(), i, size, c);
+    const UChar32 fold = u_foldCase(c, U_FOLD_CASE_DEFAULT);
+    if (fold == c || U16_LENGTH(fold) != i - at) continue;
+    if (i - at == 1) {
+      folded[static_cast<size_t>(at)] = static_cast<char16_t>(fold);
+    } else {
+      folded[static_cast<size_t>(at)] = U16_LEAD(fold);
+      folded[static_cast<size_t>(at) + 1] = U16_TRAIL(fold);
+    }
+  }
+  return folded;
+}
+
 std::string UserTextLocale() {
   for (const char* variable : {"LC_ALL", "LC_CTYPE", "LANG"})
     if (const char* value = std::getenv(variable); value && *value) return value;

@@ -44,6 +44,10 @@ String UnicodeLowerCase(StringView text);
 // empty, C or unknown name gives the root rules.
 String UnicodeUpperCase(StringView text, std::string_view locale);
 String UnicodeLowerCase(StringView text, std::string_view locale);
+// Simple case folding, one code point for another of the same UTF-16 length, so that every
+// position in the folded text is the same character's as in the text: for comparing and
+// searching without regard to case ("Straße" folds to "straße", "ΣΑΣ" to "σασ").
+String UnicodeFoldCase(StringView text);
 // The user's locale for text, as the environment sets it (LC_ALL, else LC_CTYPE, else LANG);
 // empty when none is set.
 std::string UserTextLocale();

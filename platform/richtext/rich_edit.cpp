@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/base/unicode_text.h"
 #include "platform/graphics/system_colors.h"
 #include "platform/richtext/address_detection.h"
 #include "platform/richtext/rich_painter.h"
@@ -108,8 +109,9 @@ int TRichEdit::FindText(StringView what, int start, int length, TSearchTypes opt
   String lowered_text, lowered_what;
   StringView text = doc_.Text();
   if (!options.Contains(stMatchCase)) {
-    lowered_text = LowerCase(text);
-    lowered_what = LowerCase(what);
+    // Folded one character for one, so that a place found is the same place in the text.
+    lowered_text = UnicodeFoldCase(text);
+    lowered_what = UnicodeFoldCase(what);
     text = lowered_text;
     what = lowered_what;
   }

@@ -122,6 +122,14 @@ TEST_F(RichEditTest, FindsForwardAndBackwardInsideARange) {
   }
 }
 
+TEST_F(RichEditTest, FindingWithoutCaseFoldsEveryScript) {
+  Load("Stra\u00dfe \u041f\u0420\u0418\u0412\u0415\u0422 \u03a3\u039f\u03a6\u0399\u0391 end");
+  EXPECT_EQ(edit_.FindText(u"\u043f\u0440\u0438\u0432\u0435\u0442", 0, 100, {}), 7);
+  EXPECT_EQ(edit_.FindText(u"\u03c3\u03bf\u03c6\u03b9\u03b1", 0, 100, {}), 14);
+  EXPECT_EQ(edit_.FindText(u"end", 0, 100, {}), 20);  // places after them stay where they were
+  EXPECT_EQ(edit_.FindText(u"\u043f\u0440\u0438\u0432\u0435\u0442", 0, 100, {stMatchCase}), -1);
+}
+
 TEST_F(RichEditTest, PositionsHaveALineAndAColumn) {
   Load("ab\ncde\nf");
   edit_.SetSelStart(5);
