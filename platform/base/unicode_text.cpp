@@ -81,6 +81,28 @@ String MapCase(StringView text, TCaseMapper mapper, const char* locale) {
   return result;
 }
 
+// Maps every code point by itself; a mapping to another UTF-16 length is not taken, so every
+// position keeps its character.
+template <typename Map>
+String MapEachCodePoint(StringView text, Map map) {
+  String mapped(text);
+  const int32_t size = Size(text);
+  for (int32_t i = 0; i < size;) {
+    const int32_t at = i;
+    UChar32 c = 0;
+    U16_NEXT(text.data(), i, size, c);
+    const UChar32 to = map(c);
+    if (to == c || U16_LENGTH(to) != i - at) continue;
+    if (i - at == 1) {
+      mapped[static_cast<size_t>(at)] = static_cast<char16_t>(to);
+    } else {
+      mapped[static_cast<size_t>(at)] = U16_LEAD(to);
+      mapped[static_cast<size_t>(at) + 1] = U16_TRAIL(to);
+    }
+  }
+  return mapped;
+}
+
 }  // namespace
 
 int NextGraphemeBoundary(StringView text, int index) {
@@ -153,22 +175,11 @@ String UnicodeLowerCase(StringView text, std::string_view locale) {
 }
 
 String UnicodeFoldCase(StringView text) {
-  String folded(text);
-  const int32_t size = Size(text);
-  for (int32_t i = 0; i < size;) {
-    const int32_t at = i;
-    UChar32 c = 0;
-    U16_NEXT(text.data(), i, size, c);
-    const UChar32 fold = u_foldCase(c, U_FOLD_CASE_DEFAULT);
-    if (fold == c || U16_LENGTH(fold) != i - at) continue;
-    if (i - at == 1) {
-      folded[static_cast<size_t>(at)] = static_cast<char16_t>(fold);
-    } else {
-      folded[static_cast<size_t>(at)] = U16_LEAD(fold);
-      folded[static_cast<size_t>(at) + 1] = U16_TRAIL(fold);
-    }
-  }
-  return folded;
+  return MapEachCodePoint(text, [](UChar32 c) { return u_foldCase(c, U_FOLD_CASE_DEFAULT); });
+}
+
+String UnicodeSimpleUpperCase(StringView text) {
+  return MapEachCodePoint(text, [](UChar32 c) { return u_toupper(c); });
 }
 
 std::string UserTextLocale() {

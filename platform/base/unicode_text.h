@@ -48,6 +48,9 @@ String UnicodeLowerCase(StringView text, std::string_view locale);
 // position in the folded text is the same character's as in the text: for comparing and
 // searching without regard to case ("Straße" folds to "straße", "ΣΑΣ" to "σασ").
 String UnicodeFoldCase(StringView text);
+// Upper case one character for another of the same UTF-16 length ("ß" stays), for showing text
+// in capitals where each position must stay the same character's.
+String UnicodeSimpleUpperCase(StringView text);
 // The user's locale for text, as the environment sets it (LC_ALL, else LC_CTYPE, else LANG);
 // empty when none is set.
 std::string UserTextLocale();

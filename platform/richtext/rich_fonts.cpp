@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/base/unicode_text.h"
+
 namespace vcl::rich {
 
 int DisplayHalfPoints(const TCharFormat& format) {
@@ -22,11 +24,12 @@ int BaselineShift(const TCharFormat& format) {
 
 String DisplayText(const TCharFormat& format, StringView text) {
   if (!format.Caps && !format.SmallCaps) return String(text);
-  return UpperCase(text);
+  // Capitals one character for one: the layout measures each position of the text.
+  return UnicodeSimpleUpperCase(text);
 }
 
 bool ShownSmall(const TCharFormat& format, char16_t c) {
-  return format.SmallCaps && UpperCase(StringView(&c, 1)) != StringView(&c, 1);
+  return format.SmallCaps && UnicodeSimpleUpperCase(StringView(&c, 1)) != StringView(&c, 1);
 }
 
 TCharFormat ShownFormat(const TCharFormat& format, char16_t c) {

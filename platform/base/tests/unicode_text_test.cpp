@@ -163,9 +163,12 @@ TEST(CaseMapping, FoldingKeepsEveryPosition) {
       {u"Stra\u00dfe STRASSE", u"stra\u00dfe strasse"},              // ß stays one character
       {u"\u03a3\u0391\u03a3 \u03c2", u"\u03c3\u03b1\u03c3 \u03c3"},  // every sigma alike
       {u"\u041f\u0420\u0418\u0412\u0415\u0422", u"\u043f\u0440\u0438\u0432\u0435\u0442"},
-      {u"\u0130I", u"\u0130i"},              // İ has no one-character folding: kept
-      {u"\U00010400x", u"\U00010428x"},      // Deseret, beyond the BMP
-      {u"\xDC00" u"A\xD800", u"\xDC00" u"a\xD800"},  // lone surrogates stay
+      {u"\u0130I", u"\u0130i"},          // İ has no one-character folding: kept
+      {u"\U00010400x", u"\U00010428x"},  // Deseret, beyond the BMP
+      {u"\xDC00"
+       u"A\xD800",
+       u"\xDC00"
+       u"a\xD800"},  // lone surrogates stay
       {u"", u""},
   };
   for (const auto& c : cases) {
@@ -173,6 +176,10 @@ TEST(CaseMapping, FoldingKeepsEveryPosition) {
     EXPECT_EQ(folded, String(c.folded));
     EXPECT_EQ(folded.size(), c.text.size());
   }
+  // Capitals one for one: ß and the ligature stay, everything else rises.
+  EXPECT_EQ(
+      UnicodeSimpleUpperCase(u"stra\u00dfe \u043f\u0440\u0438 \u03c2\u03b1 \ufb03 \U00010428"),
+      u"STRA\u00dfE \u041f\u0420\u0418 \u03a3\u0391 \ufb03 \U00010400");
 }
 
 TEST(CaseMapping, TheUsersLocaleComesFromTheEnvironmentInOrder) {
