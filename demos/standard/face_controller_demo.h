@@ -1,12 +1,23 @@
 #pragma once
 // Live demo of the face controller: a handful of pack controls share one face, and the face's
-// colour, font, bevel, caption effect and hot state are changed from the page.
+// colour, font, bevel, caption effect and hot state are changed from the page; the showcase
+// shows the same kind of controls in four faces at once.
 
 #include "platform/ui/form.h"
 
 namespace zkt {
 class TZKTFaceController;
 }
+
+// One face's choices: a palette and a font of the page's lists, a raised bevel on panels, a
+// shadowed caption, a brighter face under the mouse.
+struct TFaceLook {
+  int Palette = 0;
+  int Font = 0;
+  bool Raised = true;
+  bool Shadow = false;
+  bool Hot = true;
+};
 
 class TfrmTZKTFaceController : public vcl::TForm {
   VCL_DECLARE_CLASS(TfrmTZKTFaceController)
@@ -27,4 +38,8 @@ class TfrmTZKTFaceController : public vcl::TForm {
 
  protected:
   void Loaded() override;
+
+ private:
+  // The showcase: settings cards in four faces side by side, each face a controller of its own.
+  void ShowFaceLooks();
 };

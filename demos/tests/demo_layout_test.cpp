@@ -15,7 +15,6 @@ namespace {
 
 // Pages still at their first size, centred in the demo area until they move into the layout.
 const std::set<std::u16string_view> kPagesNotYetInLayout = {
-    u"TfrmTZKTFaceController",
     u"TfrmTZKTButtonBar",
     u"TfrmTZKTFormDisplay",
     u"TfrmTZKTButtonBarPopupMenu",

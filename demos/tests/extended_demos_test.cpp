@@ -154,6 +154,34 @@ TEST_F(ExtendedDemosTest, BoundControlsChangeTogetherWithTheFace) {
   EXPECT_EQ(PixelOf(*check, inCheck), mint);
 }
 
+// The showcase's cards each wear a face of their own: four grounds at once, and changing the
+// page's face leaves them as they are.
+TEST_F(ExtendedDemosTest, ShowcaseCardsWearFourFacesAtOnce) {
+  auto* form = Show<TfrmTZKTFaceController>();
+  auto* showcase = Find<vcl::TWinControl>(*form, u"showcase");
+  std::vector<zkt::TZKTSimplePanel*> cards;
+  for (int i = 0; i < showcase->ControlCount(); ++i)
+    if (auto* card = dynamic_cast<zkt::TZKTSimplePanel*>(showcase->Controls(i)))
+      cards.push_back(card);
+  ASSERT_EQ(cards.size(), 4u);
+  const vcl::TColor grounds[] = {vcl::RGB(0xF0, 0xE6, 0xC8), vcl::RGB(0xC8, 0xF0, 0xD7),
+                                 vcl::RGB(0xC8, 0xD7, 0xEB), vcl::RGB(0xEB, 0xD2, 0xEB)};
+  auto ground = [&](zkt::TZKTSimplePanel& card) {
+    return PixelOf(card, {card.Width() - 4, card.Height() - 6});
+  };
+  for (size_t i = 0; i < cards.size(); ++i) {
+    EXPECT_EQ(ground(*cards[i]), grounds[i]) << i;
+    // Everything on a card wears the card's face.
+    for (int c = 0; c < cards[i]->ControlCount(); ++c) {
+      auto* control = dynamic_cast<zkt::TZKTCustomControl*>(cards[i]->Controls(c));
+      ASSERT_NE(control, nullptr);
+      EXPECT_EQ(control->FaceController(), cards[i]->FaceController());
+    }
+  }
+  ClickItem(*form, u"colours", 3);
+  for (size_t i = 0; i < cards.size(); ++i) EXPECT_EQ(ground(*cards[i]), grounds[i]) << i;
+}
+
 // ---- The button bar's popup menu
 
 TEST_F(ExtendedDemosTest, RightClickOpensTheBarMenuWithTheChosenEntries) {
