@@ -134,12 +134,12 @@ const TTextItem kTexts[] = {
      {u"Quarterly report.odt", u"Budget 2027.ods", u"Team photo.jpg", u"Minutes 12 May.txt",
       u"Invoice 2041.pdf", u"Floor plan.svg", u"Road trip.gpx"}},
     {u"Status messages",
-     {u"Ready", u"Saving...", u"All changes saved", u"Printing page %d of %d",
-      u"Connection lost; retrying", u"Spell check done: no errors", u"%d files selected"}},
+     {u"Ready", u"Saving...", u"All changes saved", u"Printing page %d", u"Connection lost",
+      u"No spelling errors", u"%d files selected"}},
     {u"Menu File", {u"&New", u"&Open...", u"&Save", u"Save &as...", u"-", u"&Print...", u"E&xit"}},
     {u"Tips",
-     {u"Press F1 for help on the", u"field the cursor is in.", u"", u"Double-click a",
-      u"header divider to fit", u"the column to its texts."}},
+     {u"Press F1 for help on", u"the field you are in.", u"", u"Double-click a header",
+      u"divider to fit the", u"column to its texts."}},
 };
 
 void ShowStringListLooks(panoshow::TShowcase& showcase, zkt::TZKTStringList& texts) {
