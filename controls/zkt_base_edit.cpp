@@ -17,6 +17,7 @@
 #include "platform/ui/control_capture.h"
 #include "platform/ui/popup_menu.h"
 #include "platform/ui/screen.h"
+#include "platform/ui/themes/theme_services.h"
 
 namespace zkt {
 
@@ -47,6 +48,9 @@ TZKTBaseEdit::TZKTBaseEdit(vcl::TComponent* owner) : TZKTCustomBevelPanel(owner)
   SetColor(vcl::clWindow);
   SetCursor(vcl::crIBeam);
   SetTabStop(true);
+  // The sunken two-pixel frame of a text field.
+  Bevel()->SetMode(bmStandard);
+  Bevel()->SetStandardStyle(lsLoweredExt);
   SetHeight(21);
 }
 
@@ -681,7 +685,20 @@ void TZKTBaseEdit::DoExit() {
 
 void TZKTBaseEdit::Paint() {
   if (ComponentState().Contains(vcl::csLoading)) return;
-  TZKTCustomBevelPanel::Paint();
+  if (IsThemed() && vcl::ThemeServices().Enabled() && Bevel()->Mode() == bmStandard &&
+      (!Flat() || Entered() || MouseAbove())) {
+    // Under a theme the standard frame is the theme's edit frame.
+    PaintBackground(*Canvas());
+    vcl::TThemedElementDetails details;
+    details.Part = vcl::TThemedPart::EditFrame;
+    details.State = !Enabled()     ? vcl::TThemedState::Disabled
+                    : Focused()    ? vcl::TThemedState::Focused
+                    : MouseAbove() ? vcl::TThemedState::Hot
+                                   : vcl::TThemedState::Normal;
+    vcl::ThemeServices().DrawElement(*Canvas(), details, ClientRect());
+  } else {
+    TZKTCustomBevelPanel::Paint();
+  }
   if (text_rect_.IsEmpty()) UpdateRects();
   PaintText(*Canvas());
 }

@@ -88,6 +88,12 @@ void TZKTCustomEdit::UpdateRects() {
   if (display_text_) display_text_->Invalidate();
 }
 
+void TZKTCustomEdit::CreateWnd() {
+  TZKTBaseEdit::CreateWnd();
+  // Buttons added before the window was there had no size message to place them.
+  LayoutButtons();
+}
+
 void TZKTCustomEdit::LayoutButtons() {
   UpdateRects();
   if (!custom_buttons_) return;

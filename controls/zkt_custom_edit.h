@@ -39,6 +39,7 @@ class TZKTCustomEdit : public TZKTBaseEdit, public IZKTSpecialButtonsHost {
   void Dispatch(vcl::TMessage& message) override;
 
  protected:
+  void CreateWnd() override;
   int CharAtPoint(vcl::TPoint point) override;
   vcl::TPoint CharPosToPoint(int pos) override;
   void CaretPoint(int& x, int& y, bool& scrolled, bool& redraw) override;

@@ -227,12 +227,21 @@ TEST_F(EditInputTest, ButtonsInsideTheFrameNarrowTheTextAndReportClicks) {
 }
 
 TEST_F(EditInputTest, AutoSizeFollowsTheRowHeight) {
+  // The standard frame: a quarter of a row more and 5 pixels.
   edit_->SetAutoSize(true);
   Pump();
-  EXPECT_EQ(edit_->Height(), kFontHeight * 5 / 4 + 2 * edit_->Bevel()->BevelExtend());
+  EXPECT_EQ(edit_->Height(), kFontHeight * 5 / 4 + 5);
   edit_->Font()->SetHeight(16);
   Pump();
+  EXPECT_EQ(edit_->Height(), 16 * 5 / 4 + 5);
+  // Another frame: twice its depth.
+  edit_->Bevel()->SetMode(bmCustom);
+  edit_->Bevel()->SetStyleOuter(bvLowered);
+  edit_->Bevel()->SetWidthOuter(3);
+  edit_->AdjustSize();
+  Pump();
   EXPECT_EQ(edit_->Height(), 16 * 5 / 4 + 2 * edit_->Bevel()->BevelExtend());
+  EXPECT_EQ(edit_->Bevel()->BevelExtend(), 3);
   edit_->SetText(u"abc");
   edit_->CorrectWidth();
   EXPECT_EQ(edit_->Width(), 4 * 8);  // "Q" and the text, 8 pixels each now
