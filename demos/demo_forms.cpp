@@ -8,6 +8,7 @@
 #include "demos/extended/container_demos.h"
 #include "demos/extended/fill_demos.h"
 #include "demos/extended/menu_splitter_demos.h"
+#include "demos/edit/edit_demo.h"
 #include "demos/extended/track_bar_demo.h"
 #include "demos/forms/form_background_demos.h"
 #include "demos/forms/picture_button_demos.h"
@@ -59,6 +60,8 @@ std::vector<const vcl::TClassInfo*> RealDemoClasses() {
       &TfrmTZKTBitmapList::StaticClassInfo(),
       &TfrmTZKTWaveList::StaticClassInfo(),
       &TfrmTZKTMMButtonFaceController::StaticClassInfo(),
+      // Edit section
+      &TfrmTZKTEdit::StaticClassInfo(),
       // List section
       &TfrmTZKTListBox::StaticClassInfo(),
       // System section

@@ -13,6 +13,7 @@
 #include "controls/zkt_check_box.h"
 #include "controls/zkt_check_group.h"
 #include "controls/zkt_draw_edge.h"
+#include "controls/zkt_edit.h"
 #include "controls/zkt_fill_control.h"
 #include "controls/zkt_group_box.h"
 #include "controls/zkt_header.h"
@@ -97,6 +98,7 @@ void RegisterDemoForms() {
        &zkt::TZKTShapeButton::StaticClassInfo(), &zkt::TZKTRepeatedShape::StaticClassInfo(),
        &zkt::TZKTMMButton::StaticClassInfo(), &zkt::TZKT3DEffectButton::StaticClassInfo(),
        &zkt::TZKTMMButtonFaceController::StaticClassInfo()});
+  vcl::RegisterClasses({&zkt::TZKTEdit::StaticClassInfo()});
   vcl::RegisterClass<TfrmDemoPlaceholder>();
   for (const vcl::TClassInfo* demo : RealDemoClasses()) vcl::RegisterClass(*demo);
   const auto sections = BarSections();
