@@ -13,6 +13,7 @@
 #include "platform/backend/x11/x11_session.h"
 #include "platform/ui/desktop/caret.h"
 #include "platform/ui/form.h"
+#include "platform/ui/screen.h"
 #include "testing/virtual_x_server.h"
 
 // Xlib defines macros (None, Bool, Status …) that clash with names in other headers: last.
@@ -132,6 +133,45 @@ TEST_P(X11TextInput, DeadKeysComposeAndKeysBeyondTheBasicPlaneTypeOneCharacter) 
   ASSERT_TRUE(Pump([&] { return typed_.size() >= 4; })) << StringToUtf8(typed_);
   // One message per UTF-16 unit: "é", the two halves of U+1F600, "a".
   EXPECT_EQ(typed_, u"\u00e9\U0001F600a");
+}
+
+// Each window composes on its own: a dead key pressed in one waits there while another window
+// types plain letters, and composes when its window has the focus again.
+TEST_P(X11TextInput, EachWindowComposesOnItsOwn) {
+  Display* display = server_.Connection();
+  const KeyCode deadAcute = MapSpareKey(XK_dead_acute);
+  ASSERT_NE(deadAcute, 0);
+  std::u16string other;
+  auto* second = new TForm(&session_->ApplicationObject());
+  second->SetBounds(600, 80, 300, 200);
+  second->OnKeyPress = [&](TObject*, char16_t& key) { other += key; };
+  const auto focusedSurface = [&] {
+    Window focus = 0;
+    int revert = 0;
+    XGetInputFocus(display, &focus, &revert);
+    return focus;
+  };
+  const auto focusOn = [&](TForm* form) {
+    const TPoint inside = form->ClientToScreen({10, 10});
+    XTestFakeMotionEvent(display, -1, inside.X, inside.Y, CurrentTime);
+    return Pump([&] {
+      return focusedSurface() == session_->Backend().SurfaceOf(form->Handle()) &&
+             Screen->ActiveForm() == form;
+    });
+  };
+  ASSERT_TRUE(focusOn(form_));
+  Press(deadAcute);
+  second->Show();
+  ASSERT_TRUE(focusOn(second));
+  Press(XKeysymToKeycode(display, XK_e));
+  ASSERT_TRUE(Pump([&] { return !other.empty(); }));
+  form_->SetFocus();
+  ASSERT_TRUE(focusOn(form_));
+  Press(XKeysymToKeycode(display, XK_e));
+  ASSERT_TRUE(Pump([&] { return !typed_.empty(); }));
+  EXPECT_EQ(other, u"e");
+  EXPECT_EQ(typed_, u"\u00e9");
+  delete second;
 }
 
 TEST_P(X11TextInput, TheInputMethodIsToldWhereTheCaretStands) {
