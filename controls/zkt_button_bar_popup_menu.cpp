@@ -41,7 +41,7 @@ void TZKTButtonBarPopupMenu::RemoveAddedEntries() {
   added_.clear();
 }
 
-void TZKTButtonBarPopupMenu::Popup(int x, int y) {
+void TZKTButtonBarPopupMenu::AddBarEntries() {
   RemoveAddedEntries();
   const TZKTButtonBarMenuItems shown = visible_items_;
   const bool commands = shown.Contains(bmAddSection) || shown.Contains(bmDelSection) ||
@@ -83,6 +83,10 @@ void TZKTButtonBarPopupMenu::Popup(int x, int y) {
     AddEntry(u"&Delete Item", onBar([](TZKTButtonBar& bar) { bar.DelItem(); }));
   if (shown.Contains(bmRenItem))
     AddEntry(u"&Rename Item", onBar([](TZKTButtonBar& bar) { bar.RenItem(); }));
+}
+
+void TZKTButtonBarPopupMenu::Popup(int x, int y) {
+  AddBarEntries();
   vcl::TPopupMenu::Popup(x, y);
 }
 

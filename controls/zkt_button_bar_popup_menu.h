@@ -25,6 +25,10 @@ class TZKTButtonBarPopupMenu : public vcl::TPopupMenu {
   TZKTButtonBarMenuItems VisibleItems() const { return visible_items_; }
   void SetVisibleItems(TZKTButtonBarMenuItems value) { visible_items_ = value; }
 
+  // Puts the bar's entries that VisibleItems names below the menu's own items, in place of those
+  // put there before, for the bar the menu belongs to (PopupComponent); Popup does this each
+  // time before it opens.
+  void AddBarEntries();
   void Popup(int x, int y) override;
 
  private:

@@ -35,6 +35,24 @@ class TfrmTZKTFormDisplay : public vcl::TForm {
 
  protected:
   void Loaded() override;
+
+ private:
+  // Names the shown form and where it sits in the display.
+  void ReportShown();
+};
+
+// Small forms of a program that the form display page hosts.
+class TfrmSignIn : public vcl::TForm {
+  VCL_DECLARE_CLASS(TfrmSignIn)
+  explicit TfrmSignIn(vcl::TComponent* owner);
+};
+class TfrmShippingAddress : public vcl::TForm {
+  VCL_DECLARE_CLASS(TfrmShippingAddress)
+  explicit TfrmShippingAddress(vcl::TComponent* owner);
+};
+class TfrmPrintSettings : public vcl::TForm {
+  VCL_DECLARE_CLASS(TfrmPrintSettings)
+  explicit TfrmPrintSettings(vcl::TComponent* owner);
 };
 
 class TfrmTZKTScrollBox : public vcl::TForm {
@@ -54,7 +72,12 @@ class TfrmTZKTButtonBar : public vcl::TForm {
   explicit TfrmTZKTButtonBar(vcl::TComponent* owner) : vcl::TForm(owner) {}
   zkt::TZKTButtonBar* demo = nullptr;
   void demoItemClick(vcl::TObject* sender, int section, int item);
+  void demoSectionChanged(vcl::TObject* sender, int section, int previous);
   void smallChange(vcl::TObject* sender);
+  void fillSelectedChange(vcl::TObject* sender);
+  void softChange(vcl::TObject* sender);
+  void focusChange(vcl::TObject* sender, int index);
+  void buttonsChange(vcl::TObject* sender, int index);
 
  protected:
   void Loaded() override;

@@ -1,5 +1,7 @@
 #include "demos/extended/menu_splitter_demos.h"
 
+#include <algorithm>
+
 #include "controls/zkt_button_bar.h"
 #include "controls/zkt_button_bar_popup_menu.h"
 #include "controls/zkt_button_bar_sections.h"
@@ -8,7 +10,12 @@
 #include "controls/zkt_simple_label.h"
 #include "controls/zkt_splitter_panel.h"
 #include "core/zkt_bevel.h"
+#include "demos/demo_layout.h"
 #include "platform/base/published.h"
+#include "platform/ui/graphic_control.h"
+#include "platform/ui/menus/menu_item.h"
+#include "platform/ui/menus/menu_layout.h"
+#include "platform/ui/menus/menu_painter.h"
 
 namespace {
 
@@ -26,6 +33,72 @@ void SetLabel(const vcl::TComponent& root, const char16_t* name, const vcl::Stri
 
 // ---- The button bar's popup menu
 
+namespace {
+
+// A still picture of a menu as it opens, one entry shown hovered (-1 for none).
+class TMenuPicture : public vcl::TGraphicControl {
+ public:
+  TMenuPicture(vcl::TComponent* owner, vcl::TMenu& menu, int hovered)
+      : vcl::TGraphicControl(owner), menu_(menu), hovered_(hovered) {}
+
+  vcl::TSize MenuSize() const { return vcl::TPopupLayout(*menu_.Items(), menu_.Images()).Size(); }
+
+ protected:
+  void Paint() override {
+    const vcl::TPopupLayout layout(*menu_.Items(), menu_.Images());
+    vcl::PaintPopupMenu(*Canvas(), *menu_.Items(), layout, hovered_, menu_.Images());
+  }
+
+ private:
+  vcl::TMenu& menu_;
+  int hovered_;
+};
+
+// The menu in four settings of its entries, each opened on the page's bar, as the user sees it.
+void ShowPopupMenuLooks(panoshow::TShowcase& showcase, zkt::TZKTButtonBar& bar) {
+  struct Look {
+    const char16_t* Name;
+    zkt::TZKTButtonBarMenuItems Entries;
+    bool OwnEntry;
+    int Hovered;
+  };
+  const Look kLooks[] = {
+      {u"With an entry of its own", {zkt::bmIconSize}, true, 2},
+      {u"Sections only", {zkt::bmAddSection, zkt::bmDelSection, zkt::bmRenSection}, false, 2},
+      {u"Sections and items",
+       {zkt::bmAddSection, zkt::bmDelSection, zkt::bmRenSection, zkt::bmAddItem, zkt::bmDelItem,
+        zkt::bmRenItem},
+       false,
+       3},
+      {u"Icon size and items",
+       {zkt::bmIconSize, zkt::bmAddItem, zkt::bmDelItem, zkt::bmRenItem},
+       false,
+       -1},
+  };
+  vcl::TComponent* page = showcase.Panel().Owner();
+  constexpr int kColumn = 176;
+  int x = 8;
+  for (const Look& look : kLooks) {
+    auto* menu = new zkt::TZKTButtonBarPopupMenu(page);
+    if (look.OwnEntry) {
+      auto* own = new vcl::TMenuItem(menu);
+      own->SetCaption(u"&Count sections and items");
+      menu->Items()->Add(own);
+    }
+    menu->SetVisibleItems(look.Entries);
+    menu->SetPopupComponent(&bar);
+    menu->AddBarEntries();
+    showcase.Heading(x, 6, kColumn - 8, look.Name);
+    auto* picture = new TMenuPicture(page, *menu, look.Hovered);
+    const vcl::TSize size = picture->MenuSize();
+    picture->SetParent(&showcase.Panel());
+    picture->SetBounds(x, 26, std::min(size.cx, kColumn - 8), std::min(size.cy, 128));
+    x += kColumn;
+  }
+}
+
+}  // namespace
+
 VCL_IMPLEMENT_CLASS(TfrmTZKTButtonBarPopupMenu, vcl::TForm)
 VCL_PUBLISH(TfrmTZKTButtonBarPopupMenu, p) {
   p.Method(u"entriesChange", &TfrmTZKTButtonBarPopupMenu::entriesChange);
@@ -39,6 +112,9 @@ void TfrmTZKTButtonBarPopupMenu::Loaded() {
   menu = dynamic_cast<zkt::TZKTButtonBarPopupMenu*>(FindComponent(u"menu"));
   entriesChange(nullptr);
   ShowContents();
+  if (bar == nullptr) return;
+  panoshow::TShowcase showcase(*this);
+  ShowPopupMenuLooks(showcase, *bar);
 }
 
 void TfrmTZKTButtonBarPopupMenu::entriesChange(vcl::TObject*) {

@@ -3,9 +3,12 @@
 #include <algorithm>
 
 #include "controls/zkt_check_box.h"
+#include "controls/zkt_simple_label.h"
 #include "core/zkt_fill.h"
 #include "core/zkt_gradient.h"
+#include "demos/demo_layout.h"
 #include "forms/zkt_back.h"
+#include "forms/zkt_form_display.h"
 #include "forms/zkt_form_fill.h"
 #include "platform/base/published.h"
 #include "platform/graphics/bitmap.h"
@@ -29,6 +32,105 @@ void PaintTile(vcl::TBitmap& tile, Rule rule) {
 bool Ticked(const vcl::TComponent& root, const char16_t* name) {
   const auto* box = dynamic_cast<const zkt::TZKTCheckBox*>(root.FindComponent(name));
   return box != nullptr && box->Checked();
+}
+
+// The showcases' thumbnails: each is a small form of its own, filling a form display, with
+// its own background component behind two lines of a program's about box.
+constexpr int kThumbWidth = 170, kThumbHeight = 124, kThumbStep = 176;
+
+vcl::TForm* ThumbnailForm(panoshow::TShowcase& showcase, int column, const vcl::String& heading,
+                          const vcl::String& program) {
+  const int x = 8 + column * kThumbStep;
+  showcase.Heading(x, 6, kThumbWidth, heading);
+  auto* display = showcase.Add<zkt::TZKTFormDisplay>(x, 28, kThumbWidth, kThumbHeight);
+  display->SetPosition(zkt::fdpClient);
+  vcl::TForm* form = vcl::CreateForm<vcl::TForm>(display);
+  form->SetBorderStyle(vcl::bsNone);
+  form->SetColor(vcl::TColor(0x00F2F2F2));
+  form->Font()->SetName(u"Segoe UI");
+  auto* name = new zkt::TZKTSimpleLabel(form);
+  name->SetParent(form);
+  name->SetAutoSize(false);
+  name->SetTransparent(true);
+  name->SetAlignment(zkt::agCenter);
+  name->SetBounds(4, 34, kThumbWidth - 8, 24);
+  name->SetCaption(program);
+  name->Font()->SetHeight(-15);
+  name->Font()->SetStyle({vcl::fsBold});
+  auto* version = new zkt::TZKTSimpleLabel(form);
+  version->SetParent(form);
+  version->SetAutoSize(false);
+  version->SetTransparent(true);
+  version->SetAlignment(zkt::agCenter);
+  version->SetBounds(4, 62, kThumbWidth - 8, 18);
+  version->SetCaption(u"Version 2.1");
+  display->AddForm(form, true);
+  return form;
+}
+
+void BackBands(vcl::TCanvas& canvas, const vcl::TRect& dest);
+
+void ShowBackLooks(panoshow::TShowcase& showcase, vcl::TCustomImageList* tiles) {
+  static constexpr const char16_t* kNames[] = {u"Bricks", u"Checks", u"Stripes"};
+  static constexpr const char16_t* kPrograms[] = {u"Garden Planner", u"Recipe Box", u"Field Notes"};
+  for (int i = 0; i < 4; ++i) {
+    vcl::TForm* form = ThumbnailForm(showcase, i, i < 3 ? kNames[i] : u"Drawn by the form",
+                                     i < 3 ? kPrograms[i] : u"Reading Log");
+    auto* back = new zkt::TZKTBack(form);
+    back->SetImageList(tiles);
+    back->SetImageIndex(i < 3 ? i : 0);
+    if (i == 3) {
+      back->SetPaintMode(zkt::pcOwnerDraw);
+      back->OnPaint = [](vcl::TObject*, vcl::TCanvas& canvas, const vcl::TRect& dest) {
+        BackBands(canvas, dest);
+      };
+    }
+    back->HookWindow();
+  }
+}
+
+struct TFillLook {
+  const char16_t* Name;
+  const char16_t* Program;
+  zkt::TZKTFillStyle Style;
+  zkt::TZKTGradientStyle Gradient;
+  vcl::TColor From, To;
+};
+
+void ShowFormFillLooks(panoshow::TShowcase& showcase, vcl::TCustomImageList* tiles) {
+  static constexpr TFillLook kLooks[] = {
+      {u"Gradient across", u"Travel Diary", zkt::sfGradient, zkt::gstHorizontal,
+       vcl::TColor(0x00D0E8FF), vcl::TColor(0x006080E0)},
+      {u"Gradient downwards", u"Tide Tables", zkt::sfGradient, zkt::gstVertical,
+       vcl::TColor(0x00FFF0D8), vcl::TColor(0x00E0B888)},
+      {u"Elliptic gradient", u"Seed Catalogue", zkt::sfGradient, zkt::gstElliptic,
+       vcl::TColor(0x00E0F8E0), vcl::TColor(0x0090C890)},
+      {u"Tiled picture", u"Recipe Box", zkt::sfBitmapList, zkt::gstHorizontal,
+       vcl::TColor(0x00FFF0D8), vcl::TColor(0x00FFF0D8)},
+  };
+  for (int i = 0; i < 4; ++i) {
+    const TFillLook& look = kLooks[i];
+    vcl::TForm* form = ThumbnailForm(showcase, i, look.Name, look.Program);
+    auto* fill = new zkt::TZKTFormFill(form);
+    fill->SetImageList(tiles);
+    fill->SetImageIndex(1);
+    zkt::TZKTFillObject& object = *fill->FillObject();
+    object.SetStyle(look.Style);
+    object.Gradient()->SetColor(look.From);
+    object.Gradient()->SetEndColor(look.To);
+    object.Gradient()->SetColorCount(64);
+    object.Gradient()->SetStyle(look.Gradient);
+    fill->HookWindow();
+  }
+}
+
+void BackBands(vcl::TCanvas& canvas, const vcl::TRect& dest) {
+  const vcl::TColor bands[] = {vcl::RGB(250, 236, 214), vcl::RGB(240, 218, 190)};
+  canvas.Brush()->SetStyle(vcl::bsSolid);
+  for (int i = 0, y = dest.Top; y < dest.Bottom; ++i, y += 16) {
+    canvas.Brush()->SetColor(bands[i % 2]);
+    canvas.FillRect(vcl::Rect(dest.Left, y, dest.Right, std::min(y + 16, dest.Bottom)));
+  }
 }
 
 }  // namespace
@@ -70,6 +172,8 @@ void TfrmTZKTBack::Loaded() {
   back = dynamic_cast<zkt::TZKTBack*>(FindComponent(u"back"));
   tiles = MakeTilePictures(this);
   if (back != nullptr) back->SetImageList(tiles);
+  panoshow::TShowcase showcase(*this);
+  ShowBackLooks(showcase, tiles);
 }
 
 void TfrmTZKTBack::pictureChange(vcl::TObject*, int index) {
@@ -86,12 +190,7 @@ void TfrmTZKTBack::enabledChange(vcl::TObject*) {
 }
 
 void TfrmTZKTBack::backPaint(vcl::TObject*, vcl::TCanvas& canvas, const vcl::TRect& dest) {
-  const vcl::TColor bands[] = {vcl::RGB(250, 236, 214), vcl::RGB(240, 218, 190)};
-  canvas.Brush()->SetStyle(vcl::bsSolid);
-  for (int i = 0, y = dest.Top; y < dest.Bottom; ++i, y += 16) {
-    canvas.Brush()->SetColor(bands[i % 2]);
-    canvas.FillRect(vcl::Rect(dest.Left, y, dest.Right, std::min(y + 16, dest.Bottom)));
-  }
+  BackBands(canvas, dest);
 }
 
 // ---- The form fill
@@ -108,6 +207,8 @@ void TfrmTZKTFormFill::Loaded() {
   vcl::TForm::Loaded();
   fill = dynamic_cast<zkt::TZKTFormFill*>(FindComponent(u"fill"));
   tiles = MakeTilePictures(this);
+  panoshow::TShowcase showcase(*this);
+  ShowFormFillLooks(showcase, tiles);
   if (fill == nullptr) return;
   fill->SetImageList(tiles);
   coloursChange(nullptr, 0);

@@ -15,11 +15,6 @@ namespace {
 
 // Pages still at their first size, centred in the demo area until they move into the layout.
 const std::set<std::u16string_view> kPagesNotYetInLayout = {
-    u"TfrmTZKTButtonBar",
-    u"TfrmTZKTFormDisplay",
-    u"TfrmTZKTButtonBarPopupMenu",
-    u"TfrmTZKTBack",
-    u"TfrmTZKTFormFill",
     // In the layout, but their showcase is a line of text rather than samples.
     u"TfrmTZKTCaptionButtons",
     u"TfrmTZKTFormStyler",

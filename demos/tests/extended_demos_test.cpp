@@ -16,6 +16,7 @@
 #include "controls/zkt_splitter_panel.h"
 #include "core/zkt_fill.h"
 #include "demos/demo_registry.h"
+#include "demos/extended/container_demos.h"
 #include "demos/extended/menu_splitter_demos.h"
 #include "demos/forms/form_background_demos.h"
 #include "demos/standard/face_controller_demo.h"
@@ -46,10 +47,10 @@ class ExtendedDemosTest : public panoshow::testing::DemoTest {
     auto* host = new vcl::TForm(nullptr);
     owned_.reset(host);
     host->SetBorderStyle(vcl::bsNone);
-    host->SetBounds(0, 0, 600, 400);
+    host->SetBounds(0, 0, 760, 560);
     display_ = new zkt::TZKTFormDisplay(host);
     display_->SetParent(host);
-    display_->SetBounds(0, 0, 600, 400);
+    display_->SetBounds(0, 0, 760, 560);
     host->Show();
     T* form = vcl::CreateForm<T>(display_);
     display_->SetPosition(zkt::fdpCenter);
@@ -182,6 +183,46 @@ TEST_F(ExtendedDemosTest, ShowcaseCardsWearFourFacesAtOnce) {
   for (size_t i = 0; i < cards.size(); ++i) EXPECT_EQ(ground(*cards[i]), grounds[i]) << i;
 }
 
+// ---- The button bar
+
+TEST_F(ExtendedDemosTest, ButtonBarOptionsReachTheBarAndTheShowcaseIconsAreMasked) {
+  auto* form = Show<TfrmTZKTButtonBar>();
+  zkt::TZKTButtonBar& bar = *form->demo;
+  TPoint button{-1, -1};
+  for (int y = 1; y < bar.Height() && button.X < 0; ++y)
+    if (bar.SectionButtonAt({bar.Width() / 2, y}) == 1) button = {bar.Width() / 2, y};
+  ASSERT_GE(button.X, 0);
+  Tick(*form, u"soft");
+  EXPECT_FALSE(bar.SoftScroll());
+  Click(bar, button);
+  EXPECT_EQ(bar.Open(), 1);
+  EXPECT_EQ(Caption(*form, u"opened"), u"Open section: Buttons");
+  Tick(*form, u"fillSelected");
+  EXPECT_FALSE(bar.FillSelectedItem());
+  Tick(*form, u"small");
+  EXPECT_TRUE(bar.Sections()->Items(2)->UseSmallImages());
+  ClickItem(*form, u"focus", 1);
+  EXPECT_EQ(bar.FocusStyle(), zkt::bfText);
+  ClickItem(*form, u"buttons", 1);
+  EXPECT_EQ(bar.Orientation(), zkt::bbVertical);
+
+  // The icons of our own are drawn on magenta that their lists mask out: none shows, and the
+  // inbox arrow's green does.
+  auto* showcase = Find<vcl::TControl>(*form, u"showcase");
+  Pump();
+  const auto shot = session_.Backend().CaptureWindow(form->Handle());
+  const TPoint origin = form->ScreenToClient(showcase->ClientToScreen({0, 0}));
+  int magenta = 0, green = 0;
+  for (int y = 0; y < showcase->Height(); ++y)
+    for (int x = 0; x < showcase->Width(); ++x) {
+      const vcl::TColor c = vcl::PixelToRGB(shot->ScanLine(origin.Y + y)[origin.X + x]);
+      magenta += c == vcl::clFuchsia;
+      green += c == vcl::TColor(0x0030A030);
+    }
+  EXPECT_EQ(magenta, 0);
+  EXPECT_GT(green, 10);
+}
+
 // ---- The button bar's popup menu
 
 TEST_F(ExtendedDemosTest, RightClickOpensTheBarMenuWithTheChosenEntries) {
@@ -307,6 +348,46 @@ TEST_F(ExtendedDemosTest, TiledPictureCoversTheHostedPageAndLeavesWithIt) {
   display_->RemoveForm(form, true);
   Pump();
   EXPECT_EQ(display_->FormCount(), 0);
+}
+
+// The showcase's thumbnails are forms of their own, each with its own background component,
+// which go on painting whatever the page's own one does.
+std::vector<vcl::TCustomForm*> ThumbnailForms(const vcl::TComponent& page) {
+  std::vector<vcl::TCustomForm*> forms;
+  auto* showcase = dynamic_cast<vcl::TWinControl*>(page.FindComponent(u"showcase"));
+  for (int i = 0; showcase != nullptr && i < showcase->ControlCount(); ++i)
+    if (auto* display = dynamic_cast<zkt::TZKTFormDisplay*>(showcase->Controls(i)))
+      forms.push_back(display->ActiveForm());
+  return forms;
+}
+
+TEST_F(ExtendedDemosTest, TiledPictureThumbnailsPaintTheirOwnBackgrounds) {
+  auto* form = Show<TfrmTZKTBack>();
+  const std::vector<vcl::TCustomForm*> thumbs = ThumbnailForms(*form);
+  ASSERT_EQ(thumbs.size(), 4u);
+  // At (5, 5) of each: a brick, a light check, a dark stripe, the first of the drawn bands.
+  const vcl::TColor expected[] = {vcl::RGB(230, 196, 178), vcl::RGB(226, 236, 250),
+                                  vcl::RGB(176, 220, 180), vcl::RGB(250, 236, 214)};
+  for (int round = 0; round < 2; ++round) {
+    for (size_t i = 0; i < thumbs.size(); ++i)
+      EXPECT_EQ(PixelOf(*thumbs[i], {5, 5}), expected[i]) << "thumbnail " << i;
+    ClickItem(*form, u"mode", 2);
+  }
+}
+
+TEST_F(ExtendedDemosTest, FormFillThumbnailsShowEachFill) {
+  auto* form = Show<TfrmTZKTFormFill>();
+  const std::vector<vcl::TCustomForm*> thumbs = ThumbnailForms(*form);
+  ASSERT_EQ(thumbs.size(), 4u);
+  const int w = thumbs[0]->ClientWidth(), h = thumbs[0]->ClientHeight();
+  // Across, downwards, from the centre out, and the checks tiled.
+  EXPECT_NE(PixelOf(*thumbs[0], {2, h - 3}), PixelOf(*thumbs[0], {w - 3, h - 3}));
+  EXPECT_EQ(PixelOf(*thumbs[0], {w - 3, h - 3}), PixelOf(*thumbs[0], {w - 3, 2}));
+  EXPECT_NE(PixelOf(*thumbs[1], {2, 2}), PixelOf(*thumbs[1], {2, h - 3}));
+  EXPECT_EQ(PixelOf(*thumbs[1], {2, 2}), PixelOf(*thumbs[1], {w - 3, 2}));
+  EXPECT_NE(PixelOf(*thumbs[2], {w / 2, h / 2}), PixelOf(*thumbs[2], {2, h / 2}));
+  EXPECT_EQ(PixelOf(*thumbs[3], {5, 5}), vcl::RGB(226, 236, 250));
+  EXPECT_EQ(PixelOf(*thumbs[3], {17, 5}), vcl::RGB(196, 212, 240));
 }
 
 TEST_F(ExtendedDemosTest, FormFillPaintsTheHostedPageInTheChosenStyle) {

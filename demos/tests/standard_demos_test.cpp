@@ -243,12 +243,24 @@ TEST_F(StandardDemosTest, ContainersShowAndHideTheirContents) {
 
   auto* display = Show<TfrmTZKTFormDisplay>();
   ASSERT_NE(display->display->ActiveForm(), nullptr);
-  EXPECT_EQ(display->display->ActiveForm()->ClassName(), u"TfrmTZKTPanelFill");
+  EXPECT_EQ(display->display->ActiveForm()->ClassName(), u"TfrmSignIn");
   ClickItem(*display, u"which", 2);
-  EXPECT_EQ(display->display->ActiveForm()->ClassName(), u"TfrmTZKTSimpleLabel");
+  EXPECT_EQ(display->display->ActiveForm()->ClassName(), u"TfrmPrintSettings");
   EXPECT_EQ(display->display->FormCount(), 1);
   ClickItem(*display, u"place", 2);
   EXPECT_EQ(display->display->Position(), zkt::fdpClient);
+  // The hosted form fills the display and its fields and buttons keep to its right edge.
+  vcl::TCustomForm& shown = *display->display->ActiveForm();
+  EXPECT_EQ(shown.BoundsRect(), display->display->ClientRect());
+  EXPECT_EQ(Caption(*display, u"shown"), u"TfrmPrintSettings at 0, 0, " +
+                                             vcl::IntToStr(shown.Width()) + u" x " +
+                                             vcl::IntToStr(shown.Height()) + u" pixels");
+  for (int i = 0; i < shown.ControlCount(); ++i) {
+    const vcl::TControl& control = *shown.Controls(i);
+    if (control.Align() == vcl::alNone && control.Anchors().Contains(vcl::akRight)) {
+      EXPECT_EQ(control.BoundsRect().Right, shown.ClientWidth() - 8);
+    }
+  }
 }
 
 TEST_F(StandardDemosTest, ListViewersShowTheChosenCatalogEntry) {
