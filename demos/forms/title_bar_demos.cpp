@@ -6,11 +6,17 @@
 #include "controls/zkt_simple_label.h"
 #include "core/zkt_region.h"
 #include "demos/demo_helpers.h"
+#include "demos/demo_layout.h"
 #include "forms/zkt_caption_buttons.h"
 #include "forms/zkt_form_shape.h"
 #include "forms/zkt_form_styler.h"
 #include "platform/base/published.h"
+#include "platform/graphics/bitmap.h"
+#include "platform/graphics/canvas.h"
+#include "platform/ui/default_window_proc.h"
+#include "platform/ui/graphic_control.h"
 #include "platform/ui/screen.h"
+#include "platform/ui/window_system.h"
 
 using panoshow::CheckedBox;
 using panoshow::Find;
@@ -35,6 +41,211 @@ TfrmTitleBarSample* MakeSample(Page& page, const vcl::String& caption) {
   return sample;
 }
 
+// ---- Showcases: small windows inside the showcase, each with its title bar in one look
+
+constexpr vcl::TColor kSampleFace = vcl::TColor(0x00F8F0E8);
+// Six frames, three to a row.
+constexpr int kFrameWidth = 228, kFrameHeight = 70;
+
+// A small window inside the showcase that keeps the frame of its border style, title bar
+// included, drawn as a top-level window's, so the title-bar components work on it as on one.
+class TShowcaseFrame : public vcl::TForm {
+ public:
+  using vcl::TForm::TForm;
+
+ protected:
+  void CreateParams(vcl::TCreateParams& params) override {
+    vcl::TForm::CreateParams(params);
+    AddFrameStyles(params.Style, params.ExStyle);
+  }
+  void WndProc(vcl::TMessage& message) override {
+    vcl::TWindowSystem& system = vcl::TWindowSystem::Current();
+    const vcl::TWindow* window = HandleAllocated() ? system.Find(Handle()) : nullptr;
+    if (window != nullptr && message.Msg == vcl::WM_NCCALCSIZE && message.LParam != 0) {
+      *reinterpret_cast<vcl::TRect*>(message.LParam) = vcl::TopLevelFrame().Insets(*window);
+      return;
+    }
+    if (window != nullptr && message.Msg == vcl::WM_NCPAINT && message.WParam != 0) {
+      vcl::TopLevelFrame().Paint(*window, *reinterpret_cast<vcl::TCanvas*>(message.WParam));
+      return;
+    }
+    vcl::TForm::WndProc(message);
+  }
+};
+
+vcl::TForm* ShowcaseFrame(panoshow::TShowcase& showcase, int index, const vcl::String& caption) {
+  auto* frame = showcase.Add<TShowcaseFrame>(8 + index % 3 * 236, 8 + index / 3 * 76, kFrameWidth,
+                                             kFrameHeight);
+  frame->SetBorderStyle(vcl::bsSingle);
+  frame->SetBorderIcons(vcl::TBorderIcons{vcl::biSystemMenu});
+  frame->SetCaption(caption);
+  frame->SetColor(kSampleFace);
+  // Only looked at: the frame neither moves nor closes.
+  frame->SetEnabled(false);
+  frame->Show();
+  return frame;
+}
+
+void ShowCaptionButtonLooks(vcl::TForm& page) {
+  panoshow::TShowcase showcase(page);
+  struct Look {
+    const char16_t* caption;
+    bool flat, transparent, pressed, enabled, left;
+  } looks[] = {
+      {u"Raised", false, false, false, true, false},
+      {u"Pin pressed", false, false, true, true, false},
+      {u"Flat", true, false, false, true, false},
+      {u"Flat and transparent", true, true, false, true, false},
+      {u"Disabled", false, false, false, false, false},
+      {u"On the left", false, false, false, true, true},
+  };
+  for (int i = 0; i < 6; ++i) {
+    const Look& look = looks[i];
+    vcl::TForm* frame = ShowcaseFrame(showcase, i, look.caption);
+    auto* buttons = new zkt::TZKTCaptionButtons(frame);
+    if (look.left) buttons->SetAlignment(zkt::cbLeft);
+    for (const char16_t* caption : {u"Tip", u"Pin"}) {
+      zkt::TZKTCaptionButton* b = buttons->Buttons()->Add();
+      b->SetCaption(caption);
+      b->SetWidth(30);
+      b->SetFlat(look.flat);
+      b->SetTransparent(look.transparent);
+      b->SetEnabled(look.enabled);
+    }
+    buttons->Buttons()->Items(1)->SetPressed(look.pressed);
+    // On the left the buttons follow the caption.
+    if (look.left) buttons->Buttons()->Items(0)->SetDistance(70);
+    buttons->HookWindow();
+  }
+}
+
+void ShowStylerLooks(vcl::TForm& page) {
+  panoshow::TShowcase showcase(page);
+  struct Look {
+    const char16_t* caption;
+    uint16_t colours;
+    vcl::TAlignment alignment;
+    int kind;  // 0 the ramp and the platform's font, 1 its own font, 2 raised 3D, 3 owner drawn
+  } looks[] = {
+      {u"Ramp of 64 colours", 64, vcl::taLeftJustify, 0},
+      {u"Eight colours, centred", 8, vcl::taCenter, 0},
+      {u"Two colours, right", 2, vcl::taRightJustify, 0},
+      {u"Own font and colour", 32, vcl::taLeftJustify, 1},
+      {u"Raised 3D caption", 32, vcl::taCenter, 2},
+      {u"Drawn by the program", 32, vcl::taLeftJustify, 3},
+  };
+  for (int i = 0; i < 6; ++i) {
+    const Look& look = looks[i];
+    vcl::TForm* frame = ShowcaseFrame(showcase, i, look.caption);
+    auto* styler = new zkt::TZKTFormStyler(frame);
+    // On any display, and on frames that are not the active window.
+    styler->SetHideGradient(false);
+    styler->SetColors(look.colours);
+    styler->SetAlignment(look.alignment);
+    zkt::TZKTFormStyleOptions options = styler->Options();
+    options << zkt::fsInactiveGradient;
+    if (look.kind == 1 || look.kind == 2) {
+      options >> zkt::fsUseDefaultFont;
+      styler->Font()->SetHeight(-12);
+      styler->Font()->SetStyle({vcl::fsBold, vcl::fsItalic});
+    }
+    if (look.kind == 1) {
+      styler->Font()->SetColor(vcl::clYellow);
+      options << zkt::fsUseFontColor;
+    }
+    if (look.kind == 2) {
+      styler->Font3D()->SetStyle(zkt::tdRaised);
+    }
+    if (look.kind == 3) {
+      styler->SetPaintMode(zkt::pcOwnerDraw);
+      // Bands of the sample window's colours, and the caption on them in navy.
+      styler->OnPaint = [](vcl::TObject*, vcl::TCanvas& canvas, const vcl::TRect& r) {
+        canvas.Brush()->SetStyle(vcl::bsSolid);
+        for (int x = r.Left, band = 0; x < r.Right; x += 12, ++band) {
+          canvas.Brush()->SetColor(band % 2 == 0 ? vcl::TColor(0x00E0C8A8) : kSampleFace);
+          canvas.FillRect(vcl::TRect{x, r.Top, std::min(x + 12, r.Right), r.Bottom});
+        }
+      };
+      styler->OnCaptionPaint = [frame](vcl::TObject*, vcl::TCanvas& canvas, const vcl::TRect& r) {
+        canvas.Brush()->SetStyle(vcl::bsClear);
+        canvas.Font()->SetColor(vcl::clNavy);
+        canvas.TextOut(r.Left + 4, r.Top + (r.Height() - canvas.TextHeight(u"A")) / 2,
+                       frame->Caption());
+      };
+    }
+    styler->SetOptions(options);
+    styler->HookWindow();
+  }
+}
+
+// One outline of the form shape on a card: filled, with its border and shadow, named below.
+class TOutlineSample : public vcl::TGraphicControl {
+ public:
+  using vcl::TGraphicControl::TGraphicControl;
+
+  zkt::TZKTBorderRegion& Region() { return region_; }
+  void SetTitle(const vcl::String& title) { title_ = title; }
+
+ protected:
+  void Paint() override {
+    vcl::TCanvas& canvas = *Canvas();
+    const int w = Width(), h = Height() - 18;
+    region_.CreateRegion(vcl::TRect{0, 0, w, h});
+    if (region_.CurrentRegion()) {
+      vcl::TBitmap picture(w, h);
+      vcl::TCanvas& pc = *picture.Canvas();
+      pc.Brush()->SetStyle(vcl::bsSolid);
+      pc.Brush()->SetColor(vcl::clWhite);
+      pc.FillRect(vcl::TRect{0, 0, w, h});
+      pc.Brush()->SetColor(vcl::TColor(0x00F0D8B8));
+      pc.FillRegion(*region_.CurrentRegion());
+      region_.PaintRegionShape(pc, vcl::TRect{0, 0, w, h});
+      canvas.Draw(0, 0, picture);
+    }
+    canvas.Brush()->SetStyle(vcl::bsClear);
+    canvas.Font()->SetColor(vcl::TColor(0x00505050));
+    canvas.TextOut((w - canvas.TextWidth(title_)) / 2, h + 2, title_);
+  }
+
+ private:
+  zkt::TZKTBorderRegion region_;
+  vcl::String title_;
+};
+
+void ShowShapeLooks(vcl::TForm& page) {
+  panoshow::TShowcase showcase(page);
+  struct Look {
+    const char16_t* title;
+    zkt::TZKTRegionShape shape;
+    zkt::TZKTExtPos pos;
+    zkt::TZKTRegionBorderStyle border;
+    zkt::TZKTShadowStyle shadow;
+  } looks[] = {
+      {u"Round corners", zkt::rsRoundRect, zkt::epLeftTop, zkt::rbRaised, zkt::hssNone},
+      {u"Ellipse", zkt::rsElliptic, zkt::epLeftTop, zkt::rbLowered, zkt::hssSolid},
+      {u"Nose", zkt::rsNoseRect, zkt::epTopRight, zkt::rbSingle, zkt::hssTracing},
+      {u"Star", zkt::rsStar, zkt::epLeftTop, zkt::rbSingleRaised, zkt::hssNone},
+      {u"Think bubble", zkt::rsThinkBubble, zkt::epBottomLeft, zkt::rbRaisedpsb, zkt::hssSolid},
+      {u"Round shield", zkt::rsRoundShield, zkt::epLeftTop, zkt::rbLoweredpsb, zkt::hssNone},
+      {u"Octagon", zkt::rsOctagon, zkt::epLeftTop, zkt::rbSingleLowered, zkt::hssTracing},
+      {u"Comb", zkt::rsComb, zkt::epLeftTop, zkt::rbRaised, zkt::hssSolid},
+  };
+  for (int i = 0; i < 8; ++i) {
+    const Look& look = looks[i];
+    auto* sample = showcase.Add<TOutlineSample>(8 + i * 88, 10, 84, 140);
+    sample->SetTitle(look.title);
+    zkt::TZKTBorderRegion& region = sample->Region();
+    region.SetShape(look.shape);
+    region.SetExtPos(look.pos);
+    region.SetRoundX(16);
+    region.SetRoundY(16);
+    region.Border()->SetStyle(look.border);
+    region.Border()->SetSingleColor(vcl::TColor(0x00603020));
+    region.Shadow()->SetStyle(look.shadow);
+    region.Shadow()->SetDepth(5);
+  }
+}
+
 }  // namespace
 
 // ---- Caption buttons
@@ -49,7 +260,9 @@ VCL_PUBLISH(TfrmTZKTCaptionButtons, p) {
 
 void TfrmTZKTCaptionButtons::Loaded() {
   vcl::TForm::Loaded();
-  if (!ComponentState().Contains(vcl::csDesigning)) OpenSample();
+  if (ComponentState().Contains(vcl::csDesigning)) return;
+  ShowCaptionButtonLooks(*this);
+  OpenSample();
 }
 
 void TfrmTZKTCaptionButtons::OpenSample() {
@@ -115,7 +328,9 @@ VCL_PUBLISH(TfrmTZKTFormStyler, p) {
 
 void TfrmTZKTFormStyler::Loaded() {
   vcl::TForm::Loaded();
-  if (!ComponentState().Contains(vcl::csDesigning)) OpenSample();
+  if (ComponentState().Contains(vcl::csDesigning)) return;
+  ShowStylerLooks(*this);
+  OpenSample();
 }
 
 void TfrmTZKTFormStyler::OpenSample() {
@@ -177,7 +392,9 @@ VCL_PUBLISH(TfrmTZKTFormShape, p) {
 
 void TfrmTZKTFormShape::Loaded() {
   vcl::TForm::Loaded();
-  if (!ComponentState().Contains(vcl::csDesigning)) OpenSample();
+  if (ComponentState().Contains(vcl::csDesigning)) return;
+  ShowShapeLooks(*this);
+  OpenSample();
 }
 
 void TfrmTZKTFormShape::OpenSample() {

@@ -15,10 +15,6 @@ namespace {
 
 // Pages still at their first size, centred in the demo area until they move into the layout.
 const std::set<std::u16string_view> kPagesNotYetInLayout = {
-    // In the layout, but their showcase is a line of text rather than samples.
-    u"TfrmTZKTCaptionButtons",
-    u"TfrmTZKTFormStyler",
-    u"TfrmTZKTFormShape",
 };
 
 class DemoLayoutTest : public panoshow::testing::DemoTest {

@@ -47,7 +47,8 @@ TEST_F(TitleBarDemosTest, CaptionButtonsReportClicksAndFollowTheOptions) {
   EXPECT_EQ(demo.Buttons()->Items(2)->GroupIndex(), 1);
   const int forms = vcl::Screen->FormCount();
   Free();
-  EXPECT_EQ(vcl::Screen->FormCount(), forms - 2);  // the page and its sample window
+  // The page, its sample window and the six small windows of its showcase.
+  EXPECT_EQ(vcl::Screen->FormCount(), forms - 8);
 }
 
 TEST_F(TitleBarDemosTest, FormStylerOptionsReachTheSampleWindow) {
