@@ -194,7 +194,7 @@ void TfrmTZKTHint::Loaded() {
 void TfrmTZKTHint::ShowLooks() {
   panoshow::TShowcase showcase(*this);
   auto [lowered, raised, framed, decorated, balloon] = samples_;
-  for (zkt::TZKTHint* sample : samples_) sample->SetMaxWidth(120);
+  for (zkt::TZKTHint* sample : samples_) sample->SetMaxWidth(136);
   raised->SetColor(vcl::clWhite);
   raised->SetBorderColor(0x00808080);
   raised->Bevel()->SetStyleOuter(zkt::bvRaised);
