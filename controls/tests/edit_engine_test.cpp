@@ -540,6 +540,34 @@ TEST_F(EditEngineTest, EditMessagesUseZeroBasedClampedPositions) {
   EXPECT_EQ(edit_->Text(), u"new");
 }
 
+// An edit that writes every inserted text twice.
+class TDoublingEdit : public TZKTEdit {
+ public:
+  using TZKTEdit::TZKTEdit;
+
+ protected:
+  void AdjustInsertText(int, String& value) override { value += value; }
+};
+
+TEST_F(EditEngineTest, TheUndoRecordHoldsTheAdjustedText) {
+  auto* edit = new TDoublingEdit(form_);
+  edit->SetParent(form_);
+  edit->SetFocus();
+  Pump();
+  Type(u"ab");
+  EXPECT_EQ(edit->Text(), u"aabb");
+  ASSERT_EQ(edit->UndoBuffer().size(), 2u);
+  EXPECT_EQ(edit->UndoBuffer().back().newText, u"bb");
+  EXPECT_EQ(edit->UndoBuffer().back().newlength, 2);
+  edit->Undo();
+  EXPECT_EQ(edit->Text(), u"aa");
+  edit->Redo();  // the replay puts back what went in, not adjusted again
+  EXPECT_EQ(edit->Text(), u"aabb");
+  edit->Undo();
+  edit->Undo();
+  EXPECT_EQ(edit->Text(), u"");
+}
+
 // A layout that keeps claiming the view moved.
 class TRestlessEdit : public TZKTEdit {
  public:
