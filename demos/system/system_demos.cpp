@@ -238,23 +238,22 @@ struct TFieldColumn {
   const char16_t* Heading;
   int X;
   int Width;
-  const char16_t* Keys[7];
+  // Up to kRows names; the rest stay empty.
+  static constexpr int kRows = 8;
+  const char16_t* Keys[kRows];
 };
 constexpr TFieldColumn kFieldColumns[] = {
     {u"String table",
      8,
      316,
      {u"Product", u"Version", u"File version", u"Company", u"Description", u"Copyright",
-      u"Language"}},
+      u"Trademarks", u"Language"}},
     {u"Fixed part",
      332,
      172,
      {u"File type", u"System", u"Subtype", u"Flags", u"Internal name", u"Original name",
       u"Comments"}},
-    {u"The file on disk",
-     512,
-     196,
-     {u"Created", u"Modified", u"Last read", u"Attributes", u"Trademarks", u"", u""}},
+    {u"The file on disk", 512, 196, {u"Created", u"Modified", u"Last read", u"Attributes"}},
 };
 
 }  // namespace
@@ -280,11 +279,11 @@ void TfrmTZKTVersionInfo::Loaded() {
 
 void TfrmTZKTVersionInfo::ShowLooks() {
   panoshow::TShowcase showcase(*this);
-  constexpr int kRow = 16, kFirstRow = 28, kKeyWidth = 80;
+  constexpr int kRow = 15, kFirstRow = 27, kKeyWidth = 80;
   for (const TFieldColumn& column : kFieldColumns) {
     auto* heading = showcase.Heading(column.X, 8, column.Width, column.Heading);
     heading->Font()->SetStyle({vcl::fsBold});
-    for (int row = 0; row < 7 && column.Keys[row][0] != u'\0'; ++row) {
+    for (int row = 0; row < TFieldColumn::kRows && column.Keys[row] != nullptr; ++row) {
       const int y = kFirstRow + row * kRow;
       showcase.Heading(column.X, y, kKeyWidth, column.Keys[row]);
       auto* value = showcase.Add<zkt::TZKTSimpleLabel>(column.X + kKeyWidth, y,
@@ -292,6 +291,7 @@ void TfrmTZKTVersionInfo::ShowLooks() {
       value->SetAutoSize(false);
       value->SetTransparent(true);
       value->SetShowAccelChar(false);
+      value->SetOptions({zkt::loEndEllipsis});
       fields_.push_back(value);
     }
   }
@@ -328,6 +328,7 @@ void TfrmTZKTVersionInfo::ShowValues() {
                            info->CompanyName(),
                            info->FileDescription(),
                            info->LegalCopyright(),
+                           info->LegalTrademarks(),
                            info->Language(),
                            versioned ? FileTypeText(info->FileTyp()) : String(),
                            versioned ? FileOsText(info->FileOs()) : String(),
@@ -339,8 +340,7 @@ void TfrmTZKTVersionInfo::ShowValues() {
                            info->Created(),
                            info->LastModified(),
                            info->LastAccess(),
-                           AttributesText(*info),
-                           info->LegalTrademarks()};
+                           AttributesText(*info)};
   for (size_t i = 0; i < fields_.size() && i < std::size(fields); ++i)
     fields_[i]->SetCaption(shown(fields[i]));
   if (auto* icon = Find<zkt::TZKTLImage>(*this, u"fileicon")) {
