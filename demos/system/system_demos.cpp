@@ -173,8 +173,9 @@ void TfrmTZKTStopWatch::ShowLastRun() {
 }
 
 void TfrmTZKTStopWatch::digitsChange(TObject*, int index) {
-  static constexpr uint8_t kDigits[] = {2, 0, 2, 4};
-  watch->SetDigits(kDigits[index >= 0 && index < 3 ? index + 1 : 0]);
+  static constexpr uint8_t kDigits[] = {0, 2, 4};
+  if (index < 0) return;  // the group's buttons were rearranged, nothing chosen
+  watch->SetDigits(Pick(kDigits, index));
   ShowLastRun();
 }
 
