@@ -16,6 +16,7 @@
 #include "controls/zkt_list_box.h"
 #include "controls/zkt_panel_fill.h"
 #include "controls/zkt_radio_group.h"
+#include "controls/zkt_shape_control.h"
 #include "controls/zkt_simple_label.h"
 #include "controls/zkt_speed_button.h"
 #include "controls/zkt_splitter_bars.h"
@@ -346,6 +347,17 @@ TEST_F(StoredPropertyTest, EveryPropertyThatShapesTheControlIsStored) {
          EXPECT_TRUE(button->UsePngGlyph());
          EXPECT_EQ(button->PngGlyph()->Width(), 6);
          EXPECT_EQ(button->PngGlyph()->Height(), 5);
+       }},
+      {"shape brush",
+       [](vcl::TForm& form) {
+         auto* shape = Place<TZKTShapeControl>(form);
+         shape->Brush()->SetColor(vcl::clNavy);
+         shape->Brush()->SetStyle(vcl::bsDiagCross);
+       },
+       [](vcl::TForm& form) {
+         auto* shape = Subject<TZKTShapeControl>(form);
+         EXPECT_EQ(shape->Brush()->Color(), vcl::clNavy);
+         EXPECT_EQ(shape->Brush()->Style(), vcl::bsDiagCross);
        }},
       {"list box link and theme",
        [](vcl::TForm& form) {

@@ -1,10 +1,25 @@
 #include "platform/graphics/brush.h"
 
+#include "platform/base/published.h"
 #include "platform/graphics/bitmap.h"
 
 namespace vcl {
 
+VCL_ENUM_IDENTS(TBrushStyle, bsSolid, bsClear, bsHorizontal, bsVertical, bsFDiagonal, bsBDiagonal,
+                bsCross, bsDiagCross)
+
 VCL_IMPLEMENT_CLASS(TBrush, TGraphicsObject)
+
+// The pattern bitmap is a run-time setting and is not stored. A stored colour leaves the stored
+// style as it is, whichever of the two a form file holds first.
+VCL_PUBLISH(TBrush, p) {
+  p.Color(u"Color", &TBrush::Color, [](TBrush& brush, TColor color) {
+     const TBrushStyle style = brush.Style();
+     brush.SetColor(color);
+     brush.SetStyle(style);
+   }).Default(clWhite);
+  p.Enum(u"Style", &TBrush::Style, &TBrush::SetStyle).Default(bsSolid);
+}
 
 TBrush::TBrush() = default;
 TBrush::~TBrush() = default;
