@@ -7,6 +7,7 @@
 #include "controls/zkt_check_box.h"
 #include "controls/zkt_radio_group.h"
 #include "core/zkt_application.h"
+#include "demos/demo_layout.h"
 #include "demos/demo_world.h"
 #include "demos/extended/menu_splitter_demos.h"
 #include "demos/forms/form_background_demos.h"
@@ -16,7 +17,7 @@
 
 namespace {
 
-constexpr int kWidth = 560, kHeight = 360, kGap = 8;
+constexpr int kWidth = panoshow::kPageWidth, kHeight = panoshow::kPageHeight, kGap = 8;
 
 // The demo as a child of host in grid cell (row, column).
 template <typename T>
