@@ -1,8 +1,11 @@
 #include "demos/system/system_demos.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
+#include <vector>
 
 #include "controls/zkt_limage.h"
 #include "controls/zkt_list_box.h"
@@ -78,6 +81,7 @@ VCL_IMPLEMENT_CLASS(TfrmTZKTStopWatch, vcl::TForm)
 VCL_PUBLISH(TfrmTZKTStopWatch, p) {
   p.Method(u"btnStartClick", &TfrmTZKTStopWatch::btnStartClick);
   p.Method(u"btnStopClick", &TfrmTZKTStopWatch::btnStopClick);
+  p.Method(u"btnTaskClick", &TfrmTZKTStopWatch::btnTaskClick);
   p.Method(u"digitsChange", &TfrmTZKTStopWatch::digitsChange);
   p.Method(u"formatChange", &TfrmTZKTStopWatch::formatChange);
   p.Method(u"hourglassChange", &TfrmTZKTStopWatch::hourglassChange);
@@ -161,9 +165,23 @@ void TfrmTZKTStopWatch::btnStartClick(TObject*) {
 void TfrmTZKTStopWatch::btnStopClick(TObject*) {
   if (!watch->Active()) return;
   watch->Stop();
+  AddRun(u"");
+}
+
+void TfrmTZKTStopWatch::btnTaskClick(TObject*) {
+  std::vector<uint32_t> numbers(200000);
+  std::mt19937 random(2026);
+  for (uint32_t& number : numbers) number = static_cast<uint32_t>(random());
+  watch->Start();
+  std::sort(numbers.begin(), numbers.end());
+  watch->Stop();
+  AddRun(u"Sorting: ");
+}
+
+void TfrmTZKTStopWatch::AddRun(const String& what) {
   ++runs_;
   if (auto* runs = Find<zkt::TZKTListBox>(*this, u"runs"))
-    runs->Items()->Insert(0, vcl::IntToStr(runs_) + u"\t" + watch->DisplayCaption());
+    runs->Items()->Insert(0, vcl::IntToStr(runs_) + u"\t" + what + watch->DisplayCaption());
 }
 
 void TfrmTZKTStopWatch::ShowLastRun() {

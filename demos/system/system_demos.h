@@ -21,6 +21,8 @@ class TfrmTZKTStopWatch : public vcl::TForm {
 
   void btnStartClick(vcl::TObject* sender);
   void btnStopClick(vcl::TObject* sender);
+  // Times sorting numbers with the live watch.
+  void btnTaskClick(vcl::TObject* sender);
   void digitsChange(vcl::TObject* sender, int index);
   void formatChange(vcl::TObject* sender, int index);
   void hourglassChange(vcl::TObject* sender);
@@ -34,6 +36,8 @@ class TfrmTZKTStopWatch : public vcl::TForm {
   void LapTick(int n);
   // Shows the last run again after its format changed, when there was one.
   void ShowLastRun();
+  // Lists the run that just ended, newest first.
+  void AddRun(const vcl::String& what);
 
   // Started before the form file is read, stopped once it is.
   zkt::TZKTStopWatch* load_watch_ = nullptr;

@@ -198,6 +198,12 @@ TEST_F(SystemDemosTest, TheStopWatchShowcaseTimesLapsInItsOwnFormats) {
   EXPECT_EQ(Caption(*form, u"shown"), u"2");
   Tick(*form, u"hourglass");
   EXPECT_TRUE(form->watch->WaitCursor());
+  // A task timed by the watch joins the runs; the clock stood still while it ran.
+  ClickButton(*form, u"btnTask");
+  EXPECT_FALSE(form->watch->Active());
+  ASSERT_EQ(runs->Items()->Count(), 2);
+  EXPECT_EQ(runs->Items()->Strings(0), u"2\tSorting: 0");
+  EXPECT_EQ(Caption(*form, u"shown"), u"0");
   Free();
   Run(1000);
 }
