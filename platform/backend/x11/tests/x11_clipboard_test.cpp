@@ -165,6 +165,8 @@ TEST_F(X11Clipboard, AnEmptySelectionGivesPrimaryUp) {
   EXPECT_NE(XGetSelectionOwner(display, XA_PRIMARY), Window{0});
   EXPECT_TRUE(selection.SetText(u"", TX11Selection::Primary));
   EXPECT_FALSE(selection.Owned(TX11Selection::Primary));
+  // The server takes each connection's requests in its own order: ours must have arrived.
+  XSync(connection.display, False);
   EXPECT_EQ(XGetSelectionOwner(display, XA_PRIMARY), Window{0});
   // An empty copy still takes the clipboard: copying nothing empties it for everyone.
   EXPECT_TRUE(selection.SetText(u""));
