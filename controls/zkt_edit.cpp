@@ -1,10 +1,12 @@
 #include "controls/zkt_edit.h"
 
 #include "controls/zkt_edit_auto_complete.h"
+#include "controls/zkt_edit_completion_list.h"
 #include "controls/zkt_edit_units.h"
 #include "core/zkt_bevel.h"
 #include "core/zkt_caption.h"
 #include "platform/base/published.h"
+#include "platform/graphics/font.h"
 
 namespace zkt {
 
@@ -66,7 +68,46 @@ VCL_PUBLISH(TZKTEdit, p) {
 TZKTEdit::TZKTEdit(vcl::TComponent* owner) : TZKTCustomEdit(owner) {}
 
 TZKTEdit::~TZKTEdit() {
+  EndLiveness();
   SetAutoComplete(nullptr);
+}
+
+TZKTEditCompletionList* TZKTEdit::CompletionList() const {
+  return list_ && list_->Visible() ? list_ : nullptr;
+}
+
+bool TZKTEdit::Listing() const {
+  return auto_complete_ && auto_complete_->Enabled() && auto_complete_->Mode().Contains(amPopup);
+}
+
+void TZKTEdit::UpdateList() {
+  if (!Listing() || Text().empty() || !Focused()) return CloseList();
+  vcl::TStringList matches;
+  auto_complete_->Matches(Text(), matches);
+  if (matches.Count() == 0) return CloseList();
+  if (!list_) {
+    list_ = new TZKTEditCompletionList(this);
+    list_->Font()->Assign(Font());
+    list_->OnPick = [this](const String& text) { Pick(text); };
+  }
+  const vcl::TPoint topLeft = ClientToScreen({0, 0});
+  list_->ShowFor(vcl::Rect(topLeft.X, topLeft.Y, topLeft.X + Width(), topLeft.Y + Height()),
+                 matches, 8);
+}
+
+void TZKTEdit::CloseList() {
+  if (list_) list_->Close();
+}
+
+void TZKTEdit::Pick(const String& text) {
+  CloseList();
+  const vcl::TLiveness::TWatch alive = Watch();
+  BeginUpdate();
+  Replace(1, GetLength(), text);
+  SetSelection(GetLength() + 1, 0);
+  EndUpdate();
+  if (!alive || !auto_complete_) return;
+  auto_complete_->Selected(this, text);
 }
 
 void TZKTEdit::SetAutoComplete(TZKTEditAutoComplete* value) {
@@ -78,7 +119,11 @@ void TZKTEdit::SetAutoComplete(TZKTEditAutoComplete* value) {
 
 void TZKTEdit::Notification(vcl::TComponent* component, vcl::TOperation operation) {
   TZKTCustomEdit::Notification(component, operation);
-  if (operation == vcl::opRemove && component == auto_complete_) auto_complete_ = nullptr;
+  if (operation == vcl::opRemove && component == auto_complete_) {
+    auto_complete_ = nullptr;
+    CloseList();
+  }
+  if (operation == vcl::opRemove && component == list_) list_ = nullptr;
 }
 
 bool TZKTEdit::Completing() const {
@@ -109,19 +154,48 @@ void TZKTEdit::KeyPress(char16_t& key) {
   TZKTCustomEdit::KeyPress(key);
   if (!alive) return;
   if (typing && Completing()) Complete();
+  if (typing && alive) UpdateList();
 }
 
 void TZKTEdit::KeyDown(uint16_t& key, vcl::TShiftState shift) {
+  // While the list shows, the arrows move through it, Enter picks and Escape closes it.
+  if (TZKTEditCompletionList* list = CompletionList()) {
+    switch (key) {
+      case vcl::VK_DOWN:
+      case vcl::VK_UP:
+        list->Step(key == vcl::VK_DOWN ? 1 : -1);
+        key = 0;
+        return;
+      case vcl::VK_ESCAPE:
+        CloseList();
+        key = 0;
+        return;
+      case vcl::VK_RETURN:
+        if (list->ItemIndex() >= 0) {
+          key = 0;
+          Pick(list->Items()->Strings(list->ItemIndex()));
+          return;
+        }
+        CloseList();
+        break;
+      default:
+        break;
+    }
+  }
+  const bool deleting = key == vcl::VK_BACK || key == vcl::VK_DELETE;
   if (key == vcl::VK_RETURN && auto_complete_ && auto_complete_->Enabled() &&
       auto_complete_->AddUnknownOn().Contains(aaControlReturn)) {
     const vcl::TLiveness::TWatch alive = Watch();
     auto_complete_->AddUnknown(this, Text());
     if (!alive) return;
   }
+  const vcl::TLiveness::TWatch alive = Watch();
   TZKTCustomEdit::KeyDown(key, shift);
+  if (alive && deleting) UpdateList();
 }
 
 void TZKTEdit::DoExit() {
+  CloseList();
   if (auto_complete_ && auto_complete_->Enabled() &&
       auto_complete_->AddUnknownOn().Contains(aaControlExit)) {
     const vcl::TLiveness::TWatch alive = Watch();

@@ -6,6 +6,7 @@
 namespace zkt {
 
 class TZKTEditAutoComplete;
+class TZKTEditCompletionList;
 
 class TZKTEdit : public TZKTCustomEdit {
   VCL_DECLARE_CLASS(TZKTEdit)
@@ -14,6 +15,8 @@ class TZKTEdit : public TZKTCustomEdit {
   ~TZKTEdit() override;
 
   TZKTEditAutoComplete* AutoComplete() const { return auto_complete_; }
+  // The drop-down list of completion while it shows, else nullptr.
+  TZKTEditCompletionList* CompletionList() const;
   void SetAutoComplete(TZKTEditAutoComplete* value);
   // The password character as a one-character text (empty: none), for form files.
   String PasswordCharText() const { return PasswordChar() ? String(1, PasswordChar()) : String(); }
@@ -28,9 +31,15 @@ class TZKTEdit : public TZKTCustomEdit {
 
  private:
   bool Completing() const;
+  bool Listing() const;
   void Complete();
+  // Shows the entries that begin with the text, or closes the list when there are none.
+  void UpdateList();
+  void CloseList();
+  void Pick(const String& text);
 
   TZKTEditAutoComplete* auto_complete_ = nullptr;
+  TZKTEditCompletionList* list_ = nullptr;
 };
 
 }  // namespace zkt

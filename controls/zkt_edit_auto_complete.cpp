@@ -60,6 +60,18 @@ String TZKTEditAutoComplete::Proposal(const String& typed) const {
   return {};
 }
 
+void TZKTEditAutoComplete::Matches(const String& typed, vcl::TStrings& out) const {
+  out.Clear();
+  vcl::TStrings* lines = Lines();
+  if (!lines || typed.empty()) return;
+  const String key = case_sensitive_ ? typed : edit_units::FoldCase(typed);
+  for (int i = 0; i < lines->Count(); ++i) {
+    const String entry = lines->Strings(i);
+    const String probe = case_sensitive_ ? entry : edit_units::FoldCase(entry);
+    if (is_exact_ ? probe == key : probe.starts_with(key)) out.Add(entry);
+  }
+}
+
 bool TZKTEditAutoComplete::AddUnknown(vcl::TObject* edit, String text) {
   vcl::TStrings* lines = Lines();
   if (!lines || text.empty()) return false;

@@ -55,6 +55,12 @@ class TZKTEditAutoComplete : public TZKTCustomComponent {
   vcl::TStrings* Lines() const;
   // The first entry that equals typed (IsExact) or begins with it; empty when none.
   String Proposal(const String& typed) const;
+  // Tells OnSelect that the user picked text from the list; false when the handler freed this.
+  bool Selected(vcl::TObject* edit, const String& text) {
+    return FireEvent(OnSelect, this, edit, text);
+  }
+  // Every entry that equals typed (IsExact) or begins with it, in list order.
+  void Matches(const String& typed, vcl::TStrings& out) const;
   // Adds text unless an equal entry exists, asking OnAdd first; true when it joined the list.
   bool AddUnknown(vcl::TObject* edit, String text);
 

@@ -7,6 +7,7 @@
 
 #include "controls/tests/edit_test_support.h"
 #include "controls/zkt_edit_auto_complete.h"
+#include "controls/zkt_edit_completion_list.h"
 #include "core/zkt_application.h"
 #include "core/zkt_string_list.h"
 #include "platform/ui/desktop/caret.h"
@@ -651,6 +652,57 @@ TEST_F(EditEngineTest, CompletionProposesTheRestAndLearnsNewEntries) {
   Type(u"y");
   Key(vcl::VK_RETURN);
   EXPECT_EQ(item->Items()->Count(), 3);
+}
+
+TEST_F(EditEngineTest, TheCompletionListOffersTheMatchesAndPicksOne) {
+  auto* list = new TZKTStringList(form_);
+  auto* item = new TZKTStringListItem(list);
+  item->SetParentComponent(list);
+  for (const char16_t* name : {u"Bergen", u"Berlin", u"Bern", u"Bonn"}) item->Items()->Add(name);
+  auto* complete = new TZKTEditAutoComplete(form_);
+  complete->SetStringList(list);
+  complete->SetMode({amPopup});
+  String selected;
+  complete->OnSelect = [&](vcl::TObject*, vcl::TObject*, const String& text) { selected = text; };
+  edit_->SetAutoComplete(complete);
+  Start(u"", 1);
+  Type(u"Ber");
+  TZKTEditCompletionList* shown = edit_->CompletionList();
+  ASSERT_NE(shown, nullptr);
+  EXPECT_EQ(shown->Items()->Text(), u"Bergen\r\nBerlin\r\nBern\r\n");
+  EXPECT_EQ(edit_->Text(), u"Ber");  // the list proposes, the text stays as typed
+  EXPECT_TRUE(edit_->Focused());
+  EXPECT_EQ(shown->Top(), edit_->ClientToScreen({0, edit_->Height()}).Y);
+  Key(vcl::VK_DOWN);
+  Key(vcl::VK_DOWN);
+  Key(vcl::VK_RETURN);
+  EXPECT_EQ(edit_->Text(), u"Berlin");
+  EXPECT_EQ(selected, u"Berlin");
+  EXPECT_EQ(edit_->CompletionList(), nullptr);
+  // Deleting narrows it again; no match or an empty text closes it.
+  Key(vcl::VK_BACK);
+  Key(vcl::VK_BACK);
+  Key(vcl::VK_BACK);
+  ASSERT_NE(edit_->CompletionList(), nullptr);
+  EXPECT_EQ(edit_->CompletionList()->Items()->Count(), 3);
+  Type(u"x");
+  EXPECT_EQ(edit_->CompletionList(), nullptr);
+  Start(u"", 1);
+  Type(u"B");
+  ASSERT_NE(edit_->CompletionList(), nullptr);
+  Key(vcl::VK_ESCAPE);
+  EXPECT_EQ(edit_->CompletionList(), nullptr);
+  // A click on an entry picks it and leaves the focus in the edit.
+  Type(u"o");
+  shown = edit_->CompletionList();
+  ASSERT_NE(shown, nullptr);
+  const vcl::TRect first = shown->ItemRect(0);
+  const vcl::TPoint p = shown->ClientToScreen({first.Left + 5, (first.Top + first.Bottom) / 2});
+  Input().Click(p.X, p.Y);
+  Pump();
+  EXPECT_EQ(edit_->Text(), u"Bonn");
+  EXPECT_TRUE(edit_->Focused());
+  EXPECT_EQ(edit_->CompletionList(), nullptr);
 }
 
 }  // namespace

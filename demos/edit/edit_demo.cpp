@@ -84,6 +84,7 @@ void TfrmTZKTEdit::Loaded() {
     complete->SetStringList(list);
     complete->SetCaseSensitive(false);
     complete->SetAddUnknownOn({zkt::aaControlReturn});
+    complete->SetMode({zkt::amText, zkt::amPopup});
     city->SetAutoComplete(complete);
   }
   Report();

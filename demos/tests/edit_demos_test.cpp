@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "controls/zkt_edit.h"
+#include "controls/zkt_edit_completion_list.h"
 #include "controls/zkt_list_box.h"
 #include "demos/demo_registry.h"
 #include "demos/edit/edit_demo.h"
@@ -102,6 +103,8 @@ TEST_F(EditDemoTest, TheCityCompletesAndLearns) {
   Type(u"am");
   EXPECT_EQ(city->Text(), u"Amsterdam");
   EXPECT_EQ(city->SelText(), u"sterdam");
+  ASSERT_NE(city->CompletionList(), nullptr);  // the list drops down as well
+  EXPECT_EQ(city->CompletionList()->Items()->Count(), 1);
   Key(vcl::VK_BACK);
   Key(vcl::VK_BACK);
   Type(u"Zurich");
