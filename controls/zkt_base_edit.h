@@ -250,6 +250,8 @@ class TZKTBaseEdit : public TZKTCustomBevelPanel {
   void Typed(char16_t key);
   void TypeText(String value);
   void DeleteBackward();
+  // Selects from the caret to the word boundary before or after it.
+  void SelectWordAway(bool forward);
   void DeleteForward();
   void UndoRedo(bool redo);
   int SearchFrom(const String& s, int start, bool caseSensitive, bool wholeWords, bool down) const;

@@ -52,7 +52,11 @@ void TZKTBaseEdit::KeyDown(uint16_t& key, vcl::TShiftState shift) {
   const int length = GetLength();
   switch (key) {
     case vcl::VK_BACK:
+      // Ctrl+Backspace takes the word before the caret, as text fields do.
+      BeginUpdate();
+      if (ctrl && sel_length_ == 0 && !read_only_) SelectWordAway(false);
       DeleteBackward();
+      EndUpdate();
       break;
     case vcl::VK_RETURN:
       if (tab_enter_ && !ctrl) {
@@ -109,11 +113,23 @@ void TZKTBaseEdit::KeyDown(uint16_t& key, vcl::TShiftState shift) {
       }
       break;
     case vcl::VK_DELETE:
-      if (sh)
+      if (sh) {
         CutToClipboard();
-      else
+      } else {
+        // Ctrl+Delete takes the word after the caret.
+        BeginUpdate();
+        if (ctrl && sel_length_ == 0 && !read_only_) SelectWordAway(true);
         DeleteForward();
+        EndUpdate();
+      }
       break;
+    case vcl::VK_APPS: {
+      // The menu key opens the context menu at the caret.
+      const vcl::TPoint at = ClientToScreen(CharPosToPoint(current_char_));
+      Perform(vcl::WM_CONTEXTMENU, reinterpret_cast<vcl::WPARAM>(Handle()),
+              vcl::PointToLParam({at.X, at.Y + RowHeight()}));
+      return;
+    }
     default:
       if (!ctrl || alt) return;
       switch (key) {
@@ -161,6 +177,20 @@ void TZKTBaseEdit::KeyPress(char16_t& key) {
   if (!Survives([&] { TZKTCustomBevelPanel::KeyPress(key); })) return;
   if (key == 0 || !Enabled()) return;
   Typed(key);
+}
+
+void TZKTBaseEdit::SelectWordAway(bool forward) {
+  // As Ctrl+Shift+Left or Right would select; the caller's batch holds the events.
+  const bool mode = sel_mode_;
+  sel_mode_ = true;
+  if (forward) {
+    MoveCaret(units::NextBoundary(text_, current_char_ - 1) + 1, true);
+    GotoNextWord();
+  } else {
+    MoveCaret(units::PreviousBoundary(text_, current_char_ - 1) + 1, true);
+    GotoPrevWord();
+  }
+  sel_mode_ = mode;
 }
 
 // ---- Mouse ----

@@ -244,6 +244,30 @@ TEST_F(EditEngineTest, WordsFollowTheDelimitersAndUnicodeWhiteSpace) {
   EXPECT_EQ(edit_->SelText(), u"alpha");  // the leading delimiter is not part of the word
 }
 
+TEST_F(EditEngineTest, CtrlBackspaceAndCtrlDeleteTakeAWord) {
+  struct Row {
+    int caret;
+    uint16_t key;
+    String text;
+  };
+  const Row rows[] = {
+      // What Ctrl+Shift+Left or Right would select goes.
+      {12, vcl::VK_BACK, u"hello"},      {9, vcl::VK_BACK, u"hellorld"},
+      {1, vcl::VK_DELETE, u" world"},    {6, vcl::VK_DELETE, u"hello"},
+      {1, vcl::VK_BACK, u"hello world"},
+  };
+  for (const Row& row : rows) {
+    Start(u"hello world", row.caret);
+    Key(row.key, false, true);
+    EXPECT_EQ(edit_->Text(), row.text) << row.caret;
+    if (row.text != u"hello world") {
+      EXPECT_EQ(edit_->UndoBuffer().size(), 1u);
+      Key('Z', false, true);
+      EXPECT_EQ(edit_->Text(), u"hello world");
+    }
+  }
+}
+
 TEST_F(EditEngineTest, ClustersMoveAndDeleteWhole) {
   const String accented = u"e\u0301";
   const String emoji = u"\U0001F600";
@@ -593,6 +617,17 @@ TEST_F(EditEngineTest, TheCaretQueryEndsEvenWhenTheViewNeverSettles) {
   edit->SetText(u"abc");
   EXPECT_GT(edit->Queries, 0);
   EXPECT_LE(edit->Queries, 4);
+}
+
+TEST_F(EditEngineTest, TheMenuKeyAsksForTheContextMenuAtTheCaret) {
+  Start(u"abcdef", 4);
+  vcl::TPoint asked{-1, -1};
+  edit_->OnContextPopup = [&](vcl::TObject*, vcl::TPoint at, bool& handled) {
+    asked = at;
+    handled = true;
+  };
+  Key(vcl::VK_APPS);
+  EXPECT_EQ(asked.X, XOf(4));
 }
 
 TEST_F(EditEngineTest, TheDefaultMenuFollowsTheState) {
