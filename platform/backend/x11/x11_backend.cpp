@@ -22,6 +22,7 @@
 #include "platform/ui/application.h"
 #include "platform/ui/desktop/caret.h"
 #include "platform/ui/form.h"
+#include "platform/ui/lock_keys.h"
 #include "platform/ui/window_system.h"
 
 // Xlib defines macros (None, Bool, Status …) that clash with names in other headers: last.
@@ -31,7 +32,9 @@
 #include "platform/backend/x11/x11_input_method.h"
 #include "platform/backend/x11/x11_presenter.h"
 
+#include <X11/XKBlib.h>
 #include <X11/extensions/shape.h>
+#include <X11/keysym.h>
 
 namespace vcl {
 
@@ -110,9 +113,32 @@ TX11Backend::TX11Backend(const char* displayName)
   // The work area changes with panels and desktops.
   XSelectInput(connection_->display, connection_->root, PropertyChangeMask);
   ReadWorkArea();
+  // The lock keys are asked of the server, so a switch made in another program shows too.
+  SetLockKeyQuery([this](uint16_t key) { return LockKeyState(key); });
+}
+
+std::optional<bool> TX11Backend::LockKeyState(uint16_t key) const {
+  if (DisplayLost()) return std::nullopt;
+  Display* display = connection_->display;
+  if (key == VK_SCROLL) {
+    // Scroll Lock locks no modifier; its indicator tells.
+    const Atom name = XInternAtom(display, "Scroll Lock", True);
+    Bool on = False;
+    if (name == None || !XkbGetNamedIndicator(display, name, nullptr, &on, nullptr, nullptr))
+      return std::nullopt;
+    return on != False;
+  }
+  XkbStateRec state{};
+  if (XkbGetState(display, XkbUseCoreKbd, &state) != Success) return std::nullopt;
+  const unsigned mask = key == VK_CAPITAL   ? LockMask
+                        : key == VK_NUMLOCK ? XkbKeysymToModifiers(display, XK_Num_Lock)
+                                            : 0;
+  if (mask == 0) return std::nullopt;
+  return (state.locked_mods & mask) != 0;
 }
 
 TX11Backend::~TX11Backend() {
+  SetLockKeyQuery({});
   // Input contexts go before their windows.
   inputMethod_.reset();
   for (const auto& [handle, surface] : surfaces_)

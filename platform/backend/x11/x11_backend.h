@@ -13,8 +13,10 @@
 // start-up notification when the first one shows. A lost connection raises EDisplayLost from
 // the wait for events.
 
+#include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/base/exceptions.h"
@@ -68,6 +70,8 @@ class TX11Backend final : public TBackend {
   // The instance and class names of WM_CLASS; by default the program's name and the same name
   // with a capital first letter.
   void SetWindowClass(std::string instance, std::string windowClass);
+  // Whether a lock key is on, as the server's keyboard state says (none when it cannot tell).
+  std::optional<bool> LockKeyState(uint16_t key) const;
 
  private:
   struct TSurface {
