@@ -14,6 +14,7 @@
 #include "controls/zkt_check_group.h"
 #include "controls/zkt_draw_edge.h"
 #include "controls/zkt_edit.h"
+#include "controls/zkt_mask_edit.h"
 #include "controls/zkt_fill_control.h"
 #include "controls/zkt_group_box.h"
 #include "controls/zkt_header.h"
@@ -99,6 +100,7 @@ void RegisterDemoForms() {
        &zkt::TZKTMMButton::StaticClassInfo(), &zkt::TZKT3DEffectButton::StaticClassInfo(),
        &zkt::TZKTMMButtonFaceController::StaticClassInfo()});
   vcl::RegisterClasses({&zkt::TZKTEdit::StaticClassInfo()});
+  vcl::RegisterClasses({&zkt::TZKTMaskEdit::StaticClassInfo()});
   vcl::RegisterClass<TfrmDemoPlaceholder>();
   for (const vcl::TClassInfo* demo : RealDemoClasses()) vcl::RegisterClass(*demo);
   const auto sections = BarSections();
