@@ -111,8 +111,7 @@ void TZKTBaseEdit::ProcessChanges() {
         Invalidate();
       }
       if (Focused()) {
-        const bool inside = x >= text_rect_.Left && x <= text_rect_.Right &&
-                            y >= text_rect_.Top - RowHeight() && y < text_rect_.Bottom;
+        const bool inside = x >= text_rect_.Left && x <= text_rect_.Right;
         if (!caret_->Created()) UpdateCaretShape();
         caret_->SetPos(inside ? x : -100, inside ? y : -100);
       }
@@ -434,7 +433,6 @@ void TZKTBaseEdit::ReplaceSelection(String value, bool pasting) {
   AfterTextChange();
   if (!alive) return;
   is_deleting_ = false;
-  (void)pasting;
   EndUpdate();
 }
 

@@ -241,7 +241,6 @@ class TZKTBaseEdit : public TZKTCustomBevelPanel {
   std::unique_ptr<vcl::TBitmap> buffer_;
 
  private:
-  friend class TZKTBaseEditTestAccess;
   // The editing primitive behind SetSelText; pasting keeps overwrite mode out.
   void ReplaceSelection(String value, bool pasting);
   // Moves the caret by clusters (shifted: extends the selection).
@@ -255,7 +254,7 @@ class TZKTBaseEdit : public TZKTCustomBevelPanel {
   void DeleteForward();
   void UndoRedo(bool redo);
   int SearchFrom(const String& s, int start, bool caseSensitive, bool wholeWords, bool down) const;
-  int Ask(const String& text, const String& caption, bool offerAll);
+  int Ask(const String& text, const String& caption, bool offerAll, bool offerCancel);
   bool HandleEditMessage(vcl::TMessage& message);
   void ShowContextMenu(vcl::TPoint screen);
   void OfferPrimary();

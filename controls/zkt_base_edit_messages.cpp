@@ -99,15 +99,14 @@ void TZKTBaseEdit::DoContextPopup(vcl::TPoint mousePos, bool& handled) {
 
 // ---- Questions ----
 
-int TZKTBaseEdit::Ask(const String& text, const String& caption, bool offerAll) {
-  const bool replacing = text == u"Replace?";
+int TZKTBaseEdit::Ask(const String& text, const String& caption, bool offerAll, bool offerCancel) {
   if (OnAsk) {
     const auto handler = OnAsk;
     return handler(text, caption, offerAll);
   }
-  const uint32_t buttons = !replacing ? vcl::MB_YESNO
-                           : offerAll ? vcl::MB_YESNOCANCELALL
-                                      : vcl::MB_YESNOCANCEL;
+  const uint32_t buttons = !offerCancel ? vcl::MB_YESNO
+                           : offerAll   ? vcl::MB_YESNOCANCELALL
+                                        : vcl::MB_YESNOCANCEL;
   return vcl::MessageBox(text, caption, buttons | vcl::MB_ICONQUESTION);
 }
 

@@ -55,7 +55,7 @@ bool TZKTBaseEdit::Search(const String& s, TZKTSearchStart from, bool caseSensit
   if (pos == 0 && ask_for_loop_) {
     const int answer =
         Ask(down ? u"At bottom ... restart from top?" : u"At top ... restart from bottom?",
-            u"Search", false);
+            u"Search", false, false);
     if (answer == vcl::mrYes)
       pos = SearchFrom(s, down ? 1 : GetLength() - n + 1, caseSensitive, wholeWords, down);
   }
@@ -85,7 +85,7 @@ bool TZKTBaseEdit::SearchAndReplace(const String& s, const String& r, bool repla
     if (pos == 0 && !wrapped && ask_for_loop_) {
       const int answer =
           Ask(down ? u"At bottom ... restart from top?" : u"At top ... restart from bottom?",
-              u"Search", false);
+              u"Search", false, false);
       if (!alive) return replaced;
       if (answer != vcl::mrYes) break;
       wrapped = true;
@@ -98,7 +98,7 @@ bool TZKTBaseEdit::SearchAndReplace(const String& s, const String& r, bool repla
     if (!alive) return replaced;
     bool replace = true;
     if (prompt) {
-      const int answer = Ask(u"Replace?", u"Search", !replaceAll);
+      const int answer = Ask(u"Replace?", u"Search", !replaceAll, true);
       if (!alive) return replaced;
       if (answer == vcl::mrCancel) return false;
       if (answer == vcl::mrNo) replace = false;
