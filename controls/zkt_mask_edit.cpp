@@ -962,6 +962,22 @@ void TZKTCustomMaskEdit::AfterTextChange() {
         ReplaceKeepingCaret(last_valid_, CurrentChar());
       return;
     }
+    case meDate:
+    case meTime:
+    case meDateTime: {
+      // The caret goes to the nearest field; a format without fields leaves it alone.
+      const std::vector<TZKTTextField> fields = EditFields();
+      const int caret = CurrentChar();
+      if (fields.empty() || SelLength() > 0) return;
+      for (const TZKTTextField& f : fields) {
+        if (caret < f.Start) {
+          SetSelection(f.Start, 0);
+          return;
+        }
+        if (caret <= f.Start + f.Length) return;
+      }
+      return;
+    }
     default:
       return;
   }
