@@ -26,6 +26,7 @@ VCL_IMPLEMENT_CLASS(TZKTInsertMode, TZKTOnOff)
 VCL_IMPLEMENT_CLASS(TZKTCurrentDateTime, TZKTStatusStyleProps)
 VCL_IMPLEMENT_CLASS(TZKTDBAwareProps, TZKTStatusStyleProps)
 VCL_IMPLEMENT_CLASS(TStatusPanelBevel, TZKTBevel)
+VCL_IMPLEMENT_CLASS(TZKTStatusStyleStage, vcl::TPersistent)
 VCL_IMPLEMENT_CLASS(TZKTStatusPanel, vcl::TCollectionItem)
 VCL_IMPLEMENT_CLASS(TZKTStatusPanels, vcl::TOwnedCollection)
 
@@ -45,6 +46,16 @@ VCL_PUBLISH(TZKTCurrentDateTime, p) {
   p.Str(u"Format", &TZKTCurrentDateTime::Format, &TZKTCurrentDateTime::SetFormat);
 }
 
+VCL_PUBLISH(TZKTStatusStyleStage, p) {
+  using S = TZKTStatusStyleStage;
+  p.Str(u"OnText", &S::OnText, &S::SetOnText);
+  p.Int(u"OnImageIndex", &S::OnImageIndex, &S::SetOnImageIndex);
+  p.Str(u"OffText", &S::OffText, &S::SetOffText);
+  p.Int(u"OffImageIndex", &S::OffImageIndex, &S::SetOffImageIndex);
+  p.Bool(u"Value", &S::Value, &S::SetValue);
+  p.Str(u"Format", &S::Format, &S::SetFormat);
+}
+
 VCL_PUBLISH(TStatusPanelBevel, p) {
   p.Enum(u"Mode", &TZKTBevel::Mode, &TZKTBevel::SetMode).Default(bmStandard);
 }
@@ -60,7 +71,7 @@ VCL_PUBLISH(TZKTStatusPanel, p) {
   p.Int(u"Size", &P::Size, &P::SetSize).Default(50);
   // The style comes before its object, so reading a form makes the object first.
   p.Enum(u"Style", &P::Style, &P::SetStyle).Default(spText);
-  p.Object(u"StyleProps", &P::StyleProps);
+  p.Object(u"StyleProps", &P::StoredStyleProps);
   p.Int(u"Tag", &P::Tag, &P::SetTag).Default(0);
   p.Str(u"Text", &P::Text, &P::SetText);
 }
@@ -246,6 +257,18 @@ TZKTDBAwareProps::TMaker TZKTDBAwareProps::MakerFor(TZKTStatusPanelStyle style) 
   return nullptr;
 }
 
+void TZKTStatusStyleStage::ApplyTo(TZKTStatusStyleProps& props) const {
+  if (auto* onOff = dynamic_cast<TZKTOnOff*>(&props)) {
+    if (on_text_) onOff->SetOnText(*on_text_);
+    if (off_text_) onOff->SetOffText(*off_text_);
+    if (on_image_) onOff->SetOnImageIndex(*on_image_);
+    if (off_image_) onOff->SetOffImageIndex(*off_image_);
+  }
+  if (auto* mode = dynamic_cast<TZKTInsertMode*>(&props); mode && value_) mode->SetValue(*value_);
+  if (auto* time = dynamic_cast<TZKTCurrentDateTime*>(&props); time && format_)
+    time->SetFormat(*format_);
+}
+
 TStatusPanelBevel::TStatusPanelBevel(TPersistent* owner) : TZKTBevel(owner) {
   SetMode(bmStandard);
 }
@@ -332,6 +355,10 @@ void TZKTStatusPanel::SetStyle(TZKTStatusPanelStyle value) {
   if (style_ == spPanel) FreeControl();
   style_ = value;
   MakeProps(value);
+  if (stage_ != nullptr) {
+    if (props_ != nullptr) stage_->ApplyTo(*props_);
+    stage_.reset();
+  }
   TZKTCustomStatusBar* bar = Bar();
   if (value == spPanel && bar != nullptr && !bar->ComponentState().Contains(vcl::csLoading)) {
     auto* control = new TZKTStatusCustomPanel(bar->Owner());
@@ -343,6 +370,14 @@ void TZKTStatusPanel::SetStyle(TZKTStatusPanelStyle value) {
     bar_panel_id_ = control->BarPanelId();
   }
   MarkChanged();
+}
+
+vcl::TPersistent* TZKTStatusPanel::StoredStyleProps() const {
+  if (props_ != nullptr) return props_.get();
+  const TZKTCustomStatusBar* bar = Bar();
+  if (bar == nullptr || !bar->ComponentState().Contains(vcl::csLoading)) return nullptr;
+  if (stage_ == nullptr) stage_ = std::make_unique<TZKTStatusStyleStage>();
+  return stage_.get();
 }
 
 void TZKTStatusPanel::SetStyleProps(const TZKTStatusStyleProps* value) {

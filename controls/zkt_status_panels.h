@@ -4,6 +4,7 @@
 // package registers, owner drawing or a container for other controls.
 
 #include <memory>
+#include <optional>
 
 #include "core/zkt_bevel.h"
 #include "core/zkt_caption.h"
@@ -185,6 +186,33 @@ class TZKTDBAwareProps : public TZKTStatusStyleProps {
   static TMaker MakerFor(TZKTStatusPanelStyle style);
 };
 
+// Holds what a form file gives the style object before it gives the style, until the style
+// comes and its object takes the values.
+class TZKTStatusStyleStage : public vcl::TPersistent {
+  VCL_DECLARE_CLASS(TZKTStatusStyleStage)
+
+  TZKTStatusStyleStage() = default;
+  vcl::String OnText() const { return on_text_.value_or(vcl::String()); }
+  void SetOnText(const vcl::String& value) { on_text_ = value; }
+  int OnImageIndex() const { return on_image_.value_or(-1); }
+  void SetOnImageIndex(int value) { on_image_ = value; }
+  vcl::String OffText() const { return off_text_.value_or(vcl::String()); }
+  void SetOffText(const vcl::String& value) { off_text_ = value; }
+  int OffImageIndex() const { return off_image_.value_or(-1); }
+  void SetOffImageIndex(int value) { off_image_ = value; }
+  bool Value() const { return value_.value_or(true); }
+  void SetValue(bool value) { value_ = value; }
+  vcl::String Format() const { return format_.value_or(vcl::String()); }
+  void SetFormat(const vcl::String& value) { format_ = value; }
+  // Gives the values read to the style object that fits them.
+  void ApplyTo(TZKTStatusStyleProps& props) const;
+
+ private:
+  std::optional<vcl::String> on_text_, off_text_, format_;
+  std::optional<int> on_image_, off_image_;
+  std::optional<bool> value_;
+};
+
 // The bevel of a pane: a standard frame unless told otherwise.
 class TStatusPanelBevel : public TZKTBevel {
   VCL_DECLARE_CLASS(TStatusPanelBevel)
@@ -204,6 +232,9 @@ class TZKTStatusPanel : public vcl::TCollectionItem {
   TZKTStatusStyleProps* StyleProps() const { return props_.get(); }
   // Copies into the existing object.
   void SetStyleProps(const TZKTStatusStyleProps* value);
+  // The style object as form files see it: while a form is read and no style has come yet, a
+  // holder for the values until it does.
+  vcl::TPersistent* StoredStyleProps() const;
   const vcl::String& Text() const { return text_; }
   void SetText(const vcl::String& value);
   int Size() const { return size_; }
@@ -248,6 +279,7 @@ class TZKTStatusPanel : public vcl::TCollectionItem {
   std::unique_ptr<TStatusPanelBevel> bevel_;
   TZKTStatusPanelStyle style_ = spText;
   std::unique_ptr<TZKTStatusStyleProps> props_;
+  mutable std::unique_ptr<TZKTStatusStyleStage> stage_;
   vcl::String text_;
   int bar_panel_id_ = -1;
   int left_ = 3;
