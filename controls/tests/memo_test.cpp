@@ -252,6 +252,81 @@ TEST_F(MemoTest, EnterAndTabInsertWhenTheMemoWantsThem) {
   EXPECT_EQ(U8(memo_->Text()), "x\r\ny\tz");
 }
 
+TEST_F(MemoTest, EnterDoesNotOverwriteInOverwriteMode) {
+  Start(u"abc", 2);
+  memo_->SetForceOverwriteMode(true);
+  Key(vcl::VK_RETURN);
+  EXPECT_EQ(U8(memo_->Text()), "a\r\nbc");
+  Input().Char(u'x');
+  Pump();
+  EXPECT_EQ(U8(memo_->Text()), "a\r\nxc");  // typing still overwrites
+}
+
+TEST_F(MemoTest, AHandlerMayFreeTheMemoFromAKeyOrARowEvent) {
+  Start(u"a\r\nb", 1);
+  memo_->OnCursorPosChanged = [this](vcl::TObject*) {
+    delete memo_;
+    memo_ = nullptr;
+  };
+  Key(vcl::VK_DOWN);
+  EXPECT_EQ(memo_, nullptr);
+  memo_ = new TZKTMemo(form_);
+  memo_->SetParent(form_);
+  memo_->SetFocus();
+  Pump();
+  memo_->OnRowCountChanged = [this](vcl::TObject*) {
+    delete memo_;
+    memo_ = nullptr;
+  };
+  memo_->OnCurrentRowChanged = [](vcl::TObject*) { FAIL() << "fired after the memo went"; };
+  memo_->SetText(u"a\r\nb\r\nc");
+  memo_->SetSelection(5, 0);
+  Pump();
+  EXPECT_EQ(memo_, nullptr);
+}
+
+TEST_F(MemoTest, AnUnwrappedLongLineScrollsToShowTheCaret) {
+  memo_->SetWordWrap(false);
+  TextWidth(40 * kCharWidth);
+  Start(String(100, u'w'), 1);
+  EXPECT_EQ(memo_->Layout().ScrollOffset(), 0);
+  Key(vcl::VK_END);
+  EXPECT_EQ(memo_->Layout().ScrollOffset(), 60 * kCharWidth);
+  // Back left past the edge: a quarter of the width inside it.
+  memo_->SetSelection(41, 0);
+  Pump();
+  EXPECT_EQ(memo_->Layout().ScrollOffset(), 40 * kCharWidth - 10 * kCharWidth);
+  Key(vcl::VK_HOME);
+  EXPECT_EQ(memo_->Layout().ScrollOffset(), 0);
+}
+
+TEST_F(MemoTest, AClickPutsTheCaretOnTheRowClicked) {
+  Start(u"abcd\r\nefgh\r\nij", 1);
+  const vcl::TRect r = memo_->TextRect();
+  const vcl::TPoint p = memo_->ClientToScreen({r.Left + 1 + 2 * kCharWidth, r.Top + 15});
+  Input().Click(p.X, p.Y);
+  Pump();
+  EXPECT_EQ(memo_->CurrentChar(), 9);  // before "g"
+  EXPECT_EQ(memo_->Row(), 1);
+  EXPECT_EQ(memo_->Column(), 3);
+}
+
+TEST_F(MemoTest, SettingsKeepTheirRanges) {
+  memo_->SetTabChars(0);
+  memo_->SetTabChars(129);
+  EXPECT_EQ(memo_->TabChars(), 8);
+  memo_->SetTabChars(128);
+  EXPECT_EQ(memo_->TabChars(), 128);
+  memo_->Margin()->SetWidth(-5);
+  EXPECT_EQ(memo_->Margin()->Width(), 0);
+  // A right margin takes its strip from the text's right side.
+  const int right = memo_->TextRect().Right;
+  memo_->Margin()->SetAlignment(maRight);
+  memo_->Margin()->SetWidth(20);
+  EXPECT_EQ(memo_->TextRect().Right, right - 20);
+  EXPECT_EQ(memo_->MarginRect().Right, right + 1);
+}
+
 TEST_F(MemoTest, RowHeightIsAtLeastOne) {
   EXPECT_EQ(memo_->RowHeight(), 10);
   memo_->SetLineGap(0);
