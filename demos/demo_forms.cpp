@@ -9,6 +9,7 @@
 #include "demos/extended/fill_demos.h"
 #include "demos/extended/menu_splitter_demos.h"
 #include "demos/edit/edit_demo.h"
+#include "demos/edit/mask_edit_demo.h"
 #include "demos/extended/track_bar_demo.h"
 #include "demos/forms/form_background_demos.h"
 #include "demos/forms/picture_button_demos.h"
@@ -62,6 +63,7 @@ std::vector<const vcl::TClassInfo*> RealDemoClasses() {
       &TfrmTZKTMMButtonFaceController::StaticClassInfo(),
       // Edit section
       &TfrmTZKTEdit::StaticClassInfo(),
+      &TfrmTZKTMaskEdit::StaticClassInfo(),
       // List section
       &TfrmTZKTListBox::StaticClassInfo(),
       // System section

@@ -535,7 +535,8 @@ TEST(LiveDemos, ExactlyTheBuiltComponentsHaveRealDemos) {
       u"TZKTScrollBar",      u"TZKTTrackBar",      u"TZKTCaptionButtons", u"TZKTFormStyler",
       u"TZKTFormShape",      u"TZKTButtonPanel",   u"TZKTShapeControl",   u"TZKTShapeButton",
       u"TZKTRepeatedShape",  u"TZKTMMButton",      u"TZKT3DEffectButton",
-      u"TZKTMMButtonFaceController", u"TZKTEdit"};
+      u"TZKTMMButtonFaceController", u"TZKTEdit",
+      u"TZKTMaskEdit"};
   std::set<String> found;
   const auto sections = BarSections();
   // Section 0 holds the general pages, not components.
