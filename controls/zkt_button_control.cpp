@@ -1,6 +1,8 @@
 #include "controls/zkt_button_control.h"
 
 #include <algorithm>
+#include <mutex>
+#include <vector>
 
 #include "controls/zkt_list_drawing.h"
 #include "controls/zkt_messages.h"
@@ -9,6 +11,7 @@
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/canvas.h"
 #include "platform/graphics/font.h"
+#include "platform/graphics/system_colors.h"
 #include "platform/ui/form.h"
 
 namespace zkt {
@@ -182,19 +185,75 @@ void TZKTButtonControl::AutoSizeControl() {
 
 // ---- The glyph strip ----
 
+namespace {
+
+// Standard strips drawn before: every check box and radio button of a page would otherwise draw
+// the same round and square marks again when its window is made. A strip is what its cells'
+// flags, its size, its ground and the system colours make it.
+struct TStripKey {
+  unsigned (*CellFlags)(int);
+  int Count;
+  int Cells;
+  int Side;
+  vcl::TColor Ground;
+  bool FlatMarks;
+  vcl::TSystemColorTable Colours;
+  bool operator==(const TStripKey&) const = default;
+};
+
+class TStripCache {
+ public:
+  // Copies a strip drawn before into strip (already of the key's size); false when there is none.
+  bool Find(const TStripKey& key, vcl::TBitmap& strip) {
+    const std::lock_guard<std::mutex> hold(lock_);
+    for (const auto& [known, pixels] : strips_) {
+      if (!(known == key)) continue;
+      std::copy(pixels.begin(), pixels.end(), strip.Bits());
+      return true;
+    }
+    return false;
+  }
+  void Keep(const TStripKey& key, const vcl::TBitmap& strip) {
+    const std::lock_guard<std::mutex> hold(lock_);
+    // A handful of sizes and looks are in use at a time; the list starts over should the
+    // system colours or sizes keep changing.
+    if (strips_.size() >= 32) strips_.clear();
+    const vcl::TPixel* bits = strip.Bits();
+    strips_.emplace_back(
+        key,
+        std::vector<vcl::TPixel>(bits, bits + static_cast<size_t>(strip.Width()) * strip.Height()));
+  }
+
+ private:
+  std::mutex lock_;
+  std::vector<std::pair<TStripKey, std::vector<vcl::TPixel>>> strips_;
+};
+
+TStripCache& StandardStrips() {
+  static TStripCache cache;
+  return cache;
+}
+
+}  // namespace
+
 void TZKTButtonControl::BuildStandardStrip(int count, unsigned (*cellFlags)(int)) {
   const int cells = Flat() ? 2 * count : count;
   const int side = glyph_size_;
   glyph_->SetSize(side * cells, side);
   glyph_->SetTransparentColor(transparent_color_);
-  vcl::TCanvas& canvas = *glyph_->Canvas();
-  canvas.Brush()->SetStyle(vcl::bsSolid);
-  canvas.Brush()->SetColor(transparent_color_);
-  canvas.FillRect(vcl::Rect(0, 0, glyph_->Width(), glyph_->Height()));
-  for (int i = 0; i < cells; ++i) {
-    TRect cell = vcl::Bounds(i * side, 0, side, side);
-    canvas.DrawFrameControl(cell, vcl::DFC_BUTTON,
-                            cellFlags(i % count) | (glyph_flat_ ? vcl::DFCS_FLAT : 0u));
+  const TStripKey key{cellFlags,          count, cells, side, transparent_color_, glyph_flat_,
+                      vcl::SystemColors()};
+  if (glyph_->Empty() || !StandardStrips().Find(key, *glyph_)) {
+    vcl::TCanvas& canvas = *glyph_->Canvas();
+    canvas.Brush()->SetStyle(vcl::bsSolid);
+    canvas.Brush()->SetColor(transparent_color_);
+    canvas.FillRect(vcl::Rect(0, 0, glyph_->Width(), glyph_->Height()));
+    for (int i = 0; i < cells; ++i) {
+      TRect cell = vcl::Bounds(i * side, 0, side, side);
+      canvas.DrawFrameControl(cell, vcl::DFC_BUTTON,
+                              cellFlags(i % count) | (glyph_flat_ ? vcl::DFCS_FLAT : 0u));
+    }
+    if (!glyph_->Empty()) StandardStrips().Keep(key, *glyph_);
   }
   internal_ = cells > 0 ? glyph_->Width() / cells : 0;
   glyph_height_ = side;

@@ -2,6 +2,7 @@
 // boxes and accelerators, user strips, radio siblings, refused focus, sizing, themed glyphs,
 // and the classic glyphs against pictures drawn by hand.
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,8 @@
 #include "controls/zkt_radio_button.h"
 #include "platform/graphics/font.h"
 #include "platform/graphics/image_list.h"
+#include "platform/graphics/pixel.h"
+#include "platform/graphics/system_colors.h"
 #include "platform/graphics/tests/pixel_grid.h"
 
 namespace zkt::testing {
@@ -408,6 +411,31 @@ std::vector<std::string> Mark(char back, char ink) {
   for (std::string& row : rows)
     for (char& c : row) c = c == '#' ? ink : back;
   return rows;
+}
+
+// Standard strips are drawn once for each look and kept: a box made under other system colours
+// gets a strip of those colours, and one made under the first colours again gets the first strip.
+TEST_F(CheckBoxTest, AStandardStripFollowsTheSystemColoursItIsMadeUnder) {
+  struct RestoreColours {
+    ~RestoreColours() { vcl::SetSystemColors(vcl::ClassicSystemColors()); }
+  } restore;
+  auto pixels = [](const TZKTCheckBox& box) {
+    const vcl::TBitmap& strip = box.GlyphStrip();
+    return std::vector<vcl::TPixel>(strip.Bits(), strip.Bits() + strip.Width() * strip.Height());
+  };
+  const std::vector<vcl::TPixel> classic =
+      pixels(*Add<TZKTCheckBox>(form_, Bounds(10, 10, 105, 17), u"A"));
+  ASSERT_FALSE(classic.empty());
+  vcl::TSystemColorTable sand = vcl::ClassicSystemColors();
+  sand[vcl::SystemColorIndex(vcl::clWindow)] = vcl::RGB(250, 240, 200);
+  vcl::SetSystemColors(sand);
+  const std::vector<vcl::TPixel> sandy =
+      pixels(*Add<TZKTCheckBox>(form_, Bounds(10, 30, 105, 17), u"B"));
+  EXPECT_NE(sandy, classic);
+  EXPECT_NE(std::find(sandy.begin(), sandy.end(), vcl::RGBToPixel(vcl::RGB(250, 240, 200))),
+            sandy.end());
+  vcl::SetSystemColors(vcl::ClassicSystemColors());
+  EXPECT_EQ(pixels(*Add<TZKTCheckBox>(form_, Bounds(10, 50, 105, 17), u"C")), classic);
 }
 
 TEST_F(CheckBoxTest, ClassicCheckGlyphsMatchTheirDrawings) {
