@@ -68,7 +68,10 @@ void TWindowPainter::InvalidateArea(TWindow& topLevel, const TRect& area) {
       const TRect local = OffsetRect(hit, -client.Left, -client.Top);
       Invalidate(w, &local, true);
     }
-    if (w.Insets() != TRect{} && !IntersectRect(area, WindowRectInTopLevel(w)).IsEmpty())
+    // The frame repaints only when the area reaches beyond the client area into it: a child
+    // shown or hidden inside a window leaves that window's frame as it was.
+    const TRect inWindow = IntersectRect(area, WindowRectInTopLevel(w));
+    if (w.Insets() != TRect{} && !inWindow.IsEmpty() && IntersectRect(inWindow, client) != inWindow)
       w.SetFrameNeeded(true);
   });
 }

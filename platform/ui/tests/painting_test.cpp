@@ -158,6 +158,33 @@ TEST_F(PaintingTest, ChildWindowsWithABorderPaintItAroundASmallerClientArea) {
             expected);
 }
 
+// A child hidden inside a window leaves that window's frame alone; one that covered a sibling's
+// border uncovers it, and the border is painted again.
+TEST_F(PaintingTest, OnlyAnAreaReachingIntoAFrameRepaintsIt) {
+  TForm* form = ShowForm(Bounds(0, 0, 200, 100));
+  form->SetColor(clWhite);
+  auto* outer = new TBorderedPanel(form, nullptr, Bounds(0, 0, 100, 60));
+  outer->SetParent(form);
+  auto* inner = new TTestPanel(form, outer, Bounds(10, 10, 20, 20));
+  auto* boxed = new TBorderedPanel(form, nullptr, Bounds(120, 10, 40, 40));
+  boxed->SetParent(form);
+  auto* cover = new TTestPanel(form, form, Bounds(150, 20, 30, 10));
+  Pump();
+  auto frameNeeded = [this](TWinControl& control) {
+    return session_.Windows().Find(control.Handle())->FrameNeeded();
+  };
+  inner->SetVisible(false);
+  EXPECT_FALSE(frameNeeded(*outer));
+  EXPECT_FALSE(frameNeeded(*boxed));
+  cover->SetVisible(false);
+  EXPECT_TRUE(frameNeeded(*boxed));
+  EXPECT_FALSE(frameNeeded(*outer));
+  Pump();
+  EXPECT_EQ(Grid(*session_.Backend().CaptureWindow(form->Handle()), Rect(158, 22, 161, 23),
+                 {{'.', clWhite}, {'k', clBlack}}),
+            std::vector<std::string>{".k."});
+}
+
 // The parent's erase and content reach a child that shows the parent's background as
 // messages, so a hook on the parent (a form background) paints under the child too.
 TEST_F(PaintingTest, ParentBackgroundGoesThroughTheParentsHooks) {
