@@ -344,6 +344,12 @@ void TZKTBaseEdit::GetChange(vcl::TObject* sender) {
   Changed({euTextLayout});
 }
 
+void TZKTBaseEdit::DoThemeChanged() {
+  TZKTCustomBevelPanel::DoThemeChanged();
+  UpdateRects();
+  Changed({euTextLayout});
+}
+
 void TZKTBaseEdit::RespondToError(int errorLevel) {
   error_indication_ = errorLevel;
   if (errorLevel > 0) FireEvent(OnValidationError, this);
@@ -683,9 +689,9 @@ void TZKTBaseEdit::DoExit() {
 
 void TZKTBaseEdit::Paint() {
   if (ComponentState().Contains(vcl::csLoading)) return;
-  if (IsThemed() && vcl::ThemeServices().Enabled() && Bevel()->Mode() == bmStandard &&
-      (!Flat() || Entered() || MouseAbove())) {
-    // Under a theme the standard frame is the theme's edit frame.
+  if (IsThemed() && vcl::ThemeServices().Enabled() && Bevel()->Mode() == bmStandard) {
+    // Under a theme the standard frame is the theme's edit frame, flat or not; a flat edit
+    // shows it hot under the mouse.
     PaintBackground(*Canvas());
     vcl::TThemedElementDetails details;
     details.Part = vcl::TThemedPart::EditFrame;

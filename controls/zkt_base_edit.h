@@ -176,6 +176,8 @@ class TZKTBaseEdit : public TZKTCustomBevelPanel {
   vcl::TNotifyEvent OnValidationError;
 
   void Dispatch(vcl::TMessage& message) override;
+  // A theme moves the text a pixel and swaps the frame.
+  void DoThemeChanged() override;
   // The application-wide edit mode lacks emInsert, or this edit forces overwriting.
   bool OverwriteMode() const;
 

@@ -5,6 +5,7 @@
 #include "platform/graphics/system_colors.h"
 #include "platform/graphics/tests/pixel_grid.h"
 #include "platform/ui/desktop/caret.h"
+#include "platform/ui/themes/theme_services.h"
 
 namespace zkt::testing {
 namespace {
@@ -77,6 +78,28 @@ TEST_F(EditPaintTest, TheCueBannerShowsOnlyInAnEmptyUnfocusedEdit) {
   edit_->SetFocus();
   const Grid empty(8, "?.............");  // the caret may blink in the first column
   EXPECT_TRUE(vcl::testing::MatchesGrid(*Capture(*edit_), o.X, o.Y, empty, Colours()));
+}
+
+TEST_F(EditPaintTest, UnderAThemeTheTextMovesAPixelAndTheFrameIsTheThemes) {
+  Start(u"ab", 1);
+  const vcl::TRect classic = edit_->TextRect();
+  vcl::ThemeServices().SetEnabled(true);
+  Pump();
+  EXPECT_EQ(edit_->TextRect(), vcl::OffsetRect(classic, 1, 1));
+  vcl::TThemedElementDetails frame;
+  frame.Part = vcl::TThemedPart::EditFrame;
+  frame.State = vcl::TThemedState::Focused;
+  vcl::TBitmap expected(edit_->Width(), edit_->Height());
+  vcl::ThemeServices().DrawElement(*expected.Canvas(), frame, edit_->ClientRect());
+  const auto bitmap = Capture(*edit_);
+  // The corner pixels are the theme's frame.
+  for (const vcl::TPoint p : {vcl::TPoint{0, 0}, vcl::TPoint{edit_->Width() - 1, 0},
+                              vcl::TPoint{0, edit_->Height() - 1}}) {
+    EXPECT_EQ(bitmap->ScanLine(p.Y)[p.X], expected.ScanLine(p.Y)[p.X]) << p.X << "," << p.Y;
+  }
+  vcl::ThemeServices().SetEnabled(false);
+  Pump();
+  EXPECT_EQ(edit_->TextRect(), classic);
 }
 
 }  // namespace
