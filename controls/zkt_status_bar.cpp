@@ -330,7 +330,9 @@ void TZKTCustomStatusBar::PaintPanes(vcl::TCanvas& canvas, bool themed) {
     pane.render_rect_ = r;
     TRect content = r;
     if (themed) {
-      vcl::ThemeServices().DrawElement(canvas, {vcl::TThemedPart::StatusPane}, r);
+      const vcl::TThemedPart part =
+          i == count - 1 ? vcl::TThemedPart::StatusPaneLast : vcl::TThemedPart::StatusPane;
+      vcl::ThemeServices().DrawElement(canvas, {part}, r);
       content = vcl::Rect(r.Left + 1, r.Top + 1, r.Right - 1, r.Bottom - 1);
     } else {
       content = pane.Bevel()->PaintBevel(canvas, r, false);

@@ -137,6 +137,7 @@ class TClassicPainter : public TThemePainter {
         return;
       }
       case P::StatusPane:
+      case P::StatusPaneLast:
         Edge(canvas, r, BDR_SUNKENOUTER, BF_RECT);
         return;
       case P::StatusGrip:
@@ -241,6 +242,7 @@ class TClassicPainter : public TThemePainter {
       case P::ProgressBar:
       case P::ProgressBarVert:
       case P::StatusPane:
+      case P::StatusPaneLast:
       case P::ToolButton:
         r = InflateRect(r, -1, -1);
         break;

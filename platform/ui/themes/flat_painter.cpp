@@ -225,6 +225,9 @@ class TFlatPainter : public TThemePainter {
       case P::StatusPane:
         Fill(canvas, Rect(r.Right - 1, r.Top + 2, r.Right, r.Bottom - 2), RGB(200, 206, 212));
         return;
+      case P::StatusPaneLast:
+        // No separator: the grip closes the bar.
+        return;
       case P::StatusGrip:
       case P::SizeGrip:
         GripDots(canvas, r);
@@ -335,6 +338,7 @@ class TFlatPainter : public TThemePainter {
       case P::EditFrame:
       case P::ToolButton:
       case P::StatusPane:
+      case P::StatusPaneLast:
         return InflateRect(bounds, -1, -1);
       default:
         return bounds;

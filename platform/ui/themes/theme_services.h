@@ -60,8 +60,9 @@ enum class TThemedPart {
   TrackBarThumbRight,
   TrackBarThumbLeft,
   CaptionBlankButton,  // a title-bar button without a glyph, for buttons that draw their own
+  StatusPaneLast,      // the last pane of a status bar, which reaches to its grip
 };
-constexpr int kThemedPartCount = static_cast<int>(TThemedPart::CaptionBlankButton) + 1;
+constexpr int kThemedPartCount = static_cast<int>(TThemedPart::StatusPaneLast) + 1;
 
 enum class TThemedState { Normal, Hot, Pressed, Disabled, Focused };
 constexpr int kThemedStateCount = static_cast<int>(TThemedState::Focused) + 1;

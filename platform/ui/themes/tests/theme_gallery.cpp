@@ -27,7 +27,7 @@ constexpr const char* kPartNames[kThemedPartCount] = {
     "help",          "small close",    "tooltip close",   "explorer close",   "explorer pin",
     "header item",   "size grip",      "edit frame",      "list item",        "gripper horz",
     "gripper vert",  "thumb down",     "thumb up",        "thumb right",      "thumb left",
-    "blank caption",
+    "blank caption", "status last",
 };
 
 void Label(TCanvas& canvas, int x, int y, const char* text) {
