@@ -11,6 +11,9 @@
 
 #include "controls/tests/controls_test_support.h"
 #include "controls/zkt_mask_edit.h"
+#include "platform/base/form_data.h"
+#include "platform/base/form_streaming.h"
+#include "platform/base/form_text.h"
 #include "platform/os/date_time.h"
 #include "platform/os/format_settings.h"
 #include "platform/os/tests/format_fixtures.h"
@@ -556,6 +559,59 @@ TEST_F(MaskEditTest, FormatChangesRenderTheValueAgain) {
   EXPECT_EQ(edit_->GetAsDate(), vcl::EncodeDate(2026, 3, 31));
   edit_->TimeSettings()->SetFormatStr(u"hh");  // not a part of a date: the text stays
   EXPECT_EQ(edit_->Text(), u"2026-03-31");
+}
+
+// ---- Form files ----
+
+TEST_F(MaskEditTest, ValuesReadFromAFormInEitherPropertyOrder) {
+  vcl::ScopedFormatSettings settings(vcl::testing::GermanStyleSettings());
+  auto* root = new vcl::TForm(nullptr);
+  root->SetName(u"Stored");
+  const auto place = [&](const char16_t* name) {
+    auto* edit = new TZKTMaskEdit(root);
+    edit->SetName(name);
+    edit->SetParent(root);
+    return edit;
+  };
+  auto* date = place(u"date");
+  date->SetMaskType(meDate);
+  date->DateSettings()->SetFormat(dfCustom);
+  date->DateSettings()->SetFormatStr(u"yyyy-mm-dd");
+  date->SetAsDate(vcl::EncodeDate(2026, 3, 31));
+  auto* hex = place(u"hex");
+  hex->SetMaskType(meInteger);
+  hex->SetNumberBase(16);
+  hex->SetSuffix(u" h");
+  hex->SetAsInteger(255);
+  auto* amount = place(u"amount");
+  amount->SetMaskType(meCurrency);
+  amount->CurrencySettings()->SetSystemDefaults(cmUser);
+  amount->CurrencySettings()->SetSymbol(u"CHF");
+  amount->SetAsCurrency(-12.5);
+  auto* phone = place(u"phone");
+  phone->SetMask(u"000\\-00");
+  phone->SetUnMaskedText(u"12345");
+  const String text = vcl::ComponentToText(root);
+  delete root;
+  vcl::TFormObject reversed = vcl::ReadTextForm(text);
+  for (vcl::TFormObject& child : reversed.Children)
+    std::reverse(child.Properties.begin(), child.Properties.end());
+  for (const String& form : {text, vcl::WriteTextForm(reversed)}) {
+    auto* back = new vcl::TForm(nullptr);
+    const std::string utf8 = vcl::StringToUtf8(form);
+    vcl::ReadComponentForm(std::span(reinterpret_cast<const uint8_t*>(utf8.data()), utf8.size()),
+                           back);
+    const auto get = [&](const char16_t* name) {
+      return dynamic_cast<TZKTMaskEdit*>(back->FindComponent(name));
+    };
+    ASSERT_NE(get(u"phone"), nullptr);
+    EXPECT_EQ(get(u"date")->Text(), u"2026-03-31");
+    EXPECT_EQ(get(u"hex")->Text(), u"FF h");
+    EXPECT_EQ(get(u"amount")->GetAsCurrency(), -12.5);
+    EXPECT_NE(get(u"amount")->Text().find(u"CHF"), String::npos);
+    EXPECT_EQ(get(u"phone")->Text(), u"123-45");
+    delete back;
+  }
 }
 
 }  // namespace
