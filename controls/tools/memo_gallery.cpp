@@ -6,6 +6,7 @@
 #include <string>
 
 #include "controls/zkt_memo.h"
+#include "controls/zkt_scroll_bar.h"
 #include "core/zkt_application.h"
 #include "core/zkt_fill.h"
 #include "platform/backend/headless/headless_session.h"
@@ -20,6 +21,7 @@
 #include "platform/ui/form.h"
 
 using namespace zkt;
+using vcl::String;
 
 namespace {
 
@@ -86,9 +88,11 @@ int main(int argc, char** argv) {
   selected->SetFocus();
   selected->SetSelection(20, 70);
   vcl::Application->ProcessMessages();
-  scrolled->Layout().ScheduleScrollTo(2, 60);
-  scrolled->Invalidate();
-  scrolled->SetSelection(scrolled->GetLength() + 1, 0);
+  // Down three rows and sideways by the bars, as a user's clicks would.
+  scrolled->SetText(String(kPoem) + u"\r\n" + kPoem + u"\r\n" + kPoem);
+  vcl::Application->ProcessMessages();
+  for (int i = 0; i < 3; ++i) scrolled->VScroll()->LineDown();
+  for (int i = 0; i < 30; ++i) scrolled->HScroll()->LineDown();
   vcl::Application->ProcessMessages();
 
   auto picture = session.Backend().CaptureWindow(form->Handle());
