@@ -8,9 +8,12 @@
 #include "controls/tests/controls_test_support.h"
 #include "controls/zkt_progress.h"
 #include "core/zkt_bevel.h"
+#include "core/zkt_fill.h"
 #include "platform/base/form_streaming.h"
+#include "platform/graphics/brush.h"
 #include "platform/graphics/font.h"
 #include "platform/graphics/tests/pixel_grid.h"
+#include "platform/ui/size_constraints.h"
 
 namespace zkt::testing {
 namespace {
@@ -339,6 +342,41 @@ TEST_F(MeterPaintTest, AutoSizeFitsTheBlocksOnceAndABevelWiderThanTheMeterDrawsN
   p->SetPosition(100);
   Pump();  // nothing to draw into, and no failure
   EXPECT_EQ(p->DrawnPosition(), 100);
+}
+
+TEST_F(MeterPaintTest, ASizeTheLayoutRefusesIsNotAskedForAgainAtEachPaint) {
+  auto* p = new TZKTProgress(form_);
+  p->SetParent(form_);
+  p->SetBounds(10, 10, 100, 20);
+  p->Constraints()->SetMinWidth(100);  // the fitted 95 is refused
+  int asks = 0;
+  p->OnCanResize = [&](vcl::TObject*, int&, int&, bool&) { ++asks; };
+  for (int i = 0; i < 4; ++i) {
+    p->Invalidate();
+    Pump();
+  }
+  EXPECT_EQ(asks, 1);
+  EXPECT_EQ(p->Width(), 100);
+  EXPECT_EQ(p->DrawnPosition(), 0);  // and it paints
+  p->SmallBar()->SetBarCount(7);     // new blocks: asked once more, and 103 fits
+  Pump();
+  EXPECT_EQ(asks, 2);
+  EXPECT_EQ(p->Width(), 103);
+}
+
+TEST_F(MeterPaintTest, AFillMeterPaintsItsPartWithTheFillObjectFromItsSide) {
+  auto* f = new TZKTProgressFill(form_);
+  f->SetParent(form_);
+  f->Bevel()->SetStyleOuter(bvNone);
+  f->SetColor(kBack);
+  f->FillObject()->SetStyle(sfBrush);
+  f->FillObject()->Brush()->SetColor(vcl::clRed);
+  f->SetBounds(10, 10, 10, 3);
+  f->SetDirection(mdHorizontalReverse);
+  f->SetPosition(40);
+  Pump();
+  EXPECT_TRUE(MatchesGrid(*Shot(), 10, 10, {"......RRRR", "......RRRR", "......RRRR"},
+                          {{'.', kBack}, {'R', vcl::clRed}}));
 }
 
 TEST_F(MeterPaintTest, ThePercentageIsWrittenInTwoColoursAcrossTheBar) {
