@@ -14,6 +14,7 @@
 #include "platform/base/published.h"
 #include "platform/graphics/canvas.h"
 #include "platform/graphics/pen.h"
+#include "platform/ui/edit_messages.h"
 #include "platform/ui/themes/theme_services.h"
 #include "platform/ui/window_system.h"
 
@@ -461,6 +462,16 @@ void TZKTCustomMemo::Dispatch(vcl::TMessage& message) {
       if (rowChanged) FireEvent(OnCurrentRowChanged, this);
       return;
     }
+    case vcl::EM_GETLINECOUNT:
+    case vcl::EM_LINEINDEX:
+    case vcl::EM_LINEFROMCHAR:
+    case vcl::EM_LINELENGTH:
+    case vcl::EM_GETLINE:
+    case vcl::EM_GETFIRSTVISIBLELINE:
+    case vcl::EM_LINESCROLL:
+    case vcl::EM_SCROLLCARET:
+      LineMessage(message);
+      return;
     case vcl::WM_GETDLGCODE:
       TZKTBaseEdit::Dispatch(message);
       if (want_tabs_) message.Result |= vcl::DLGC_WANTTAB;
@@ -472,6 +483,69 @@ void TZKTCustomMemo::Dispatch(vcl::TMessage& message) {
       return;
     default:
       TZKTBaseEdit::Dispatch(message);
+  }
+}
+
+// The edit messages that name lines: lines of the text (not rows), indexes from 0.
+void TZKTCustomMemo::LineMessage(vcl::TMessage& message) {
+  TZKTMemoTextLayout& layout = *display_text_;
+  const auto wParam = static_cast<intptr_t>(message.WParam);
+  const int lines = layout.LineCount(), length = GetLength();
+  // The line holding a 0-based character index (-1: the caret's).
+  const auto lineOf = [&](intptr_t index) {
+    const int pos =
+        index < 0 ? CurrentChar() : static_cast<int>(std::min<intptr_t>(index, length)) + 1;
+    const int line = layout.GetRowInfo(layout.CharPosToRow(pos)).Line;
+    return line;
+  };
+  int start = 0, count = 0;
+  switch (message.Msg) {
+    case vcl::EM_GETLINECOUNT:
+      message.Result = lines;
+      return;
+    case vcl::EM_LINEINDEX: {
+      const int line =
+          wParam < 0 ? lineOf(-1) : static_cast<int>(std::min<intptr_t>(wParam, lines));
+      layout.GetLineInfo(line, false, start, count);
+      message.Result = start > 0 ? start - 1 : -1;
+      return;
+    }
+    case vcl::EM_LINEFROMCHAR:
+      message.Result = lineOf(wParam);
+      return;
+    case vcl::EM_LINELENGTH:
+      layout.GetLineInfo(lineOf(wParam), false, start, count);
+      message.Result = count;
+      return;
+    case vcl::EM_GETLINE: {
+      // The buffer's first unit tells its capacity; nothing is written past it.
+      message.Result = 0;
+      if (!message.LParam || wParam < 0 || wParam >= lines) return;
+      auto* buffer = reinterpret_cast<char16_t*>(message.LParam);
+      const String line = layout.GetLines(static_cast<int>(wParam));
+      const int n = std::min<int>(buffer[0], static_cast<int>(line.size()));
+      std::copy_n(line.data(), n, buffer);
+      message.Result = n;
+      return;
+    }
+    case vcl::EM_GETFIRSTVISIBLELINE:
+      message.Result = layout.GetRowInfo(layout.TopRow()).Line;
+      return;
+    case vcl::EM_LINESCROLL: {
+      const auto rows = static_cast<intptr_t>(message.LParam);
+      const int columns = static_cast<int>(std::clamp<intptr_t>(wParam, -100000, 100000));
+      layout.ScheduleScrollTo(
+          static_cast<int>(std::clamp<intptr_t>(layout.TopRow() + rows, 0, layout.RowCount())),
+          word_wrap_ ? -1 : std::max(0, layout.ScrollOffset() + columns * RowHeight() / 2));
+      Changed({euCursorAppearance, euTextAppearance});
+      message.Result = 1;
+      return;
+    }
+    default:  // EM_SCROLLCARET
+      layout.ScheduleCaretIntoView();
+      Changed({euCursorAppearance});
+      message.Result = 1;
+      return;
   }
 }
 

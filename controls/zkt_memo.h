@@ -209,6 +209,7 @@ class TZKTCustomMemo : public TZKTBaseEdit {
   void PlaceBars();
   void BarScroll(vcl::TObject* sender, vcl::TScrollCode code, int& pos);
   void CheckRowEvents();
+  void LineMessage(vcl::TMessage& message);
   void DrawRow(vcl::TCanvas& canvas, int row, const vcl::TRect& clip, vcl::TColor color);
 
   std::unique_ptr<TZKTMemoTextLayout> display_text_;

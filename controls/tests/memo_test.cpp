@@ -17,6 +17,7 @@
 #include "platform/graphics/brush.h"
 #include "platform/graphics/pen.h"
 #include "platform/ui/desktop/clipboard.h"
+#include "platform/ui/edit_messages.h"
 #include "platform/ui/form.h"
 
 namespace zkt::testing {
@@ -325,6 +326,26 @@ TEST_F(MemoTest, SettingsKeepTheirRanges) {
   memo_->Margin()->SetWidth(20);
   EXPECT_EQ(memo_->TextRect().Right, right - 20);
   EXPECT_EQ(memo_->MarginRect().Right, right + 1);
+}
+
+TEST_F(MemoTest, TheEditMessagesCountLines) {
+  Start(u"ab\r\ncde\nf", 6);  // the caret in "cde"
+  const auto send = [this](vcl::UINT msg, intptr_t w = 0, intptr_t l = 0) {
+    return memo_->Perform(msg, static_cast<vcl::WPARAM>(w), static_cast<vcl::LPARAM>(l));
+  };
+  EXPECT_EQ(send(vcl::EM_GETLINECOUNT), 3);
+  EXPECT_EQ(send(vcl::EM_LINEINDEX, 1), 4);
+  EXPECT_EQ(send(vcl::EM_LINEINDEX, -1), 4);
+  EXPECT_EQ(send(vcl::EM_LINEINDEX, 3), -1);
+  EXPECT_EQ(send(vcl::EM_LINEFROMCHAR, 8), 2);
+  EXPECT_EQ(send(vcl::EM_LINEFROMCHAR, 99), 2);
+  EXPECT_EQ(send(vcl::EM_LINEFROMCHAR, -1), 1);
+  EXPECT_EQ(send(vcl::EM_LINELENGTH, 0), 2);
+  EXPECT_EQ(send(vcl::EM_LINELENGTH, -1), 3);
+  char16_t buffer[4] = {2, u'?', u'?', u'?'};
+  EXPECT_EQ(send(vcl::EM_GETLINE, 1, reinterpret_cast<intptr_t>(buffer)), 2);
+  EXPECT_EQ(U8(vcl::String(buffer, 3)), "cd?");
+  EXPECT_EQ(send(vcl::EM_GETLINE, 7, reinterpret_cast<intptr_t>(buffer)), 0);
 }
 
 TEST_F(MemoTest, RowHeightIsAtLeastOne) {
