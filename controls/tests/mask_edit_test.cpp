@@ -561,6 +561,55 @@ TEST_F(MaskEditTest, FormatChangesRenderTheValueAgain) {
   EXPECT_EQ(edit_->Text(), u"2026-03-31");
 }
 
+TEST_F(MaskEditTest, MonthNamesSignsOverSelectionsAndGroupSeparators) {
+  vcl::ScopedFormatSettings settings(vcl::DefaultFormatSettings());
+  // A month-name field takes the month's number and shows its name.
+  edit_->SetMaskType(meDate);
+  edit_->DateSettings()->SetFormat(dfCustom);
+  edit_->DateSettings()->SetFormatStr(u"dd mmm yyyy");
+  edit_->SetAsDate(vcl::EncodeDate(2026, 3, 30));
+  EXPECT_EQ(edit_->Text(), u"30 Mar 2026");
+  Caret(4);
+  Type(u"1");
+  EXPECT_EQ(edit_->Text(), u"30 Jan 2026");
+  Type(u"1");  // 11 after a 1
+  EXPECT_EQ(edit_->Text(), u"30 Nov 2026");
+  Key(vcl::VK_UP);
+  EXPECT_EQ(edit_->Text(), u"30 Dec 2026");
+  // A minus typed over a selection replaces it and selects what follows it.
+  edit_->SetMaskType(meInteger);
+  edit_->SetAsInteger(4711);
+  edit_->SetSelection(1, 2);
+  Type(u"-");
+  EXPECT_EQ(edit_->Text(), u"-11");
+  EXPECT_EQ(edit_->SelStart(), 2);
+  EXPECT_EQ(edit_->SelLength(), 1);
+  // Delete before a group separator of an amount steps over it.
+  edit_->SetMaskType(meCurrency);
+  edit_->SetAsCurrency(1234);
+  EXPECT_EQ(edit_->Text(), u"$1,234.00");
+  Caret(3);
+  Key(vcl::VK_DELETE);
+  EXPECT_EQ(edit_->Text(), u"$134.00");
+}
+
+// A mask edit whose positions take spaces.
+class TSpacedMaskEdit : public TZKTMaskEdit {
+ public:
+  using TZKTMaskEdit::TZKTMaskEdit;
+
+ protected:
+  bool BlankSpacesAllowed() const override { return true; }
+};
+
+TEST_F(MaskEditTest, TheBlankSpaceHookLetsPositionsTakeSpaces) {
+  EXPECT_FALSE(edit_->MaskAccepts(1, u' '));
+  auto* spaced = new TSpacedMaskEdit(form_);
+  spaced->SetMask(u"00");
+  EXPECT_TRUE(spaced->MaskAccepts(1, u' '));
+  EXPECT_FALSE(spaced->MaskAccepts(1, u'x'));
+}
+
 // ---- Form files ----
 
 TEST_F(MaskEditTest, ValuesReadFromAFormInEitherPropertyOrder) {
