@@ -172,6 +172,17 @@ TEST(LED, SmallCellsLightOnlyTheSevenClassicSegments) {
   EXPECT_TRUE(Same(*Paint(*led, u"*", 13, 22), *Paint(*led, u" ", 13, 22)));
 }
 
+TEST(LED, MeasuresOfZeroGiveEmptyCellsWithoutFailing) {
+  TZKTLED led(nullptr);
+  led.SetThickness(0);
+  led.SetHorzsize(0);
+  led.SetVertsize(0);
+  EXPECT_EQ(led.GetLEDWidth(), 0);
+  EXPECT_EQ(led.CalcBoundsRect(u"88", 1), vcl::Rect(0, 0, 3, 2));
+  const auto picture = Paint(led, u"8/*.", 4, 4);
+  EXPECT_EQ(Count(*picture, kOn), 0);
+}
+
 TEST(LED, DisabledCellsShowOnlyThePatternUnlessTheDigitsStay) {
   auto led = SmallLED();
   const auto off = Paint(*led, u"88", 28, 22, false);
