@@ -14,6 +14,7 @@
 #include "platform/base/published.h"
 #include "platform/graphics/canvas.h"
 #include "platform/graphics/pen.h"
+#include "platform/graphics/text/text_engine.h"
 #include "platform/ui/edit_messages.h"
 #include "platform/ui/themes/theme_services.h"
 #include "platform/ui/window_system.h"
@@ -760,17 +761,23 @@ void TZKTCustomMemo::PaintText(vcl::TCanvas& canvas) {
     if (!Enabled()) color = vcl::clGrayText;
     const int selStart = SelStart(), selEnd = SelStart() + SelLength();
     const int offset = display_text_->ScrollOffset();
+    const int breakWidth = std::max(1, vcl::TextWidth(*Font(), u" "));
     for (int row = top; row < rows; ++row) {
       const int y = text_rect_.Top + (row - top) * rh;
       if (y >= text_rect_.Bottom) break;
       DrawRow(canvas, row, clip, color);
       if (SelLength() == 0 || NoSelection()) continue;
       const TZKTMemoRow info = display_text_->GetRowInfo(row);
+      const int rowEnd = info.CharPos + info.CharCount;
       const int a = std::max(selStart, info.CharPos);
-      const int b = std::min(selEnd, info.CharPos + info.CharCount);
-      if (a >= b) continue;
+      const int b = std::min(selEnd, rowEnd);
+      // A selected line break shows as a space's width after its line's last row.
+      const bool lineEnds = row + 1 < rows && display_text_->GetRowInfo(row + 1).Line != info.Line;
+      const bool breakSelected = lineEnds && selStart <= rowEnd && selEnd > rowEnd;
+      if (a >= b && !breakSelected) continue;
       const int x1 = display_text_->CharPosToX(row, a) - 1 + text_rect_.Left - offset;
-      const int x2 = display_text_->CharPosToX(row, b) - 1 + text_rect_.Left - offset;
+      const int x2 = display_text_->CharPosToX(row, b) - 1 + text_rect_.Left - offset +
+                     (breakSelected ? breakWidth : 0);
       const vcl::TRect band = vcl::IntersectRect(clip, vcl::Rect(x1, y, x2, y + rh));
       if (band.IsEmpty()) continue;
       canvas.Brush()->SetStyle(vcl::bsSolid);

@@ -16,6 +16,7 @@
 #include "platform/base/strings.h"
 #include "platform/graphics/brush.h"
 #include "platform/graphics/pen.h"
+#include "platform/graphics/system_colors.h"
 #include "platform/ui/desktop/clipboard.h"
 #include "platform/ui/edit_messages.h"
 #include "platform/ui/form.h"
@@ -575,6 +576,22 @@ TEST_F(MemoTest, ThePaintedMemoShowsRowsLinesAndMargin) {
     for (int x = t.Left; x < t.Left + 4; ++x)
       ink = ink || picture->Canvas()->Pixel(x, y) == vcl::clBlack;
   EXPECT_TRUE(ink);
+}
+
+TEST_F(MemoTest, ASelectedLineBreakShowsAfterItsLine) {
+  memo_->SetText(u"ab\r\n\r\ncd");
+  memo_->SetSelection(2, 6);  // from "b" into "cd", across an empty line
+  const auto picture = Capture(*memo_);
+  const vcl::TRect t = memo_->TextRect();
+  const int rh = memo_->RowHeight();
+  const vcl::TColor high = vcl::ColorToRGB(vcl::clHighlight);
+  const auto at = [&](int x, int row) {
+    return picture->Canvas()->Pixel(t.Left + x, t.Top + row * rh + 1);
+  };
+  EXPECT_EQ(at(2 * kCharWidth + 1, 0), high);  // the break after "ab"
+  EXPECT_EQ(at(1, 1), high);                   // the empty line's break
+  EXPECT_NE(at(2 * kCharWidth + 6, 2), high);  // the last line's end is no break
+  EXPECT_NE(at(4 * kCharWidth + 6, 0), high);  // one space's width only
 }
 
 }  // namespace
