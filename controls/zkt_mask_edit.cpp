@@ -1300,6 +1300,12 @@ void TZKTCustomMaskEdit::KeyDown(uint16_t& key, vcl::TShiftState shift) {
         break;
     }
   }
+  if (!IsDateType() && plain && (key == vcl::VK_UP || key == vcl::VK_DOWN)) {
+    // Up and Down step date and time fields only.
+    if (!Survives([&] { TZKTCustomBevelPanel::KeyDown(key, shift); })) return;
+    key = 0;
+    return;
+  }
   if (mask_type_ == meMask && plain && (key == vcl::VK_BACK || key == vcl::VK_DELETE) &&
       !shift.Contains(vcl::ssShift)) {
     if (!Survives([&] { TZKTCustomBevelPanel::KeyDown(key, shift); }) || key == 0) return;
@@ -1354,6 +1360,23 @@ void TZKTCustomMaskEdit::KeyPress(char16_t& key) {
       TypeNumber(c);
       break;
   }
+}
+
+// Date and time fields take no mouse selection: a click places the caret, a drag selects
+// nothing.
+void TZKTCustomMaskEdit::MouseMove(vcl::TShiftState shift, int x, int y) {
+  if (IsDateType()) {
+    TZKTCustomBevelPanel::MouseMove(shift, x, y);
+    return;
+  }
+  TZKTCustomEdit::MouseMove(shift, x, y);
+}
+
+void TZKTCustomMaskEdit::MouseUp(vcl::TMouseButton button, vcl::TShiftState shift, int x, int y) {
+  const vcl::TLiveness::TWatch alive = Watch();
+  TZKTCustomEdit::MouseUp(button, shift, x, y);
+  if (!alive) return;
+  if (IsDateType() && SelLength() > 0) SetSelection(CurrentChar(), 0);
 }
 
 bool TZKTCustomMaskEdit::DoMouseWheel(vcl::TShiftState shift, int wheelDelta,

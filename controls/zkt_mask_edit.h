@@ -154,6 +154,8 @@ class TZKTCustomMaskEdit : public TZKTCustomEdit {
   void DoEnter() override;
   void DoExit() override;
   bool DoMouseWheel(vcl::TShiftState shift, int wheelDelta, vcl::TPoint mousePos) override;
+  void MouseMove(vcl::TShiftState shift, int x, int y) override;
+  void MouseUp(vcl::TMouseButton button, vcl::TShiftState shift, int x, int y) override;
   void Loaded() override;
   bool CanInsertText(const String& value) override;
   void GetDeleteText(String& value) override;

@@ -610,6 +610,34 @@ TEST_F(MaskEditTest, TheBlankSpaceHookLetsPositionsTakeSpaces) {
   EXPECT_FALSE(spaced->MaskAccepts(1, u'x'));
 }
 
+TEST_F(MaskEditTest, DateFieldsTakeNoMouseSelectionAndTheWheelSteps) {
+  vcl::ScopedFormatSettings settings(vcl::testing::GermanStyleSettings());
+  edit_->SetMaskType(meDate);
+  edit_->SetAsDate(vcl::EncodeDate(2026, 3, 31));
+  const auto screen = [&](int pos) {
+    return edit_->ClientToScreen({edit_->Layout().ScreenX(pos), edit_->Height() / 2});
+  };
+  const vcl::TPoint from = screen(2), to = screen(9);
+  Input().MouseMove(from.X, from.Y);
+  Input().MouseDown();
+  Pump();
+  Input().MouseMove(to.X, to.Y);
+  Pump();
+  Input().MouseUp();
+  Pump();
+  EXPECT_EQ(edit_->SelLength(), 0);
+  EXPECT_EQ(edit_->CurrentChar(), 2);
+  Input().Wheel(-1);  // down on the day field under the caret
+  Pump();
+  EXPECT_EQ(edit_->Text(), u"30.03.2026");
+  // Up and Down leave other types alone.
+  edit_->SetMaskType(meInteger);
+  edit_->SetAsInteger(5);
+  Key(vcl::VK_UP);
+  Key(vcl::VK_DOWN);
+  EXPECT_EQ(edit_->Text(), u"5");
+}
+
 // ---- Form files ----
 
 TEST_F(MaskEditTest, ValuesReadFromAFormInEitherPropertyOrder) {
