@@ -14,6 +14,7 @@
 #include "platform/graphics/font.h"
 #include "platform/graphics/tests/pixel_grid.h"
 #include "platform/ui/size_constraints.h"
+#include "platform/ui/themes/theme_services.h"
 
 namespace zkt::testing {
 namespace {
@@ -134,6 +135,20 @@ TEST(MeterValues, BlockLengthsAndTheDeltaOfTheBlockStyles) {
   p.SmallBar()->SetBarCount(0);
   p.SetStyle(pgSmallBar);
   EXPECT_EQ(p.Delta(), 50);
+}
+
+TEST(MeterValues, TheThemedBarIsDrawnOnlyWithTheThemesAndAThemedMeterAlwaysDrawsIt) {
+  TZKTProgress p(nullptr);
+  p.SetStyle(pgXPBar);
+  EXPECT_EQ(p.StyleInUse(), pgSmallBar);
+  vcl::ThemeServices().SetEnabled(true);
+  EXPECT_EQ(p.StyleInUse(), pgXPBar);
+  p.SetStyle(pgBar);
+  EXPECT_EQ(p.StyleInUse(), pgBar);
+  p.SetThemeMode(ttmNative);
+  EXPECT_EQ(p.StyleInUse(), pgXPBar);
+  vcl::ThemeServices().SetEnabled(false);
+  EXPECT_EQ(p.StyleInUse(), pgBar);
 }
 
 // ---- Form files ----
