@@ -66,6 +66,19 @@ unsigned ScrollGlyph(P part) {
   }
 }
 
+unsigned TabEdges(P part) {
+  switch (part) {
+    case P::TabItemBottom:
+      return BF_LEFT | BF_BOTTOM | BF_RIGHT;
+    case P::TabItemLeft:
+      return BF_LEFT | BF_TOP | BF_BOTTOM;
+    case P::TabItemRight:
+      return BF_RIGHT | BF_TOP | BF_BOTTOM;
+    default:
+      return BF_LEFT | BF_TOP | BF_RIGHT;
+  }
+}
+
 // A flat button that shows an edge only when hot (raised) or pressed or checked (sunken).
 void FlatButton(TCanvas& canvas, const TThemedElementDetails& d, const TRect& r) {
   Fill(canvas, r, clBtnFace);
@@ -139,6 +152,18 @@ class TClassicPainter : public TThemePainter {
       case P::StatusPane:
       case P::StatusPaneLast:
         Edge(canvas, r, BDR_SUNKENOUTER, BF_RECT);
+        return;
+      case P::TabItem:
+      case P::TabItemBottom:
+      case P::TabItemLeft:
+      case P::TabItemRight:
+        // Raised on every side but the one that opens into the page.
+        Fill(canvas, r, clBtnFace);
+        Edge(canvas, r, EDGE_RAISED, TabEdges(d.Part));
+        return;
+      case P::TabPane:
+        Fill(canvas, r, clBtnFace);
+        Edge(canvas, r, EDGE_RAISED, BF_RECT);
         return;
       case P::StatusGrip:
       case P::SizeGrip:
@@ -236,6 +261,9 @@ class TClassicPainter : public TThemePainter {
       case P::EditFrame:
       case P::TrackBarTrack:
       case P::TrackBarTrackVert:
+        r = InflateRect(r, -2, -2);
+        break;
+      case P::TabPane:
         r = InflateRect(r, -2, -2);
         break;
       case P::GroupBox:

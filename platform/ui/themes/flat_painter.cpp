@@ -147,6 +147,29 @@ void GripDots(TCanvas& canvas, const TRect& r) {
 }
 
 // Hot, pressed and chosen states show a face; the normal state shows nothing.
+// A tab: an outline open towards the page, the active one in the pane's colour with an accent
+// along its outer edge, the others a shade darker.
+void Tab(TCanvas& canvas, const TThemedElementDetails& d, const TRect& r) {
+  const TColor line = d.State == S::Disabled ? RGB(214, 218, 222) : RGB(184, 190, 198);
+  const TColor fill = d.State == S::Pressed ? kPanel
+                      : d.State == S::Hot   ? RGB(246, 248, 250)
+                                            : RGB(222, 226, 230);
+  Fill(canvas, r, fill);
+  const int L = r.Left, T = r.Top, R = r.Right, B = r.Bottom;
+  const bool top = d.Part == P::TabItem, bottom = d.Part == P::TabItemBottom;
+  const bool left = d.Part == P::TabItemLeft, right = d.Part == P::TabItemRight;
+  if (!bottom) Fill(canvas, Rect(L, T, R, T + 1), line);
+  if (!top) Fill(canvas, Rect(L, B - 1, R, B), line);
+  if (!right) Fill(canvas, Rect(L, T, L + 1, B), line);
+  if (!left) Fill(canvas, Rect(R - 1, T, R, B), line);
+  if (d.State != S::Pressed) return;
+  const TRect accent = top      ? Rect(L + 1, T, R - 1, T + 2)
+                       : bottom ? Rect(L + 1, B - 2, R - 1, B)
+                       : left   ? Rect(L, T + 1, L + 2, B - 1)
+                                : Rect(R - 2, T + 1, R, B - 1);
+  Fill(canvas, accent, kAccent);
+}
+
 void QuietButton(TCanvas& canvas, const TThemedElementDetails& d, const TRect& r) {
   if (d.State == S::Pressed || d.Check == TThemedCheck::Checked)
     Face(canvas, r, FaceFor(S::Pressed));
@@ -231,6 +254,16 @@ class TFlatPainter : public TThemePainter {
       case P::StatusGrip:
       case P::SizeGrip:
         GripDots(canvas, r);
+        return;
+      case P::TabItem:
+      case P::TabItemBottom:
+      case P::TabItemLeft:
+      case P::TabItemRight:
+        Tab(canvas, d, r);
+        return;
+      case P::TabPane:
+        // The active tab shares the pane's colour, so the two read as one sheet.
+        Box(canvas, r, RGB(184, 190, 198), kPanel, 0);
         return;
       case P::ScrollGripperHorz:
       case P::ScrollGripperVert: {
@@ -334,6 +367,7 @@ class TFlatPainter : public TThemePainter {
         return InflateRect(bounds, -3, -3);
       case P::ProgressBar:
       case P::ProgressBarVert:
+      case P::TabPane:
         return InflateRect(bounds, -2, -2);
       case P::EditFrame:
       case P::ToolButton:

@@ -61,8 +61,13 @@ enum class TThemedPart {
   TrackBarThumbLeft,
   CaptionBlankButton,  // a title-bar button without a glyph, for buttons that draw their own
   StatusPaneLast,      // the last pane of a status bar, which reaches to its grip
+  TabItem,             // a tab of a strip along the top, open below towards its page;
+  TabItemBottom,       // Pressed is the active tab
+  TabItemLeft,
+  TabItemRight,
+  TabPane,  // the frame of the page a strip of tabs stands on
 };
-constexpr int kThemedPartCount = static_cast<int>(TThemedPart::StatusPaneLast) + 1;
+constexpr int kThemedPartCount = static_cast<int>(TThemedPart::TabPane) + 1;
 
 enum class TThemedState { Normal, Hot, Pressed, Disabled, Focused };
 constexpr int kThemedStateCount = static_cast<int>(TThemedState::Focused) + 1;

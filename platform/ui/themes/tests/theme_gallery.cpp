@@ -27,7 +27,8 @@ constexpr const char* kPartNames[kThemedPartCount] = {
     "help",          "small close",    "tooltip close",   "explorer close",   "explorer pin",
     "header item",   "size grip",      "edit frame",      "list item",        "gripper horz",
     "gripper vert",  "thumb down",     "thumb up",        "thumb right",      "thumb left",
-    "blank caption", "status last",
+    "blank caption", "status last",    "tab top",         "tab bottom",       "tab left",
+    "tab right",     "tab pane",
 };
 
 void Label(TCanvas& canvas, int x, int y, const char* text) {

@@ -1,0 +1,164 @@
+// Shows the tab engine for people to look at, classic and themed: tab controls with tabs on
+// each of the four sides in each of the three styles, a page control on many rows with a
+// closable tab and pictures, a strip that scrolls, and the dialog button panel in both orders.
+//   tabs_gallery [output.png]
+
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "controls/zkt_dlg_button_panel.h"
+#include "controls/zkt_page_control.h"
+#include "controls/zkt_tab_strip.h"
+#include "core/zkt_application.h"
+#include "platform/backend/headless/headless_session.h"
+#include "platform/base/format.h"
+#include "platform/base/strings.h"
+#include "platform/graphics/bitmap.h"
+#include "platform/graphics/canvas.h"
+#include "platform/graphics/font.h"
+#include "platform/graphics/image_list.h"
+#include "platform/graphics/png_image.h"
+#include "platform/ui/application.h"
+#include "platform/ui/form.h"
+#include "platform/ui/themes/theme_services.h"
+
+using namespace zkt;
+
+namespace {
+
+constexpr int kWidth = 860;
+constexpr int kHeight = 560;
+
+void Label(vcl::TCanvas& canvas, int x, int y, const char* text) {
+  canvas.Font()->SetName(u"Tahoma");
+  canvas.Font()->SetHeight(-11);
+  canvas.Font()->SetColor(vcl::clBlack);
+  canvas.SetBackgroundMode(vcl::bmTransparent);
+  canvas.TextOut(x, y, vcl::AsciiToString(text));
+}
+
+// A blue disc and an orange square, 12 x 12, on the olive key colour.
+std::unique_ptr<vcl::TCustomImageList> Icons() {
+  auto list = std::make_unique<vcl::TCustomImageList>();
+  list->SetSize(12, 12);
+  for (int i = 0; i < 2; ++i) {
+    vcl::TBitmap picture(12, 12);
+    vcl::TCanvas& c = *picture.Canvas();
+    c.Brush()->SetColor(vcl::clOlive);
+    c.FillRect(vcl::Rect(0, 0, 12, 12));
+    c.Pen()->SetColor(vcl::clBlack);
+    c.Brush()->SetColor(i == 0 ? vcl::RGB(70, 120, 220) : vcl::RGB(235, 150, 40));
+    if (i == 0)
+      c.Ellipse(1, 1, 11, 11);
+    else
+      c.Rectangle(2, 2, 10, 10);
+    picture.SetTransparentColor(vcl::clOlive);
+    picture.SetTransparent(true);
+    list->Add(&picture, nullptr);
+  }
+  return list;
+}
+
+void Setup(TZKTCustomTabStrip* strip, vcl::TForm* form, const vcl::TRect& bounds, bool themed) {
+  strip->SetParent(form);
+  strip->SetBoundsRect(bounds);
+  strip->SetThemeMode(themed ? ttmPlatform : ttmNone);
+  strip->Font()->SetName(u"Tahoma");
+  strip->Font()->SetHeight(-11);
+}
+
+std::unique_ptr<vcl::TBitmap> Render(vcl::THeadlessSession& session, vcl::TCustomImageList* icons,
+                                     bool themed) {
+  vcl::TForm* form = nullptr;
+  vcl::Application->CreateForm(form);
+  form->SetBorderStyle(vcl::bsNone);
+  form->SetColor(vcl::clWindow);
+  form->SetBoundsRect(vcl::Bounds(0, 0, kWidth, kHeight));
+  form->Show();
+
+  // Rows: the three styles; columns: the four positions.
+  const TZKTTabStyle styles[] = {tsTabs, tsButtons, tsFlatButtons};
+  const TZKTTabPosition positions[] = {tpTop, tpBottom, tpLeft, tpRight};
+  for (int s = 0; s < 3; ++s)
+    for (int p = 0; p < 4; ++p) {
+      auto* tabs = new TZKTTabControl(form);
+      Setup(tabs, form, vcl::Bounds(10 + 210 * p, 24 + 120 * s, 200, 110), themed);
+      tabs->SetTabStyle(styles[s]);
+      tabs->SetTabPosition(positions[p]);
+      tabs->SetHotTrack(true);
+      // The sides are short: their tabs go on rows.
+      tabs->SetMultiLine(p >= 2);
+      for (const char16_t* caption : {u"&General", u"View", u"Off"}) tabs->Tabs()->Add(caption);
+      tabs->Tabs()->Items(2)->SetEnabled(false);
+      tabs->SetTabIndex(s == 0 ? 1 : 0);
+    }
+
+  // A page control on many rows with pictures and a closable tab, and one that scrolls.
+  auto* pages = new TZKTPageControl(form);
+  Setup(pages, form, vcl::Bounds(10, 390, 300, 150), themed);
+  pages->SetMultiLine(true);
+  pages->SetImageList(icons);
+  for (const char16_t* caption :
+       {u"Files", u"Printing", u"Network", u"Colours", u"Sound", u"Keyboard", u"Closable"}) {
+    auto* sheet = new TZKTTabSheet(form);
+    sheet->SetPageControl(pages);
+    sheet->SetCaption(caption);
+  }
+  pages->Tabs()->Items(0)->SetImageIndex(0);
+  pages->Tabs()->Items(3)->SetImageIndex(1);
+  pages->Tabs()->Items(6)->SetClosable(true);
+  pages->SetActivePageIndex(3);
+  pages->ActivePage()->SetColor(vcl::RGB(250, 246, 230));
+
+  auto* scrolling = new TZKTTabControl(form);
+  Setup(scrolling, form, vcl::Bounds(320, 390, 250, 60), themed);
+  for (int i = 1; i <= 12; ++i) scrolling->Tabs()->Add(vcl::Format(u"Tab %d", {i}));
+  scrolling->SetTabIndex(2);
+  scrolling->SetMaxTabWidth(60);
+
+  // The dialog button panel, desktop and classic order.
+  for (int i = 0; i < 2; ++i) {
+    auto* panel = new TZKTDlgButtonPanel(form);
+    panel->SetAlign(vcl::alNone);
+    panel->SetParent(form);
+    panel->SetBounds(580, 390 + 60 * i, 270, 42);
+    panel->SetThemeMode(themed ? ttmPlatform : ttmNone);
+    panel->SetButtonOrder(i == 0 ? boDesktop : boClassic);
+    panel->SetButtonWidth(60);
+    panel->SetButtons({dbOK, dbCancel, dbHelp, dbApply});
+  }
+
+  vcl::Application->ProcessMessages();
+  auto picture = session.Backend().CaptureWindow(form->Handle());
+  delete form;
+  vcl::Application->ProcessMessages();
+  return picture;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::string output = argc > 1 ? argv[1] : "tabs_gallery.png";
+  vcl::THeadlessSession session({1400, 1300});
+  TZKTApplicationScope application;
+  const auto icons = Icons();
+  const auto classic = Render(session, icons.get(), false);
+  vcl::ThemeServices().SetEnabled(true);
+  const auto themed = Render(session, icons.get(), true);
+  vcl::ThemeServices().SetEnabled(false);
+
+  vcl::TBitmap sheet(kWidth, kHeight * 2 + 8);
+  vcl::TCanvas& canvas = *sheet.Canvas();
+  canvas.Brush()->SetColor(vcl::clWhite);
+  canvas.FillRect(vcl::Rect(0, 0, sheet.Width(), sheet.Height()));
+  canvas.Draw(0, 0, *classic);
+  canvas.Draw(0, kHeight + 8, *themed);
+  Label(canvas, 10, 4, "classic: top, bottom, left, right; tabs, buttons, flat buttons");
+  Label(canvas, 10, kHeight + 12, "themed");
+  vcl::TPngImage png;
+  png.Assign(&sheet);
+  png.SaveToFile(vcl::Utf8ToString(output));
+  std::printf("%s\n", output.c_str());
+  return 0;
+}
