@@ -20,7 +20,7 @@ void TZKTDateListRecord::SetText(vcl::StringView text) {
   const size_t length = std::min<size_t>(bytes.size(), kMaxText);
   std::memset(DateString, 0, sizeof DateString);
   DateString[0] = static_cast<uint8_t>(length);
-  std::memcpy(DateString + 1, bytes.data(), length);
+  if (length > 0) std::memcpy(DateString + 1, bytes.data(), length);
 }
 
 bool ValidSerialDay(vcl::TDateTime value, int64_t& day) {
