@@ -89,9 +89,11 @@ String FromSystemPattern(vcl::StringView pattern, bool time) {
   for (size_t i = 0; i < p.size(); ++i) {
     const char16_t c = p[i];
     if (c == u'\'' || c == u'"') {
+      // Quoted text stays quoted: its letters are no fields.
       const size_t close = p.find(c, i + 1);
       const size_t end = close == String::npos ? p.size() : close;
-      out += p.substr(i + 1, end - i - 1);
+      out += p.substr(i, end - i);
+      out += c;
       i = end;
       continue;
     }
@@ -153,6 +155,14 @@ std::vector<TZKTPatRun> TZKTDateTimeFormatBase::Runs() const {
   std::vector<TZKTPatRun> runs;
   for (size_t i = 0; i < format.size();) {
     const char16_t c = format[i];
+    if (c == u'\'' || c == u'"') {
+      // Quoted text is literal, letters too.
+      size_t close = format.find(c, i + 1);
+      if (close == String::npos) close = format.size();
+      for (size_t k = i + 1; k < close; ++k) runs.push_back({kPatLiteral, 1, format[k]});
+      i = close + 1;
+      continue;
+    }
     if (!IsFieldLetter(c)) {
       runs.push_back({kPatLiteral, 1, c});
       ++i;
@@ -271,11 +281,19 @@ String TZKTDateFormat::GetFormatStr() const {
   if (format_ == dfShortSystem) return FromSystemPattern(fs.ShortDateFormat, false);
   if (format_ == dfLongSystem) return FromSystemPattern(fs.LongDateFormat, false);
   String out;
+  char16_t quote = 0;
   for (char16_t c : FormatStr()) {
-    if (c == u'/')
+    if (quote != 0) {
+      if (c == quote) quote = 0;
+      out += c;
+    } else if (c == u'\'' || c == u'"') {
+      quote = c;
+      out += c;
+    } else if (c == u'/') {
       out += fs.DateSeparator;
-    else
+    } else {
       out += AsciiUpper(c);
+    }
   }
   return out;
 }

@@ -160,11 +160,16 @@ TEST_F(DateTimeFormatTest, CustomDateFormatsRunsAndTwoDigitYears) {
       {u"yyy-mm", 2026, 3, 5, u"-03"},  // three Y write nothing
       {u"ddd dd mmm yyyy", 2026, 3, 31, u"Tue 31 Mar 2026"},
       {u"d/m/yyyyy", 2026, 3, 5, u"5.3."},
+      {u"d 'de' mmmm 'de' yyyy", 2026, 3, 5, u"5 de M\u00e4rz de 2026"},  // quoted letters
   };
   for (const Case& c : cases) {
     format.SetFormatStr(c.Format);
     EXPECT_EQ(format.DateToStr(c.Y, c.M, c.D), c.Written) << vcl::StringToUtf8(c.Format);
   }
+  int qy = 0, qm = 0, qd = 0;
+  format.SetFormatStr(u"d 'de' mmmm 'de' yyyy");
+  ASSERT_TRUE(format.StrToYMD(u"5 de M\u00e4rz de 2026", qy, qm, qd));
+  EXPECT_EQ(qy * 10000 + qm * 100 + qd, 20260305);
   // Two-digit years: up to the delta in this century, beyond it in the last.
   format.SetFormatStr(u"d/m/yy");
   format.SetYearDelta(30);
