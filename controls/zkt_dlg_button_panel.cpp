@@ -198,8 +198,9 @@ void TZKTCustomDlgButtonPanel::BoundsChanged(bool sized) {
 }
 
 void TZKTCustomDlgButtonPanel::Dispatch(vcl::TMessage& message) {
+  const vcl::TLiveness::TWatch alive = Watch();
   TZKTCustomBevelPanel::Dispatch(message);
-  if (message.Msg == ZKTM_BEVELCHANGED) Arrange();
+  if (alive && message.Msg == ZKTM_BEVELCHANGED) Arrange();
 }
 
 }  // namespace zkt

@@ -118,8 +118,10 @@ void TZKTTabSheet::SetFill(const TZKTFillObject* value) {
 }
 
 void TZKTTabSheet::Dispatch(vcl::TMessage& message) {
+  // A handler reached from the message may free the sheet.
+  const vcl::TLiveness::TWatch alive = Watch();
   TZKTCustomPanel::Dispatch(message);
-  if (page_control_ == nullptr) return;
+  if (!alive || page_control_ == nullptr) return;
   if (message.Msg == vcl::CM_TEXTCHANGED || message.Msg == vcl::CM_ENABLEDCHANGED)
     page_control_->PagesChanged();
 }

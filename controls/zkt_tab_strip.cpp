@@ -740,8 +740,9 @@ void TZKTCustomTabStrip::Dispatch(vcl::TMessage& message) {
     default:
       break;
   }
+  const vcl::TLiveness::TWatch alive = Watch();
   TZKTCustomControl::Dispatch(message);
-  if (message.Msg == vcl::CM_FONTCHANGED) LayoutChanged();
+  if (alive && message.Msg == vcl::CM_FONTCHANGED) LayoutChanged();
 }
 
 // ---- Painting ----
