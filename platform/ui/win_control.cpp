@@ -1,6 +1,7 @@
 #include "platform/ui/win_control.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "platform/base/published.h"
 #include "platform/graphics/canvas.h"
@@ -299,9 +300,34 @@ bool TWinControl::RouteMouseToGraphicChild(TMessage& message) {
   return true;
 }
 
+namespace {
+
+// Windowless children hear of a theme switch through their parent, since the switch reaches
+// windows only; the window then repaints in the new look, its windowless children with it.
+void TellGraphicChildrenOfTheme(TWinControl& parent) {
+  std::vector<TControl*> graphic;
+  for (int i = 0; i < parent.ControlCount(); ++i)
+    if (dynamic_cast<TWinControl*>(parent.Controls(i)) == nullptr)
+      graphic.push_back(parent.Controls(i));
+  const TLiveness::TWatch alive = parent.Watch();
+  for (TControl* child : graphic) {
+    bool stillChild = false;  // compared, never followed: a handler may have freed it
+    for (int i = 0; i < parent.ControlCount() && !stillChild; ++i)
+      stillChild = parent.Controls(i) == child;
+    if (!stillChild) continue;
+    child->Perform(WM_THEMECHANGED);
+    if (!alive) return;
+  }
+  if (parent.HandleAllocated()) parent.Invalidate();
+}
+
+}  // namespace
+
 void TWinControl::WndProc(TMessage& message) {
   if (RouteMouseToGraphicChild(message)) return;
+  const TLiveness::TWatch alive = Watch();
   TControl::WndProc(message);
+  if (message.Msg == WM_THEMECHANGED && alive) TellGraphicChildrenOfTheme(*this);
 }
 
 bool TWinControl::DoControlMsg(HWND child, TMessage& message) {

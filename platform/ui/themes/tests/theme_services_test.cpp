@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/graphics/bitmap.h"
@@ -114,6 +115,7 @@ TEST_F(ThemeServicesTest, StatesOfAButtonLookDifferent) {
 TEST_F(ThemeServicesTest, SwitchingTellsEveryWindowOnceThenFiresTheEvent) {
   TForm* form = ShowForm(Rect(10, 10, 200, 150));
   auto* panel = new testing::TTestPanel(form, form, Rect(5, 5, 50, 50));
+  auto* graphic = new testing::TTestGraphic(form, panel, Rect(2, 2, 20, 20));
   Pump();
   std::vector<std::string> log;
   form->AddWindowHook([&](TMessage& m, const TWndMethod& next) {
@@ -124,16 +126,43 @@ TEST_F(ThemeServicesTest, SwitchingTellsEveryWindowOnceThenFiresTheEvent) {
     if (m.Msg == WM_THEMECHANGED) log.push_back("panel");
     next(m);
   });
+  graphic->AddWindowHook([&](TMessage& m, const TWndMethod& next) {
+    if (m.Msg == WM_THEMECHANGED) log.push_back("graphic");
+    next(m);
+  });
   ThemeServices().OnThemeChange = [&](TObject*) {
     log.push_back(ThemeServices().Enabled() ? "event:on" : "event:off");
   };
 
+  // The windowless child hears of it through its parent and is painted again in the new look.
+  const int paints = graphic->Paints;
   ThemeServices().SetEnabled(true);
   ThemeServices().SetEnabled(true);
-  EXPECT_EQ(log, (std::vector<std::string>{"form", "panel", "event:on"}));
+  EXPECT_EQ(log, (std::vector<std::string>{"form", "panel", "graphic", "event:on"}));
+  Pump();
+  EXPECT_GT(graphic->Paints, paints);
   log.clear();
   ThemeServices().SetEnabled(false);
-  EXPECT_EQ(log, (std::vector<std::string>{"form", "panel", "event:off"}));
+  EXPECT_EQ(log, (std::vector<std::string>{"form", "panel", "graphic", "event:off"}));
+}
+
+TEST_F(ThemeServicesTest, AWindowlessChildFreedByTheSwitchEndsTheRoundCleanly) {
+  TForm* form = ShowForm(Rect(10, 10, 200, 150));
+  auto* first = new testing::TTestGraphic(form, form, Rect(2, 2, 20, 20));
+  auto* second = new testing::TTestGraphic(form, form, Rect(30, 2, 50, 20));
+  int heard = 0;
+  first->AddWindowHook([&](TMessage& m, const TWndMethod& next) {
+    next(m);
+    if (m.Msg == WM_THEMECHANGED) delete std::exchange(second, nullptr);
+  });
+  second->AddWindowHook([&](TMessage& m, const TWndMethod& next) {
+    if (m.Msg == WM_THEMECHANGED) ++heard;
+    next(m);
+  });
+  ThemeServices().SetEnabled(true);
+  EXPECT_EQ(heard, 0);
+  EXPECT_EQ(form->ControlCount(), 1);
+  ThemeServices().SetEnabled(false);  // while the hooks' variables live
 }
 
 TEST_F(ThemeServicesTest, ParentBackgroundIsDrawnInTheControlsCoordinates) {
