@@ -187,9 +187,11 @@ TRegion TWindowPainter::VisibleWindowRegion(const TWindow& window) const {
     const TWindow& parent = *current->Parent();
     visible = TRegion::Combine(visible, TRegion(ClientRectInTopLevel(parent)), RGN_AND);
     visible = TRegion::Combine(visible, ShapeInTopLevel(parent), RGN_AND);
+    // Only siblings above that overlap what is still visible take anything away.
     for (const TWindow* sibling : parent.Children()) {
-      if (sibling == current) break;
-      if (sibling->Visible())
+      if (sibling == current || visible.IsEmpty()) break;
+      if (sibling->Visible() &&
+          !IntersectRect(WindowRectInTopLevel(*sibling), visible.Bounds()).IsEmpty())
         visible = TRegion::Combine(visible, ShapeInTopLevel(*sibling), RGN_DIFF);
     }
   }
