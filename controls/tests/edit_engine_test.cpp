@@ -619,6 +619,27 @@ TEST_F(EditEngineTest, TheCaretQueryEndsEvenWhenTheViewNeverSettles) {
   EXPECT_LE(edit->Queries, 4);
 }
 
+TEST_F(EditEngineTest, ARightClickOpensTheDefaultMenuWhoseEntriesWork) {
+  Start(u"abc", 4);
+  vcl::Clipboard()->SetAsText(u"zz");
+  // The menu waits for the user: the letter of an entry picks it.
+  const vcl::TPoint p = Screen(XOf(2));
+  Input().Click(p.X, p.Y, vcl::TPointerButton::Right);
+  Input().Type('P', u'p');
+  Pump();
+  EXPECT_EQ(edit_->Text(), u"abczz");
+  EXPECT_EQ(edit_->CurrentChar(), 6);  // a right click leaves the caret where it was
+  Input().Click(p.X, p.Y, vcl::TPointerButton::Right);
+  Input().Type('U', u'u');
+  Pump();
+  EXPECT_EQ(edit_->Text(), u"abc");
+  // With a menu of its own, or the default one suppressed, no default menu is built.
+  edit_->SetOptions(kDefaultEditOptions + TZKTEditOptions{eoSuppressDefaultMenu});
+  Input().Click(p.X, p.Y, vcl::TPointerButton::Right);
+  Pump();
+  EXPECT_EQ(edit_->Text(), u"abc");
+}
+
 TEST_F(EditEngineTest, TheMenuKeyAsksForTheContextMenuAtTheCaret) {
   Start(u"abcdef", 4);
   vcl::TPoint asked{-1, -1};
