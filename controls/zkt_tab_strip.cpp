@@ -473,12 +473,9 @@ int TZKTCustomTabStrip::RowThickness() const {
   return std::max({text, image, close});
 }
 
-int TZKTCustomTabStrip::NaturalLength(int index) const {
+int TZKTCustomTabStrip::NaturalLength(vcl::TCanvas& canvas, int index) const {
   const TZKTTabItem& tab = *tabs_->Items(index);
-  vcl::TBitmap scratch(1, 1);
-  scratch.Canvas()->Font()->Assign(Font());
-  int l =
-      2 * kTabMargin + scratch.Canvas()->TextWidth(vcl::text::StripPrefixes(tab.Caption()).Text);
+  int l = 2 * kTabMargin + canvas.TextWidth(vcl::text::StripPrefixes(tab.Caption()).Text);
   if (ImageList() != nullptr && tab.ImageIndex() >= 0) l += ImageList()->Width() + kImageGap;
   if (tab.Closable()) l += kCloseSize + kCloseGap;
   return l;
@@ -490,9 +487,11 @@ const TZKTTabLayout& TZKTCustomTabStrip::Layout() const {
   const int count = ShowsTabs() ? tabs_->Count() : 0;
   in.Lengths.resize(count);
   in.Visible.resize(count);
+  vcl::TBitmap scratch(1, 1);
+  scratch.Canvas()->Font()->Assign(Font());
   for (int i = 0; i < count; ++i) {
     in.Visible[i] = tabs_->Items(i)->Visible();
-    in.Lengths[i] = in.Visible[i] ? NaturalLength(i) : 0;
+    in.Lengths[i] = in.Visible[i] ? NaturalLength(*scratch.Canvas(), i) : 0;
   }
   in.Width = Width();
   in.Height = Height();

@@ -220,7 +220,8 @@ class TZKTCustomTabStrip : public TZKTCustomControl {
   void PaintFrame(vcl::TCanvas& canvas, bool themed);
   void PaintArrows(vcl::TCanvas& canvas, bool themed);
   int RowThickness() const;
-  int NaturalLength(int index) const;
+  // Measured on canvas, which carries the control's font.
+  int NaturalLength(vcl::TCanvas& canvas, int index) const;
   bool Vertical() const { return position_ == tpLeft || position_ == tpRight; }
 
   std::unique_ptr<TZKTTabItems> tabs_;

@@ -422,6 +422,19 @@ TEST_F(TabStripTest, PagesKeepTheirOrderAndActivePageAcrossSavingAndLoading) {
   EXPECT_EQ(back->ActivePage()->Caption(), u"Four");
   EXPECT_TRUE(back->ActivePage()->Visible());
   EXPECT_FALSE(back->Pages(0)->Visible());
+
+  // A stored active page whose tab is hidden reads as the next visible page.
+  std::string hidden = text;
+  const size_t at = hidden.find("ActivePage = D");
+  ASSERT_NE(at, std::string::npos);
+  hidden.replace(at, 14, "ActivePage = B");
+  loaded = std::make_unique<vcl::TForm>(nullptr);
+  vcl::ReadComponentForm(std::span(reinterpret_cast<const uint8_t*>(hidden.data()), hidden.size()),
+                         loaded.get());
+  back = dynamic_cast<TZKTPageControl*>(loaded->FindComponent(u"Pages"));
+  ASSERT_NE(back, nullptr);
+  EXPECT_EQ(back->ActivePage()->Caption(), u"Three");
+  EXPECT_TRUE(back->ActivePage()->Visible());
 }
 
 TEST_F(TabStripTest, TheWheelScrollsAStripThatOverflows) {
