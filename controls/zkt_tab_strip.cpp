@@ -643,6 +643,16 @@ void TZKTCustomTabStrip::MouseExit() {
   }
 }
 
+void TZKTCustomTabStrip::DoEnter() {
+  if (!Survives([this] { TZKTCustomControl::DoEnter(); })) return;
+  Invalidate();
+}
+
+void TZKTCustomTabStrip::DoExit() {
+  if (!Survives([this] { TZKTCustomControl::DoExit(); })) return;
+  Invalidate();
+}
+
 bool TZKTCustomTabStrip::DoMouseWheel(vcl::TShiftState shift, int wheelDelta,
                                       vcl::TPoint mousePos) {
   const vcl::TLiveness::TWatch alive = Watch();

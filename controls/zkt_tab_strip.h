@@ -208,6 +208,9 @@ class TZKTCustomTabStrip : public TZKTCustomControl {
   void MouseDown(vcl::TMouseButton button, vcl::TShiftState shift, int x, int y) override;
   void MouseMove(vcl::TShiftState shift, int x, int y) override;
   void MouseExit() override;
+  // The active tab shows the focus.
+  void DoEnter() override;
+  void DoExit() override;
   bool DoMouseWheel(vcl::TShiftState shift, int wheelDelta, vcl::TPoint mousePos) override;
   void KeyDown(uint16_t& key, vcl::TShiftState shift) override;
   void AdjustClientRect(vcl::TRect& rect) override;

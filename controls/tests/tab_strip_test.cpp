@@ -460,6 +460,35 @@ TEST_F(TabStripTest, TheWheelScrollsAStripThatOverflows) {
   EXPECT_FALSE(tabs->Layout().Rects[39].IsEmpty());
 }
 
+TEST_F(TabStripTest, HotTrackFollowsTheMouseAndTheFocusShowsOnTheActiveTab) {
+  TZKTTabControl* tabs = MakeTabs(3);
+  tabs->SetHotTrack(true);
+  const vcl::TPoint origin = tabs->ClientOrigin();
+  const TRect second = tabs->Layout().Rects[1];
+  Input().MouseMove(origin.X + second.Left + 3, origin.Y + second.Top + 3);
+  Pump();
+  EXPECT_EQ(tabs->HotIndex(), 1);
+  Input().MouseMove(origin.X + 150, origin.Y + 80);  // over the page
+  Pump();
+  EXPECT_EQ(tabs->HotIndex(), -1);
+  Input().MouseMove(300, 250);  // off the control
+  Pump();
+  EXPECT_EQ(tabs->HotIndex(), -1);
+
+  const auto before = Capture(*tabs);
+  tabs->SetFocus();
+  const auto focused = Capture(*tabs);
+  const TRect active = tabs->Layout().Rects[0];
+  int changed = 0;
+  for (int y = 0; y < before->Height(); ++y)
+    for (int x = 0; x < before->Width(); ++x)
+      if (before->ScanLine(y)[x] != focused->ScanLine(y)[x]) {
+        ++changed;
+        EXPECT_TRUE(active.Contains({x, y})) << x << "," << y;
+      }
+  EXPECT_GT(changed, 0);
+}
+
 TEST_F(TabStripTest, TheNotebookShowsOnePageChosenByIndexOrName) {
   auto* book = new TZKTNoteBook(form_);
   book->SetParent(form_);
