@@ -28,7 +28,9 @@ namespace {
 VCL_PUBLISH(TZKTTabSheet, p) {
   using S = TZKTTabSheet;
   p.Color(u"Color", &S::Color, &S::SetColor).Default(vcl::clBtnFace).Stored(&S::IsColorStored);
+  p.Bool(u"Closable", &S::Closable, &S::SetClosable).Default(false);
   p.Object(u"Fill", &S::Fill);
+  p.Int(u"ImageIndex", &S::TabImageIndex, &S::SetTabImageIndex).Default(-1);
   p.Bool(u"TabVisible", &S::TabVisible, &S::SetTabVisible).Default(true);
 }
 
@@ -98,6 +100,18 @@ void TZKTTabSheet::SetParent(vcl::TWinControl* parent) {
 void TZKTTabSheet::SetTabVisible(bool value) {
   if (tab_visible_ == value) return;
   tab_visible_ = value;
+  if (page_control_ != nullptr) page_control_->PagesChanged();
+}
+
+void TZKTTabSheet::SetTabImageIndex(int value) {
+  if (tab_image_index_ == value) return;
+  tab_image_index_ = value;
+  if (page_control_ != nullptr) page_control_->PagesChanged();
+}
+
+void TZKTTabSheet::SetClosable(bool value) {
+  if (closable_ == value) return;
+  closable_ = value;
   if (page_control_ != nullptr) page_control_->PagesChanged();
 }
 
@@ -237,6 +251,8 @@ void TZKTCustomPageControl::PagesChanged() {
     tab.SetCaption(page.Caption());
     tab.SetVisible(page.TabVisible());
     tab.SetEnabled(page.Enabled());
+    tab.SetImageIndex(page.TabImageIndex());
+    tab.SetClosable(page.Closable());
   }
   (void)active;
   tabs.EndUpdate();

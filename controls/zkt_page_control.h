@@ -28,6 +28,11 @@ class TZKTTabSheet : public TZKTCustomPanel {
   // The place among the pages; -1 outside a page control. Out of range raises EListError.
   int PageIndex() const;
   void SetPageIndex(int value);
+  // The picture on the sheet's tab (stored as ImageIndex) and its close glyph.
+  int TabImageIndex() const { return tab_image_index_; }
+  void SetTabImageIndex(int value);
+  bool Closable() const { return closable_; }
+  void SetClosable(bool value);
   TZKTFillObject* Fill() const { return fill_.get(); }
   void SetFill(const TZKTFillObject* value);
 
@@ -41,6 +46,8 @@ class TZKTTabSheet : public TZKTCustomPanel {
   friend class TZKTCustomPageControl;
   TZKTCustomPageControl* page_control_ = nullptr;
   bool tab_visible_ = true;
+  int tab_image_index_ = -1;
+  bool closable_ = false;
   std::unique_ptr<TZKTFillObject> fill_;
 };
 

@@ -324,7 +324,7 @@ TEST_F(TabStripTest, AMiddleClickOrTheCloseGlyphClosesAClosableTab) {
 TEST_F(TabStripTest, ClosingOrFreeingTheActivePageHandsOverToTheNextVisibleOne) {
   TZKTPageControl* pages = MakePages();
   pages->SetActivePageIndex(3);
-  for (int i = 0; i < pages->PageCount(); ++i) pages->Tabs()->Items(i)->SetClosable(true);
+  for (int i = 0; i < pages->PageCount(); ++i) pages->Pages(i)->SetClosable(true);
   TZKTTabSheet* closing = nullptr;
   pages->OnPageClose = [&](vcl::TObject*, TZKTTabSheet* page, bool&) { closing = page; };
   TZKTTabSheet* four = pages->Pages(3);
@@ -406,7 +406,12 @@ TEST_F(TabStripTest, PagesKeepTheirOrderAndActivePageAcrossSavingAndLoading) {
   pages->SetName(u"Pages");
   const char16_t* names[] = {u"A", u"B", u"C", u"D", u"E"};
   for (int i = 0; i < 5; ++i) pages->Pages(i)->SetName(names[i]);
-  pages->Pages(4)->SetPageIndex(0);  // "Five" first
+  pages->Pages(4)->SetClosable(true);
+  pages->Pages(4)->SetTabImageIndex(3);
+  pages->Pages(4)->SetPageIndex(0);  // "Five" first, its tab's glyph and picture with it
+  EXPECT_TRUE(pages->Tabs()->Items(0)->Closable());
+  EXPECT_EQ(pages->Tabs()->Items(0)->ImageIndex(), 3);
+  EXPECT_FALSE(pages->Tabs()->Items(4)->Closable());
   pages->SetActivePage(pages->Pages(4));
   EXPECT_EQ(pages->ActivePage()->Caption(), u"Four");
   form_->SetName(u"Stored");
@@ -418,6 +423,8 @@ TEST_F(TabStripTest, PagesKeepTheirOrderAndActivePageAcrossSavingAndLoading) {
   ASSERT_NE(back, nullptr);
   ASSERT_EQ(back->PageCount(), 5);
   EXPECT_EQ(back->Pages(0)->Caption(), u"Five");
+  EXPECT_TRUE(back->Pages(0)->Closable());
+  EXPECT_EQ(back->Pages(0)->TabImageIndex(), 3);
   EXPECT_FALSE(back->Pages(2)->TabVisible());
   EXPECT_EQ(back->ActivePage()->Caption(), u"Four");
   EXPECT_TRUE(back->ActivePage()->Visible());

@@ -105,9 +105,9 @@ std::unique_ptr<vcl::TBitmap> Render(vcl::THeadlessSession& session, vcl::TCusto
     sheet->SetPageControl(pages);
     sheet->SetCaption(caption);
   }
-  pages->Tabs()->Items(0)->SetImageIndex(0);
-  pages->Tabs()->Items(3)->SetImageIndex(1);
-  pages->Tabs()->Items(6)->SetClosable(true);
+  pages->Pages(0)->SetTabImageIndex(0);
+  pages->Pages(3)->SetTabImageIndex(1);
+  pages->Pages(6)->SetClosable(true);
   pages->SetActivePageIndex(3);
   pages->ActivePage()->SetColor(vcl::RGB(250, 246, 230));
 
