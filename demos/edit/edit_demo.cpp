@@ -36,8 +36,11 @@ void ShowEditLooks(panoshow::TShowcase& showcase) {
   Sample(showcase, 538, 56, u"disabled", u"Not available")->SetEnabled(false);
   auto* buttons = Sample(showcase, 10, 106, u"buttons in the frame", u"report.txt");
   buttons->CustomButtons()->Add()->SetCaption(u"...");
-  auto* raised = Sample(showcase, 186, 106, u"raised 3D text", u"Spell check");
-  raised->Font3D()->SetStyle(zkt::tdRaised);
+  auto* shadowed = Sample(showcase, 186, 106, u"shadowed 3D text", u"Spell check");
+  shadowed->Font3D()->SetStyle(zkt::tdShadow);
+  shadowed->Font3D()->SetShadowColor(vcl::TColor(0x00B0B0B0));
+  shadowed->Font3D()->SetShadowDepth(2);
+  shadowed->SetAutoSize(true);  // the row grows by the shadow
   auto* colours = Sample(showcase, 362, 106, u"own selection colours", u"highlighted words");
   colours->SetHighlightBack(vcl::TColor(0x0080E0FF));
   colours->SetHighlightText(vcl::clBlack);
