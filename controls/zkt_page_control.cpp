@@ -241,7 +241,6 @@ void TZKTCustomPageControl::PagesChanged() {
   if (syncing_) return;
   syncing_ = true;
   TZKTTabItems& tabs = *Tabs();
-  const int active = TabIndex();
   tabs.BeginUpdate();
   while (tabs.Count() > PageCount()) tabs.Delete(tabs.Count() - 1);
   while (tabs.Count() < PageCount()) tabs.Add();
@@ -254,7 +253,6 @@ void TZKTCustomPageControl::PagesChanged() {
     tab.SetImageIndex(page.TabImageIndex());
     tab.SetClosable(page.Closable());
   }
-  (void)active;
   tabs.EndUpdate();
   syncing_ = false;
   ShowActivePage();
@@ -325,10 +323,6 @@ void TZKTCustomPageControl::GetChildren(const std::function<void(vcl::TComponent
     if (std::find(pages_.begin(), pages_.end(), control) != pages_.end()) continue;
     proc(control);
   }
-}
-
-void TZKTCustomPageControl::Dispatch(vcl::TMessage& message) {
-  TZKTCustomTabStrip::Dispatch(message);
 }
 
 // ---- Notebook ----

@@ -76,8 +76,6 @@ class TZKTCustomPageControl : public TZKTCustomTabStrip {
 
   TZKTPageCloseEvent OnPageClose;
 
-  void Dispatch(vcl::TMessage& message) override;
-
  protected:
   friend class TZKTTabSheet;
   void InsertPage(TZKTTabSheet* page);

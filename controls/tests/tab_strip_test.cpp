@@ -218,6 +218,9 @@ class TabStripTest : public testing::ControlsTest {
 TEST_F(TabStripTest, CtrlTabAndCtrlPageKeysStepPastHiddenAndDisabledPagesAndWrap) {
   TZKTPageControl* pages = MakePages();
   ASSERT_EQ(pages->ActivePageIndex(), 0);
+  EXPECT_EQ(pages->FindNextPage(pages->Pages(0), true, true), pages->Pages(3));
+  EXPECT_EQ(pages->FindNextPage(pages->Pages(0), false, true), pages->Pages(4));
+  EXPECT_EQ(pages->FindNextPage(pages->Pages(0), true, false), pages->Pages(1));
   pages->SetFocus();
   Pump();
   std::vector<int> seen;
