@@ -12,6 +12,7 @@
 #include "controls/tests/controls_test_support.h"
 #include "controls/zkt_page_control.h"
 #include "controls/zkt_tab_strip.h"
+#include "core/zkt_fill.h"
 #include "platform/base/form_streaming.h"
 #include "platform/base/format.h"
 #include "platform/graphics/system_colors.h"
@@ -497,6 +498,38 @@ TEST_F(TabStripTest, HotTrackFollowsTheMouseAndTheFocusShowsOnTheActiveTab) {
         EXPECT_TRUE(active.Contains({x, y})) << x << "," << y;
       }
   EXPECT_GT(changed, 0);
+}
+
+TEST_F(TabStripTest, OwnerDrawingAndFillsPaintInsideTheTabs) {
+  TZKTTabControl* tabs = MakeTabs(3);
+  tabs->SetThemeMode(ttmNone);
+  tabs->Tabs()->Items(2)->SetVisible(false);
+  tabs->ActiveTabFill()->SetStyle(sfBrush);
+  tabs->ActiveTabFill()->Brush()->SetColor(vcl::clRed);
+  tabs->TabFill()->SetStyle(sfBrush);
+  tabs->TabFill()->Brush()->SetColor(vcl::clBlue);
+  struct TDrawn {
+    int Index;
+    TRect Rect;
+    bool Active;
+  };
+  std::vector<TDrawn> drawn;
+  tabs->OnDrawTab = [&](vcl::TObject*, vcl::TCanvas*, int index, const TRect& rect, bool active) {
+    drawn.push_back({index, rect, active});
+  };
+  const auto shot = Capture(*tabs);
+  // The hidden tab is not drawn; the active one comes last, over its neighbours.
+  ASSERT_EQ(drawn.size(), 2u);
+  EXPECT_EQ(drawn[0].Index, 1);
+  EXPECT_FALSE(drawn[0].Active);
+  EXPECT_EQ(drawn[1].Index, 0);
+  EXPECT_TRUE(drawn[1].Active);
+  EXPECT_EQ(drawn[1].Rect, tabs->Layout().Rects[0]);
+  const auto colourAt = [&](const TRect& r) {
+    return vcl::PixelToRGB(shot->ScanLine((r.Top + r.Bottom) / 2)[(r.Left + r.Right) / 2]);
+  };
+  EXPECT_EQ(colourAt(tabs->Layout().Rects[0]), vcl::clRed);
+  EXPECT_EQ(colourAt(tabs->Layout().Rects[1]), vcl::clBlue);
 }
 
 TEST_F(TabStripTest, TheNotebookShowsOnePageChosenByIndexOrName) {
