@@ -105,6 +105,17 @@ TEST_F(DlgButtonPanelTest, AClickReportsItsButtonAndSetsTheModalResult) {
   EXPECT_EQ(form_->ModalResult(), vcl::mrOk);
 }
 
+TEST_F(DlgButtonPanelTest, EscapeClicksTheCancelButton) {
+  std::vector<TZKTDlgButton> clicked;
+  panel_->OnButtonClick = [&](vcl::TObject*, TZKTDlgButton button) { clicked.push_back(button); };
+  panel_->Button(dbHelp)->SetFocus();
+  Pump();
+  Input().Key(vcl::VK_ESCAPE);
+  Pump();
+  EXPECT_EQ(clicked, (std::vector<TZKTDlgButton>{dbCancel}));
+  EXPECT_EQ(form_->ModalResult(), vcl::mrCancel);
+}
+
 TEST_F(DlgButtonPanelTest, AHandlerMayFreeThePanel) {
   panel_->OnButtonClick = [](vcl::TObject* sender, TZKTDlgButton) { delete sender; };
   ClickButton(dbHelp);
