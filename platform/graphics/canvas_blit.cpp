@@ -50,27 +50,40 @@ void Transfer(TCanvas& canvas, const TRect& destRect, const TBitmap& source,
     snapshot.Assign(&source);
     from = &snapshot;
   }
-  const std::vector<int> columns = AxisMap(dest.Width(), src.Left, src.Width(), mirrorX);
-  const std::vector<int> rows = AxisMap(dest.Height(), src.Top, src.Height(), mirrorY);
-  // The columns map in order, so those inside the source form one run.
-  const auto inside = [&](int sx) { return sx >= 0 && sx < from->Width(); };
-  const auto first = std::find_if(columns.begin(), columns.end(), inside);
-  const auto last = std::find_if(first, columns.end(), [&](int sx) { return !inside(sx); });
-  visible.Left = std::max(visible.Left, dest.Left + static_cast<int>(first - columns.begin()));
-  visible.Right = std::min(visible.Right, dest.Left + static_cast<int>(last - columns.begin()));
+  // A side copied at its own size maps each pixel to the one at the same offset; only a
+  // stretched or mirrored side needs a map.
   const bool direct = !mirrorX && dest.Width() == src.Width();
+  const bool directRows = !mirrorY && dest.Height() == src.Height();
+  const std::vector<int> columns =
+      direct ? std::vector<int>{} : AxisMap(dest.Width(), src.Left, src.Width(), mirrorX);
+  const std::vector<int> rows =
+      directRows ? std::vector<int>{} : AxisMap(dest.Height(), src.Top, src.Height(), mirrorY);
+  // The columns map in order, so those inside the source form one run.
+  int firstInside = 0, endInside = 0;
+  if (direct) {
+    firstInside = std::clamp(-src.Left, 0, dest.Width());
+    endInside = std::clamp(from->Width() - src.Left, firstInside, dest.Width());
+  } else {
+    const auto inside = [&](int sx) { return sx >= 0 && sx < from->Width(); };
+    const auto first = std::find_if(columns.begin(), columns.end(), inside);
+    const auto last = std::find_if(first, columns.end(), [&](int sx) { return !inside(sx); });
+    firstInside = static_cast<int>(first - columns.begin());
+    endInside = static_cast<int>(last - columns.begin());
+  }
+  visible.Left = std::max(visible.Left, dest.Left + firstInside);
+  visible.Right = std::min(visible.Right, dest.Left + endInside);
   std::vector<TPixel> gathered;
   TBitmap& target = access.Target();
   const raster::Painter painter = access.CopyPainter();
   for (int y = visible.Top; y < visible.Bottom; ++y) {
-    const int sy = rows[static_cast<size_t>(y - dest.Top)];
+    const int sy = directRows ? src.Top + (y - dest.Top) : rows[static_cast<size_t>(y - dest.Top)];
     if (sy < 0 || sy >= from->Height()) continue;
     const TPixel* sourceRow = from->ScanLine(sy);
     TPixel* destRow = target.ScanLine(y);
     painter.ForEachVisible(y, visible.Left, visible.Right, [&](int x0, int x1) {
-      const int* map = &columns[static_cast<size_t>(x0 - dest.Left)];
-      const TPixel* run = sourceRow + map[0];
+      const TPixel* run = sourceRow + src.Left + (x0 - dest.Left);
       if (!direct) {
+        const int* map = &columns[static_cast<size_t>(x0 - dest.Left)];
         gathered.resize(static_cast<size_t>(x1 - x0));
         for (int i = 0; i < x1 - x0; ++i) gathered[static_cast<size_t>(i)] = sourceRow[map[i]];
         run = gathered.data();

@@ -176,6 +176,13 @@ TEST(BlitTest, BlitsRespectTheClipAndTheOrigin) {
   canvas.SelectClipRegion(nullptr);
   canvas.BitBlt(0, 0, 6, 1, source, 2, 0, SRCCOPY);
   EXPECT_TRUE(MatchesGrid(target, 2, 0, {"......", "......", "RR....", "......"}, kLegend));
+  // Before the source's left and top edges too, each pixel keeping its own source column.
+  TBitmap stripes(4, 1);
+  const TColor inks[] = {clRed, clLime, clBlue, clBlack};
+  for (int x = 0; x < 4; ++x) stripes.ScanLine(0)[x] = RGBToPixel(inks[x]);
+  target.Fill(RGBToPixel(clWhite));
+  canvas.BitBlt(0, 0, 6, 2, stripes, -2, -1, SRCCOPY);
+  EXPECT_TRUE(MatchesGrid(target, 2, 2, {"......", "..RGB#", "......"}, kLegend));
 }
 
 TEST(BlitTest, APixelRowRepeatsDownwardThroughTheClipAndOrigin) {
