@@ -265,6 +265,15 @@ bool TZKTCustomStatusBar::GripShown() const {
 }
 
 void TZKTCustomStatusBar::Dispatch(vcl::TMessage& message) {
+  if (message.Msg == vcl::WM_NCLBUTTONDOWN && message.WParam == vcl::HTBOTTOMRIGHT) {
+    // The grip sizes the form, not the bar: the form's frame takes the press as its own corner.
+    if (vcl::TCustomForm* form = vcl::GetParentForm(this); form && form->HandleAllocated()) {
+      vcl::TWindowSystem::Current().SendMessage(form->Handle(), vcl::WM_NCLBUTTONDOWN,
+                                                vcl::HTBOTTOMRIGHT, message.LParam);
+      message.Result = 0;
+      return;
+    }
+  }
   if (message.Msg != vcl::WM_NCHITTEST) return TZKTCustomBevelPanel::Dispatch(message);
   TZKTCustomBevelPanel::Dispatch(message);
   if (message.Result != vcl::HTCLIENT || ComponentState().Contains(vcl::csDesigning)) return;
@@ -297,6 +306,7 @@ void TZKTCustomStatusBar::Paint() {
     return;
   }
   inner_rect_ = inner;
+  const vcl::TLiveness::TWatch alive = Watch();
   try {
     if (simple_panel_)
       PaintSimple(canvas, themed);
@@ -305,7 +315,8 @@ void TZKTCustomStatusBar::Paint() {
   } catch (const vcl::Exception&) {
     // A pane that fails to paint leaves the rest of the bar standing.
   }
-  if (GripShown()) PaintGrip(canvas);
+  // A handler may have freed the bar.
+  if (alive && GripShown()) PaintGrip(canvas);
 }
 
 void TZKTCustomStatusBar::PaintSimple(vcl::TCanvas& canvas, bool themed) {

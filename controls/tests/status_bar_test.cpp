@@ -214,6 +214,39 @@ TEST_F(StatusBarTest, PanePropertiesAndInsertMode) {
   EXPECT_FALSE(TZKTInsertMode::GetFrom(bar));
 }
 
+TEST_F(StatusBarTest, HandlersThatChangeThePanesOrFreeTheBarEndThePaint) {
+  TRecordingBar* bar = MakeBar({spOwnerDraw, spOwnerDraw, spText});
+  int draws = 0;
+  bar->OnOwnerDrawPanel = [&](vcl::TObject*, int, const TRect&, vcl::TCanvas*) {
+    ++draws;
+    bar->Panels()->Clear();
+  };
+  bar->Invalidate();
+  Pump();
+  EXPECT_EQ(draws, 1);
+  EXPECT_EQ(bar->Panels()->Count(), 0);
+
+  bar->Panels()->Add()->SetText(u"a");
+  bar->Panels()->Add()->SetText(u"b");
+  bar->OnGetImageIndex = [&](vcl::TObject*, int, int&) { delete bar; };
+  bar->Invalidate();
+  Pump();  // the sanitizers stop any step taken on the freed bar
+  EXPECT_EQ(form_->ControlCount(), 0);
+}
+
+TEST_F(StatusBarTest, DeletingAContainerPaneFreesItsContainer) {
+  TRecordingBar* bar = MakeBar({spPanel, spPanel});
+  auto* inside = new TZKTSimplePanel(form_);
+  inside->SetParent(bar->Panels()->Items(0)->Control());
+  const int components = form_->ComponentCount();
+  bar->Panels()->Delete(0);
+  EXPECT_EQ(form_->ComponentCount(), components - 2) << "the container and its child";
+  EXPECT_NE(bar->Panels()->Items(0)->Control(), nullptr);
+  bar->Panels()->Items(0)->SetStyle(spText);
+  EXPECT_EQ(form_->ComponentCount(), components - 3);
+  Pump();
+}
+
 // ---- Stored bars ----
 
 class StoredStatusBarTest : public StatusBarTest {
@@ -338,6 +371,18 @@ TEST_F(StatusBarTest, TheGripSizesASizableFormUnlessItIsMaximized) {
   EXPECT_EQ(hit(), vcl::HTCLIENT) << "a form without a sizing frame";
   form_->SetBorderStyle(vcl::bsSizeable);
   EXPECT_EQ(hit(), vcl::HTBOTTOMRIGHT);
+  // A drag from the grip sizes the form; the bar follows along the bottom.
+  const vcl::TRect before = form_->BoundsRect();
+  const vcl::TPoint start =
+      bar->ClientToScreen(vcl::Point(bar->ClientWidth() - 3, bar->ClientHeight() - 3));
+  Input().MouseMove(start.X, start.Y);
+  Input().MouseDown();
+  Input().MouseMove(start.X + 30, start.Y + 20);
+  Input().MouseUp();
+  Pump();
+  EXPECT_EQ(form_->Width(), before.Width() + 30);
+  EXPECT_EQ(form_->Height(), before.Height() + 20);
+  EXPECT_EQ(bar->Width(), form_->ClientWidth());
   form_->SetWindowState(vcl::wsMaximized);
   EXPECT_EQ(hit(), vcl::HTCLIENT);
   form_->SetWindowState(vcl::wsNormal);
