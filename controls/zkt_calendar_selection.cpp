@@ -18,29 +18,46 @@ bool TZKTCalendarSelection::Exists(int year, int month, int day, vcl::TDateTime&
   return vcl::TryEncodeDate(year, month, day, date);
 }
 
+bool TZKTCalendarSelection::Report(const std::function<void(int)>& hook, int value) {
+  if (!hook) return true;
+  const vcl::TLiveness::TWatch alive = liveness_.Watch();
+  hook(value);
+  return static_cast<bool>(alive);
+}
+
+bool TZKTCalendarSelection::Redraw() {
+  if (!OnMonthRedraw) return true;
+  const vcl::TLiveness::TWatch alive = liveness_.Watch();
+  OnMonthRedraw();
+  return static_cast<bool>(alive);
+}
+
 void TZKTCalendarSelection::SetDay(int value) {
   vcl::TDateTime date = 0;
   if (value == day_ || !Exists(year_, month_, value, date) || !Allowed(date)) return;
   const int old = day_;
   day_ = value;
-  if (OnDayRedraw) OnDayRedraw(old, day_);
-  if (OnDayChange) OnDayChange(day_);
+  if (OnDayRedraw) {
+    const vcl::TLiveness::TWatch alive = liveness_.Watch();
+    OnDayRedraw(old, value);
+    if (!alive) return;
+  }
+  Report(OnDayChange, value);
 }
 
 void TZKTCalendarSelection::SetMonth(int value) {
   if (value == month_) return;
   month_ = value < 1 ? 1 : value > 12 ? 12 : value;
   day_ = std::min(day_, vcl::DaysInMonth(year_, month_));
-  if (OnMonthRedraw) OnMonthRedraw();
-  if (OnMonthChange) OnMonthChange(month_);
+  const int month = month_;
+  if (Redraw()) Report(OnMonthChange, month);
 }
 
 void TZKTCalendarSelection::SetYear(int value) {
   vcl::TDateTime date = 0;
   if (value == year_ || !Exists(value, month_, day_, date) || !Allowed(date)) return;
   year_ = value;
-  if (OnMonthRedraw) OnMonthRedraw();
-  if (OnYearChange) OnYearChange(year_);
+  if (Redraw()) Report(OnYearChange, value);
 }
 
 void TZKTCalendarSelection::SetDate(vcl::TDateTime value) {
@@ -49,10 +66,9 @@ void TZKTCalendarSelection::SetDate(vcl::TDateTime value) {
   serial = vcl::SplitDateTime(value).Day;
   if (serial < vcl::kMinDateSerial || serial > vcl::kMaxDateSerial) return;
   vcl::DecodeDate(static_cast<double>(serial), year_, month_, day_);
-  if (OnMonthRedraw) OnMonthRedraw();
-  if (OnYearChange) OnYearChange(year_);
-  if (OnMonthChange) OnMonthChange(month_);
-  if (OnDayChange) OnDayChange(day_);
+  const int year = year_, month = month_, day = day_;
+  if (Redraw() && Report(OnYearChange, year) && Report(OnMonthChange, month))
+    Report(OnDayChange, day);
 }
 
 void TZKTCalendarSelection::SetMinDate(vcl::TDateTime value) {
@@ -74,6 +90,7 @@ void TZKTCalendarSelection::SetBounds(vcl::TDateTime minDate, vcl::TDateTime max
 
 bool TZKTCalendarSelection::Key(uint16_t key, bool shift, TZKTDayDirections direction) {
   const vcl::TDateTime before = Date();
+  const vcl::TLiveness::TWatch alive = liveness_.Watch();
   switch (key) {
     case vcl::VK_PRIOR:
     case vcl::VK_NEXT: {
@@ -87,6 +104,7 @@ bool TZKTCalendarSelection::Key(uint16_t key, bool shift, TZKTDayDirections dire
         const int year = year_ + (back ? -1 : 1);
         if (Exists(year, back ? 12 : 1, day_, target) && Allowed(target)) {
           SetMonth(back ? 12 : 1);
+          if (!alive) return true;
           SetYear(year);
         }
       } else {
@@ -111,7 +129,7 @@ bool TZKTCalendarSelection::Key(uint16_t key, bool shift, TZKTDayDirections dire
     default:
       break;
   }
-  return Date() != before;
+  return alive ? Date() != before : true;
 }
 
 bool TZKTCalendarSelection::Pick(int day) {
@@ -119,7 +137,7 @@ bool TZKTCalendarSelection::Pick(int day) {
   if (!Exists(year_, month_, day, date) || !Allowed(date)) return false;
   const int old = day_;
   day_ = day;
-  if (OnDayRedraw) OnDayRedraw(old, day_);
+  if (OnDayRedraw) OnDayRedraw(old, day);
   return true;
 }
 

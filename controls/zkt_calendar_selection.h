@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "controls/zkt_calendar_layout.h"
+#include "platform/base/liveness.h"
 #include "platform/os/date_time.h"
 
 namespace zkt {
@@ -40,7 +41,8 @@ class TZKTCalendarSelection {
   void SetBounds(vcl::TDateTime minDate, vcl::TDateTime maxDate);
 
   // PageUp and PageDown (Shift: a year), the arrow keys (a day or a week by direction).
-  // True when the date changed.
+  // True when the date changed. A hook may free the selection's owner (and the selection):
+  // after a hook nothing of it is touched unless it still lives.
   bool Key(uint16_t key, bool shift, TZKTDayDirections direction);
   // A day of the shown month picked by the user: taken when allowed, reported only through
   // OnDayRedraw. True when taken.
@@ -55,6 +57,11 @@ class TZKTCalendarSelection {
 
  private:
   bool Exists(int year, int month, int day, vcl::TDateTime& date) const;
+  // Calls hook when set; false when the selection was freed meanwhile.
+  bool Report(const std::function<void(int)>& hook, int value);
+  bool Redraw();
+
+  vcl::TLiveness liveness_;
 
   int year_ = 1899;
   int month_ = 12;

@@ -1,0 +1,165 @@
+// The calendar control through injected keys and clicks on a headless display: page keys and
+// arrows, clicks on the month's days and on the neighbours' days, today as the first allowed
+// day on the virtual clock, handlers that free the calendar, and bounds read from a form file.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "controls/tests/controls_test_support.h"
+#include "controls/zkt_calendar.h"
+#include "platform/base/form_streaming.h"
+#include "platform/os/clock.h"
+#include "platform/ui/form.h"
+#include "platform/ui/messages.h"
+
+namespace zkt::testing {
+namespace {
+
+vcl::TDateTime Day(int y, int m, int d) {
+  return vcl::EncodeDate(y, m, d);
+}
+
+class CalendarTest : public ControlsTest {
+ protected:
+  CalendarTest() {
+    form_ = ShowForm(vcl::Rect(0, 0, 300, 260));
+    calendar_ = new TZKTCalendar(form_);
+    calendar_->SetParent(form_);
+    calendar_->SetBounds(10, 10, 224, 200);
+    calendar_->OnDateSel = [this](vcl::TObject*, vcl::TDateTime d) {
+      log_.push_back("sel " + std::to_string(static_cast<int>(d)));
+    };
+    calendar_->OnDayChange = [this](vcl::TObject*, int v) {
+      log_.push_back("day " + std::to_string(v));
+    };
+    calendar_->OnMouseClick = [this](vcl::TObject*) { log_.push_back("click"); };
+    Pump();
+  }
+  // Clicks the middle of the cell that shows day (the shown month's numbering: 0 and below
+  // are the previous month's days).
+  void ClickDay(int day) {
+    const TZKTCalendarGrid grid = calendar_->Grid();
+    int column = 0, row = 0;
+    grid.CellOfDay(day, column, row);
+    const vcl::TRect r = grid.CellRect(column, row);
+    const vcl::TPoint p =
+        calendar_->ClientToScreen({(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2});
+    Input().Click(p.X, p.Y);
+    Pump();
+  }
+  void Press(uint16_t key, bool shift = false) {
+    calendar_->SetFocus();
+    if (shift) Input().KeyDown(vcl::VK_SHIFT);
+    Input().Key(key);
+    if (shift) Input().KeyUp(vcl::VK_SHIFT);
+    Pump();
+  }
+
+  vcl::TForm* form_ = nullptr;
+  TZKTCalendar* calendar_ = nullptr;
+  std::vector<std::string> log_;
+};
+
+TEST_F(CalendarTest, PageKeysAndArrowsMoveTheSelectedDay) {
+  calendar_->SetDate(Day(2014, 12, 15));
+  log_.clear();
+  Press(vcl::VK_NEXT);  // December to January of the next year
+  EXPECT_EQ(calendar_->Date(), Day(2015, 1, 15));
+  Press(vcl::VK_PRIOR);
+  EXPECT_EQ(calendar_->Date(), Day(2014, 12, 15));
+  Press(vcl::VK_NEXT, true);
+  EXPECT_EQ(calendar_->Date(), Day(2015, 12, 15));
+  calendar_->SetDay(31);
+  log_.clear();
+  Press(vcl::VK_RIGHT);  // nothing after the last day
+  EXPECT_EQ(calendar_->Date(), Day(2015, 12, 31));
+  EXPECT_TRUE(log_.empty());
+  calendar_->SetDay(3);
+  log_.clear();
+  Press(vcl::VK_UP);  // a week back from day 3 stops at day 1
+  EXPECT_EQ(calendar_->Date(), Day(2015, 12, 1));
+  EXPECT_EQ(log_, (std::vector<std::string>{"day 1", "sel " + std::to_string(42339)}));
+}
+
+TEST_F(CalendarTest, ClicksPickDaysOfTheShownMonthOnly) {
+  calendar_->SetDate(Day(2015, 1, 15));  // 1 January 2015 was a Thursday
+  log_.clear();
+  ClickDay(20);
+  EXPECT_EQ(calendar_->Date(), Day(2015, 1, 20));
+  EXPECT_TRUE(calendar_->Modified());
+  EXPECT_EQ(log_, (std::vector<std::string>{"sel 42024", "click"}));  // no day report
+  log_.clear();
+  ClickDay(-1);  // 30 December, a leading cell
+  EXPECT_EQ(calendar_->Date(), Day(2015, 1, 20));
+  EXPECT_EQ(log_, (std::vector<std::string>{"click"}));
+  calendar_->SetReadOnly(true);
+  ClickDay(21);
+  EXPECT_EQ(calendar_->Date(), Day(2015, 1, 20));
+}
+
+TEST_F(CalendarTest, TodayAsTheFirstAllowedDayRefusesYesterday) {
+  vcl::VirtualClock clock(0, 1421323200LL * 1000000);  // 15 January 2015, 12:00 UTC
+  vcl::ScopedClock scope(clock);
+  const vcl::TDateTime today = vcl::Date();
+  calendar_->SetDate(today);
+  calendar_->SetMinDate(today);
+  int y, m, d;
+  vcl::DecodeDate(today, y, m, d);
+  ClickDay(d - 1);
+  EXPECT_EQ(calendar_->Date(), today);
+  ClickDay(d + 1);
+  EXPECT_EQ(calendar_->Date(), today + 1);
+}
+
+TEST_F(CalendarTest, AHandlerMayFreeTheCalendar) {
+  calendar_->SetDate(Day(2015, 1, 15));
+  calendar_->OnDateSel = [this](vcl::TObject*, vcl::TDateTime) {
+    TZKTCalendar* doomed = calendar_;
+    calendar_ = nullptr;
+    delete doomed;
+  };
+  ClickDay(20);
+  EXPECT_EQ(calendar_, nullptr);
+
+  calendar_ = new TZKTCalendar(form_);
+  calendar_->SetParent(form_);
+  calendar_->SetBounds(10, 10, 224, 200);
+  calendar_->SetDate(Day(2015, 1, 15));
+  calendar_->OnDayChange = [this](vcl::TObject*, int) {
+    TZKTCalendar* doomed = calendar_;
+    calendar_ = nullptr;
+    delete doomed;
+  };
+  Pump();
+  calendar_->SetFocus();
+  Input().Key(vcl::VK_RIGHT);
+  Pump();
+  EXPECT_EQ(calendar_, nullptr);
+}
+
+TEST_F(CalendarTest, BoundsFromAFormFileApplyTogether) {
+  const std::string text =
+      "object Calendar: TZKTCalendar\n"
+      "  Date = 36500\n"
+      "  MaxDate = 37000\n"
+      "  MinDate = 36000\n"
+      "end\n";
+  TZKTCalendar loaded(nullptr);
+  vcl::ReadComponentForm(std::vector<uint8_t>(text.begin(), text.end()), &loaded);
+  EXPECT_EQ(loaded.MinDate(), 36000);
+  EXPECT_EQ(loaded.MaxDate(), 37000);
+  EXPECT_EQ(loaded.Date(), 36500);
+}
+
+TEST_F(CalendarTest, CellsTooSmallHoldNoDays) {
+  calendar_->SetBounds(10, 10, 6, 6);
+  Pump();
+  EXPECT_EQ(calendar_->DayAtPos(2, 2), 0);
+  (void)Capture(*form_);  // paints without days, and without dividing by zero
+}
+
+}  // namespace
+}  // namespace zkt::testing

@@ -1,0 +1,417 @@
+#include "controls/zkt_calendar.h"
+
+#include <algorithm>
+
+#include "controls/zkt_calendar_texts.h"
+#include "controls/zkt_panel_caption.h"
+#include "core/zkt_graph_text3d.h"
+#include "platform/base/published.h"
+#include "platform/graphics/brush.h"
+#include "platform/graphics/canvas.h"
+#include "platform/graphics/font.h"
+#include "platform/graphics/pen.h"
+#include "platform/graphics/text/draw_text.h"
+#include "platform/os/format_settings.h"
+#include "platform/ui/messages.h"
+
+namespace zkt {
+
+VCL_IMPLEMENT_CLASS(TZKTCalendarHeader, TZKTObject)
+
+VCL_PUBLISH(TZKTCalendarHeader, p) {
+  using P = TZKTCalendarHeader;
+  p.SetOf(u"Elements", &P::Elements, &P::SetElements).Default(TZKTHeaderElements{heMonthName});
+  p.Int(u"MinHeight", &P::MinHeight, &P::SetMinHeight).Default(16);
+  p.Object(u"Style", &P::Style);
+  p.Bool(u"UseLongMonthNames", &P::UseLongMonthNames, &P::SetUseLongMonthNames).Default(true);
+}
+
+TZKTCalendarHeader::TZKTCalendarHeader(vcl::TPersistent* owner)
+    : TZKTObject(owner), style_(std::make_unique<TZKTCalendarCell>(this)) {
+  style_->SetOnChange([this](vcl::TObject* sender) { GetChange(sender); });
+}
+
+TZKTCalendarHeader::~TZKTCalendarHeader() {
+  style_->SetOnChange(nullptr);
+}
+
+void TZKTCalendarHeader::Assign(const vcl::TPersistent* source) {
+  if (const auto* other = dynamic_cast<const TZKTCalendarHeader*>(source)) {
+    BeginUpdate();
+    style_->Assign(other->style_.get());
+    elements_ = other->elements_;
+    long_names_ = other->long_names_;
+    min_height_ = other->min_height_;
+    EndUpdate(true);
+    return;
+  }
+  TZKTObject::Assign(source);
+}
+
+VCL_IMPLEMENT_CLASS(TZKTCustomCalendar, TZKTCustomPanelFill)
+VCL_IMPLEMENT_CLASS(TZKTCalendar, TZKTCustomCalendar)
+
+VCL_PUBLISH(TZKTCalendar, p) {
+  using P = TZKTCalendar;
+  const auto never = [](const P&) { return false; };
+  p.Object(u"CellStyle", &P::CellStyle);
+  p.Float(u"Date", &P::Date, &P::SetDate).Default(0.0);
+  p.Enum(u"DayCaptions", &P::DayCaptions, &P::SetDayCaptions).Default(dpFirst);
+  p.Object(u"DayCaptionCellStyle", &P::DayCaptionCellStyle);
+  p.Enum(u"DayDirection", &P::DayDirection, &P::SetDayDirection).Default(ddLeftRight);
+  p.Int(u"Day", &P::Day, &P::SetDay).Default(uint16_t{30}).Stored(never);
+  p.Bool(u"FixedDimens", &P::FixedDimens, &P::SetFixedDimens).Default(true);
+  p.Object(u"GridPen", &P::GridPen);
+  p.Object(u"Header", &P::Header);
+  p.Object(u"InactiveCellStyle", &P::InactiveCellStyle);
+  p.Object(u"Marked2CellStyle", &P::Marked2CellStyle);
+  p.Object(u"MarkedCellStyle", &P::MarkedCellStyle);
+  p.Int(u"MarkedDay", &P::MarkedDay, &P::SetMarkedDay).Default(uint8_t{0});
+  p.Int(u"MarkedDay2", &P::MarkedDay2, &P::SetMarkedDay2).Default(uint8_t{0});
+  p.Float(u"MaxDate", &P::MaxDate, &P::SetMaxDate).Default(0.0);
+  p.Float(u"MinDate", &P::MinDate, &P::SetMinDate).Default(0.0);
+  p.Bool(u"Modified", &P::Modified, &P::SetModified).Default(false);
+  p.Int(u"Month", &P::Month, &P::SetMonth).Default(uint16_t{12}).Stored(never);
+  p.Bool(u"ReadOnly", &P::ReadOnly, &P::SetReadOnly).Default(false);
+  p.Object(u"SelectedCellStyle", &P::SelectedCellStyle);
+  p.Bool(u"ShowDayHint", &P::ShowDayHint, &P::SetShowDayHint).Default(false);
+  p.Bool(u"ShowGrid", &P::ShowGrid, &P::SetShowGrid).Default(true);
+  p.Bool(u"ShowSpecialDayHint", &P::ShowSpecialDayHint, &P::SetShowSpecialDayHint).Default(true);
+  p.Object(u"SpecialDates", &P::SpecialDates);
+  p.Int(u"StartDay", &P::StartDay, &P::SetStartDay).Default(uint8_t{1});
+  p.Bool(u"StartWithActualDate", &P::StartWithActualDate, &P::SetStartWithActualDate)
+      .Default(false);
+  p.Bool(u"UseLongDayNames", &P::UseLongDayNames, &P::SetUseLongDayNames).Default(false);
+  p.Int(u"Year", &P::Year, &P::SetYear).Default(uint16_t{1899}).Stored(never);
+  p.Event<TZKTCalendarDayEvent>(u"OnDayChange", &P::OnDayChange);
+  p.Event<TZKTCalendarDayEvent>(u"OnMonthChange", &P::OnMonthChange);
+  p.Event<TZKTCalendarDayEvent>(u"OnYearChange", &P::OnYearChange);
+  p.Event<TZKTCalendarDateEvent>(u"OnDateSel", &P::OnDateSel);
+  p.Event<TZKTCalendarCellSettingsEvent>(u"OnGetCellSettings", &P::OnGetCellSettings);
+  p.Event<TZKTCalendarDrawEvent>(u"OnDraw", &P::OnDraw);
+  p.Event<vcl::TNotifyEvent>(u"OnMouseClick", &P::OnMouseClick);
+  p.Event<vcl::TKeyEvent>(u"OnKeyPressed", &P::OnKeyPressed);
+}
+
+TZKTCustomCalendar::TZKTCustomCalendar(vcl::TComponent* owner)
+    : TZKTCustomPanelFill(owner),
+      special_(std::make_unique<TZKTSpecialDateGroups>(this)),
+      header_(std::make_unique<TZKTCalendarHeader>(this)),
+      grid_pen_(std::make_unique<vcl::TPen>()) {
+  SetTabStop(true);
+  SetBounds(Left(), Top(), 200, 180);
+  for (auto& cell : cells_) {
+    cell = std::make_unique<TZKTCalendarCell>(this);
+    cell->SetOnChange([this](vcl::TObject*) { Changed(); });
+  }
+  SelectedCellStyle()->Font()->SetColor(vcl::clNavy);
+  DayCaptionCellStyle()->Bevel()->SetMode(bmStandard);
+  DayCaptionCellStyle()->Bevel()->SetStandardStyle(lsRaisedspb);
+  DayCaptionCellStyle()->FillObject()->SetStyle(sfBrush);
+  DayCaptionCellStyle()->FillObject()->Brush()->SetColor(vcl::clBtnFace);
+  header_->SetOnChange([this](vcl::TObject*) { Changed(); });
+  special_->OnChanged = [this] { Changed(); };
+  grid_pen_->OnChange = [this](vcl::TObject*) { Changed(); };
+  selection_.OnDayRedraw = [this](int, int) { Changed(); };
+  selection_.OnMonthRedraw = [this] { Changed(); };
+  selection_.OnDayChange = [this](int v) {
+    if (OnDayChange) OnDayChange(this, v);
+  };
+  selection_.OnMonthChange = [this](int v) {
+    if (OnMonthChange) OnMonthChange(this, v);
+  };
+  selection_.OnYearChange = [this](int v) {
+    if (OnYearChange) OnYearChange(this, v);
+  };
+}
+
+TZKTCustomCalendar::~TZKTCustomCalendar() {
+  for (auto& cell : cells_) cell->SetOnChange(nullptr);
+  header_->SetOnChange(nullptr);
+  special_->OnChanged = nullptr;
+  grid_pen_->OnChange = nullptr;
+}
+
+void TZKTCustomCalendar::Changed() {
+  Invalidate();
+}
+
+vcl::TDateTime TZKTCustomCalendar::MinDate() const {
+  return ComponentState().Contains(vcl::csLoading) ? loaded_min_ : selection_.MinDate();
+}
+
+vcl::TDateTime TZKTCustomCalendar::MaxDate() const {
+  return ComponentState().Contains(vcl::csLoading) ? loaded_max_ : selection_.MaxDate();
+}
+
+void TZKTCustomCalendar::SetMinDate(vcl::TDateTime value) {
+  if (ComponentState().Contains(vcl::csLoading))
+    loaded_min_ = value;
+  else
+    selection_.SetMinDate(value);
+}
+
+void TZKTCustomCalendar::SetMaxDate(vcl::TDateTime value) {
+  if (ComponentState().Contains(vcl::csLoading))
+    loaded_max_ = value;
+  else
+    selection_.SetMaxDate(value);
+}
+
+void TZKTCustomCalendar::Loaded() {
+  TZKTCustomPanelFill::Loaded();
+  selection_.SetBounds(loaded_min_, loaded_max_);
+  if (start_with_today_) selection_.SetDate(vcl::Date());
+}
+
+void TZKTCustomCalendar::SetStartDay(uint8_t value) {
+  value = value >= 1 && value <= 7 ? value : 1;
+  if (start_day_ == value) return;
+  start_day_ = value;
+  Changed();
+}
+
+void TZKTCustomCalendar::SetDayCaptions(TZKTDayCaptions value) {
+  if (day_captions_ == value) return;
+  day_captions_ = value;
+  Changed();
+}
+
+void TZKTCustomCalendar::SetDayDirection(TZKTDayDirections value) {
+  if (day_direction_ == value) return;
+  day_direction_ = value;
+  Changed();
+}
+
+void TZKTCustomCalendar::SetFixedDimens(bool value) {
+  if (fixed_dimens_ == value) return;
+  fixed_dimens_ = value;
+  Changed();
+}
+
+void TZKTCustomCalendar::SetShowGrid(bool value) {
+  if (show_grid_ == value) return;
+  show_grid_ = value;
+  Changed();
+}
+
+void TZKTCustomCalendar::SetUseLongDayNames(bool value) {
+  if (long_day_names_ == value) return;
+  long_day_names_ = value;
+  Changed();
+}
+
+void TZKTCustomCalendar::SetMarkedDay(uint8_t value) {
+  value = value > 7 ? 0 : value;
+  if (marked_day_ == value) return;
+  marked_day_ = value;
+  Changed();
+}
+
+void TZKTCustomCalendar::SetMarkedDay2(uint8_t value) {
+  value = value > 7 ? 0 : value;
+  if (marked_day2_ == value) return;
+  marked_day2_ = value;
+  Changed();
+}
+
+void TZKTCustomCalendar::AddSpecialDate(int groupIndex, vcl::TDateTime date,
+                                        const String& description) {
+  special_->AddSpecialDate(groupIndex, date, description);
+}
+
+void TZKTCustomCalendar::RemoveSpecialDate(int groupIndex, int dateIndex) {
+  special_->RemoveSpecialDate(groupIndex, dateIndex);
+}
+
+void TZKTCustomCalendar::SetSpecialDateDescription(int groupIndex, int dateIndex,
+                                                   const String& description) {
+  special_->SetSpecialDateDescription(groupIndex, dateIndex, description);
+}
+
+void TZKTCustomCalendar::SetSpecialDateDT(int groupIndex, int dateIndex, vcl::TDateTime date) {
+  special_->SetSpecialDateDT(groupIndex, dateIndex, date);
+}
+
+std::pair<int, int> TZKTCustomCalendar::DateInList(vcl::TDateTime date,
+                                                   TZKTVisibleModes modes) const {
+  return special_->DateInList(date, modes);
+}
+
+vcl::TRect TZKTCustomCalendar::HeaderRect() const {
+  vcl::TRect inner = EffectiveBevel().ClientRect(ClientRect());
+  if (header_->Elements().Empty()) return vcl::Rect(inner.Left, inner.Top, inner.Right, inner.Top);
+  vcl::TBitmap scratch;
+  scratch.SetSize(1, 1);
+  vcl::TCanvas measure(scratch);
+  measure.Font()->Assign(header_->Style()->Font());
+  const TZKTBevel& bevel = *header_->Style()->Bevel();
+  const vcl::TRect probe = bevel.ClientRect(vcl::Rect(0, 0, 100, 100));
+  const int text = measure.TextHeight(u"Wg") + (probe.Top - 0) * 2 + 4;
+  const int height = std::max(header_->MinHeight(), text);
+  return vcl::Rect(inner.Left, inner.Top, inner.Right, std::min(inner.Bottom, inner.Top + height));
+}
+
+vcl::TRect TZKTCustomCalendar::DaysArea() const {
+  vcl::TRect area = EffectiveBevel().ClientRect(ClientRect());
+  area.Top = HeaderRect().Bottom;
+  return area;
+}
+
+TZKTCalendarGrid TZKTCustomCalendar::Grid() const {
+  TZKTCalendarGridSettings s;
+  s.Area = DaysArea();
+  s.Year = selection_.Year();
+  s.Month = selection_.Month();
+  s.StartDay = start_day_;
+  s.DayCaptions = day_captions_;
+  s.DayDirection = day_direction_;
+  s.FixedDimens = fixed_dimens_;
+  s.PenWidth = show_grid_ ? std::max(1, grid_pen_->Width()) : 0;
+  return TZKTCalendarGrid(s);
+}
+
+int TZKTCustomCalendar::DayAtPos(int x, int y) const {
+  return Grid().DayAtPos(x, y);
+}
+
+void TZKTCustomCalendar::PaintCell(vcl::TCanvas& canvas, const TZKTCalendarCell& style,
+                                   const vcl::TRect& rect, int day, const String& text) {
+  if (rect.IsEmpty()) return;
+  TZKTCalendarCell cell(nullptr);
+  cell.Assign(&style);
+  TZKTAlignment alignment = cell.Alignment();
+  String mask = cell.Mask();
+  if (OnGetCellSettings)
+    OnGetCellSettings(this, day, cell.FillObject(), cell.Bevel(), cell.Font3D(), cell.Font(),
+                      alignment, mask);
+  if (cell.FillObject()->Style() != sfNone) cell.FillObject()->FillCanvas(canvas, rect, Color());
+  const vcl::TRect inner = cell.Bevel()->PaintBevel(canvas, rect, true);
+  canvas.Font()->Assign(cell.Font());
+  canvas.Brush()->SetStyle(vcl::bsClear);
+  const String shown = text.empty() ? CalendarCellText(mask, day) : text;
+  Draw3DText(canvas, shown, cell.Font3D(), &rect, (Enabled() ? k3DTextEnabled : 0) | k3DTextClip,
+             AlignmentTextFormat(alignment) | vcl::DT_SINGLELINE | vcl::DT_NOPREFIX, inner);
+}
+
+void TZKTCustomCalendar::PaintDay(vcl::TCanvas& canvas, const TZKTCalendarGrid& grid, int column,
+                                  int row) {
+  const int number = grid.DayAtCell(column, row);
+  const bool own = number >= 1 && number <= grid.DaysInMonth();
+  if (!own && day_direction_ == ddTopBottom) return;
+  const vcl::TRect rect = grid.CellRect(column, row);
+  const vcl::TDateTime first = vcl::EncodeDate(selection_.Year(), selection_.Month(), 1);
+  const vcl::TDateTime date = first + (number - 1);
+  int y, m, d;
+  vcl::DecodeDate(date, y, m, d);
+  const auto [group, index] = special_->DateInList(date, {vmDefault, vmPaintOnly});
+  if (group >= 0) {
+    TZKTSpecialDates* g = special_->Group(group);
+    if (g->OnDraw())
+      g->OnDraw()(g, &canvas, d, rect);
+    else
+      PaintCell(canvas, *g->Style(), rect, d, {});
+    return;
+  }
+  if (!own) return PaintCell(canvas, *InactiveCellStyle(), rect, d, {});
+  const int weekday = vcl::DayOfWeek(date);
+  if (marked_day_ != 0 && weekday == marked_day_)
+    PaintCell(canvas, *MarkedCellStyle(), rect, d, {});
+  else if (marked_day2_ != 0 && weekday == marked_day2_)
+    PaintCell(canvas, *Marked2CellStyle(), rect, d, {});
+  else if (OnDraw)
+    OnDraw(this, &canvas, d, rect);
+  else
+    PaintCell(canvas, *CellStyle(), rect, d, {});
+}
+
+void TZKTCustomCalendar::PaintHeader(vcl::TCanvas& canvas) {
+  const vcl::TRect rect = HeaderRect();
+  if (rect.IsEmpty()) return;
+  const TZKTHeaderElements elements = header_->Elements();
+  String text;
+  if (elements.Contains(heMonthName) || elements.Contains(heMonthCombo))
+    text =
+        CalendarMonthName(selection_.Month(), header_->UseLongMonthNames(), vcl::FormatSettings());
+  if (elements.Contains(heYear) || elements.Contains(heYearCombo) || elements.Contains(heMonthName))
+    text += (text.empty() ? u"" : u" ") + vcl::IntToStr(selection_.Year());
+  PaintCell(canvas, *header_->Style(), rect, 0, text);
+}
+
+void TZKTCustomCalendar::Paint() {
+  if (painting_) return;
+  painting_ = true;
+  TZKTCustomPanelFill::Paint();
+  vcl::TCanvas& canvas = *Canvas();
+  PaintHeader(canvas);
+  const TZKTCalendarGrid grid = Grid();
+  if (grid.HasCells()) {
+    const auto names = CalendarWeekdayCaptions(start_day_, long_day_names_, vcl::FormatSettings());
+    const bool across = day_direction_ == ddLeftRight;
+    for (const int line : {grid.LeadingCaptionLine(), grid.TrailingCaptionLine()}) {
+      if (line < 0) continue;
+      for (int i = 0; i < 7; ++i)
+        PaintCell(canvas, *DayCaptionCellStyle(),
+                  across ? grid.CellRect(i, line) : grid.CellRect(line, i), 0,
+                  names[static_cast<size_t>(i)]);
+    }
+    for (int c = 0; c < grid.Columns(); ++c)
+      for (int r = 0; r < grid.Rows(); ++r)
+        if (!grid.IsCaptionCell(c, r)) PaintDay(canvas, grid, c, r);
+    int column = 0, row = 0;
+    grid.CellOfDay(selection_.Day(), column, row);
+    const vcl::TRect selected = grid.CellRect(column, row);
+    canvas.Brush()->SetStyle(vcl::bsSolid);
+    canvas.Brush()->SetColor(Color());
+    canvas.FillRect(selected);
+    PaintCell(canvas, *SelectedCellStyle(), selected, selection_.Day(), {});
+    if (show_grid_) {
+      canvas.Brush()->SetStyle(vcl::bsSolid);
+      canvas.Brush()->SetColor(grid_pen_->Color());
+      for (const vcl::TRect& line : grid.GridLineRects()) canvas.FillRect(line);
+    }
+  }
+  painting_ = false;
+}
+
+void TZKTCustomCalendar::Dispatch(vcl::TMessage& message) {
+  if (message.Msg == vcl::WM_GETDLGCODE) {
+    message.Result = vcl::DLGC_WANTARROWS;
+    return;
+  }
+  TZKTCustomPanelFill::Dispatch(message);
+}
+
+void TZKTCustomCalendar::KeyDown(uint16_t& key, vcl::TShiftState shift) {
+  const vcl::TLiveness::TWatch alive = Watch();
+  TZKTCustomPanelFill::KeyDown(key, shift);
+  if (!alive || key == 0) return;
+  const bool changed = selection_.Key(key, shift.Contains(vcl::ssShift), day_direction_);
+  if (!alive) return;
+  if (changed && OnDateSel) {
+    OnDateSel(this, Date());
+    if (!alive) return;
+  }
+  if (OnKeyPressed) OnKeyPressed(this, key, shift);
+}
+
+void TZKTCustomCalendar::MouseDown(vcl::TMouseButton button, vcl::TShiftState shift, int x, int y) {
+  const vcl::TLiveness::TWatch alive = Watch();
+  TZKTCustomPanelFill::MouseDown(button, shift, x, y);
+  if (!alive || button != vcl::mbLeft) return;
+  if (CanFocus()) SetFocus();
+  if (!alive) return;
+  if (!read_only_) {
+    const int day = DayAtPos(x, y);
+    if (day > 0 && selection_.Pick(day)) {
+      modified_ = true;
+      if (OnDateSel) {
+        OnDateSel(this, Date());
+        if (!alive) return;
+      }
+    }
+  }
+  if (OnMouseClick) OnMouseClick(this);
+}
+
+}  // namespace zkt
