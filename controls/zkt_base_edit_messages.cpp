@@ -206,10 +206,9 @@ bool TZKTBaseEdit::HandleEditMessage(vcl::TMessage& message) {
       ClearUndo();
       return true;
     case EM_REPLACESEL: {
-      const String text =
-          message.LParam
-              ? CleanInsertText(String(reinterpret_cast<const char16_t*>(message.LParam)))
-              : String();
+      const String text = message.LParam
+                              ? CleanInsertText(*reinterpret_cast<const String*>(message.LParam))
+                              : String();
       if (!Survives([&] { ReplaceSelection(text, true); })) return true;
       if (message.WParam == 0) ClearUndo();
       return true;
@@ -240,16 +239,12 @@ bool TZKTBaseEdit::HandleEditMessage(vcl::TMessage& message) {
     case EM_LINELENGTH:
       message.Result = length;
       return true;
-    case EM_GETLINE: {
-      // The buffer's first unit tells its capacity; nothing is written past it.
+    case EM_GETLINE:
       message.Result = 0;
       if (!message.LParam || message.WParam != 0) return true;
-      auto* buffer = reinterpret_cast<char16_t*>(message.LParam);
-      const int count = std::min<int>(buffer[0], length);
-      std::copy_n(text_.data(), count, buffer);
-      message.Result = count;
+      *reinterpret_cast<String*>(message.LParam) = text_;
+      message.Result = length;
       return true;
-    }
     case EM_SCROLLCARET:
       Changed({euCursorAppearance});
       return true;

@@ -519,14 +519,11 @@ void TZKTCustomMemo::LineMessage(vcl::TMessage& message) {
       message.Result = count;
       return;
     case vcl::EM_GETLINE: {
-      // The buffer's first unit tells its capacity; nothing is written past it.
       message.Result = 0;
       if (!message.LParam || wParam < 0 || wParam >= lines) return;
-      auto* buffer = reinterpret_cast<char16_t*>(message.LParam);
       const String line = layout.GetLines(static_cast<int>(wParam));
-      const int n = std::min<int>(buffer[0], static_cast<int>(line.size()));
-      std::copy_n(line.data(), n, buffer);
-      message.Result = n;
+      *reinterpret_cast<String*>(message.LParam) = line;
+      message.Result = static_cast<vcl::LRESULT>(line.size());
       return;
     }
     case vcl::EM_GETFIRSTVISIBLELINE:

@@ -538,9 +538,10 @@ TEST_F(EditEngineTest, EditMessagesUseZeroBasedClampedPositions) {
   EXPECT_EQ(edit_->SelLength(), 0);
   // Replacing the selection without undo empties both stacks.
   edit_->Perform(vcl::EM_SETSEL, 0, 1);
-  edit_->Perform(vcl::EM_REPLACESEL, 1, reinterpret_cast<vcl::LPARAM>(u"J"));
+  const String j = u"J", broken = u"!\r\nno";
+  edit_->Perform(vcl::EM_REPLACESEL, 1, reinterpret_cast<vcl::LPARAM>(&j));
   EXPECT_EQ(edit_->Perform(vcl::EM_CANUNDO, 0, 0), 1);
-  edit_->Perform(vcl::EM_REPLACESEL, 0, reinterpret_cast<vcl::LPARAM>(u"!\r\nno"));
+  edit_->Perform(vcl::EM_REPLACESEL, 0, reinterpret_cast<vcl::LPARAM>(&broken));
   EXPECT_EQ(edit_->Text(), u"J!ello");
   EXPECT_EQ(edit_->Perform(vcl::EM_CANUNDO, 0, 0), 0);
   EXPECT_EQ(edit_->Perform(vcl::EM_GETLINECOUNT, 0, 0), 1);
@@ -549,10 +550,11 @@ TEST_F(EditEngineTest, EditMessagesUseZeroBasedClampedPositions) {
   EXPECT_FALSE(edit_->Modified());
   edit_->Perform(vcl::EM_LIMITTEXT, 7, 0);
   EXPECT_EQ(edit_->Perform(vcl::EM_GETLIMITTEXT, 0, 0), 7);
-  // A line buffer says how much it holds.
-  char16_t buffer[4] = {3, 0, 0, 0};
-  EXPECT_EQ(edit_->Perform(vcl::EM_GETLINE, 0, reinterpret_cast<vcl::LPARAM>(buffer)), 3);
-  EXPECT_EQ(String(buffer, 4), String(u"J!e\0", 4));
+  // The line arrives whole in a string; a line past the first gives nothing.
+  String line = u"stale";
+  EXPECT_EQ(edit_->Perform(vcl::EM_GETLINE, 0, reinterpret_cast<vcl::LPARAM>(&line)), 6);
+  EXPECT_EQ(line, u"J!ello");
+  EXPECT_EQ(edit_->Perform(vcl::EM_GETLINE, 1, reinterpret_cast<vcl::LPARAM>(&line)), 0);
   EXPECT_EQ(edit_->Perform(vcl::EM_POSFROMCHAR, 99, 0), -1);
   const auto p = edit_->Perform(vcl::EM_POSFROMCHAR, 2, 0);
   EXPECT_EQ(vcl::LParamToPoint(p).X, XOf(3));

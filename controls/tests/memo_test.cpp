@@ -343,10 +343,10 @@ TEST_F(MemoTest, TheEditMessagesCountLines) {
   EXPECT_EQ(send(vcl::EM_LINEFROMCHAR, -1), 1);
   EXPECT_EQ(send(vcl::EM_LINELENGTH, 0), 2);
   EXPECT_EQ(send(vcl::EM_LINELENGTH, -1), 3);
-  char16_t buffer[4] = {2, u'?', u'?', u'?'};
-  EXPECT_EQ(send(vcl::EM_GETLINE, 1, reinterpret_cast<intptr_t>(buffer)), 2);
-  EXPECT_EQ(U8(vcl::String(buffer, 3)), "cd?");
-  EXPECT_EQ(send(vcl::EM_GETLINE, 7, reinterpret_cast<intptr_t>(buffer)), 0);
+  vcl::String line;
+  EXPECT_EQ(send(vcl::EM_GETLINE, 1, reinterpret_cast<intptr_t>(&line)), 3);
+  EXPECT_EQ(U8(line), "cde");
+  EXPECT_EQ(send(vcl::EM_GETLINE, 7, reinterpret_cast<intptr_t>(&line)), 0);
 }
 
 TEST_F(MemoTest, RowHeightIsAtLeastOne) {

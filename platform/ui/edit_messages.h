@@ -24,10 +24,10 @@ constexpr UINT EM_GETLINECOUNT = 0x00BA;
 constexpr UINT EM_LINEINDEX = 0x00BB;
 // WParam a character index (-1: the caret's line); result: the length of its line.
 constexpr UINT EM_LINELENGTH = 0x00C1;
-// WParam can-undo flag, LParam: const char16_t* (zero-terminated) replacing the selection.
+// WParam can-undo flag, LParam: const String* replacing the selection (texts travel as String,
+// as with WM_GETTEXT, so no length is taken on trust).
 constexpr UINT EM_REPLACESEL = 0x00C2;
-// WParam line, LParam: char16_t* buffer whose first unit holds its capacity; result: units
-// copied (no terminator written).
+// WParam line, LParam: String* receiving the line; result: its length.
 constexpr UINT EM_GETLINE = 0x00C4;
 // WParam: the most characters (0: no limit).
 constexpr UINT EM_LIMITTEXT = 0x00C5;
