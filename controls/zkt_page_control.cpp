@@ -279,8 +279,10 @@ void TZKTCustomPageControl::TabIndexChanged() {
     if (page == active || !page->Visible()) continue;
     if (vcl::TCustomForm* form = vcl::GetParentForm(this);
         form != nullptr && form->ActiveControl() != nullptr &&
-        page->ContainsControl(form->ActiveControl()) && CanFocus())
-      SetFocus();
+        page->ContainsControl(form->ActiveControl()) && CanFocus()) {
+      if (!Survives([this] { SetFocus(); })) return;
+      break;
+    }
   }
   ShowActivePage();
 }

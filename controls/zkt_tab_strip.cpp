@@ -551,7 +551,10 @@ bool TZKTCustomTabStrip::UserSelect(int index) {
   if (!allow) return false;
   // A handler may have removed or hidden the tab meanwhile.
   if (!Selectable(index)) return false;
+  // Showing the new page may move the focus, whose handlers may free the strip.
+  const vcl::TLiveness::TWatch alive = Watch();
   StoreTabIndex(index);
+  if (!alive) return false;
   // Bring a scrolled-away tab into view.
   const TZKTTabLayout& l = Layout();
   if (l.Scrolling && l.Rects[index].IsEmpty()) {

@@ -358,6 +358,18 @@ TEST_F(TabStripTest, AHandlerMayFreeTheControlInOnChange) {
     EXPECT_EQ(form_->ComponentCount(), 0);
   }
   {
+    // Leaving a page takes the focus from a control on it, whose handler frees the pages.
+    TZKTPageControl* pages = MakePages();
+    auto* inner = new vcl::testing::TTestButton(form_, pages->Pages(0), vcl::Bounds(4, 4, 30, 20));
+    inner->SetFocus();
+    Pump();
+    inner->OnExit = [pages](vcl::TObject*) { delete pages; };
+    pages->OnChange = [](vcl::TObject*) { ADD_FAILURE() << "the pages were freed"; };
+    CtrlKey(vcl::VK_TAB);
+    // The pages went with their sheets and the control on the first.
+    EXPECT_EQ(form_->ComponentCount(), 0);
+  }
+  {
     TZKTTabControl* tabs = MakeTabs(3);
     tabs->OnChange = [](vcl::TObject* sender) { delete sender; };
     ClickTab(tabs, 2);
