@@ -1,0 +1,110 @@
+// Shows the calendar for people to look at: weeks as rows and as columns, captions before,
+// after and on both sides, grid pens of width 1 and 2, marked weekdays, special dates in
+// their own style, a read-only calendar and one without grid.
+//   calendar_gallery [output.png]
+#include <cstdio>
+#include <string>
+
+#include "controls/zkt_calendar.h"
+#include "core/zkt_application.h"
+#include "core/zkt_fill.h"
+#include "platform/backend/headless/headless_session.h"
+#include "platform/graphics/bitmap.h"
+#include "platform/graphics/brush.h"
+#include "platform/graphics/font.h"
+#include "platform/graphics/pen.h"
+#include "platform/graphics/png_image.h"
+#include "platform/ui/application.h"
+#include "platform/ui/form.h"
+
+using namespace zkt;
+
+namespace {
+
+TZKTCalendar* Calendar(vcl::TForm* form, const vcl::TRect& r) {
+  auto* c = new TZKTCalendar(form);
+  c->SetParent(form);
+  c->SetBoundsRect(r);
+  c->SetDate(vcl::EncodeDate(2015, 1, 20));
+  return c;
+}
+
+void Brush(TZKTCalendarCell* cell, vcl::TColor color) {
+  cell->FillObject()->SetStyle(sfBrush);
+  cell->FillObject()->Brush()->SetColor(color);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::string output = argc > 1 ? argv[1] : "calendar_gallery.png";
+  vcl::THeadlessSession session({1000, 700});
+  TZKTApplicationScope application;
+  vcl::TForm* form = nullptr;
+  vcl::Application->CreateForm(form);
+  form->SetBorderStyle(vcl::bsNone);
+  form->SetColor(vcl::clBtnFace);
+  form->SetBoundsRect(vcl::Bounds(0, 0, 960, 460));
+  form->Show();
+
+  // The defaults.
+  Calendar(form, vcl::Bounds(10, 10, 224, 200));
+  // Monday first, both caption lines, Saturday and Sunday marked, pen width 2.
+  {
+    TZKTCalendar* c = Calendar(form, vcl::Bounds(244, 10, 224, 200));
+    c->SetStartDay(2);
+    c->SetDayCaptions(dpBoth);
+    c->SetMarkedDay(1);
+    c->SetMarkedDay2(7);
+    Brush(c->MarkedCellStyle(), vcl::RGB(255, 220, 220));
+    Brush(c->Marked2CellStyle(), vcl::RGB(220, 230, 255));
+    c->GridPen()->SetWidth(2);
+    c->GridPen()->SetColor(vcl::clGray);
+  }
+  // Weeks as columns, captions after the days, long day names.
+  {
+    TZKTCalendar* c = Calendar(form, vcl::Bounds(478, 10, 224, 200));
+    c->SetDayDirection(ddTopBottom);
+    c->SetDayCaptions(dpSecond);
+    c->Header()->SetElements({heMonthName, heYear});
+  }
+  // Special dates: December's holidays in January's leading cells, a birthday in bold.
+  {
+    TZKTCalendar* c = Calendar(form, vcl::Bounds(712, 10, 224, 200));
+    c->SpecialDates()->AddGroup();
+    c->SpecialDates()->AddGroup();
+    c->AddSpecialDate(0, vcl::EncodeDate(2014, 12, 31), u"New Year's Eve");
+    c->AddSpecialDate(0, vcl::EncodeDate(2015, 1, 1), u"New Year");
+    Brush(c->SpecialDates()->Group(0)->Style(), vcl::RGB(255, 240, 180));
+    c->AddSpecialDate(1, vcl::EncodeDate(2015, 1, 13), u"Anna");
+    c->SpecialDates()->Group(1)->Style()->Font()->SetStyle({vcl::fsBold});
+    c->SpecialDates()->Group(1)->Style()->Font()->SetColor(vcl::clMaroon);
+  }
+  // Without grid, fitted week lines, a mask around the day; read-only and disabled.
+  {
+    TZKTCalendar* c = Calendar(form, vcl::Bounds(10, 230, 224, 200));
+    c->SetShowGrid(false);
+    c->SetFixedDimens(false);
+    c->CellStyle()->SetMask(u"(d)");
+    c->SetDayCaptions(dpNone);
+  }
+  {
+    TZKTCalendar* c = Calendar(form, vcl::Bounds(244, 230, 224, 200));
+    c->SetReadOnly(true);
+    c->SetEnabled(false);
+  }
+  // February 2015 starts on a Sunday: no leading days, two lines of March.
+  {
+    TZKTCalendar* c = Calendar(form, vcl::Bounds(478, 230, 224, 200));
+    c->SetDate(vcl::EncodeDate(2015, 2, 14));
+    c->Header()->SetElements({});
+  }
+
+  vcl::Application->ProcessMessages();
+  const auto picture = session.Backend().CaptureWindow(form->Handle());
+  vcl::TPngImage png;
+  png.Assign(picture.get());
+  png.SaveToFile(vcl::Utf8ToString(output));
+  std::printf("%s\n", output.c_str());
+  return 0;
+}
