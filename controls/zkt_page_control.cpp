@@ -221,8 +221,11 @@ void TZKTCustomPageControl::RemovePage(TZKTTabSheet* page) {
   // The tab goes with its page: a freed or moved active page hands over to the next one.
   const int index = static_cast<int>(it - pages_.begin());
   pages_.erase(it);
+  // The hand-over may move the focus, whose handlers may free the control.
+  const vcl::TLiveness::TWatch alive = Watch();
   syncing_ = true;
   Tabs()->Delete(index);
+  if (!alive) return;
   syncing_ = false;
   ShowActivePage();
 }
@@ -253,7 +256,9 @@ void TZKTCustomPageControl::PagesChanged() {
     tab.SetImageIndex(page.TabImageIndex());
     tab.SetClosable(page.Closable());
   }
+  const vcl::TLiveness::TWatch alive = Watch();
   tabs.EndUpdate();
+  if (!alive) return;
   syncing_ = false;
   ShowActivePage();
 }
