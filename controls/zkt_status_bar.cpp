@@ -327,6 +327,8 @@ void TZKTCustomStatusBar::PaintSimple(vcl::TCanvas& canvas, bool themed) {
   }
   canvas.Font()->Assign(Font());
   canvas.Brush()->SetStyle(vcl::bsClear);
+  if (themed)
+    canvas.Font()->SetColor(vcl::ThemeServices().TextColor({vcl::TThemedPart::StatusPane}));
   const TRect text = Align3DTextRect(alignment_, simple_text_, font3d_.get(), kTextFormat, false,
                                      false, *canvas.Font(), r);
   Draw3DText(canvas, simple_text_, font3d_.get(), &r,
@@ -372,6 +374,9 @@ bool TZKTCustomStatusBar::PaintPane(vcl::TCanvas& canvas, int index, const TRect
   TZKTStatusPanel& pane = *panels_->Items(index);
   canvas.Font()->Assign(pane.Font());
   canvas.Brush()->SetStyle(vcl::bsClear);
+  // The theme's status text colour, as for every text the themed look draws.
+  if (IsThemed())
+    canvas.Font()->SetColor(vcl::ThemeServices().TextColor({vcl::TThemedPart::StatusPane}));
   if (pane.Style() == spOwnerDraw)
     return FireEvent(OnOwnerDrawPanel, this, index, content, &canvas);
   const TZKTStatusStyleProps* props = pane.StyleProps();
