@@ -8,6 +8,7 @@
 #include "demos/extended/container_demos.h"
 #include "demos/extended/fill_demos.h"
 #include "demos/extended/menu_splitter_demos.h"
+#include "demos/extended/meter_demos.h"
 #include "demos/edit/edit_demo.h"
 #include "demos/edit/mask_edit_demo.h"
 #include "demos/extended/track_bar_demo.h"
@@ -16,6 +17,7 @@
 #include "demos/forms/shape_demos.h"
 #include "demos/forms/title_bar_demos.h"
 #include "demos/standard/face_controller_demo.h"
+#include "demos/standard/progress_demo.h"
 #include "demos/standard/scroll_bar_demo.h"
 #include "demos/standard/standard_demos.h"
 #include "demos/system/hint_demos.h"
@@ -42,6 +44,7 @@ std::vector<const vcl::TClassInfo*> RealDemoClasses() {
       &TfrmTZKTRadioGroup::StaticClassInfo(),
       &TfrmTZKTCheckGroup::StaticClassInfo(),
       &TfrmTZKTScrollBar::StaticClassInfo(),
+      &TfrmTZKTProgress::StaticClassInfo(),
       // Extended section
       &TfrmTZKTPanelFill::StaticClassInfo(),
       &TfrmTZKTFill::StaticClassInfo(),
@@ -54,6 +57,8 @@ std::vector<const vcl::TClassInfo*> RealDemoClasses() {
       &TfrmTZKTSplitterPanel::StaticClassInfo(),
       &TfrmTZKTTrackBar::StaticClassInfo(),
       &TfrmTZKTButtonPanel::StaticClassInfo(),
+      &TfrmTZKTProgressFill::StaticClassInfo(),
+      &TfrmTZKTLEDLabel::StaticClassInfo(),
       // Container section
       &TfrmIMLViewer::StaticClassInfo(),
       &TfrmSLLViewer::StaticClassInfo(),

@@ -21,11 +21,13 @@
 #include "controls/zkt_header_panel.h"
 #include "controls/zkt_html_label.h"
 #include "controls/zkt_label.h"
+#include "controls/zkt_led.h"
 #include "controls/zkt_limage.h"
 #include "controls/zkt_list_box.h"
 #include "controls/zkt_mm_button.h"
 #include "controls/zkt_mm_button_face_controller.h"
 #include "controls/zkt_panel_fill.h"
+#include "controls/zkt_progress.h"
 #include "controls/zkt_radio_button.h"
 #include "controls/zkt_radio_group.h"
 #include "controls/zkt_repeated_shape.h"
@@ -99,6 +101,9 @@ void RegisterDemoForms() {
        &zkt::TZKTShapeButton::StaticClassInfo(), &zkt::TZKTRepeatedShape::StaticClassInfo(),
        &zkt::TZKTMMButton::StaticClassInfo(), &zkt::TZKT3DEffectButton::StaticClassInfo(),
        &zkt::TZKTMMButtonFaceController::StaticClassInfo()});
+  vcl::RegisterClasses({&zkt::TZKTProgress::StaticClassInfo(),
+                        &zkt::TZKTProgressFill::StaticClassInfo(),
+                        &zkt::TZKTLEDLabel::StaticClassInfo()});
   vcl::RegisterClasses({&zkt::TZKTEdit::StaticClassInfo()});
   vcl::RegisterClasses({&zkt::TZKTMaskEdit::StaticClassInfo()});
   vcl::RegisterClass<TfrmDemoPlaceholder>();

@@ -534,6 +534,7 @@ TEST(LiveDemos, ExactlyTheBuiltComponentsHaveRealDemos) {
       u"TZKTShapeHint",      u"TZKTMessageHint",   u"TZKTBack",        u"TZKTFormFill",
       u"TZKTScrollBar",      u"TZKTTrackBar",      u"TZKTCaptionButtons", u"TZKTFormStyler",
       u"TZKTFormShape",      u"TZKTButtonPanel",   u"TZKTShapeControl",   u"TZKTShapeButton",
+      u"TZKTProgress",       u"TZKTProgressFill",  u"TZKTLEDLabel",
       u"TZKTRepeatedShape",  u"TZKTMMButton",      u"TZKT3DEffectButton",
       u"TZKTMMButtonFaceController", u"TZKTEdit",
       u"TZKTMaskEdit"};
