@@ -11,6 +11,8 @@
 #include "demos/extended/meter_demos.h"
 #include "demos/edit/edit_demo.h"
 #include "demos/edit/mask_edit_demo.h"
+#include "demos/edit/memo_demo.h"
+#include "demos/edit/edit_auto_complete_demo.h"
 #include "demos/extended/track_bar_demo.h"
 #include "demos/forms/form_background_demos.h"
 #include "demos/forms/picture_button_demos.h"
@@ -69,6 +71,8 @@ std::vector<const vcl::TClassInfo*> RealDemoClasses() {
       // Edit section
       &TfrmTZKTEdit::StaticClassInfo(),
       &TfrmTZKTMaskEdit::StaticClassInfo(),
+      &TfrmTZKTMemo::StaticClassInfo(),
+      &TfrmTZKTEditAutoComplete::StaticClassInfo(),
       // List section
       &TfrmTZKTListBox::StaticClassInfo(),
       // System section

@@ -15,6 +15,8 @@
 #include "controls/zkt_draw_edge.h"
 #include "controls/zkt_edit.h"
 #include "controls/zkt_mask_edit.h"
+#include "controls/zkt_memo.h"
+#include "controls/zkt_edit_auto_complete.h"
 #include "controls/zkt_fill_control.h"
 #include "controls/zkt_group_box.h"
 #include "controls/zkt_header.h"
@@ -76,6 +78,7 @@ void RegisterDemoForms() {
   if (registered) return;
   registered = true;
   // The pack's classes the demos' form files name; naming them here also links them in.
+  vcl::RegisterClasses({&zkt::TZKTCalendar::StaticClassInfo()});
   vcl::RegisterClasses(
       {&zkt::TZKTButtonBar::StaticClassInfo(),   &zkt::TZKTBackPanel::StaticClassInfo(),
        &zkt::TZKTHeader::StaticClassInfo(),      &zkt::TZKTHeaderPanel::StaticClassInfo(),
@@ -106,6 +109,8 @@ void RegisterDemoForms() {
                         &zkt::TZKTLEDLabel::StaticClassInfo()});
   vcl::RegisterClasses({&zkt::TZKTEdit::StaticClassInfo()});
   vcl::RegisterClasses({&zkt::TZKTMaskEdit::StaticClassInfo()});
+  vcl::RegisterClasses(
+      {&zkt::TZKTMemo::StaticClassInfo(), &zkt::TZKTEditAutoComplete::StaticClassInfo()});
   vcl::RegisterClass<TfrmDemoPlaceholder>();
   for (const vcl::TClassInfo* demo : RealDemoClasses()) vcl::RegisterClass(*demo);
   const auto sections = BarSections();
