@@ -78,7 +78,6 @@ void RegisterDemoForms() {
   if (registered) return;
   registered = true;
   // The pack's classes the demos' form files name; naming them here also links them in.
-  vcl::RegisterClasses({&zkt::TZKTCalendar::StaticClassInfo()});
   vcl::RegisterClasses(
       {&zkt::TZKTButtonBar::StaticClassInfo(),   &zkt::TZKTBackPanel::StaticClassInfo(),
        &zkt::TZKTHeader::StaticClassInfo(),      &zkt::TZKTHeaderPanel::StaticClassInfo(),
