@@ -275,16 +275,19 @@ int TZKTCustomCalendar::DayAtPos(int x, int y) const {
   return Grid().DayAtPos(x, y);
 }
 
-void TZKTCustomCalendar::PaintCell(vcl::TCanvas& canvas, const TZKTCalendarCell& style,
+bool TZKTCustomCalendar::PaintCell(vcl::TCanvas& canvas, const TZKTCalendarCell& style,
                                    const vcl::TRect& rect, int day, const String& text) {
-  if (rect.IsEmpty()) return;
+  if (rect.IsEmpty()) return true;
   TZKTCalendarCell cell(nullptr);
   cell.Assign(&style);
   TZKTAlignment alignment = cell.Alignment();
   String mask = cell.Mask();
-  if (OnGetCellSettings)
+  if (OnGetCellSettings) {
+    const vcl::TLiveness::TWatch alive = Watch();
     OnGetCellSettings(this, day, cell.FillObject(), cell.Bevel(), cell.Font3D(), cell.Font(),
                       alignment, mask);
+    if (!alive) return false;
+  }
   if (cell.FillObject()->Style() != sfNone) cell.FillObject()->FillCanvas(canvas, rect, Color());
   const vcl::TRect inner = cell.Bevel()->PaintBevel(canvas, rect, true);
   canvas.Font()->Assign(cell.Font());
@@ -292,42 +295,42 @@ void TZKTCustomCalendar::PaintCell(vcl::TCanvas& canvas, const TZKTCalendarCell&
   const String shown = text.empty() ? CalendarCellText(mask, day) : text;
   Draw3DText(canvas, shown, cell.Font3D(), &rect, (Enabled() ? k3DTextEnabled : 0) | k3DTextClip,
              AlignmentTextFormat(alignment) | vcl::DT_SINGLELINE | vcl::DT_NOPREFIX, inner);
+  return true;
 }
 
-void TZKTCustomCalendar::PaintDay(vcl::TCanvas& canvas, const TZKTCalendarGrid& grid, int column,
+bool TZKTCustomCalendar::PaintDay(vcl::TCanvas& canvas, const TZKTCalendarGrid& grid, int column,
                                   int row) {
   const int number = grid.DayAtCell(column, row);
   const bool own = number >= 1 && number <= grid.DaysInMonth();
-  if (!own && day_direction_ == ddTopBottom) return;
+  if (!own && day_direction_ == ddTopBottom) return true;
   const vcl::TRect rect = grid.CellRect(column, row);
   const vcl::TDateTime first = vcl::EncodeDate(selection_.Year(), selection_.Month(), 1);
   const vcl::TDateTime date = first + (number - 1);
   int y, m, d;
   vcl::DecodeDate(date, y, m, d);
+  const vcl::TLiveness::TWatch alive = Watch();
   const auto [group, index] = special_->DateInList(date, {vmDefault, vmPaintOnly});
   if (group >= 0) {
     TZKTSpecialDates* g = special_->Group(group);
-    if (g->OnDraw())
-      g->OnDraw()(g, &canvas, d, rect);
-    else
-      PaintCell(canvas, *g->Style(), rect, d, {});
-    return;
+    if (!g->OnDraw()) return PaintCell(canvas, *g->Style(), rect, d, {});
+    const TZKTSpecialDrawEvent handler = g->OnDraw();
+    handler(g, &canvas, d, rect);
+    return static_cast<bool>(alive);
   }
   if (!own) return PaintCell(canvas, *InactiveCellStyle(), rect, d, {});
   const int weekday = vcl::DayOfWeek(date);
   if (marked_day_ != 0 && weekday == marked_day_)
-    PaintCell(canvas, *MarkedCellStyle(), rect, d, {});
-  else if (marked_day2_ != 0 && weekday == marked_day2_)
-    PaintCell(canvas, *Marked2CellStyle(), rect, d, {});
-  else if (OnDraw)
-    OnDraw(this, &canvas, d, rect);
-  else
-    PaintCell(canvas, *CellStyle(), rect, d, {});
+    return PaintCell(canvas, *MarkedCellStyle(), rect, d, {});
+  if (marked_day2_ != 0 && weekday == marked_day2_)
+    return PaintCell(canvas, *Marked2CellStyle(), rect, d, {});
+  if (!OnDraw) return PaintCell(canvas, *CellStyle(), rect, d, {});
+  OnDraw(this, &canvas, d, rect);
+  return static_cast<bool>(alive);
 }
 
-void TZKTCustomCalendar::PaintHeader(vcl::TCanvas& canvas) {
+bool TZKTCustomCalendar::PaintHeader(vcl::TCanvas& canvas) {
   const vcl::TRect rect = HeaderRect();
-  if (rect.IsEmpty()) return;
+  if (rect.IsEmpty()) return true;
   const TZKTHeaderElements elements = header_->Elements();
   String text;
   if (elements.Contains(heMonthName) || elements.Contains(heMonthCombo))
@@ -335,7 +338,7 @@ void TZKTCustomCalendar::PaintHeader(vcl::TCanvas& canvas) {
         CalendarMonthName(selection_.Month(), header_->UseLongMonthNames(), vcl::FormatSettings());
   if (elements.Contains(heYear) || elements.Contains(heYearCombo) || elements.Contains(heMonthName))
     text += (text.empty() ? u"" : u" ") + vcl::IntToStr(selection_.Year());
-  PaintCell(canvas, *header_->Style(), rect, 0, text);
+  return PaintCell(canvas, *header_->Style(), rect, 0, text);
 }
 
 void TZKTCustomCalendar::Paint() {
@@ -343,7 +346,7 @@ void TZKTCustomCalendar::Paint() {
   painting_ = true;
   TZKTCustomPanelFill::Paint();
   vcl::TCanvas& canvas = *Canvas();
-  PaintHeader(canvas);
+  if (!PaintHeader(canvas)) return;
   const TZKTCalendarGrid grid = Grid();
   if (grid.HasCells()) {
     const auto names = CalendarWeekdayCaptions(start_day_, long_day_names_, vcl::FormatSettings());
@@ -351,20 +354,21 @@ void TZKTCustomCalendar::Paint() {
     for (const int line : {grid.LeadingCaptionLine(), grid.TrailingCaptionLine()}) {
       if (line < 0) continue;
       for (int i = 0; i < 7; ++i)
-        PaintCell(canvas, *DayCaptionCellStyle(),
-                  across ? grid.CellRect(i, line) : grid.CellRect(line, i), 0,
-                  names[static_cast<size_t>(i)]);
+        if (!PaintCell(canvas, *DayCaptionCellStyle(),
+                       across ? grid.CellRect(i, line) : grid.CellRect(line, i), 0,
+                       names[static_cast<size_t>(i)]))
+          return;
     }
     for (int c = 0; c < grid.Columns(); ++c)
       for (int r = 0; r < grid.Rows(); ++r)
-        if (!grid.IsCaptionCell(c, r)) PaintDay(canvas, grid, c, r);
+        if (!grid.IsCaptionCell(c, r) && !PaintDay(canvas, grid, c, r)) return;
     int column = 0, row = 0;
     grid.CellOfDay(selection_.Day(), column, row);
     const vcl::TRect selected = grid.CellRect(column, row);
     canvas.Brush()->SetStyle(vcl::bsSolid);
     canvas.Brush()->SetColor(Color());
     canvas.FillRect(selected);
-    PaintCell(canvas, *SelectedCellStyle(), selected, selection_.Day(), {});
+    if (!PaintCell(canvas, *SelectedCellStyle(), selected, selection_.Day(), {})) return;
     if (show_grid_) {
       canvas.Brush()->SetStyle(vcl::bsSolid);
       canvas.Brush()->SetColor(grid_pen_->Color());

@@ -156,10 +156,12 @@ class TZKTCustomCalendar : public TZKTCustomPanelFill {
   enum CellKind { kNormal, kInactive, kSelected, kMarked, kMarked2, kCaption, kCellKinds };
 
   vcl::TRect DaysArea() const;
-  void PaintHeader(vcl::TCanvas& canvas);
-  void PaintCell(vcl::TCanvas& canvas, const TZKTCalendarCell& style, const vcl::TRect& rect,
+  // The painting steps call out to handlers, which may free the calendar: each answers false
+  // when it did.
+  bool PaintHeader(vcl::TCanvas& canvas);
+  bool PaintCell(vcl::TCanvas& canvas, const TZKTCalendarCell& style, const vcl::TRect& rect,
                  int day, const String& text);
-  void PaintDay(vcl::TCanvas& canvas, const TZKTCalendarGrid& grid, int column, int row);
+  bool PaintDay(vcl::TCanvas& canvas, const TZKTCalendarGrid& grid, int column, int row);
   void Changed();
 
   TZKTCalendarSelection selection_;

@@ -4,6 +4,7 @@
 
 #include "controls/zkt_3d_effect_button.h"
 #include "controls/zkt_back_panel.h"
+#include "controls/zkt_calendar.h"
 #include "forms/zkt_caption_buttons.h"
 #include "forms/zkt_form_shape.h"
 #include "forms/zkt_form_styler.h"
@@ -78,6 +79,7 @@ void RegisterDemoForms() {
   if (registered) return;
   registered = true;
   // The pack's classes the demos' form files name; naming them here also links them in.
+  vcl::RegisterClasses({&zkt::TZKTCalendar::StaticClassInfo()});
   vcl::RegisterClasses(
       {&zkt::TZKTButtonBar::StaticClassInfo(),   &zkt::TZKTBackPanel::StaticClassInfo(),
        &zkt::TZKTHeader::StaticClassInfo(),      &zkt::TZKTHeaderPanel::StaticClassInfo(),
