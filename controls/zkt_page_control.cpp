@@ -355,6 +355,13 @@ void TZKTNoteBook::SetActivePageName(const String& value) {
   throw vcl::EListError(vcl::Format(u"No page is named \"%s\"", {value}));
 }
 
+void TZKTNoteBook::TabIndexChanged() {
+  if (!Survives([this] { TZKTCustomPageControl::TabIndexChanged(); })) return;
+  if (ComponentState().Contains(vcl::csLoading) || ComponentState().Contains(vcl::csDestroying))
+    return;
+  FireEvent(OnChange, this);
+}
+
 void TZKTNoteBook::Loaded() {
   TZKTCustomPageControl::Loaded();
   if (loaded_name_.empty()) return;

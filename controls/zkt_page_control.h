@@ -117,6 +117,8 @@ class TZKTNoteBook : public TZKTCustomPageControl {
 
  protected:
   bool ShowsTabs() const override { return false; }
+  // Only code turns the pages, so every change is reported (OnPageChanged).
+  void TabIndexChanged() override;
   void Loaded() override;
 
  private:

@@ -554,6 +554,8 @@ TEST_F(TabStripTest, TheNotebookShowsOnePageChosenByIndexOrName) {
     page->SetCaption(caption);
   }
   Pump();
+  int changes = 0;
+  book->OnChange = [&](vcl::TObject*) { ++changes; };
   EXPECT_EQ(book->PageIndex(), 0);
   EXPECT_EQ(book->DisplayRect(), Rect(0, 0, 100, 80));
   EXPECT_EQ(book->Pages(0)->BoundsRect(), Rect(0, 0, 100, 80));
@@ -564,6 +566,15 @@ TEST_F(TabStripTest, TheNotebookShowsOnePageChosenByIndexOrName) {
   EXPECT_THROW(book->SetActivePageName(u"Fourth"), vcl::EListError);
   EXPECT_THROW(book->SetPageIndex(3), vcl::EListError);
   EXPECT_EQ(book->ActivePageName(), u"Third");
+  // Only code turns a notebook's pages, so each change is reported, a repeat is not.
+  book->SetPageIndex(2);
+  book->SetPageIndex(1);
+  EXPECT_EQ(changes, 2);
+  // Ctrl+Tab does not turn a notebook.
+  auto* inner = new vcl::testing::TTestButton(form_, book->Pages(1), vcl::Bounds(4, 4, 30, 20));
+  inner->SetFocus();
+  CtrlKey(vcl::VK_TAB);
+  EXPECT_EQ(book->PageIndex(), 1);
 }
 
 // ---- Pixels ----
