@@ -141,10 +141,6 @@ void TZKTCustomStatusBar::AdjustClientRect(TRect& rect) {
   if (grip_) rect.Right -= kGripReserve;
 }
 
-void TZKTCustomStatusBar::Notification(vcl::TComponent* component, vcl::TOperation operation) {
-  TZKTCustomBevelPanel::Notification(component, operation);
-}
-
 // ---- Validation messages ----
 
 void TZKTCustomStatusBar::SetErrorMessage(const String& text, int errorLevel) {

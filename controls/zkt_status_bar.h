@@ -91,7 +91,6 @@ class TZKTCustomStatusBar : public TZKTCustomBevelPanel, public IZKTValidatingMs
   void MouseDown(vcl::TMouseButton button, vcl::TShiftState shift, int x, int y) override;
   void Loaded() override;
   void AdjustClientRect(vcl::TRect& rect) override;
-  void Notification(vcl::TComponent* component, vcl::TOperation operation) override;
 
  private:
   void Tick();
