@@ -274,13 +274,6 @@ void TZKTFormDisplay::UnhookForm(TCustomForm* form) {
 void TZKTFormDisplay::Dispatch(TMessage& message) {
   if (!Survives([&] { TZKTCustomFormDisplay::Dispatch(message); })) return;
   switch (message.Msg) {
-    case vcl::WM_THEMECHANGED:
-    case ZKTM_THEMECHANGED:
-      if (TCustomForm* form = ActiveForm())
-        for (int i = 0; i < form->ControlCount(); ++i)
-          if (dynamic_cast<vcl::TWinControl*>(form->Controls(i)) == nullptr)
-            form->Controls(i)->Perform(vcl::WM_THEMECHANGED);
-      break;
     case vcl::WM_SETFOCUS:
       if (TCustomForm* form = ActiveForm();
           TabStop() && form != nullptr && form->ActiveControl() != nullptr && form->CanFocus())
