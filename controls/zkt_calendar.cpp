@@ -54,6 +54,9 @@ VCL_IMPLEMENT_CLASS(TZKTCalendar, TZKTCustomCalendar)
 VCL_PUBLISH(TZKTCalendar, p) {
   using P = TZKTCalendar;
   const auto never = [](const P&) { return false; };
+  // The look first: the cell styles read after it keep their stored values.
+  p.Enum(u"Style", &P::Style, &P::SetStyle).Default(clsSimple);
+  p.Enum(u"ColorScheme", &P::ColorScheme, &P::SetColorScheme).Default(csDefaultScheme);
   p.Object(u"CellStyle", &P::CellStyle);
   p.Float(u"Date", &P::Date, &P::SetDate).Default(0.0);
   p.Enum(u"DayCaptions", &P::DayCaptions, &P::SetDayCaptions).Default(dpFirst);
@@ -133,7 +136,7 @@ TZKTCustomCalendar::~TZKTCustomCalendar() {
 }
 
 void TZKTCustomCalendar::Changed() {
-  Invalidate();
+  if (!restyling_) Invalidate();
 }
 
 vcl::TDateTime TZKTCustomCalendar::MinDate() const {
@@ -267,7 +270,8 @@ TZKTCalendarGrid TZKTCustomCalendar::Grid() const {
   s.DayCaptions = day_captions_;
   s.DayDirection = day_direction_;
   s.FixedDimens = fixed_dimens_;
-  s.PenWidth = show_grid_ ? std::max(1, grid_pen_->Width()) : 0;
+  s.PenWidth =
+      show_grid_ && grid_pen_->Style() != vcl::psClear ? std::max(1, grid_pen_->Width()) : 0;
   return TZKTCalendarGrid(s);
 }
 
@@ -369,7 +373,7 @@ void TZKTCustomCalendar::Paint() {
     canvas.Brush()->SetColor(Color());
     canvas.FillRect(selected);
     if (!PaintCell(canvas, *SelectedCellStyle(), selected, selection_.Day(), {})) return;
-    if (show_grid_) {
+    if (show_grid_ && grid_pen_->Style() != vcl::psClear) {
       canvas.Brush()->SetStyle(vcl::bsSolid);
       canvas.Brush()->SetColor(grid_pen_->Color());
       for (const vcl::TRect& line : grid.GridLineRects()) canvas.FillRect(line);

@@ -33,6 +33,22 @@ VCL_ENUM_IDENTS(TZKTHeaderElement, heMonthName, heMonthBtns, heYear, heYearBtns,
                 heYearCombo, heTodayBtn)
 using TZKTHeaderElements = vcl::Set<TZKTHeaderElement>;
 
+// Preset looks and their colours.
+enum TZKTCalendarStyle { clsSimple, clsWinXP, clsVista };
+VCL_ENUM_IDENTS(TZKTCalendarStyle, clsSimple, clsWinXP, clsVista)
+enum TZKTColorScheme {
+  csBlue,
+  csMetallic,
+  csHomestead,
+  csBlack,
+  csVistaBasic,
+  csCustom,
+  csDefaultScheme,
+  csUnknown
+};
+VCL_ENUM_IDENTS(TZKTColorScheme, csBlue, csMetallic, csHomestead, csBlack, csVistaBasic, csCustom,
+                csDefaultScheme, csUnknown)
+
 // The header above the days: its cell style, the elements it shows and its least height.
 class TZKTCalendarHeader : public TZKTObject {
   VCL_DECLARE_CLASS(TZKTCalendarHeader)
@@ -112,6 +128,13 @@ class TZKTCustomCalendar : public TZKTCustomPanelFill {
   void SetReadOnly(bool value) { read_only_ = value; }
   bool Modified() const { return modified_; }
   void SetModified(bool value) { modified_ = value; }
+  // A style other than the current one restyles the header and the cells and then takes the
+  // style's colour scheme; a scheme is applied whenever it is set. While a form file is read
+  // both are only recorded: the stored styles already hold their look.
+  TZKTCalendarStyle Style() const { return style_; }
+  void SetStyle(TZKTCalendarStyle value);
+  TZKTColorScheme ColorScheme() const { return color_scheme_; }
+  void SetColorScheme(TZKTColorScheme value);
 
   TZKTCalendarCell* CellStyle() const { return cells_[kNormal].get(); }
   TZKTCalendarCell* InactiveCellStyle() const { return cells_[kInactive].get(); }
@@ -186,6 +209,9 @@ class TZKTCustomCalendar : public TZKTCustomPanelFill {
   bool read_only_ = false;
   bool modified_ = false;
   bool painting_ = false;
+  TZKTCalendarStyle style_ = clsSimple;
+  TZKTColorScheme color_scheme_ = csDefaultScheme;
+  bool restyling_ = false;
 };
 
 class TZKTCalendar : public TZKTCustomCalendar {

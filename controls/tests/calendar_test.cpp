@@ -11,6 +11,9 @@
 #include "controls/tests/controls_test_support.h"
 #include "controls/zkt_calendar.h"
 #include "platform/base/form_streaming.h"
+#include "platform/graphics/brush.h"
+#include "platform/graphics/font.h"
+#include "platform/graphics/pen.h"
 #include "platform/os/clock.h"
 #include "platform/ui/form.h"
 #include "platform/ui/messages.h"
@@ -159,6 +162,77 @@ TEST_F(CalendarTest, CellsTooSmallHoldNoDays) {
   Pump();
   EXPECT_EQ(calendar_->DayAtPos(2, 2), 0);
   (void)Capture(*form_);  // paints without days, and without dividing by zero
+}
+
+}  // namespace
+}  // namespace zkt::testing
+
+namespace zkt::testing {
+namespace {
+
+TEST_F(CalendarTest, StylesBringTheirSchemesAndSchemesTheirColours) {
+  struct Case {
+    const char* Name;
+    TZKTCalendarStyle Style;
+    TZKTColorScheme Scheme;  // csUnknown: the style's own
+    TZKTColorScheme ExpectedScheme;
+    vcl::TColor Color, SelectedBrush, CaptionFont;
+    TZKTFillStyle SelectedFill;
+  };
+  const Case cases[] = {
+      {"simple", clsSimple, csUnknown, csDefaultScheme, vcl::clBtnFace, vcl::clSilver,
+       vcl::clWindowText, sfBrush},
+      {"XP", clsWinXP, csUnknown, csBlue, vcl::clWhite, vcl::TColor(0xE35400),
+       vcl::TColor(0xF8E4D8), sfBrush},
+      {"XP metallic", clsWinXP, csMetallic, csMetallic, vcl::clWhite, vcl::TColor(0xA1A1A2),
+       vcl::clSilver, sfBrush},
+      {"XP black", clsWinXP, csBlack, csBlack, vcl::TColor(0xDAD3CF), vcl::TColor(0x535353),
+       vcl::clWhite, sfBrush},
+      {"Vista", clsVista, csUnknown, csVistaBasic, vcl::clWhite, vcl::clSkyBlue, vcl::clGray,
+       sfGradient},
+      {"Vista black", clsVista, csBlack, csBlack, vcl::TColor(0x727272), vcl::TColor(0xDBD4D0),
+       vcl::clGray, sfGradient},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TZKTCalendar cal(nullptr);
+    cal.SetStyle(clsVista);  // from another look, so every style is a change
+    cal.SetStyle(c.Style == clsVista ? clsWinXP : clsSimple);
+    cal.SetStyle(c.Style);
+    if (c.Scheme != csUnknown) cal.SetColorScheme(c.Scheme);
+    EXPECT_EQ(cal.ColorScheme(), c.ExpectedScheme);
+    EXPECT_EQ(cal.Color(), c.Color);
+    EXPECT_EQ(cal.SelectedCellStyle()->FillObject()->Brush()->Color(), c.SelectedBrush);
+    EXPECT_EQ(cal.SelectedCellStyle()->FillObject()->Style(), c.SelectedFill);
+    EXPECT_EQ(cal.DayCaptionCellStyle()->Font()->Color(), c.CaptionFont);
+    EXPECT_EQ(cal.CellStyle()->Font()->Name(), u"Tahoma");
+    EXPECT_EQ(cal.CellStyle()->Font()->Height(), -11);
+  }
+  TZKTCalendar cal(nullptr);
+  cal.SetStyle(clsWinXP);
+  EXPECT_TRUE(cal.Header()->Elements() == (TZKTHeaderElements{heMonthCombo, heYearCombo}));
+  EXPECT_EQ(cal.Header()->MinHeight(), 22);
+  EXPECT_EQ(cal.SelectedCellStyle()->Bevel()->StyleInner(), bvLowered);
+  EXPECT_EQ(cal.GridPen()->Style(), vcl::psClear);
+  // A new calendar keeps the constructor's look until its style changes.
+  TZKTCalendar fresh(nullptr);
+  fresh.SetStyle(clsSimple);
+  EXPECT_EQ(fresh.SelectedCellStyle()->FillObject()->Brush()->Color(), vcl::clWhite);
+}
+
+TEST_F(CalendarTest, AStoredLookKeepsTheStoredCellStyles) {
+  TZKTCalendar source(nullptr);
+  source.SetStyle(clsWinXP);
+  source.SetColorScheme(csHomestead);
+  source.CellStyle()->Font()->SetColor(vcl::clRed);
+  const String text = vcl::ComponentToText(&source);
+  TZKTCalendar copy(nullptr);
+  const std::string utf8 = vcl::StringToUtf8(text);
+  vcl::ReadComponentForm(std::vector<uint8_t>(utf8.begin(), utf8.end()), &copy);
+  EXPECT_EQ(copy.Style(), clsWinXP);
+  EXPECT_EQ(copy.ColorScheme(), csHomestead);
+  EXPECT_EQ(copy.CellStyle()->Font()->Color(), vcl::clRed);
+  EXPECT_EQ(copy.SelectedCellStyle()->FillObject()->Brush()->Color(), vcl::TColor(0x69A18B));
 }
 
 }  // namespace

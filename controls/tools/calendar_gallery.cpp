@@ -1,6 +1,7 @@
 // Shows the calendar for people to look at: weeks as rows and as columns, captions before,
 // after and on both sides, grid pens of width 1 and 2, marked weekdays, special dates in
-// their own style, a read-only calendar and one without grid.
+// their own style, a read-only calendar and one without grid; then every preset look with each
+// of its colour schemes.
 //   calendar_gallery [output.png]
 #include <cstdio>
 #include <string>
@@ -38,13 +39,13 @@ void Brush(TZKTCalendarCell* cell, vcl::TColor color) {
 
 int main(int argc, char** argv) {
   const std::string output = argc > 1 ? argv[1] : "calendar_gallery.png";
-  vcl::THeadlessSession session({1000, 700});
+  vcl::THeadlessSession session({1000, 940});
   TZKTApplicationScope application;
   vcl::TForm* form = nullptr;
   vcl::Application->CreateForm(form);
   form->SetBorderStyle(vcl::bsNone);
   form->SetColor(vcl::clBtnFace);
-  form->SetBoundsRect(vcl::Bounds(0, 0, 960, 460));
+  form->SetBoundsRect(vcl::Bounds(0, 0, 960, 920));
   form->Show();
 
   // The defaults.
@@ -98,6 +99,24 @@ int main(int argc, char** argv) {
     TZKTCalendar* c = Calendar(form, vcl::Bounds(478, 230, 224, 200));
     c->SetDate(vcl::EncodeDate(2015, 2, 14));
     c->Header()->SetElements({});
+  }
+
+  // The presets: the simple look, the XP look in its five schemes, the Vista look in black and
+  // in its basic scheme.
+  struct Look {
+    TZKTCalendarStyle Style;
+    TZKTColorScheme Scheme;
+  };
+  const Look looks[] = {{clsSimple, csDefaultScheme}, {clsWinXP, csBlue},
+                        {clsWinXP, csMetallic},       {clsWinXP, csHomestead},
+                        {clsWinXP, csBlack},          {clsWinXP, csVistaBasic},
+                        {clsVista, csBlack},          {clsVista, csVistaBasic}};
+  for (int i = 0; i < 8; ++i) {
+    TZKTCalendar* c =
+        Calendar(form, vcl::Bounds(10 + (i % 4) * 234, 460 + (i / 4) * 230, 224, 200));
+    c->SetStyle(looks[i].Style);
+    c->SetColorScheme(looks[i].Scheme);
+    c->SetMarkedDay(1);
   }
 
   vcl::Application->ProcessMessages();
