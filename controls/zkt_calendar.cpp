@@ -12,6 +12,7 @@
 #include "platform/graphics/pen.h"
 #include "platform/graphics/text/draw_text.h"
 #include "platform/os/format_settings.h"
+#include "platform/ui/hint_window.h"
 #include "platform/ui/messages.h"
 
 namespace zkt {
@@ -420,6 +421,44 @@ void TZKTCustomCalendar::MouseDown(vcl::TMouseButton button, vcl::TShiftState sh
     }
   }
   if (OnMouseClick) OnMouseClick(this);
+}
+
+void TZKTCustomCalendar::MouseMove(vcl::TShiftState shift, int x, int y) {
+  const vcl::TLiveness::TWatch alive = Watch();
+  TZKTCustomPanelFill::MouseMove(shift, x, y);
+  if (!alive) return;
+  const int day = DayAtPos(x, y);
+  if (day == hint_day_) return;
+  hint_day_ = day;
+  if (hint_window_ != nullptr) hint_window_->Hide();
+  if (day == 0) return;
+  const vcl::TDateTime date = vcl::EncodeDate(selection_.Year(), selection_.Month(), day);
+  const vcl::TPoint p = ClientToScreen({x, y});
+  const vcl::TFormatSettings& settings = vcl::FormatSettings();
+  String text;
+  if (show_special_hint_)
+    text = special_->HintText(
+        date, [&](vcl::TDateTime time) { return CalendarHintTime(time, settings); });
+  vcl::TRect rect;
+  if (!text.empty()) {
+    if (hint_window_ == nullptr) hint_window_ = new vcl::THintWindow(this);
+    rect = hint_window_->CalcHintRect(1000, text);
+    rect = vcl::Bounds(p.X + 20, p.Y + 20, rect.Width() + 4, rect.Height());
+  } else if (show_day_hint_) {
+    text = CalendarDayHint(date, settings);
+    if (hint_window_ == nullptr) hint_window_ = new vcl::THintWindow(this);
+    hint_window_->Canvas()->Font()->Assign(hint_window_->Font());
+    rect = vcl::Bounds(p.X + 20, p.Y + 20, hint_window_->Canvas()->TextWidth(text) + 5, 15);
+  } else {
+    return;
+  }
+  hint_window_->ActivateHint(rect, text);
+}
+
+void TZKTCustomCalendar::MouseExit() {
+  TZKTCustomPanelFill::MouseExit();
+  hint_day_ = 0;
+  if (hint_window_ != nullptr) hint_window_->Hide();
 }
 
 }  // namespace zkt

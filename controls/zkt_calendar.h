@@ -15,8 +15,9 @@
 #include "platform/base/set.h"
 
 namespace vcl {
+class THintWindow;
 class TPen;
-}
+}  // namespace vcl
 
 namespace zkt {
 
@@ -157,6 +158,9 @@ class TZKTCustomCalendar : public TZKTCustomPanelFill {
   // The header's rectangle (empty without elements).
   vcl::TRect HeaderRect() const;
 
+  // The window of the day hints (nullptr until the first hint).
+  vcl::THintWindow* DayHintWindow() const { return hint_window_; }
+
   // Asks for the arrow keys, which would otherwise move the focus.
   void Dispatch(vcl::TMessage& message) override;
 
@@ -174,6 +178,9 @@ class TZKTCustomCalendar : public TZKTCustomPanelFill {
   void Paint() override;
   void KeyDown(uint16_t& key, vcl::TShiftState shift) override;
   void MouseDown(vcl::TMouseButton button, vcl::TShiftState shift, int x, int y) override;
+  // Day hints: the special dates' descriptions, else the weekday and date.
+  void MouseMove(vcl::TShiftState shift, int x, int y) override;
+  void MouseExit() override;
 
  private:
   enum CellKind { kNormal, kInactive, kSelected, kMarked, kMarked2, kCaption, kCellKinds };
@@ -212,6 +219,8 @@ class TZKTCustomCalendar : public TZKTCustomPanelFill {
   TZKTCalendarStyle style_ = clsSimple;
   TZKTColorScheme color_scheme_ = csDefaultScheme;
   bool restyling_ = false;
+  vcl::THintWindow* hint_window_ = nullptr;  // owned as a component
+  int hint_day_ = 0;                         // the day the hint was last shown for
 };
 
 class TZKTCalendar : public TZKTCustomCalendar {

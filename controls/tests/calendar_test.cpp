@@ -16,6 +16,7 @@
 #include "platform/graphics/pen.h"
 #include "platform/os/clock.h"
 #include "platform/ui/form.h"
+#include "platform/ui/hint_window.h"
 #include "platform/ui/messages.h"
 
 namespace zkt::testing {
@@ -233,6 +234,50 @@ TEST_F(CalendarTest, AStoredLookKeepsTheStoredCellStyles) {
   EXPECT_EQ(copy.ColorScheme(), csHomestead);
   EXPECT_EQ(copy.CellStyle()->Font()->Color(), vcl::clRed);
   EXPECT_EQ(copy.SelectedCellStyle()->FillObject()->Brush()->Color(), vcl::TColor(0x69A18B));
+}
+
+}  // namespace
+}  // namespace zkt::testing
+
+namespace zkt::testing {
+namespace {
+
+TEST_F(CalendarTest, HintsShowSpecialDatesOrTheDay) {
+  calendar_->SetDate(Day(2015, 1, 15));
+  calendar_->SpecialDates()->AddGroup()->SetCaption(u"Holidays");
+  calendar_->AddSpecialDate(0, Day(2015, 1, 6), u"Epiphany");
+  const auto moveTo = [&](int day) {
+    const TZKTCalendarGrid grid = calendar_->Grid();
+    int column = 0, row = 0;
+    grid.CellOfDay(day, column, row);
+    const vcl::TRect r = grid.CellRect(column, row);
+    const vcl::TPoint p =
+        calendar_->ClientToScreen({(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2});
+    Input().MouseMove(p.X, p.Y);
+    Pump();
+    return p;
+  };
+  const vcl::TPoint p = moveTo(6);
+  vcl::THintWindow* hint = calendar_->DayHintWindow();
+  ASSERT_NE(hint, nullptr);
+  EXPECT_TRUE(hint->Visible());
+  EXPECT_EQ(hint->Caption(), u"Holidays:\r\n\r\nEpiphany");
+  EXPECT_EQ(hint->Left(), p.X + 20);
+  EXPECT_EQ(hint->Top(), p.Y + 20);
+  // A plain day has no hint unless day hints are on.
+  moveTo(7);
+  EXPECT_FALSE(hint->Visible());
+  calendar_->SetShowDayHint(true);
+  moveTo(8);
+  EXPECT_TRUE(hint->Visible());
+  EXPECT_EQ(hint->Caption(), u"Thu, 8.1.");
+  EXPECT_EQ(hint->Height(), 15);
+  // The neighbouring months' days and the captions hide it.
+  moveTo(-1);
+  EXPECT_FALSE(hint->Visible());
+  calendar_->SetShowSpecialDayHint(false);
+  moveTo(6);
+  EXPECT_EQ(hint->Caption(), u"Tue, 6.1.");
 }
 
 }  // namespace
