@@ -18,6 +18,7 @@ VCL_PUBLISH(TZKTSpecialDates, p) {
   p.Str(u"Caption", &P::Caption, &P::SetCaption);
   p.Object(u"Style", &P::Style);
   p.Enum(u"VisibleMode", &P::VisibleMode, &P::SetVisibleMode).Default(vmDefault);
+  p.Event(u"OnDraw", &P::OnDraw, &P::SetOnDraw);
 }
 
 TZKTSpecialDates::TZKTSpecialDates(vcl::TCollection* collection)
