@@ -130,6 +130,7 @@ TZKTCustomCalendar::TZKTCustomCalendar(vcl::TComponent* owner)
 }
 
 TZKTCustomCalendar::~TZKTCustomCalendar() {
+  delete hint_window_;
   for (auto& cell : cells_) cell->SetOnChange(nullptr);
   header_->SetOnChange(nullptr);
   special_->OnChanged = nullptr;
@@ -441,12 +442,12 @@ void TZKTCustomCalendar::MouseMove(vcl::TShiftState shift, int x, int y) {
         date, [&](vcl::TDateTime time) { return CalendarHintTime(time, settings); });
   vcl::TRect rect;
   if (!text.empty()) {
-    if (hint_window_ == nullptr) hint_window_ = new vcl::THintWindow(this);
+    if (hint_window_ == nullptr) hint_window_ = new vcl::THintWindow(nullptr);
     rect = hint_window_->CalcHintRect(1000, text);
     rect = vcl::Bounds(p.X + 20, p.Y + 20, rect.Width() + 4, rect.Height());
   } else if (show_day_hint_) {
     text = CalendarDayHint(date, settings);
-    if (hint_window_ == nullptr) hint_window_ = new vcl::THintWindow(this);
+    if (hint_window_ == nullptr) hint_window_ = new vcl::THintWindow(nullptr);
     hint_window_->Canvas()->Font()->Assign(hint_window_->Font());
     rect = vcl::Bounds(p.X + 20, p.Y + 20, hint_window_->Canvas()->TextWidth(text) + 5, 15);
   } else {

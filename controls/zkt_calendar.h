@@ -219,8 +219,9 @@ class TZKTCustomCalendar : public TZKTCustomPanelFill {
   TZKTCalendarStyle style_ = clsSimple;
   TZKTColorScheme color_scheme_ = csDefaultScheme;
   bool restyling_ = false;
-  vcl::THintWindow* hint_window_ = nullptr;  // owned as a component
-  int hint_day_ = 0;                         // the day the hint was last shown for
+  // Not owned as a component, so a form file never holds it; freed with the calendar.
+  vcl::THintWindow* hint_window_ = nullptr;
+  int hint_day_ = 0;  // the day the hint was last shown for
 };
 
 class TZKTCalendar : public TZKTCustomCalendar {
