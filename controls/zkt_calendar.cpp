@@ -334,6 +334,55 @@ bool TZKTCustomCalendar::PaintDay(vcl::TCanvas& canvas, const TZKTCalendarGrid& 
   return static_cast<bool>(alive);
 }
 
+std::vector<TZKTCustomCalendar::THeaderButtonPlace> TZKTCustomCalendar::HeaderButtons() const {
+  std::vector<THeaderButtonPlace> places;
+  const vcl::TRect header = HeaderRect();
+  if (header.IsEmpty()) return places;
+  const TZKTHeaderElements elements = header_->Elements();
+  const int width = 16, height = std::max(0, header.Height() - 1);
+  int left = header.Left, right = header.Right;
+  const auto add = [&](THeaderButton b, const char16_t* caption, bool atLeft, int w) {
+    if (atLeft) {
+      places.push_back({b, vcl::Bounds(left, header.Top, w, height), caption});
+      left += w;
+    } else {
+      right -= w;
+      places.push_back({b, vcl::Bounds(right, header.Top, w, height), caption});
+    }
+  };
+  if (elements.Contains(heYearBtns)) add(hbYearBack, u"<<", true, width);
+  if (elements.Contains(heMonthBtns)) add(hbMonthBack, u"<", true, width);
+  if (elements.Contains(heTodayBtn)) {
+    vcl::TBitmap scratch;
+    scratch.SetSize(1, 1);
+    vcl::TCanvas measure(scratch);
+    measure.Font()->Assign(header_->Style()->Font());
+    add(hbToday, u"Today", true, measure.TextWidth(u"Today") + 4);
+  }
+  if (elements.Contains(heYearBtns)) add(hbYearForward, u">>", false, width);
+  if (elements.Contains(heMonthBtns)) add(hbMonthForward, u">", false, width);
+  return places;
+}
+
+void TZKTCustomCalendar::HeaderButtonClick(THeaderButton button) {
+  switch (button) {
+    case hbYearBack:
+      selection_.SetYear(selection_.Year() - 1);
+      break;
+    case hbYearForward:
+      selection_.SetYear(selection_.Year() + 1);
+      break;
+    case hbMonthBack:
+    case hbMonthForward:
+      // As the page keys: across the year's end only to an allowed day.
+      selection_.Key(button == hbMonthBack ? vcl::VK_PRIOR : vcl::VK_NEXT, false, ddLeftRight);
+      break;
+    case hbToday:
+      selection_.SetDate(vcl::Date());
+      break;
+  }
+}
+
 bool TZKTCustomCalendar::PaintHeader(vcl::TCanvas& canvas) {
   const vcl::TRect rect = HeaderRect();
   if (rect.IsEmpty()) return true;
@@ -344,7 +393,18 @@ bool TZKTCustomCalendar::PaintHeader(vcl::TCanvas& canvas) {
         CalendarMonthName(selection_.Month(), header_->UseLongMonthNames(), vcl::FormatSettings());
   if (elements.Contains(heYear) || elements.Contains(heYearCombo) || elements.Contains(heMonthName))
     text += (text.empty() ? u"" : u" ") + vcl::IntToStr(selection_.Year());
-  return PaintCell(canvas, *header_->Style(), rect, 0, text);
+  if (!PaintCell(canvas, *header_->Style(), rect, 0, text.empty() ? String(u" ") : text))
+    return false;
+  for (const THeaderButtonPlace& place : HeaderButtons()) {
+    vcl::TRect face = place.Rect;
+    canvas.DrawFrameControl(face, vcl::DFC_BUTTON, vcl::DFCS_BUTTONPUSH);
+    canvas.Font()->Assign(header_->Style()->Font());
+    canvas.Brush()->SetStyle(vcl::bsClear);
+    vcl::TRect textRect = place.Rect;
+    canvas.DrawText(place.Caption, textRect,
+                    vcl::DT_CENTER | vcl::DT_VCENTER | vcl::DT_SINGLELINE | vcl::DT_NOPREFIX);
+  }
+  return true;
 }
 
 void TZKTCustomCalendar::Paint() {
@@ -411,6 +471,13 @@ void TZKTCustomCalendar::MouseDown(vcl::TMouseButton button, vcl::TShiftState sh
   if (!alive || button != vcl::mbLeft) return;
   if (CanFocus()) SetFocus();
   if (!alive) return;
+  for (const THeaderButtonPlace& place : HeaderButtons())
+    if (place.Rect.Contains({x, y})) {
+      HeaderButtonClick(place.Button);
+      if (!alive) return;
+      if (OnMouseClick) OnMouseClick(this);
+      return;
+    }
   if (!read_only_) {
     const int day = DayAtPos(x, y);
     if (day > 0 && selection_.Pick(day)) {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "controls/zkt_calendar_cell.h"
 #include "controls/zkt_calendar_layout.h"
@@ -157,6 +158,18 @@ class TZKTCustomCalendar : public TZKTCustomPanelFill {
   TZKTCalendarGrid Grid() const;
   // The header's rectangle (empty without elements).
   vcl::TRect HeaderRect() const;
+
+  // The header's buttons as they stand: "<<" and "<" at the left, ">" and ">>" at the right
+  // (heMonthBtns, heYearBtns), "Today" after the left ones (heTodayBtn). A click on "<" or ">"
+  // moves a month (across the year's end), on "<<" or ">>" a year, on "Today" to today.
+  enum THeaderButton { hbYearBack, hbMonthBack, hbToday, hbMonthForward, hbYearForward };
+  struct THeaderButtonPlace {
+    THeaderButton Button;
+    vcl::TRect Rect;
+    String Caption;
+  };
+  std::vector<THeaderButtonPlace> HeaderButtons() const;
+  void HeaderButtonClick(THeaderButton button);
 
   // The window of the day hints (nullptr until the first hint).
   vcl::THintWindow* DayHintWindow() const { return hint_window_; }

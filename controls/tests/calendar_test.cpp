@@ -282,3 +282,50 @@ TEST_F(CalendarTest, HintsShowSpecialDatesOrTheDay) {
 
 }  // namespace
 }  // namespace zkt::testing
+
+namespace zkt::testing {
+namespace {
+
+TEST_F(CalendarTest, HeaderButtonsMoveByMonthAndYearAndGoToToday) {
+  vcl::VirtualClock clock(0, 1421323200LL * 1000000);  // 15 January 2015, 12:00 UTC
+  vcl::ScopedClock scope(clock);
+  calendar_->Header()->SetElements({heMonthName, heMonthBtns, heYearBtns, heTodayBtn});
+  calendar_->SetDate(Day(2014, 1, 31));
+  Pump();
+  const auto click = [&](TZKTCustomCalendar::THeaderButton button) {
+    for (const auto& place : calendar_->HeaderButtons())
+      if (place.Button == button) {
+        const vcl::TPoint p = calendar_->ClientToScreen(
+            {(place.Rect.Left + place.Rect.Right) / 2, (place.Rect.Top + place.Rect.Bottom) / 2});
+        Input().Click(p.X, p.Y);
+        Pump();
+        return;
+      }
+    ADD_FAILURE() << "no button " << button;
+  };
+  click(TZKTCustomCalendar::hbMonthBack);  // January to December of the year before
+  EXPECT_EQ(calendar_->Date(), Day(2013, 12, 31));
+  click(TZKTCustomCalendar::hbMonthForward);
+  EXPECT_EQ(calendar_->Date(), Day(2014, 1, 31));
+  click(TZKTCustomCalendar::hbMonthForward);  // to the end of February
+  EXPECT_EQ(calendar_->Date(), Day(2014, 2, 28));
+  click(TZKTCustomCalendar::hbYearForward);
+  EXPECT_EQ(calendar_->Date(), Day(2015, 2, 28));
+  click(TZKTCustomCalendar::hbYearBack);
+  click(TZKTCustomCalendar::hbYearBack);
+  EXPECT_EQ(calendar_->Date(), Day(2013, 2, 28));
+  click(TZKTCustomCalendar::hbToday);
+  EXPECT_EQ(calendar_->Date(), vcl::Date());
+  // The buttons sit in the header: "<<" and "<" at the left, ">" and ">>" at the right.
+  const auto places = calendar_->HeaderButtons();
+  ASSERT_EQ(places.size(), 5u);
+  const vcl::TRect header = calendar_->HeaderRect();
+  EXPECT_EQ(places[0].Rect.Left, header.Left);
+  EXPECT_EQ(places[0].Caption, u"<<");
+  EXPECT_EQ(places[3].Caption, u">>");
+  EXPECT_EQ(places[3].Rect.Right, header.Right);
+  EXPECT_EQ(places[4].Rect.Right, places[3].Rect.Left);
+}
+
+}  // namespace
+}  // namespace zkt::testing

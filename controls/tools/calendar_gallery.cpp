@@ -101,6 +101,12 @@ int main(int argc, char** argv) {
     c->Header()->SetElements({});
   }
 
+  // Every header button: "<<", "<", "Today" at the left, ">" and ">>" at the right.
+  {
+    TZKTCalendar* c = Calendar(form, vcl::Bounds(712, 230, 224, 200));
+    c->Header()->SetElements({heMonthName, heMonthBtns, heYearBtns, heTodayBtn});
+    c->Header()->SetMinHeight(22);
+  }
   // The presets: the simple look, the XP look in its five schemes, the Vista look in black and
   // in its basic scheme.
   struct Look {
