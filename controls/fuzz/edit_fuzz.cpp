@@ -5,34 +5,12 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "controls/fuzz/edit_fuzz_input.h"
 #include "controls/zkt_edit.h"
-#include "core/zkt_application.h"
-#include "platform/backend/headless/headless_session.h"
-#include "platform/ui/application.h"
-#include "platform/ui/desktop/clipboard.h"
-#include "platform/ui/form.h"
 
 namespace {
 
-// The protected handlers, reached as the window's messages reach them.
-class TFuzzEdit : public zkt::TZKTEdit {
- public:
-  using zkt::TZKTEdit::TZKTEdit;
-  void Key(uint16_t key, vcl::TShiftState shift) { KeyDown(key, shift); }
-  void Char(char16_t c) { KeyPress(c); }
-};
-
-struct Fixture {
-  vcl::THeadlessSession session;
-  zkt::TZKTApplicationScope pack;
-  vcl::TForm* form = nullptr;
-  Fixture() {
-    vcl::Application->CreateForm(form);
-    form->SetBorderStyle(vcl::bsNone);
-    form->SetBounds(0, 0, 320, 80);
-    form->Show();
-  }
-};
+using TFuzzEdit = zkt::fuzz::TTypedInto<zkt::TZKTEdit>;
 
 constexpr uint16_t kKeys[] = {vcl::VK_LEFT,
                               vcl::VK_RIGHT,
@@ -54,45 +32,34 @@ constexpr uint16_t kKeys[] = {vcl::VK_LEFT,
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static Fixture* fixture = new Fixture;
-  auto* edit = new TFuzzEdit(fixture->form);
-  edit->SetParent(fixture->form);
+  static auto* host = new zkt::fuzz::TEditHost(320, 80);
+  auto* edit = new TFuzzEdit(host->form);
+  edit->SetParent(host->form);
   edit->SetBounds(4, 4, 200, 21);
   const vcl::String start = u"start \u00e9 text";
   edit->SetText(start);
   edit->SetFocus();
   vcl::Clipboard()->SetAsText(u"clip");
-  size_t i = 0;
-  const auto next = [&]() -> uint8_t { return i < size ? data[i++] : 0; };
+  zkt::fuzz::TInputBytes bytes(data, size);
   int steps = 0;
-  while (i < size && steps++ < 400) {
-    const uint8_t op = next();
+  while (bytes.More() && steps++ < 400) {
+    const uint8_t op = bytes.Next();
     switch (op % 6) {
       case 0:
       case 1: {  // one UTF-16 unit typed, any value
-        const char16_t c = static_cast<char16_t>(next() | (next() << 8));
-        edit->Char(c);
+        edit->Char(bytes.Unit());
         break;
       }
       case 2: {  // a key with Shift, Ctrl and Alt from the high bits
-        const uint8_t k = next();
-        vcl::TShiftState shift;
-        if (k & 0x10) shift << vcl::ssShift;
-        if (k & 0x20) shift << vcl::ssCtrl;
-        if (k & 0x40) shift << vcl::ssAlt;
-        edit->Key(kKeys[k % 16], shift);
+        const uint8_t k = bytes.Next();
+        edit->Key(kKeys[k % 16], zkt::fuzz::TInputBytes::Shift(k, true));
         break;
       }
-      case 3: {  // paste a text of up to 64 units, any values
-        vcl::String text;
-        const int n = next() % 65;
-        for (int j = 0; j < n; ++j) text += static_cast<char16_t>(next() | (next() << 8));
-        vcl::Clipboard()->SetAsText(text);
-        edit->PasteFromClipboard();
+      case 3:  // paste a text of up to 64 units, any values
+        zkt::fuzz::Paste(*edit, bytes.Text(64));
         break;
-      }
       case 4:  // a selection anywhere, even outside the text
-        edit->SetSelection(static_cast<int8_t>(next()), static_cast<int8_t>(next()));
+        edit->SetSelection(static_cast<int8_t>(bytes.Next()), static_cast<int8_t>(bytes.Next()));
         break;
       case 5:
         if (op & 0x80)

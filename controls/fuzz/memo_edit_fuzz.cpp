@@ -5,34 +5,12 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "controls/fuzz/edit_fuzz_input.h"
 #include "controls/zkt_memo.h"
-#include "core/zkt_application.h"
-#include "platform/backend/headless/headless_session.h"
-#include "platform/ui/application.h"
-#include "platform/ui/desktop/clipboard.h"
-#include "platform/ui/form.h"
 
 namespace {
 
-// The protected handlers, reached as the window's messages reach them.
-class TFuzzMemo : public zkt::TZKTMemo {
- public:
-  using zkt::TZKTMemo::TZKTMemo;
-  void Key(uint16_t key, vcl::TShiftState shift) { KeyDown(key, shift); }
-  void Char(char16_t c) { KeyPress(c); }
-};
-
-struct Fixture {
-  vcl::THeadlessSession session;
-  zkt::TZKTApplicationScope pack;
-  vcl::TForm* form = nullptr;
-  Fixture() {
-    vcl::Application->CreateForm(form);
-    form->SetBorderStyle(vcl::bsNone);
-    form->SetBounds(0, 0, 320, 200);
-    form->Show();
-  }
-};
+using TFuzzMemo = zkt::fuzz::TTypedInto<zkt::TZKTMemo>;
 
 constexpr uint16_t kKeys[] = {vcl::VK_LEFT,
                               vcl::VK_RIGHT,
@@ -71,10 +49,10 @@ void CheckRows(TFuzzMemo& memo) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static Fixture* fixture = new Fixture;
+  static auto* host = new zkt::fuzz::TEditHost(320, 200);
   if (size < 1) return 0;
-  auto* memo = new TFuzzMemo(fixture->form);
-  memo->SetParent(fixture->form);
+  auto* memo = new TFuzzMemo(host->form);
+  memo->SetParent(host->form);
   memo->SetBounds(4, 4, 8 + data[0] % 160, 30 + data[0] % 90);
   memo->SetWordWrap((data[0] & 1) == 0);
   memo->SetWantTabs((data[0] & 2) != 0);
@@ -83,40 +61,30 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   memo->SetText(start);
   memo->SetFocus();
   vcl::Clipboard()->SetAsText(u"clip\r\nboard");
-  size_t i = 1;
-  const auto next = [&]() -> uint8_t { return i < size ? data[i++] : 0; };
+  zkt::fuzz::TInputBytes bytes(data + 1, size - 1);
   int steps = 0;
-  while (i < size && steps++ < 300) {
-    const uint8_t op = next();
+  while (bytes.More() && steps++ < 300) {
+    const uint8_t op = bytes.Next();
     switch (op % 7) {
       case 0:
       case 1: {  // one UTF-16 unit typed, any value
-        const char16_t c = static_cast<char16_t>(next() | (next() << 8));
-        memo->Char(c);
+        memo->Char(bytes.Unit());
         break;
       }
       case 2: {  // a key with Shift, Ctrl and Alt from the high bits
-        const uint8_t k = next();
-        vcl::TShiftState shift;
-        if (k & 0x10) shift << vcl::ssShift;
-        if (k & 0x20) shift << vcl::ssCtrl;
-        if (k & 0x40) shift << vcl::ssAlt;
-        memo->Key(kKeys[k % 16], shift);
+        const uint8_t k = bytes.Next();
+        memo->Key(kKeys[k % 16], zkt::fuzz::TInputBytes::Shift(k, true));
         break;
       }
-      case 3: {  // paste a text of up to 32 units, any values
-        vcl::String text;
-        const int n = next() % 33;
-        for (int j = 0; j < n; ++j) text += static_cast<char16_t>(next() | (next() << 8));
-        vcl::Clipboard()->SetAsText(text);
-        memo->PasteFromClipboard();
+      case 3:  // paste a text of up to 32 units, any values
+        zkt::fuzz::Paste(*memo, bytes.Text(32));
         break;
-      }
       case 4:  // a selection anywhere, even outside the text
-        memo->SetSelection(static_cast<int8_t>(next()), static_cast<int8_t>(next()));
+        memo->SetSelection(static_cast<int8_t>(bytes.Next()), static_cast<int8_t>(bytes.Next()));
         break;
       case 5: {  // a line operation with indexes in and out of range
-        const int a = static_cast<int8_t>(next()) % 8, b = static_cast<int8_t>(next()) % 8;
+        const int a = static_cast<int8_t>(bytes.Next()) % 8,
+                  b = static_cast<int8_t>(bytes.Next()) % 8;
         switch (op / 7 % 6) {
           case 0:
             memo->SetLine(a, u"set");
