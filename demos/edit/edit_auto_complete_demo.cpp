@@ -176,7 +176,11 @@ void TfrmTZKTEditAutoComplete::Loaded() {
 
 void TfrmTZKTEditAutoComplete::Say(const String& label, const String& line) {
   if (auto* found = Find<zkt::TZKTSimpleLabel>(*this, label)) found->SetCaption(line);
-  if (label == u"learned") ShowEntries();
+  if (label != u"learned") return;
+  ShowEntries();
+  // The new entry is the last one; the list shows it chosen.
+  if (auto* entries = Find<zkt::TZKTListBox>(*this, u"entries"))
+    entries->SetItemIndex(entries->Items()->Count() - 1);
 }
 
 void TfrmTZKTEditAutoComplete::ShowEntries() {

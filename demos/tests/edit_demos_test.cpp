@@ -308,6 +308,7 @@ TEST_F(AutoCompleteDemoTest, ANewEntryIsLearnedOnEnterAndListed) {
   Key(vcl::VK_RETURN);
   EXPECT_EQ(Entries(), before + 1);
   EXPECT_EQ(Caption(*page_, u"learned"), u"Learned: Utrecht");
+  EXPECT_EQ(Find<zkt::TZKTListBox>(*page_, u"entries")->ItemIndex(), before);
   field_->SetText(u"");
   FocusField();
   Type(u"ut");
