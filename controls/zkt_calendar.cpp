@@ -13,7 +13,9 @@
 #include "platform/graphics/text/draw_text.h"
 #include "platform/os/format_settings.h"
 #include "platform/ui/hint_window.h"
+#include "platform/ui/menus/menu_item.h"
 #include "platform/ui/messages.h"
+#include "platform/ui/popup_menu.h"
 
 namespace zkt {
 
@@ -23,6 +25,7 @@ VCL_PUBLISH(TZKTCalendarHeader, p) {
   using P = TZKTCalendarHeader;
   p.SetOf(u"Elements", &P::Elements, &P::SetElements).Default(TZKTHeaderElements{heMonthName});
   p.Int(u"MinHeight", &P::MinHeight, &P::SetMinHeight).Default(16);
+  p.Int(u"YearListDelta", &P::YearListDelta, &P::SetYearListDelta).Default(5);
   p.Object(u"Style", &P::Style);
   p.Bool(u"UseLongMonthNames", &P::UseLongMonthNames, &P::SetUseLongMonthNames).Default(true);
 }
@@ -43,6 +46,7 @@ void TZKTCalendarHeader::Assign(const vcl::TPersistent* source) {
     elements_ = other->elements_;
     long_names_ = other->long_names_;
     min_height_ = other->min_height_;
+    year_list_delta_ = other->year_list_delta_;
     EndUpdate(true);
     return;
   }
@@ -359,8 +363,10 @@ std::vector<TZKTCustomCalendar::THeaderButtonPlace> TZKTCustomCalendar::HeaderBu
     measure.Font()->Assign(header_->Style()->Font());
     add(hbToday, u"Today", true, measure.TextWidth(u"Today") + 4);
   }
+  if (elements.Contains(heMonthCombo)) add(hbMonthList, u"#", true, width);
   if (elements.Contains(heYearBtns)) add(hbYearForward, u">>", false, width);
   if (elements.Contains(heMonthBtns)) add(hbMonthForward, u">", false, width);
+  if (elements.Contains(heYearCombo)) add(hbYearList, u"#", false, width);
   return places;
 }
 
@@ -380,7 +386,52 @@ void TZKTCustomCalendar::HeaderButtonClick(THeaderButton button) {
     case hbToday:
       selection_.SetDate(vcl::Date());
       break;
+    case hbMonthList:
+    case hbYearList: {
+      const bool months = button == hbMonthList;
+      vcl::TRect below;
+      for (const THeaderButtonPlace& place : HeaderButtons())
+        if (place.Button == button) below = place.Rect;
+      auto menu = std::make_unique<vcl::TPopupMenu>(nullptr);
+      const std::vector<String> entries = months ? MonthListEntries() : YearListEntries();
+      const vcl::TLiveness::TWatch alive = Watch();
+      for (size_t i = 0; i < entries.size(); ++i) {
+        auto* item = new vcl::TMenuItem(menu.get());
+        item->SetCaption(entries[i]);
+        item->OnClick = [this, alive, months, i](vcl::TObject* sender) {
+          if (!alive) return;
+          if (months) {
+            selection_.SetMonth(static_cast<int>(i) + 1);
+          } else {
+            String caption = static_cast<vcl::TMenuItem*>(sender)->Caption();
+            std::erase(caption, u'&');
+            int64_t year = 0;
+            if (vcl::TryStrToInt(caption, year)) selection_.SetYear(static_cast<int>(year));
+          }
+        };
+        menu->Items()->Add(item);
+      }
+      const vcl::TPoint p = ClientToScreen({below.Left, below.Bottom});
+      menu->Popup(p.X, p.Y);
+      break;
+    }
   }
+}
+
+std::vector<String> TZKTCustomCalendar::MonthListEntries() const {
+  std::vector<String> entries;
+  for (int m = 1; m <= 12; ++m)
+    entries.push_back(CalendarMonthName(m, header_->UseLongMonthNames(), vcl::FormatSettings()));
+  return entries;
+}
+
+std::vector<String> TZKTCustomCalendar::YearListEntries() const {
+  const int delta = header_->YearListDelta();
+  const int first = std::max(selection_.Year() - delta, 1899);
+  std::vector<String> entries;
+  for (int y = first; y <= std::min(first + 2 * delta, vcl::kMaxYear); ++y)
+    entries.push_back(vcl::IntToStr(y));
+  return entries;
 }
 
 bool TZKTCustomCalendar::PaintHeader(vcl::TCanvas& canvas) {

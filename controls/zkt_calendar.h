@@ -3,6 +3,7 @@
 // dates in groups with their own cell styles, two marked weekdays, the selected day, keys and
 // clicks that move it, and bounds for the dates that may be chosen.
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -66,12 +67,16 @@ class TZKTCalendarHeader : public TZKTObject {
   void SetUseLongMonthNames(bool value) { Store(long_names_, value); }
   int MinHeight() const { return min_height_; }
   void SetMinHeight(int value) { Store(min_height_, value < 0 ? 0 : value); }
+  // The year list shows this many years before and after the shown one.
+  int YearListDelta() const { return year_list_delta_; }
+  void SetYearListDelta(int value) { Store(year_list_delta_, std::clamp(value, 0, 100)); }
 
  private:
   std::unique_ptr<TZKTCalendarCell> style_;
   TZKTHeaderElements elements_{heMonthName};
   bool long_names_ = true;
   int min_height_ = 16;
+  int year_list_delta_ = 5;
 };
 
 using TZKTCalendarDayEvent = std::function<void(vcl::TObject* sender, int value)>;
@@ -160,9 +165,19 @@ class TZKTCustomCalendar : public TZKTCustomPanelFill {
   vcl::TRect HeaderRect() const;
 
   // The header's buttons as they stand: "<<" and "<" at the left, ">" and ">>" at the right
-  // (heMonthBtns, heYearBtns), "Today" after the left ones (heTodayBtn). A click on "<" or ">"
-  // moves a month (across the year's end), on "<<" or ">>" a year, on "Today" to today.
-  enum THeaderButton { hbYearBack, hbMonthBack, hbToday, hbMonthForward, hbYearForward };
+  // (heMonthBtns, heYearBtns), "Today" after the left ones (heTodayBtn), the "#" of the month
+  // list at the left and of the year list at the right (heMonthCombo, heYearCombo). A click on
+  // "<" or ">" moves a month (across the year's end), on "<<" or ">>" a year, on "Today" to
+  // today; a list drops below its button and sets the month or year picked.
+  enum THeaderButton {
+    hbYearBack,
+    hbMonthBack,
+    hbToday,
+    hbMonthForward,
+    hbYearForward,
+    hbMonthList,
+    hbYearList
+  };
   struct THeaderButtonPlace {
     THeaderButton Button;
     vcl::TRect Rect;
@@ -170,6 +185,9 @@ class TZKTCustomCalendar : public TZKTCustomPanelFill {
   };
   std::vector<THeaderButtonPlace> HeaderButtons() const;
   void HeaderButtonClick(THeaderButton button);
+  // The entries of the month and year lists.
+  std::vector<String> MonthListEntries() const;
+  std::vector<String> YearListEntries() const;
 
   // The window of the day hints (nullptr until the first hint).
   vcl::THintWindow* DayHintWindow() const { return hint_window_; }

@@ -17,6 +17,7 @@
 #include "platform/os/clock.h"
 #include "platform/ui/form.h"
 #include "platform/ui/hint_window.h"
+#include "platform/ui/menus/menu_tracker.h"
 #include "platform/ui/messages.h"
 
 namespace zkt::testing {
@@ -325,6 +326,45 @@ TEST_F(CalendarTest, HeaderButtonsMoveByMonthAndYearAndGoToToday) {
   EXPECT_EQ(places[3].Caption, u">>");
   EXPECT_EQ(places[3].Rect.Right, header.Right);
   EXPECT_EQ(places[4].Rect.Right, places[3].Rect.Left);
+}
+
+}  // namespace
+}  // namespace zkt::testing
+
+namespace zkt::testing {
+namespace {
+
+TEST_F(CalendarTest, MonthAndYearListsSetWhatIsPicked) {
+  calendar_->Header()->SetElements({heMonthName, heMonthCombo, heYearCombo});
+  calendar_->SetDate(Day(1901, 3, 31));
+  Pump();
+  // Years from 1899 (not before), YearListDelta before and after.
+  const std::vector<String> years = calendar_->YearListEntries();
+  ASSERT_EQ(years.size(), 11u);
+  EXPECT_EQ(years.front(), u"1899");
+  EXPECT_EQ(years.back(), u"1909");
+  EXPECT_EQ(calendar_->MonthListEntries()[1], u"February");
+  // Opens a list and picks its entry at index by the keys.
+  const auto pick = [&](TZKTCustomCalendar::THeaderButton button, int index) {
+    bool done = false;
+    session_.Backend().OnWait = [&, index](int) {
+      if (vcl::TMenuTracker::Active() == nullptr || done) return;
+      done = true;
+      for (int i = 0; i <= index; ++i) Input().Key(vcl::VK_DOWN);
+      Input().Key(vcl::VK_RETURN);
+    };
+    for (const auto& place : calendar_->HeaderButtons())
+      if (place.Button == button) {
+        const vcl::TPoint p = calendar_->ClientToScreen({place.Rect.Left + 2, place.Rect.Top + 2});
+        Input().Click(p.X, p.Y);
+        Pump();
+      }
+    EXPECT_TRUE(done);
+  };
+  pick(TZKTCustomCalendar::hbMonthList, 1);  // February: the day becomes its last
+  EXPECT_EQ(calendar_->Date(), Day(1901, 2, 28));
+  pick(TZKTCustomCalendar::hbYearList, 5);  // 1899 + 5
+  EXPECT_EQ(calendar_->Date(), Day(1904, 2, 28));
 }
 
 }  // namespace
