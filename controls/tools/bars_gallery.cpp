@@ -4,25 +4,18 @@
 // drawn by the program, and disabled bars.
 //   bars_gallery [output.png]
 
-#include <cstdio>
 #include <memory>
 #include <string>
 
+#include "controls/tools/gallery_support.h"
 #include "controls/zkt_scroll_bar.h"
 #include "controls/zkt_track_bar.h"
 #include "core/zkt_application.h"
 #include "core/zkt_fill.h"
 #include "core/zkt_gradient.h"
-#include "platform/backend/headless/headless_session.h"
-#include "platform/base/strings.h"
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/canvas.h"
-#include "platform/graphics/font.h"
 #include "platform/graphics/image_list.h"
-#include "platform/graphics/png_image.h"
-#include "platform/ui/application.h"
-#include "platform/ui/form.h"
-#include "platform/ui/themes/theme_services.h"
 
 using namespace zkt;
 
@@ -30,14 +23,6 @@ namespace {
 
 constexpr int kWidth = 560;
 constexpr int kHeight = 420;
-
-void Label(vcl::TCanvas& canvas, int x, int y, const char* text) {
-  canvas.Font()->SetName(u"Tahoma");
-  canvas.Font()->SetHeight(-11);
-  canvas.Font()->SetColor(vcl::clBlack);
-  canvas.SetBackgroundMode(vcl::bmTransparent);
-  canvas.TextOut(x, y, vcl::AsciiToString(text));
-}
 
 // Two cells, normal and pressed: a blue drop on the olive key colour.
 std::unique_ptr<vcl::TBitmap> DropThumb(vcl::TColor normal, vcl::TColor pressed) {
@@ -92,12 +77,7 @@ TZKTTrackBar* Track(vcl::TForm* form, const vcl::TRect& r, int position, bool th
 
 std::unique_ptr<vcl::TBitmap> Render(vcl::THeadlessSession& session, vcl::TCustomImageList* list,
                                      bool themed) {
-  vcl::TForm* form = nullptr;
-  vcl::Application->CreateForm(form);
-  form->SetBorderStyle(vcl::bsNone);
-  form->SetColor(vcl::clBtnFace);
-  form->SetBoundsRect(vcl::Bounds(0, 0, kWidth, kHeight));
-  form->Show();
+  vcl::TForm* form = gallery::ShowHostForm(kWidth, kHeight, vcl::clBtnFace);
 
   // Scroll bars: plain, filled, flat thumb, sized thumb, disabled, focused; two upright ones.
   Bar(form, skHorizontal, vcl::Bounds(10, 24, 300, 17), 20);
@@ -152,11 +132,7 @@ std::unique_ptr<vcl::TBitmap> Render(vcl::THeadlessSession& session, vcl::TCusto
   wide->SetFocusStyle(tbFocus);
 
   focused->SetFocus();
-  vcl::Application->ProcessMessages();
-  auto picture = session.Backend().CaptureWindow(form->Handle());
-  delete form;
-  vcl::Application->ProcessMessages();
-  return picture;
+  return gallery::CaptureAndFree(session, form);
 }
 
 }  // namespace
@@ -166,22 +142,12 @@ int main(int argc, char** argv) {
   vcl::THeadlessSession session({1400, 900});
   TZKTApplicationScope application;
   const auto list = ThumbList();
-  const auto classic = Render(session, list.get(), false);
-  vcl::ThemeServices().SetEnabled(true);
-  const auto themed = Render(session, list.get(), true);
-  vcl::ThemeServices().SetEnabled(false);
-
-  vcl::TBitmap sheet(kWidth * 2 + 8, kHeight);
-  vcl::TCanvas& canvas = *sheet.Canvas();
-  canvas.Brush()->SetColor(vcl::clWhite);
-  canvas.FillRect(vcl::Rect(0, 0, sheet.Width(), sheet.Height()));
-  canvas.Draw(0, 0, *classic);
-  canvas.Draw(kWidth + 8, 0, *themed);
-  Label(canvas, 8, 4, "classic");
-  Label(canvas, kWidth + 16, 4, "themed");
-  vcl::TPngImage png;
-  png.Assign(&sheet);
-  png.SaveToFile(vcl::Utf8ToString(output));
-  std::printf("%s\n", output.c_str());
+  const auto looks =
+      gallery::RenderBothLooks([&](bool themed) { return Render(session, list.get(), themed); });
+  const auto sheet = gallery::LooksSheet(looks, kWidth, kHeight, true);
+  vcl::TCanvas& canvas = *sheet->Canvas();
+  gallery::Label(canvas, 8, 4, "classic");
+  gallery::Label(canvas, kWidth + 16, 4, "themed");
+  gallery::WritePng(sheet.get(), output);
   return 0;
 }

@@ -3,22 +3,15 @@
 // across bars, fill meters, and the LED character table enabled and disabled.
 //   meters_gallery [output.png]
 
-#include <cstdio>
 #include <string>
 
+#include "controls/tools/gallery_support.h"
 #include "controls/zkt_led.h"
 #include "controls/zkt_progress.h"
 #include "core/zkt_application.h"
 #include "core/zkt_bevel.h"
 #include "core/zkt_fill.h"
 #include "core/zkt_gradient.h"
-#include "platform/backend/headless/headless_session.h"
-#include "platform/graphics/bitmap.h"
-#include "platform/graphics/canvas.h"
-#include "platform/graphics/png_image.h"
-#include "platform/ui/application.h"
-#include "platform/ui/form.h"
-#include "platform/ui/themes/theme_services.h"
 
 using namespace zkt;
 
@@ -44,12 +37,7 @@ int main(int argc, char** argv) {
   TZKTApplicationScope application;
   // The themed look is on, so the chosen themed bars draw the theme's chunks.
   vcl::ThemeServices().SetEnabled(true);
-  vcl::TForm* form = nullptr;
-  vcl::Application->CreateForm(form);
-  form->SetBorderStyle(vcl::bsNone);
-  form->SetColor(vcl::clBtnFace);
-  form->SetBoundsRect(vcl::Bounds(0, 0, 1000, 720));
-  form->Show();
+  vcl::TForm* form = gallery::ShowHostForm(1000, 720, vcl::clBtnFace);
 
   // One row per style; two horizontal and two vertical meters each, at 0 to 100 percent.
   for (int s = 0; s < 5; ++s)
@@ -147,12 +135,7 @@ int main(int argc, char** argv) {
     led->SetTop(510);
   }
 
-  vcl::Application->ProcessMessages();
-  const auto picture = session.Backend().CaptureWindow(form->Handle());
-  vcl::TPngImage png;
-  png.Assign(picture.get());
-  png.SaveToFile(vcl::Utf8ToString(output));
-  delete form;
-  std::printf("%s\n", output.c_str());
+  const auto picture = gallery::CaptureAndFree(session, form);
+  gallery::WritePng(picture.get(), output);
   return 0;
 }

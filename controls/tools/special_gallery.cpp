@@ -4,10 +4,10 @@
 // their states.
 //   special_gallery [output.png]
 
-#include <cstdio>
 #include <memory>
 #include <string>
 
+#include "controls/tools/gallery_support.h"
 #include "controls/zkt_3d_effect_button.h"
 #include "controls/zkt_button_panel.h"
 #include "controls/zkt_mm_button.h"
@@ -16,12 +16,8 @@
 #include "controls/zkt_shape_control.h"
 #include "core/zkt_application.h"
 #include "core/zkt_image_list.h"
-#include "platform/backend/headless/headless_session.h"
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/canvas.h"
-#include "platform/graphics/png_image.h"
-#include "platform/ui/application.h"
-#include "platform/ui/form.h"
 
 using namespace zkt;
 
@@ -70,12 +66,7 @@ int main(int argc, char** argv) {
   const std::string output = argc > 1 ? argv[1] : "special_gallery.png";
   vcl::THeadlessSession session({1600, 1200});
   TZKTApplicationScope application;
-  vcl::TForm* form = nullptr;
-  vcl::Application->CreateForm(form);
-  form->SetBorderStyle(vcl::bsNone);
-  form->SetColor(vcl::clBtnFace);
-  form->SetBoundsRect(vcl::Bounds(0, 0, 1000, 760));
-  form->Show();
+  vcl::TForm* form = gallery::ShowHostForm(1000, 760, vcl::clBtnFace);
 
   // Every shape: plain with a solid shadow, inset with a traced shadow, offset, square.
   for (int s = stEllipse; s <= stStar; ++s)
@@ -184,12 +175,7 @@ int main(int argc, char** argv) {
     m->SetCaption(u"MM");
     ShowState(m, kStates[i]);
   }
-  vcl::Application->ProcessMessages();
-  const auto picture = session.Backend().CaptureWindow(form->Handle());
-  vcl::TPngImage png;
-  png.Assign(picture.get());
-  png.SaveToFile(vcl::Utf8ToString(output));
-  delete form;
-  std::printf("%s\n", output.c_str());
+  const auto picture = gallery::CaptureAndFree(session, form);
+  gallery::WritePng(picture.get(), output);
   return 0;
 }

@@ -4,24 +4,19 @@
 // disabled bar and a bar in the compatibility mode.
 //   status_bar_gallery [output.png]
 
-#include <cstdio>
 #include <memory>
 #include <string>
 
+#include "controls/tools/gallery_support.h"
 #include "controls/zkt_simple_panel.h"
 #include "controls/zkt_status_bar.h"
 #include "core/zkt_application.h"
 #include "core/zkt_bevel.h"
-#include "platform/backend/headless/headless_session.h"
 #include "platform/base/strings.h"
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/canvas.h"
 #include "platform/graphics/font.h"
 #include "platform/graphics/image_list.h"
-#include "platform/graphics/png_image.h"
-#include "platform/ui/application.h"
-#include "platform/ui/form.h"
-#include "platform/ui/themes/theme_services.h"
 #include "platform/ui/window_system.h"
 
 using namespace zkt;
@@ -30,36 +25,6 @@ namespace {
 
 constexpr int kWidth = 640;
 constexpr int kHeight = 250;
-
-void Label(vcl::TCanvas& canvas, int x, int y, const char* text) {
-  canvas.Font()->SetName(u"Tahoma");
-  canvas.Font()->SetHeight(-11);
-  canvas.Font()->SetColor(vcl::clBlack);
-  canvas.SetBackgroundMode(vcl::bmTransparent);
-  canvas.TextOut(x, y, vcl::AsciiToString(text));
-}
-
-// A small green disc and a red square, 12 x 12, on the olive key colour.
-std::unique_ptr<vcl::TCustomImageList> Icons() {
-  auto list = std::make_unique<vcl::TCustomImageList>();
-  list->SetSize(12, 12);
-  for (int i = 0; i < 2; ++i) {
-    vcl::TBitmap picture(12, 12);
-    vcl::TCanvas& c = *picture.Canvas();
-    c.Brush()->SetColor(vcl::clOlive);
-    c.FillRect(vcl::Rect(0, 0, 12, 12));
-    c.Pen()->SetColor(vcl::clBlack);
-    c.Brush()->SetColor(i == 0 ? vcl::RGB(60, 180, 80) : vcl::RGB(210, 60, 50));
-    if (i == 0)
-      c.Ellipse(1, 1, 11, 11);
-    else
-      c.Rectangle(2, 2, 10, 10);
-    picture.SetTransparentColor(vcl::clOlive);
-    picture.SetTransparent(true);
-    list->Add(&picture, nullptr);
-  }
-  return list;
-}
 
 TZKTStatusBar* Bar(vcl::TForm* form, int top, bool themed) {
   auto* bar = new TZKTStatusBar(form);
@@ -81,12 +46,7 @@ TZKTStatusPanel* Pane(TZKTStatusBar* bar, TZKTStatusPanelStyle style, int size,
 
 std::unique_ptr<vcl::TBitmap> Render(vcl::THeadlessSession& session, vcl::TCustomImageList* icons,
                                      bool themed) {
-  vcl::TForm* form = nullptr;
-  vcl::Application->CreateForm(form);
-  form->SetBorderStyle(vcl::bsNone);
-  form->SetColor(vcl::clWindow);
-  form->SetBoundsRect(vcl::Bounds(0, 0, kWidth, kHeight));
-  form->Show();
+  vcl::TForm* form = gallery::ShowHostForm(kWidth, kHeight, vcl::clWindow);
 
   // Every pane style.
   auto* all = Bar(form, 24, themed);
@@ -135,11 +95,7 @@ std::unique_ptr<vcl::TBitmap> Render(vcl::THeadlessSession& session, vcl::TCusto
   child->SetBounds(4, 3, 120, 16);
   child->SetColor(vcl::RGB(200, 230, 200));
 
-  vcl::Application->ProcessMessages();
-  auto picture = session.Backend().CaptureWindow(form->Handle());
-  delete form;
-  vcl::Application->ProcessMessages();
-  return picture;
+  return gallery::CaptureAndFree(session, form);
 }
 
 }  // namespace
@@ -150,23 +106,13 @@ int main(int argc, char** argv) {
   TZKTApplicationScope application;
   vcl::TWindowSystem::Current().Keys().SetToggled(vcl::VK_CAPITAL, true);
   vcl::TWindowSystem::Current().Keys().SetToggled(vcl::VK_NUMLOCK, true);
-  const auto icons = Icons();
-  const auto classic = Render(session, icons.get(), false);
-  vcl::ThemeServices().SetEnabled(true);
-  const auto themed = Render(session, icons.get(), true);
-  vcl::ThemeServices().SetEnabled(false);
-
-  vcl::TBitmap sheet(kWidth, kHeight * 2 + 8);
-  vcl::TCanvas& canvas = *sheet.Canvas();
-  canvas.Brush()->SetColor(vcl::clWhite);
-  canvas.FillRect(vcl::Rect(0, 0, sheet.Width(), sheet.Height()));
-  canvas.Draw(0, 0, *classic);
-  canvas.Draw(0, kHeight + 8, *themed);
-  Label(canvas, 10, 4, "classic");
-  Label(canvas, 10, kHeight + 12, "themed");
-  vcl::TPngImage png;
-  png.Assign(&sheet);
-  png.SaveToFile(vcl::Utf8ToString(output));
-  std::printf("%s\n", output.c_str());
+  const auto icons = gallery::DiscAndSquare(vcl::RGB(60, 180, 80), vcl::RGB(210, 60, 50));
+  const auto looks =
+      gallery::RenderBothLooks([&](bool themed) { return Render(session, icons.get(), themed); });
+  const auto sheet = gallery::LooksSheet(looks, kWidth, kHeight, false);
+  vcl::TCanvas& canvas = *sheet->Canvas();
+  gallery::Label(canvas, 10, 4, "classic");
+  gallery::Label(canvas, 10, kHeight + 12, "themed");
+  gallery::WritePng(sheet.get(), output);
   return 0;
 }

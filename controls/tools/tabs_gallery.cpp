@@ -3,25 +3,20 @@
 // closable tab and pictures, a strip that scrolls, and the dialog button panel in both orders.
 //   tabs_gallery [output.png]
 
-#include <cstdio>
 #include <memory>
 #include <string>
 
+#include "controls/tools/gallery_support.h"
 #include "controls/zkt_dlg_button_panel.h"
 #include "controls/zkt_page_control.h"
 #include "controls/zkt_tab_strip.h"
 #include "core/zkt_application.h"
-#include "platform/backend/headless/headless_session.h"
 #include "platform/base/format.h"
 #include "platform/base/strings.h"
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/canvas.h"
 #include "platform/graphics/font.h"
 #include "platform/graphics/image_list.h"
-#include "platform/graphics/png_image.h"
-#include "platform/ui/application.h"
-#include "platform/ui/form.h"
-#include "platform/ui/themes/theme_services.h"
 
 using namespace zkt;
 
@@ -29,36 +24,6 @@ namespace {
 
 constexpr int kWidth = 860;
 constexpr int kHeight = 560;
-
-void Label(vcl::TCanvas& canvas, int x, int y, const char* text) {
-  canvas.Font()->SetName(u"Tahoma");
-  canvas.Font()->SetHeight(-11);
-  canvas.Font()->SetColor(vcl::clBlack);
-  canvas.SetBackgroundMode(vcl::bmTransparent);
-  canvas.TextOut(x, y, vcl::AsciiToString(text));
-}
-
-// A blue disc and an orange square, 12 x 12, on the olive key colour.
-std::unique_ptr<vcl::TCustomImageList> Icons() {
-  auto list = std::make_unique<vcl::TCustomImageList>();
-  list->SetSize(12, 12);
-  for (int i = 0; i < 2; ++i) {
-    vcl::TBitmap picture(12, 12);
-    vcl::TCanvas& c = *picture.Canvas();
-    c.Brush()->SetColor(vcl::clOlive);
-    c.FillRect(vcl::Rect(0, 0, 12, 12));
-    c.Pen()->SetColor(vcl::clBlack);
-    c.Brush()->SetColor(i == 0 ? vcl::RGB(70, 120, 220) : vcl::RGB(235, 150, 40));
-    if (i == 0)
-      c.Ellipse(1, 1, 11, 11);
-    else
-      c.Rectangle(2, 2, 10, 10);
-    picture.SetTransparentColor(vcl::clOlive);
-    picture.SetTransparent(true);
-    list->Add(&picture, nullptr);
-  }
-  return list;
-}
 
 void Setup(TZKTCustomTabStrip* strip, vcl::TForm* form, const vcl::TRect& bounds, bool themed) {
   strip->SetParent(form);
@@ -70,12 +35,7 @@ void Setup(TZKTCustomTabStrip* strip, vcl::TForm* form, const vcl::TRect& bounds
 
 std::unique_ptr<vcl::TBitmap> Render(vcl::THeadlessSession& session, vcl::TCustomImageList* icons,
                                      bool themed) {
-  vcl::TForm* form = nullptr;
-  vcl::Application->CreateForm(form);
-  form->SetBorderStyle(vcl::bsNone);
-  form->SetColor(vcl::clWindow);
-  form->SetBoundsRect(vcl::Bounds(0, 0, kWidth, kHeight));
-  form->Show();
+  vcl::TForm* form = gallery::ShowHostForm(kWidth, kHeight, vcl::clWindow);
 
   // Rows: the three styles; columns: the four positions.
   const TZKTTabStyle styles[] = {tsTabs, tsButtons, tsFlatButtons};
@@ -129,11 +89,7 @@ std::unique_ptr<vcl::TBitmap> Render(vcl::THeadlessSession& session, vcl::TCusto
     panel->SetButtons({dbOK, dbCancel, dbHelp, dbApply});
   }
 
-  vcl::Application->ProcessMessages();
-  auto picture = session.Backend().CaptureWindow(form->Handle());
-  delete form;
-  vcl::Application->ProcessMessages();
-  return picture;
+  return gallery::CaptureAndFree(session, form);
 }
 
 }  // namespace
@@ -142,23 +98,13 @@ int main(int argc, char** argv) {
   const std::string output = argc > 1 ? argv[1] : "tabs_gallery.png";
   vcl::THeadlessSession session({1400, 1300});
   TZKTApplicationScope application;
-  const auto icons = Icons();
-  const auto classic = Render(session, icons.get(), false);
-  vcl::ThemeServices().SetEnabled(true);
-  const auto themed = Render(session, icons.get(), true);
-  vcl::ThemeServices().SetEnabled(false);
-
-  vcl::TBitmap sheet(kWidth, kHeight * 2 + 8);
-  vcl::TCanvas& canvas = *sheet.Canvas();
-  canvas.Brush()->SetColor(vcl::clWhite);
-  canvas.FillRect(vcl::Rect(0, 0, sheet.Width(), sheet.Height()));
-  canvas.Draw(0, 0, *classic);
-  canvas.Draw(0, kHeight + 8, *themed);
-  Label(canvas, 10, 4, "classic: top, bottom, left, right; tabs, buttons, flat buttons");
-  Label(canvas, 10, kHeight + 12, "themed");
-  vcl::TPngImage png;
-  png.Assign(&sheet);
-  png.SaveToFile(vcl::Utf8ToString(output));
-  std::printf("%s\n", output.c_str());
+  const auto icons = gallery::DiscAndSquare(vcl::RGB(70, 120, 220), vcl::RGB(235, 150, 40));
+  const auto looks =
+      gallery::RenderBothLooks([&](bool themed) { return Render(session, icons.get(), themed); });
+  const auto sheet = gallery::LooksSheet(looks, kWidth, kHeight, false);
+  vcl::TCanvas& canvas = *sheet->Canvas();
+  gallery::Label(canvas, 10, 4, "classic: top, bottom, left, right; tabs, buttons, flat buttons");
+  gallery::Label(canvas, 10, kHeight + 12, "themed");
+  gallery::WritePng(sheet.get(), output);
   return 0;
 }
