@@ -8,6 +8,7 @@
 #include "demos/extended/container_demos.h"
 #include "demos/extended/fill_demos.h"
 #include "demos/extended/menu_splitter_demos.h"
+#include "demos/extended/status_bar_demo.h"
 #include "demos/extended/meter_demos.h"
 #include "demos/edit/edit_demo.h"
 #include "demos/edit/mask_edit_demo.h"
@@ -59,6 +60,7 @@ std::vector<const vcl::TClassInfo*> RealDemoClasses() {
       &TfrmTZKTSplitterPanel::StaticClassInfo(),
       &TfrmTZKTTrackBar::StaticClassInfo(),
       &TfrmTZKTButtonPanel::StaticClassInfo(),
+      &TfrmTZKTStatusBar::StaticClassInfo(),
       &TfrmTZKTProgressFill::StaticClassInfo(),
       &TfrmTZKTLEDLabel::StaticClassInfo(),
       // Container section

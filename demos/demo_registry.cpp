@@ -41,6 +41,7 @@
 #include "controls/zkt_simple_label.h"
 #include "controls/zkt_simple_panel.h"
 #include "controls/zkt_speed_button.h"
+#include "controls/zkt_status_bar.h"
 #include "controls/zkt_track_bar.h"
 #include "core/zkt_bitmap_list.h"
 #include "core/zkt_container.h"
@@ -108,6 +109,7 @@ void RegisterDemoForms() {
   vcl::RegisterClasses({&zkt::TZKTProgress::StaticClassInfo(),
                         &zkt::TZKTProgressFill::StaticClassInfo(),
                         &zkt::TZKTLEDLabel::StaticClassInfo()});
+  vcl::RegisterClasses({&zkt::TZKTStatusBar::StaticClassInfo()});
   vcl::RegisterClasses({&zkt::TZKTEdit::StaticClassInfo()});
   vcl::RegisterClasses({&zkt::TZKTMaskEdit::StaticClassInfo()});
   vcl::RegisterClasses(
