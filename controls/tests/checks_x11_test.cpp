@@ -3,20 +3,14 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
-
 #include "controls/zkt_check_box.h"
 #include "controls/zkt_radio_group.h"
 #include "core/zkt_application.h"
-#include "platform/backend/x11/x11_backend.h"
-#include "platform/backend/x11/x11_session.h"
 #include "platform/base/strings.h"
-#include "platform/ui/form.h"
-#include "testing/virtual_x_server.h"
 
-// Xlib defines macros (None, Bool, Status …) that clash with names in other headers: last.
-#include <X11/Xlib.h>
-#include <X11/extensions/XTest.h>
+// Brings in Xlib, whose macros (None, Bool, Status …) clash with names in other headers: last.
+#include "testing/x11_form_test.h"
+
 #include <X11/keysym.h>
 
 namespace zkt {
@@ -24,15 +18,11 @@ namespace {
 
 using vcl::TPoint;
 
-class ChecksOnX11 : public ::testing::Test {
+class ChecksOnX11 : public vcl::TX11FormTest<TZKTApplicationScope> {
  protected:
   void SetUp() override {
-    if (!vcl::TVirtualXServer::Installed()) GTEST_SKIP() << "Xvfb is not installed";
-    ASSERT_NE(server_.Connection(), nullptr) << "Xvfb did not accept connections";
-    session_ = std::make_unique<vcl::TX11Session>(server_.Name().c_str());
-    application_ = std::make_unique<TZKTApplicationScope>();
-    form_ = new vcl::TForm(&session_->ApplicationObject());
-    form_->SetBounds(100, 80, 400, 300);
+    TX11FormTest::SetUp();
+    if (!Ready()) return;
     box_ = new TZKTCheckBox(form_);
     box_->SetParent(form_);
     box_->SetBounds(20, 20, 120, 17);
@@ -43,47 +33,9 @@ class ChecksOnX11 : public ::testing::Test {
     group_->SetCaption(u"Choose");
     for (const char16_t* item : {u"One", u"Two", u"Three"}) group_->Items()->Add(item);
     form_->Show();
-    ASSERT_TRUE(Pump([&] { return session_->Backend().SurfaceOf(form_->Handle()) != 0; }));
+    ASSERT_TRUE(Pump([&] { return Surface() != 0; }));
   }
 
-  void TearDown() override {
-    delete form_;
-    application_.reset();
-    session_.reset();
-  }
-
-  bool Pump(const std::function<bool()>& done) {
-    return vcl::WaitUntil(
-        [&] {
-          XSync(server_.Connection(), False);
-          session_->ApplicationObject().ProcessMessages();
-          session_->Backend().WaitForEvents(20);
-          return done();
-        },
-        std::chrono::seconds(30));
-  }
-
-  void ClickAt(const vcl::TControl* control, TPoint p) {
-    const TPoint screen = control->ClientToScreen(p);
-    Display* display = server_.Connection();
-    XTestFakeMotionEvent(display, -1, screen.X, screen.Y, CurrentTime);
-    XTestFakeButtonEvent(display, 1, True, CurrentTime);
-    XTestFakeButtonEvent(display, 1, False, CurrentTime);
-    XFlush(display);
-  }
-
-  void Key(KeySym keySym) {
-    Display* display = server_.Connection();
-    const KeyCode code = XKeysymToKeycode(display, keySym);
-    XTestFakeKeyEvent(display, code, True, CurrentTime);
-    XTestFakeKeyEvent(display, code, False, CurrentTime);
-    XFlush(display);
-  }
-
-  vcl::TVirtualXServer server_;
-  std::unique_ptr<vcl::TX11Session> session_;
-  std::unique_ptr<TZKTApplicationScope> application_;
-  vcl::TForm* form_ = nullptr;
   TZKTCheckBox* box_ = nullptr;
   TZKTRadioGroup* group_ = nullptr;
 };

@@ -3,20 +3,14 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
-
 #include "controls/zkt_edit.h"
 #include "core/zkt_application.h"
-#include "platform/backend/x11/x11_backend.h"
-#include "platform/backend/x11/x11_session.h"
 #include "platform/base/strings.h"
 #include "platform/ui/desktop/clipboard.h"
-#include "platform/ui/form.h"
-#include "testing/virtual_x_server.h"
 
-// Xlib defines macros (None, Bool, Status …) that clash with names in other headers: last.
-#include <X11/Xlib.h>
-#include <X11/extensions/XTest.h>
+// Brings in Xlib, whose macros (None, Bool, Status …) clash with names in other headers: last.
+#include "testing/x11_form_test.h"
+
 #include <X11/keysym.h>
 
 namespace zkt {
@@ -25,25 +19,16 @@ namespace {
 using vcl::String;
 using vcl::TPoint;
 
-class EditOnX11 : public ::testing::Test {
+class EditOnX11 : public vcl::TX11FormTest<TZKTApplicationScope> {
  protected:
   void SetUp() override {
-    if (!vcl::TVirtualXServer::Installed()) GTEST_SKIP() << "Xvfb is not installed";
-    ASSERT_NE(server_.Connection(), nullptr) << "Xvfb did not accept connections";
-    session_ = std::make_unique<vcl::TX11Session>(server_.Name().c_str());
-    application_ = std::make_unique<TZKTApplicationScope>();
-    form_ = new vcl::TForm(&session_->ApplicationObject());
+    TX11FormTest::SetUp();
+    if (!Ready()) return;
     form_->SetBounds(100, 80, 400, 200);
     first_ = Make(20);
     second_ = Make(60);
     form_->Show();
-    ASSERT_TRUE(Pump([&] { return session_->Backend().SurfaceOf(form_->Handle()) != 0; }));
-  }
-
-  void TearDown() override {
-    delete form_;
-    application_.reset();
-    session_.reset();
+    ASSERT_TRUE(Pump([&] { return Surface() != 0; }));
   }
 
   TZKTEdit* Make(int top) {
@@ -53,43 +38,6 @@ class EditOnX11 : public ::testing::Test {
     return edit;
   }
 
-  bool Pump(const std::function<bool()>& done) {
-    return vcl::WaitUntil(
-        [&] {
-          XSync(server_.Connection(), False);
-          session_->ApplicationObject().ProcessMessages();
-          session_->Backend().WaitForEvents(20);
-          return done();
-        },
-        std::chrono::seconds(30));
-  }
-
-  void ClickAt(const vcl::TControl* control, TPoint p, unsigned button = 1) {
-    const TPoint screen = control->ClientToScreen(p);
-    Display* display = server_.Connection();
-    XTestFakeMotionEvent(display, -1, screen.X, screen.Y, CurrentTime);
-    XTestFakeButtonEvent(display, button, True, CurrentTime);
-    XTestFakeButtonEvent(display, button, False, CurrentTime);
-    XFlush(display);
-  }
-
-  // A key with modifiers held around it.
-  void Key(KeySym keySym, std::initializer_list<KeySym> held = {}) {
-    Display* display = server_.Connection();
-    for (KeySym modifier : held)
-      XTestFakeKeyEvent(display, XKeysymToKeycode(display, modifier), True, CurrentTime);
-    const KeyCode code = XKeysymToKeycode(display, keySym);
-    XTestFakeKeyEvent(display, code, True, CurrentTime);
-    XTestFakeKeyEvent(display, code, False, CurrentTime);
-    for (KeySym modifier : held)
-      XTestFakeKeyEvent(display, XKeysymToKeycode(display, modifier), False, CurrentTime);
-    XFlush(display);
-  }
-
-  vcl::TVirtualXServer server_;
-  std::unique_ptr<vcl::TX11Session> session_;
-  std::unique_ptr<TZKTApplicationScope> application_;
-  vcl::TForm* form_ = nullptr;
   TZKTEdit* first_ = nullptr;
   TZKTEdit* second_ = nullptr;
 };

@@ -3,20 +3,12 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <functional>
-#include <memory>
-
 #include "controls/zkt_status_bar.h"
 #include "core/zkt_application.h"
-#include "platform/backend/x11/x11_backend.h"
-#include "platform/backend/x11/x11_session.h"
-#include "platform/ui/form.h"
-#include "testing/virtual_x_server.h"
 
-// Xlib defines macros (None, Bool, Status …) that clash with names in other headers: last.
-#include <X11/Xlib.h>
-#include <X11/extensions/XTest.h>
+// Brings in Xlib, whose macros (None, Bool, Status …) clash with names in other headers: last.
+#include "testing/x11_form_test.h"
+
 #include <X11/keysym.h>
 
 namespace zkt {
@@ -24,45 +16,20 @@ namespace {
 
 using vcl::TPoint;
 
-class StatusBarOnX11 : public ::testing::Test {
+class StatusBarOnX11 : public vcl::TX11FormTest<TZKTApplicationScope> {
  protected:
   void SetUp() override {
-    if (!vcl::TVirtualXServer::Installed()) GTEST_SKIP() << "Xvfb is not installed";
-    ASSERT_NE(server_.Connection(), nullptr) << "Xvfb did not accept connections";
-    session_ = std::make_unique<vcl::TX11Session>(server_.Name().c_str());
-    application_ = std::make_unique<TZKTApplicationScope>();
-    form_ = new vcl::TForm(&session_->ApplicationObject());
+    TX11FormTest::SetUp();
+    if (!Ready()) return;
     form_->SetBorderStyle(vcl::bsSizeable);
-    form_->SetBounds(100, 80, 400, 300);
     bar_ = new TZKTStatusBar(form_);
     bar_->SetParent(form_);
     bar_->Panels()->Add()->SetSize(100);
     bar_->Panels()->Add()->SetStyle(spCapsLock);
     form_->Show();
-    ASSERT_TRUE(Pump([&] { return session_->Backend().SurfaceOf(form_->Handle()) != 0; }));
+    ASSERT_TRUE(Pump([&] { return Surface() != 0; }));
   }
 
-  void TearDown() override {
-    delete form_;
-    application_.reset();
-    session_.reset();
-  }
-
-  bool Pump(const std::function<bool()>& done, int seconds = 30) {
-    return vcl::WaitUntil(
-        [&] {
-          XSync(server_.Connection(), False);
-          session_->ApplicationObject().ProcessMessages();
-          session_->Backend().WaitForEvents(20);
-          return done();
-        },
-        std::chrono::seconds(seconds));
-  }
-
-  vcl::TVirtualXServer server_;
-  std::unique_ptr<vcl::TX11Session> session_;
-  std::unique_ptr<TZKTApplicationScope> application_;
-  vcl::TForm* form_ = nullptr;
   TZKTStatusBar* bar_ = nullptr;
 };
 

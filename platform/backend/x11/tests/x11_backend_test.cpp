@@ -6,67 +6,24 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
+// Brings in Xlib, whose macros (None, Bool, Status …) clash with names in other headers: last.
+#include "testing/x11_form_test.h"
 
-#include "platform/backend/x11/x11_session.h"
-#include "platform/ui/form.h"
-#include "testing/virtual_x_server.h"
-
-// Xlib defines macros (None, Bool, Status …) that clash with names in other headers: last.
-#include <X11/Xlib.h>
 #include <X11/Xutil.h>
-#include <X11/extensions/XTest.h>
 #include <X11/extensions/shape.h>
 #include <X11/keysym.h>
 
 namespace vcl {
 namespace {
 
-class X11Backend : public ::testing::Test {
+class X11Backend : public TX11FormTest<> {
  protected:
   void SetUp() override {
-    if (!TVirtualXServer::Installed()) GTEST_SKIP() << "Xvfb is not installed";
-    ASSERT_NE(server_.Connection(), nullptr) << "Xvfb did not accept connections";
-    session_ = std::make_unique<TX11Session>(server_.Name().c_str());
-    form_ = new TForm(&session_->ApplicationObject());
-    form_->SetBounds(100, 80, 400, 300);
+    TX11FormTest::SetUp();
+    if (!Ready()) return;
     form_->Show();
     ASSERT_TRUE(Pump([&] { return Viewable(); }));
   }
-
-  // Runs the loop until `done`, for at most thirty seconds.
-  bool Pump(const std::function<bool()>& done) {
-    return WaitUntil(
-        [&] {
-          XSync(server_.Connection(), False);
-          session_->ApplicationObject().ProcessMessages();
-          session_->Backend().WaitForEvents(20);
-          return done();
-        },
-        std::chrono::seconds(30));
-  }
-
-  Window Surface() { return session_->Backend().SurfaceOf(form_->Handle()); }
-
-  bool Viewable() {
-    XWindowAttributes attributes;
-    return Surface() && XGetWindowAttributes(server_.Connection(), Surface(), &attributes) &&
-           attributes.map_state == IsViewable;
-  }
-
-  void MovePointerTo(TPoint screen) {
-    XTestFakeMotionEvent(server_.Connection(), -1, screen.X, screen.Y, CurrentTime);
-    XFlush(server_.Connection());
-  }
-
-  void TearDown() override {
-    delete form_;  // nothing when the test closed and freed it
-    session_.reset();
-  }
-
-  TVirtualXServer server_;
-  std::unique_ptr<TX11Session> session_;
-  TForm* form_ = nullptr;
 };
 
 TEST_F(X11Backend, TheXWindowLiesAtTheFormsBounds) {

@@ -4,33 +4,25 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <vector>
 
 #include "core/zkt_application.h"
 #include "forms/zkt_form_shape.h"
-#include "platform/backend/x11/x11_session.h"
-#include "platform/ui/form.h"
-#include "testing/virtual_x_server.h"
 
-// Xlib defines macros (None, Bool, Status …) that clash with names in other headers: last.
-#include <X11/Xlib.h>
-#include <X11/extensions/XTest.h>
+// Brings in Xlib, whose macros (None, Bool, Status …) clash with names in other headers: last.
+#include "testing/x11_form_test.h"
+
 #include <X11/extensions/shape.h>
 #include <X11/keysym.h>
 
 namespace vcl {
 namespace {
 
-class X11FormShape : public ::testing::Test {
+class X11FormShape : public TX11FormTest<zkt::TZKTApplicationScope> {
  protected:
   void SetUp() override {
-    if (!TVirtualXServer::Installed()) GTEST_SKIP() << "Xvfb is not installed";
-    ASSERT_NE(server_.Connection(), nullptr) << "Xvfb did not accept connections";
-    session_ = std::make_unique<TX11Session>(server_.Name().c_str());
-    pack_ = std::make_unique<zkt::TZKTApplicationScope>();
-    form_ = new TForm(&session_->ApplicationObject());
-    form_->SetBounds(100, 80, 400, 300);
+    TX11FormTest::SetUp();
+    if (!Ready()) return;
     form_->OnMouseDown = [&](TObject*, TMouseButton, TShiftState, int, int) { ++formDowns_; };
     shape_ = new zkt::TZKTFormShape(form_);
     shape_->Region()->SetShape(zkt::rsElliptic);
@@ -39,32 +31,6 @@ class X11FormShape : public ::testing::Test {
     shape_->ReRegion();
     ASSERT_TRUE(shape_->WindowRegion().has_value());
     ASSERT_TRUE(Pump([&] { return Viewable(Surface()); }));
-  }
-
-  void TearDown() override {
-    delete form_;
-    pack_.reset();
-    session_.reset();
-  }
-
-  // Runs the loop until `done`, for at most thirty seconds.
-  bool Pump(const std::function<bool()>& done) {
-    return WaitUntil(
-        [&] {
-          XSync(server_.Connection(), False);
-          session_->ApplicationObject().ProcessMessages();
-          session_->Backend().WaitForEvents(20);
-          return done();
-        },
-        std::chrono::seconds(30));
-  }
-
-  Window Surface() { return session_->Backend().SurfaceOf(form_->Handle()); }
-
-  bool Viewable(Window window) {
-    XWindowAttributes attributes;
-    return window && XGetWindowAttributes(server_.Connection(), window, &attributes) &&
-           attributes.map_state == IsViewable;
   }
 
   // The X window's bounding shape as the server keeps it.
@@ -93,10 +59,6 @@ class X11FormShape : public ::testing::Test {
     XFlush(display);
   }
 
-  TVirtualXServer server_;
-  std::unique_ptr<TX11Session> session_;
-  std::unique_ptr<zkt::TZKTApplicationScope> pack_;
-  TForm* form_ = nullptr;
   zkt::TZKTFormShape* shape_ = nullptr;
   int formDowns_ = 0;
 };
@@ -165,11 +127,7 @@ TEST_F(X11FormShape, ALeftDragOnEmptyClientAreaMovesTheFormARightDragNot) {
   const TPoint moved = form_->ClientToScreen({form_->ClientWidth() / 2, form_->ClientHeight() / 2});
   Button(3, moved, {moved.X + 50, moved.Y + 40});
   // A right press on the title bar's stand-in may open the window menu: Escape closes it.
-  Display* display = server_.Connection();
-  const KeyCode escape = XKeysymToKeycode(display, XK_Escape);
-  XTestFakeKeyEvent(display, escape, True, CurrentTime);
-  XTestFakeKeyEvent(display, escape, False, CurrentTime);
-  XFlush(display);
+  Key(XK_Escape);
   // Let the loop see every event, then some more time for a move that should not come.
   int rounds = 0;
   Pump([&] { return ++rounds == 25; });
