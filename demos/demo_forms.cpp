@@ -10,6 +10,7 @@
 #include "demos/extended/menu_splitter_demos.h"
 #include "demos/extended/status_bar_demo.h"
 #include "demos/extended/meter_demos.h"
+#include "demos/extended/tab_demos.h"
 #include "demos/edit/edit_demo.h"
 #include "demos/edit/mask_edit_demo.h"
 #include "demos/edit/memo_demo.h"
@@ -63,6 +64,10 @@ std::vector<const vcl::TClassInfo*> RealDemoClasses() {
       &TfrmTZKTStatusBar::StaticClassInfo(),
       &TfrmTZKTProgressFill::StaticClassInfo(),
       &TfrmTZKTLEDLabel::StaticClassInfo(),
+      &TfrmZKTTabControl::StaticClassInfo(),
+      &TfrmZKTPageControl::StaticClassInfo(),
+      &TfrmTZKTNoteBook::StaticClassInfo(),
+      &TfrmTZKTDlgButtonPanel::StaticClassInfo(),
       // Container section
       &TfrmIMLViewer::StaticClassInfo(),
       &TfrmSLLViewer::StaticClassInfo(),

@@ -13,6 +13,7 @@
 #include "controls/zkt_button_panel.h"
 #include "controls/zkt_check_box.h"
 #include "controls/zkt_check_group.h"
+#include "controls/zkt_dlg_button_panel.h"
 #include "controls/zkt_draw_edge.h"
 #include "controls/zkt_edit.h"
 #include "controls/zkt_mask_edit.h"
@@ -29,6 +30,7 @@
 #include "controls/zkt_list_box.h"
 #include "controls/zkt_mm_button.h"
 #include "controls/zkt_mm_button_face_controller.h"
+#include "controls/zkt_page_control.h"
 #include "controls/zkt_panel_fill.h"
 #include "controls/zkt_progress.h"
 #include "controls/zkt_radio_button.h"
@@ -114,6 +116,10 @@ void RegisterDemoForms() {
   vcl::RegisterClasses({&zkt::TZKTMaskEdit::StaticClassInfo()});
   vcl::RegisterClasses(
       {&zkt::TZKTMemo::StaticClassInfo(), &zkt::TZKTEditAutoComplete::StaticClassInfo()});
+  vcl::RegisterClasses({&zkt::TZKTTabControl::StaticClassInfo(),
+                        &zkt::TZKTPageControl::StaticClassInfo(),
+                        &zkt::TZKTNoteBook::StaticClassInfo(),
+                        &zkt::TZKTDlgButtonPanel::StaticClassInfo()});
   vcl::RegisterClass<TfrmDemoPlaceholder>();
   for (const vcl::TClassInfo* demo : RealDemoClasses()) vcl::RegisterClass(*demo);
   const auto sections = BarSections();

@@ -537,7 +537,8 @@ TEST(LiveDemos, ExactlyTheBuiltComponentsHaveRealDemos) {
       u"TZKTProgress",       u"TZKTProgressFill",  u"TZKTLEDLabel",
       u"TZKTRepeatedShape",  u"TZKTMMButton",      u"TZKT3DEffectButton",
       u"TZKTMMButtonFaceController", u"TZKTEdit",
-      u"TZKTMaskEdit", u"TZKTMemo", u"TZKTEditAutoComplete", u"TZKTStatusBar"};
+      u"TZKTMaskEdit", u"TZKTMemo", u"TZKTEditAutoComplete", u"TZKTStatusBar",
+      u"TZKTTabControl", u"TZKTPageControl", u"TZKTNoteBook", u"TZKTDlgButtonPanel"};
   std::set<String> found;
   const auto sections = BarSections();
   // Section 0 holds the general pages, not components.
