@@ -19,6 +19,46 @@
 
 namespace zkt {
 
+VCL_IMPLEMENT_CLASS(TZKTHeaderObject, TZKTObject)
+
+VCL_PUBLISH(TZKTHeaderObject, p) {
+  using P = TZKTHeaderObject;
+  p.Enum(u"Alignment", &P::Alignment, &P::SetAlignment).NoDefault();
+  p.Str(u"Caption", &P::Caption, &P::SetCaption).NoDefault();
+  p.Enum(u"CaptionAlignment", &P::CaptionAlignment, &P::SetCaptionAlignment).Default(agCenter);
+  p.Int(u"ImageIndex", &P::ImageIndex, &P::SetImageIndex).Default(-1);
+  p.Int(u"Order", &P::Order, &P::SetOrder).NoDefault();
+  p.Bool(u"UseCaption", &P::UseCaption, &P::SetUseCaption).NoDefault();
+  p.Bool(u"UseGlyph", &P::UseGlyph, &P::SetUseGlyph).NoDefault();
+}
+
+void TZKTHeaderObject::Assign(const vcl::TPersistent* source) {
+  if (const auto* other = dynamic_cast<const TZKTHeaderObject*>(source)) {
+    BeginUpdate();
+    alignment_ = other->alignment_;
+    order_ = other->order_;
+    image_index_ = other->image_index_;
+    caption_ = other->caption_;
+    caption_alignment_ = other->caption_alignment_;
+    use_caption_ = other->use_caption_;
+    use_glyph_ = other->use_glyph_;
+    EndUpdate(true);
+    return;
+  }
+  TZKTObject::Assign(source);
+}
+
+void TZKTHeaderObject::Reset(vcl::TAlignment alignment, int order, const String& caption,
+                             bool captionShown) {
+  BeginUpdate();
+  alignment_ = alignment;
+  order_ = order;
+  caption_ = caption;
+  use_caption_ = captionShown;
+  use_glyph_ = !captionShown;
+  EndUpdate(true);
+}
+
 VCL_IMPLEMENT_CLASS(TZKTCalendarHeader, TZKTObject)
 
 VCL_PUBLISH(TZKTCalendarHeader, p) {
@@ -28,15 +68,47 @@ VCL_PUBLISH(TZKTCalendarHeader, p) {
   p.Int(u"YearListDelta", &P::YearListDelta, &P::SetYearListDelta).Default(5);
   p.Object(u"Style", &P::Style);
   p.Bool(u"UseLongMonthNames", &P::UseLongMonthNames, &P::SetUseLongMonthNames).Default(true);
+  p.Color(u"ArrowsColor", &P::ArrowsColor, &P::SetArrowsColor).Default(vcl::clBlack);
+  p.Bool(u"ButtonsToText", &P::ButtonsToText, &P::SetButtonsToText).Default(false);
+  p.Int(u"ButtonWidth", &P::ButtonWidth, &P::SetButtonWidth).Default(16);
+  p.Bool(u"RepeatedBtnClick", &P::RepeatedBtnClick, &P::SetRepeatedBtnClick).Default(true);
+  p.Int(u"RepeatingInterval", &P::RepeatingInterval, &P::SetRepeatingInterval).Default(100);
+  p.Object(u"MonthName", &P::MonthName);
+  p.Object(u"YearValue", &P::YearValue);
+  p.Object(u"MonthUp", &P::MonthUp);
+  p.Object(u"MonthDn", &P::MonthDn);
+  p.Object(u"YearUp", &P::YearUp);
+  p.Object(u"YearDn", &P::YearDn);
+  p.Object(u"MonthCombo", &P::MonthCombo);
+  p.Object(u"YearCombo", &P::YearCombo);
+  p.Object(u"Today", &P::Today);
+}
+
+void TZKTCalendarHeader::ResetObjects() {
+  MonthName()->Reset(vcl::taCenter, 0, {}, true);
+  YearValue()->Reset(vcl::taCenter, 0, {}, true);
+  MonthUp()->Reset(vcl::taRightJustify, 15, u">", false);
+  MonthDn()->Reset(vcl::taLeftJustify, -15, u"<", false);
+  YearUp()->Reset(vcl::taRightJustify, 20, u">>", false);
+  YearDn()->Reset(vcl::taLeftJustify, -20, u"<<", false);
+  MonthCombo()->Reset(vcl::taLeftJustify, 0, {}, false);
+  YearCombo()->Reset(vcl::taLeftJustify, 0, {}, false);
+  Today()->Reset(vcl::taLeftJustify, 0, u"Today", true);
 }
 
 TZKTCalendarHeader::TZKTCalendarHeader(vcl::TPersistent* owner)
     : TZKTObject(owner), style_(std::make_unique<TZKTCalendarCell>(this)) {
   style_->SetOnChange([this](vcl::TObject* sender) { GetChange(sender); });
+  for (auto& object : objects_) {
+    object = std::make_unique<TZKTHeaderObject>(this);
+    object->SetOnChange([this](vcl::TObject* sender) { GetChange(sender); });
+  }
+  ResetObjects();
 }
 
 TZKTCalendarHeader::~TZKTCalendarHeader() {
   style_->SetOnChange(nullptr);
+  for (auto& object : objects_) object->SetOnChange(nullptr);
 }
 
 void TZKTCalendarHeader::Assign(const vcl::TPersistent* source) {
@@ -47,6 +119,12 @@ void TZKTCalendarHeader::Assign(const vcl::TPersistent* source) {
     long_names_ = other->long_names_;
     min_height_ = other->min_height_;
     year_list_delta_ = other->year_list_delta_;
+    buttons_to_text_ = other->buttons_to_text_;
+    repeated_click_ = other->repeated_click_;
+    repeating_interval_ = other->repeating_interval_;
+    button_width_ = other->button_width_;
+    arrows_color_ = other->arrows_color_;
+    for (int i = 0; i < 9; ++i) objects_[i]->Assign(other->objects_[i].get());
     EndUpdate(true);
     return;
   }
@@ -343,30 +421,61 @@ std::vector<TZKTCustomCalendar::THeaderButtonPlace> TZKTCustomCalendar::HeaderBu
   const vcl::TRect header = HeaderRect();
   if (header.IsEmpty()) return places;
   const TZKTHeaderElements elements = header_->Elements();
-  const int width = 16, height = std::max(0, header.Height() - 1);
-  int left = header.Left, right = header.Right;
-  const auto add = [&](THeaderButton b, const char16_t* caption, bool atLeft, int w) {
-    if (atLeft) {
-      places.push_back({b, vcl::Bounds(left, header.Top, w, height), caption});
-      left += w;
-    } else {
-      right -= w;
-      places.push_back({b, vcl::Bounds(right, header.Top, w, height), caption});
-    }
+  const TZKTCalendarHeader& h = *header_;
+  struct Wanted {
+    THeaderButton Button;
+    const TZKTHeaderObject* Object;
+    const char16_t* Symbol;
   };
-  if (elements.Contains(heYearBtns)) add(hbYearBack, u"<<", true, width);
-  if (elements.Contains(heMonthBtns)) add(hbMonthBack, u"<", true, width);
-  if (elements.Contains(heTodayBtn)) {
-    vcl::TBitmap scratch;
-    scratch.SetSize(1, 1);
-    vcl::TCanvas measure(scratch);
-    measure.Font()->Assign(header_->Style()->Font());
-    add(hbToday, u"Today", true, measure.TextWidth(u"Today") + 4);
+  std::vector<Wanted> wanted;
+  if (elements.Contains(heYearBtns)) {
+    wanted.push_back({hbYearBack, h.YearDn(), u"<<"});
+    wanted.push_back({hbYearForward, h.YearUp(), u">>"});
   }
-  if (elements.Contains(heMonthCombo)) add(hbMonthList, u"#", true, width);
-  if (elements.Contains(heYearBtns)) add(hbYearForward, u">>", false, width);
-  if (elements.Contains(heMonthBtns)) add(hbMonthForward, u">", false, width);
-  if (elements.Contains(heYearCombo)) add(hbYearList, u"#", false, width);
+  if (elements.Contains(heMonthBtns)) {
+    wanted.push_back({hbMonthBack, h.MonthDn(), u"<"});
+    wanted.push_back({hbMonthForward, h.MonthUp(), u">"});
+  }
+  if (elements.Contains(heTodayBtn)) wanted.push_back({hbToday, h.Today(), u"Today"});
+  if (elements.Contains(heMonthCombo)) wanted.push_back({hbMonthList, h.MonthCombo(), u"#"});
+  if (elements.Contains(heYearCombo)) wanted.push_back({hbYearList, h.YearCombo(), u"#"});
+  // By order within each group; equal orders keep the list's order.
+  std::stable_sort(wanted.begin(), wanted.end(), [](const Wanted& a, const Wanted& b) {
+    return a.Object->Order() < b.Object->Order();
+  });
+  vcl::TBitmap scratch;
+  scratch.SetSize(1, 1);
+  vcl::TCanvas measure(scratch);
+  measure.Font()->Assign(header_->Style()->Font());
+  const int height = std::max(0, header.Height() - 1);
+  const auto caption = [](const Wanted& w) {
+    return w.Object->UseCaption() && !w.Object->Caption().empty() ? w.Object->Caption()
+                                                                  : String(w.Symbol);
+  };
+  const auto width = [&](const Wanted& w) {
+    return w.Button == hbToday ? measure.TextWidth(caption(w)) + 4 : h.ButtonWidth();
+  };
+  int left = header.Left;
+  for (const Wanted& w : wanted)
+    if (w.Object->Alignment() == vcl::taLeftJustify) {
+      places.push_back({w.Button, vcl::Bounds(left, header.Top, width(w), height), caption(w)});
+      left += width(w);
+    }
+  int rightWidth = 0, centreWidth = 0;
+  for (const Wanted& w : wanted) {
+    if (w.Object->Alignment() == vcl::taRightJustify) rightWidth += width(w);
+    if (w.Object->Alignment() == vcl::taCenter) centreWidth += width(w);
+  }
+  int right = header.Right - rightWidth;
+  int centre = header.Left + (header.Width() - centreWidth) / 2;
+  for (const Wanted& w : wanted) {
+    int* x = w.Object->Alignment() == vcl::taRightJustify ? &right
+             : w.Object->Alignment() == vcl::taCenter     ? &centre
+                                                          : nullptr;
+    if (x == nullptr) continue;
+    places.push_back({w.Button, vcl::Bounds(*x, header.Top, width(w), height), caption(w)});
+    *x += width(w);
+  }
   return places;
 }
 

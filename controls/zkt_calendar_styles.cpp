@@ -61,17 +61,24 @@ void TZKTCustomCalendar::SetStyle(TZKTCalendarStyle value) {
   switch (value) {
     case clsSimple:
       header.SetElements({heMonthName});
+      header.ResetObjects();
       CellText(headerStyle, false);
       headerStyle->Bevel()->SetMode(bmCustom);
       break;
     case clsWinXP:
       headerStyle->FillObject()->SetStyle(sfNone);
       header.SetElements({heMonthCombo, heYearCombo});
+      header.MonthCombo()->SetAlignment(vcl::taLeftJustify);
+      header.MonthCombo()->SetCaptionAlignment(agCenterLeft);
+      header.YearCombo()->SetAlignment(vcl::taRightJustify);
       header.SetMinHeight(22);
       break;
     case clsVista:
       CellText(headerStyle, true);
       header.SetElements({heMonthName, heMonthBtns, heYear});
+      header.ResetObjects();
+      for (TZKTHeaderObject* o : {header.MonthCombo(), header.YearCombo(), header.Today()})
+        o->SetAlignment(vcl::taCenter);
       header.SetMinHeight(22);
       break;
   }

@@ -323,9 +323,9 @@ TEST_F(CalendarTest, HeaderButtonsMoveByMonthAndYearAndGoToToday) {
   const vcl::TRect header = calendar_->HeaderRect();
   EXPECT_EQ(places[0].Rect.Left, header.Left);
   EXPECT_EQ(places[0].Caption, u"<<");
-  EXPECT_EQ(places[3].Caption, u">>");
-  EXPECT_EQ(places[3].Rect.Right, header.Right);
-  EXPECT_EQ(places[4].Rect.Right, places[3].Rect.Left);
+  EXPECT_EQ(places[4].Caption, u">>");
+  EXPECT_EQ(places[4].Rect.Right, header.Right);
+  EXPECT_EQ(places[3].Rect.Right, places[4].Rect.Left);
 }
 
 }  // namespace
@@ -365,6 +365,43 @@ TEST_F(CalendarTest, MonthAndYearListsSetWhatIsPicked) {
   EXPECT_EQ(calendar_->Date(), Day(1901, 2, 28));
   pick(TZKTCustomCalendar::hbYearList, 5);  // 1899 + 5
   EXPECT_EQ(calendar_->Date(), Day(1904, 2, 28));
+}
+
+}  // namespace
+}  // namespace zkt::testing
+
+namespace zkt::testing {
+namespace {
+
+TEST_F(CalendarTest, HeaderObjectsPlaceTheButtonsByAlignmentAndOrder) {
+  TZKTCalendarHeader& header = *calendar_->Header();
+  EXPECT_EQ(header.MonthUp()->Alignment(), vcl::taRightJustify);
+  EXPECT_EQ(header.MonthUp()->Order(), 15);
+  EXPECT_EQ(header.YearDn()->Caption(), u"<<");
+  EXPECT_EQ(header.YearDn()->Order(), -20);
+  EXPECT_TRUE(header.Today()->UseCaption());
+  EXPECT_FALSE(header.Today()->UseGlyph());
+  EXPECT_EQ(header.MonthName()->Alignment(), vcl::taCenter);
+  EXPECT_EQ(header.MonthCombo()->ImageIndex(), -1);
+  header.SetElements({heMonthName, heMonthBtns, heYearBtns});
+  header.SetButtonWidth(20);
+  // ">>" before ">" at the right once its order is the smaller; "<" captioned its own way.
+  header.YearUp()->SetOrder(10);
+  header.MonthDn()->SetCaption(u"Back");
+  header.MonthDn()->SetUseCaption(true);
+  const auto places = calendar_->HeaderButtons();
+  ASSERT_EQ(places.size(), 4u);
+  const vcl::TRect h = calendar_->HeaderRect();
+  std::vector<std::pair<String, int>> seen;
+  for (const auto& p : places) seen.push_back({p.Caption, p.Rect.Left - h.Left});
+  const int w = h.Width();
+  EXPECT_EQ(seen, (std::vector<std::pair<String, int>>{
+                      {u"<<", 0}, {u"Back", 20}, {u">>", w - 40}, {u">", w - 20}}));
+  // The simple look puts every object back.
+  calendar_->SetStyle(clsVista);
+  calendar_->SetStyle(clsSimple);
+  EXPECT_EQ(header.YearUp()->Order(), 20);
+  EXPECT_FALSE(header.MonthDn()->UseCaption());
 }
 
 }  // namespace
