@@ -52,8 +52,7 @@ static void ShortInsertTexts(TZKTStatusPanel* pane) {
 void ShowStatusBarLooks(TShowcase& showcase) {
   // A text editor: the caret's place, the insert mode, the lock keys as the keyboard has them,
   // the date and time, and the text's encoding.
-  showcase.Heading(10, 8, 500,
-                   u"A text editor, classic panes: the lock panes light up with the keys");
+  showcase.Heading(10, 8, 500, u"A text editor: the lock panes light up with the keys");
   TZKTStatusBar* editor = ShowcaseBar(showcase, 24);
   AddPane(editor, spText, 100, u"Ln 12, Col 4");
   ShortInsertTexts(AddPane(editor, spInsert, 40));
@@ -65,7 +64,7 @@ void ShowStatusBarLooks(TShowcase& showcase) {
   AddPane(editor, spText, 60, u"UTF-8");
 
   // A download: a small progress meter in a container pane between its texts, in flat frames.
-  showcase.Heading(10, 56, 300, u"A download, flat panes with a meter");
+  showcase.Heading(10, 56, 500, u"A download: a meter in a pane, flat frames in the classic look");
   TZKTStatusBar* download = ShowcaseBar(showcase, 72);
   AddPane(download, spText, 220, u"Saving quarterly-report.pdf");
   TZKTStatusPanel* holder = AddPane(download, spPanel, 170);
@@ -80,7 +79,8 @@ void ShowStatusBarLooks(TShowcase& showcase) {
   meter->SetPosition(64);
 
   // A drawing program: the brush colour drawn by the program itself, on a raised bar.
-  showcase.Heading(10, 104, 300, u"A drawing program, raised bar, drawn colour pane");
+  showcase.Heading(10, 104, 500,
+                   u"A drawing program: a colour pane it draws, a raised bar in the classic look");
   TZKTStatusBar* paint = ShowcaseBar(showcase, 120);
   paint->Bevel()->SetStyleOuter(bvRaised);
   AddPane(paint, spText, 110, u"Brush 12 px");
@@ -189,9 +189,12 @@ void TfrmTZKTStatusBar::editorKeyUp(vcl::TObject*, uint16_t&, vcl::TShiftState) 
 }
 
 void TfrmTZKTStatusBar::demoPanelClick(vcl::TObject*, int nr) {
-  if (auto* report = dynamic_cast<TZKTSimpleLabel*>(FindComponent(u"report")))
-    report->SetCaption(u"Pane " + vcl::IntToStr(nr) + u" clicked: \"" +
-                       demo->Panels()->Items(nr)->Text() + u"\"");
+  auto* report = dynamic_cast<TZKTSimpleLabel*>(FindComponent(u"report"));
+  if (report == nullptr || nr < 0 || nr >= demo->Panels()->Count()) return;
+  // A key, mode or clock pane shows what its style object says, a text pane its own text.
+  const TZKTStatusPanel* pane = demo->Panels()->Items(nr);
+  const vcl::String text = pane->StyleProps() ? pane->StyleProps()->Text() : pane->Text();
+  report->SetCaption(u"Pane " + vcl::IntToStr(nr) + u" clicked: \"" + text + u"\"");
 }
 
 void TfrmTZKTStatusBar::bevelChange(vcl::TObject*, int index) {

@@ -109,11 +109,15 @@ TEST_F(StatusBarDemoTest, TheBarFollowsTheEditorAndTheKeyboard) {
 TEST_F(StatusBarDemoTest, AClickedPaneIsReported) {
   auto* form = Show<TfrmTZKTStatusBar>();
   TZKTStatusBar& bar = *form->demo;
-  for (int index : {1, 0, bar.Panels()->Count() - 1}) {
-    ClickPane(bar, index);
-    EXPECT_TRUE(Caption(*form, u"report").starts_with(u"Pane " + vcl::IntToStr(index) + u" "))
-        << index;
-  }
+  // A mode pane reports its style object's text, a text pane its own.
+  ClickPane(bar, 1);
+  EXPECT_EQ(Caption(*form, u"report"), u"Pane 1 clicked: \"INS\"");
+  ClickPane(bar, 0);
+  EXPECT_EQ(Caption(*form, u"report"), u"Pane 0 clicked: \"Ln 1, Col 1\"");
+  // The last pane, widened to the bar's end, is reported in its widened part too.
+  const int last = bar.Panels()->Count() - 1;
+  Click(bar, {bar.Panels()->Items(last)->RenderRect().Right - 20, bar.Height() / 2});
+  EXPECT_TRUE(Caption(*form, u"report").starts_with(u"Pane " + vcl::IntToStr(last) + u" "));
 }
 
 TEST_F(StatusBarDemoTest, TheOptionsChangeTheBar) {
