@@ -29,6 +29,9 @@ constexpr uint16_t kKeys[] = {vcl::VK_LEFT,
                               'Z',
                               'Y'};
 
+// Texts of up to 64 units are pasted.
+constexpr zkt::fuzz::TTyping kTyping{kKeys, true, 64};
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -44,30 +47,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   int steps = 0;
   while (bytes.More() && steps++ < 400) {
     const uint8_t op = bytes.Next();
-    switch (op % 6) {
-      case 0:
-      case 1: {  // one UTF-16 unit typed, any value
-        edit->Char(bytes.Unit());
-        break;
-      }
-      case 2: {  // a key with Shift, Ctrl and Alt from the high bits
-        const uint8_t k = bytes.Next();
-        edit->Key(kKeys[k % 16], zkt::fuzz::TInputBytes::Shift(k, true));
-        break;
-      }
-      case 3:  // paste a text of up to 64 units, any values
-        zkt::fuzz::Paste(*edit, bytes.Text(64));
-        break;
-      case 4:  // a selection anywhere, even outside the text
-        edit->SetSelection(static_cast<int8_t>(bytes.Next()), static_cast<int8_t>(bytes.Next()));
-        break;
-      case 5:
-        if (op & 0x80)
-          edit->Redo();
-        else
-          edit->Undo();
-        break;
-    }
+    if (zkt::fuzz::Type(*edit, bytes, op % 6, kTyping)) continue;
+    // Step 5.
+    if (op & 0x80)
+      edit->Redo();
+    else
+      edit->Undo();
   }
   while (edit->CanUndo()) edit->Undo();
   if (edit->Text() != start) std::abort();

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 
 #include "core/zkt_application.h"
 #include "platform/backend/headless/headless_session.h"
@@ -79,6 +80,40 @@ template <typename Edit>
 void Paste(Edit& edit, const vcl::String& text) {
   vcl::Clipboard()->SetAsText(text);
   edit.PasteFromClipboard();
+}
+
+// How a target types: the keys it presses and whether Alt is among their shift states, and
+// the longest text it pastes.
+struct TTyping {
+  std::span<const uint16_t> keys;
+  bool alt = false;
+  int pasteMost = 0;
+};
+
+// One typing step: 0 and 1 type a unit of any value, 2 presses a key with Shift, Ctrl and
+// (where the target asks) Alt from the key byte's high bits, 3 pastes a text of any values, 4
+// selects anywhere, even outside the text. Other steps are the target's own: false.
+template <typename Edit>
+bool Type(Edit& edit, TInputBytes& bytes, int step, const TTyping& typing) {
+  switch (step) {
+    case 0:
+    case 1:
+      edit.Char(bytes.Unit());
+      return true;
+    case 2: {
+      const uint8_t k = bytes.Next();
+      edit.Key(typing.keys[k % typing.keys.size()], TInputBytes::Shift(k, typing.alt));
+      return true;
+    }
+    case 3:
+      Paste(edit, bytes.Text(typing.pasteMost));
+      return true;
+    case 4:
+      edit.SetSelection(static_cast<int8_t>(bytes.Next()), static_cast<int8_t>(bytes.Next()));
+      return true;
+    default:
+      return false;
+  }
 }
 
 }  // namespace zkt::fuzz

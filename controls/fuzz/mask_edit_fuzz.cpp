@@ -23,6 +23,9 @@ constexpr uint16_t kKeys[] = {vcl::VK_LEFT,   vcl::VK_RIGHT,  vcl::VK_HOME, vcl:
 constexpr double kValues[] = {0,        -1,        2.5,     255,    -1e300,  1e300,
                               46000.75, 2958465.5, -693594, 9.3e18, 0.999999};
 
+// Keys without Alt; texts of up to 39 units are pasted.
+constexpr zkt::fuzz::TTyping kTyping{kKeys, false, 39};
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -49,22 +52,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   while (bytes.More() && steps++ < 300) {
     const uint8_t op = bytes.Next();
     switch (op % 7) {
-      case 0:
-      case 1: {
-        edit->Char(bytes.Unit());
-        break;
-      }
-      case 2: {
-        const uint8_t k = bytes.Next();
-        edit->Key(kKeys[k % 12], zkt::fuzz::TInputBytes::Shift(k, false));
-        break;
-      }
-      case 3:
-        zkt::fuzz::Paste(*edit, bytes.Text(39));
-        break;
-      case 4:
-        edit->SetSelection(static_cast<int8_t>(bytes.Next()), static_cast<int8_t>(bytes.Next()));
-        break;
       case 5:
         edit->SetValue(kValues[bytes.Next() % 11]);
         break;
@@ -77,6 +64,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         } catch (const zkt::EZKTWrongDataType&) {
         }
         edit->Leave();
+        break;
+      default:
+        zkt::fuzz::Type(*edit, bytes, op % 7, kTyping);
         break;
     }
     if (edit->MaskType() == zkt::meMask && edit->Text().size() != edit->MaskPositions().size())

@@ -29,6 +29,9 @@ constexpr uint16_t kKeys[] = {vcl::VK_LEFT,
                               'X',
                               'Z'};
 
+// Texts of up to 32 units are pasted.
+constexpr zkt::fuzz::TTyping kTyping{kKeys, true, 32};
+
 void CheckRows(TFuzzMemo& memo) {
   zkt::TZKTMemoTextLayout& layout = memo.Layout();
   int pos = 1, row = 0;
@@ -66,22 +69,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   while (bytes.More() && steps++ < 300) {
     const uint8_t op = bytes.Next();
     switch (op % 7) {
-      case 0:
-      case 1: {  // one UTF-16 unit typed, any value
-        memo->Char(bytes.Unit());
-        break;
-      }
-      case 2: {  // a key with Shift, Ctrl and Alt from the high bits
-        const uint8_t k = bytes.Next();
-        memo->Key(kKeys[k % 16], zkt::fuzz::TInputBytes::Shift(k, true));
-        break;
-      }
-      case 3:  // paste a text of up to 32 units, any values
-        zkt::fuzz::Paste(*memo, bytes.Text(32));
-        break;
-      case 4:  // a selection anywhere, even outside the text
-        memo->SetSelection(static_cast<int8_t>(bytes.Next()), static_cast<int8_t>(bytes.Next()));
-        break;
       case 5: {  // a line operation with indexes in and out of range
         const int a = static_cast<int8_t>(bytes.Next()) % 8,
                   b = static_cast<int8_t>(bytes.Next()) % 8;
@@ -112,6 +99,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
           memo->Redo();
         else
           memo->Undo();
+        break;
+      default:
+        zkt::fuzz::Type(*memo, bytes, op % 7, kTyping);
         break;
     }
     vcl::Application->ProcessMessages();
