@@ -140,6 +140,10 @@ VCL_PUBLISH(TZKTCalendar, p) {
   // The look first: the cell styles read after it keep their stored values.
   p.Enum(u"Style", &P::Style, &P::SetStyle).Default(clsSimple);
   p.Enum(u"ColorScheme", &P::ColorScheme, &P::SetColorScheme).Default(csDefaultScheme);
+  p.Object(u"Bevel", &P::Bevel);
+  p.Color(u"Color", &P::Color, &P::SetColor).NoDefault();
+  p.Object(u"FillObject", &P::FillObject);
+  p.Enum(u"ThemeMode", &P::ThemeMode, &P::SetThemeMode).Default(ttmPlatform);
   p.Object(u"CellStyle", &P::CellStyle);
   p.Float(u"Date", &P::Date, &P::SetDate).Default(0.0);
   p.Enum(u"DayCaptions", &P::DayCaptions, &P::SetDayCaptions).Default(dpFirst);
@@ -185,6 +189,7 @@ TZKTCustomCalendar::TZKTCustomCalendar(vcl::TComponent* owner)
       header_(std::make_unique<TZKTCalendarHeader>(this)),
       grid_pen_(std::make_unique<vcl::TPen>()) {
   SetTabStop(true);
+  SetThemeMode(ttmPlatform);
   SetBounds(Left(), Top(), 200, 180);
   for (auto& cell : cells_) {
     cell = std::make_unique<TZKTCalendarCell>(this);
