@@ -147,6 +147,8 @@ void ShowTabControlLooks(panoshow::TShowcase& showcase) {
   sample(kLeft + kColumn, 4, 156, 58, u"Bottom", zkt::tpBottom, zkt::tsTabs);
   auto* closable = sample(kLeft + 2 * kColumn, 4, 156, 58, u"Closable", zkt::tpTop, zkt::tsTabs);
   for (int i = 0; i < closable->Tabs()->Count(); ++i) closable->Tabs()->Items(i)->SetClosable(true);
+  // The crosses widen the tabs: the row starts at the active one.
+  closable->SetScrollOffset(1);
   sample(kLeft, 82, 156, 56, u"Buttons", zkt::tpTop, zkt::tsButtons);
   sample(kLeft + kColumn, 82, 156, 56, u"Flat buttons", zkt::tpTop, zkt::tsFlatButtons);
   sample(kLeft + 2 * kColumn, 82, 156, 56, u"Several rows", zkt::tpTop, zkt::tsTabs)
