@@ -1,6 +1,9 @@
 #include "demos/forms/picture_button_demos.h"
 
 #include <algorithm>
+#include <array>
+#include <iterator>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -214,8 +217,25 @@ std::unique_ptr<vcl::TBitmap> ShapeMask(TKeyShape shape, int w, int h) {
 
 }  // namespace
 
-void Make3DCells(zkt::TZKTCustom3DButton& button, TKeyShape shape, TColor face) {
-  const int w = std::max(4, button.Width()), h = std::max(4, button.Height());
+namespace {
+
+// A button's three pictures and its shape's mask, as rows of pixels.
+struct TCellPictures {
+  std::vector<vcl::TPixel> Up, Down, Greyed, Mask;
+};
+
+std::vector<vcl::TPixel> PixelsOf(const vcl::TBitmap& bitmap) {
+  return {bitmap.Bits(), bitmap.Bits() + static_cast<size_t>(bitmap.Width()) * bitmap.Height()};
+}
+
+std::unique_ptr<vcl::TBitmap> BitmapOf(const std::vector<vcl::TPixel>& pixels, int w, int h) {
+  auto bitmap = std::make_unique<vcl::TBitmap>(w, h);
+  std::copy(pixels.begin(), pixels.end(), bitmap->Bits());
+  return bitmap;
+}
+
+TCellPictures DrawCells(TKeyShape shape, int w, int h, int bevel, TColor face, TColor light,
+                        TColor shadow, TColor outline, TColor disabled) {
   const std::unique_ptr<vcl::TBitmap> mask = ShapeMask(shape, w, h);
   std::vector<char> inside(static_cast<size_t>(w) * h);
   for (int y = 0; y < h; ++y)
@@ -225,20 +245,20 @@ void Make3DCells(zkt::TZKTCustom3DButton& button, TKeyShape shape, TColor face) 
   const auto in = [&](int x, int y) {
     return x >= 0 && y >= 0 && x < w && y < h && inside[static_cast<size_t>(y) * w + x];
   };
-  const int bevel = std::clamp(button.BevelWidth(), 1, 12);
-  const TColor light = button.ColorLight(), shadow = button.ColorShadow(),
-               outline = button.ColorBevel(), disabled = button.ColorDisabled();
   // picture 0: up, 1: down (light and shade change places), 2: disabled.
   const auto cell = [&](int picture) {
-    auto bitmap = std::make_unique<vcl::TBitmap>(w, h);
-    bitmap->Fill(vcl::RGBToPixel(kFaceKey));
+    vcl::TBitmap bitmap(w, h);
+    bitmap.Fill(vcl::RGBToPixel(kFaceKey));
     const bool down = picture == 1, greyed = picture == 2;
     const TColor body = greyed ? Mix(Grey(face), disabled, 0.5) : face;
     const TColor lit = greyed ? Mix(Grey(light), disabled, 0.5) : light;
     const TColor shade = greyed ? Mix(Grey(shadow), disabled, 0.5) : shadow;
     const TColor rim = greyed ? Mix(Grey(outline), disabled, 0.5) : outline;
     for (int y = 0; y < h; ++y) {
-      vcl::TPixel* row = bitmap->ScanLine(y);
+      vcl::TPixel* row = bitmap.ScanLine(y);
+      // The face brightens (darkens when down) towards its top, the same across a row.
+      const TColor sheen = Mix(body, down ? vcl::clBlack : vcl::clWhite,
+                               (down ? 0.12 : 0.3) * (1.0 - static_cast<double>(y) / h));
       for (int x = 0; x < w; ++x) {
         if (!in(x, y)) continue;
         TColor c;
@@ -255,16 +275,46 @@ void Make3DCells(zkt::TZKTCustom3DButton& button, TKeyShape shape, TColor face) 
           else if (lowerRight)
             c = down ? lit : shade;
           else
-            c = Mix(body, down ? vcl::clBlack : vcl::clWhite,
-                    (down ? 0.12 : 0.3) * (1.0 - static_cast<double>(y) / h));
+            c = sheen;
         }
         if (c == kFaceKey) c = vcl::RGB(254, 0, 255);
         row[x] = vcl::RGBToPixel(vcl::ColorToRGB(c));
       }
     }
-    return bitmap;
+    return PixelsOf(bitmap);
   };
-  const auto up = cell(0), pressed = cell(1), greyed = cell(2);
+  return {cell(0), cell(1), cell(2), PixelsOf(*mask)};
+}
+
+}  // namespace
+
+// The pictures are drawn once for each look in a run and shared by every button and opening
+// that asks for the same one. System colours count by their value now, so a theme change draws
+// afresh.
+void Make3DCells(zkt::TZKTCustom3DButton& button, TKeyShape shape, TColor face) {
+  const int w = std::max(4, button.Width()), h = std::max(4, button.Height());
+  const int bevel = std::clamp(button.BevelWidth(), 1, 12);
+  const TColor light = button.ColorLight(), shadow = button.ColorShadow(),
+               outline = button.ColorBevel(), disabled = button.ColorDisabled();
+  // The size and shape, then each colour as given and as it shows now.
+  using TKey = std::array<TColor, 14>;
+  const TColor colours[] = {face, light, shadow, outline, disabled};
+  TKey key{static_cast<TColor>(shape), w, h, bevel};
+  for (size_t i = 0; i < std::size(colours); ++i) {
+    key[4 + i] = colours[i];
+    key[4 + std::size(colours) + i] = vcl::ColorToRGB(colours[i]);
+  }
+  static std::map<TKey, TCellPictures> drawn;
+  auto found = drawn.find(key);
+  if (found == drawn.end()) {
+    if (drawn.size() >= 256) drawn.clear();  // a user trying many looks keeps the store small
+    found =
+        drawn.emplace(key, DrawCells(shape, w, h, bevel, face, light, shadow, outline, disabled))
+            .first;
+  }
+  const TCellPictures& cells = found->second;
+  const auto up = BitmapOf(cells.Up, w, h), pressed = BitmapOf(cells.Down, w, h),
+             greyed = BitmapOf(cells.Greyed, w, h), mask = BitmapOf(cells.Mask, w, h);
   button.Set3DPics(*up, *pressed, *greyed, *mask, *mask, *mask);
 }
 

@@ -255,6 +255,25 @@ TEST_F(SpecialDemosTest, TheKeysAreRedrawnForTheirColourAndBevel) {
   EXPECT_TRUE(ok.Pressed());
 }
 
+// Pictures drawn before are used again only for the very same look: each lighting shades the
+// lower edge its own way, and going back to a colour or a lighting shows the first pictures.
+TEST_F(SpecialDemosTest, TheKeysComeBackAsTheyWereForALookShownBefore) {
+  auto* form = Show<TfrmTZKT3DEffectButton>();
+  zkt::TZKT3DEffectButton& ok = *form->demo;
+  const TPoint middle{ok.Width() / 2, ok.Height() - 12}, shade{ok.Width() / 2, ok.Height() - 4};
+  const vcl::TColor face = PixelOf(ok, middle), soft = PixelOf(ok, shade);
+  ClickItem(*form, u"lighting", 1);
+  const vcl::TColor strong = PixelOf(ok, shade);
+  EXPECT_NE(strong, soft);
+  ClickItem(*form, u"colours", 2);
+  EXPECT_NE(PixelOf(ok, middle), face);
+  EXPECT_EQ(PixelOf(ok, shade), strong);
+  ClickItem(*form, u"colours", 0);
+  ClickItem(*form, u"lighting", 0);
+  EXPECT_EQ(PixelOf(ok, middle), face);
+  EXPECT_EQ(PixelOf(ok, shade), soft);
+}
+
 // ---- Button panel
 
 TEST_F(SpecialDemosTest, TheToolbarFormatsTheParagraph) {
