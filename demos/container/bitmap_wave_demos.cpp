@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <iterator>
 #include <span>
+#include <vector>
 
 #include "controls/zkt_button.h"
 #include "controls/zkt_check_box.h"
@@ -337,6 +339,27 @@ TfrmTZKTWaveList::TfrmTZKTWaveList(vcl::TComponent* owner) : vcl::TForm(owner) {
 
 namespace {
 
+// The page's fixed sounds are made once in a run and shared by every opening: the same notes
+// always make the same bytes.
+const std::vector<uint8_t>& FirstToneWave(size_t n) {
+  static const std::vector<std::vector<uint8_t>> made = [] {
+    std::vector<std::vector<uint8_t>> waves;
+    for (const TNamedTone& tone : kFirstTones) waves.push_back(panoshow::MakeToneWave(tone.Tone));
+    return waves;
+  }();
+  return made[n];
+}
+
+const std::vector<uint8_t>& NotificationWave(size_t n) {
+  static const std::vector<std::vector<uint8_t>> made = [] {
+    std::vector<std::vector<uint8_t>> waves;
+    for (const TNamedTune& tune : kNotifications)
+      waves.push_back(panoshow::MakeTuneWave(std::vector<panoshow::TTone>(tune.Notes)));
+    return waves;
+  }();
+  return made[n];
+}
+
 // The sound's opening seconds (0: all of it) as a trace on picture, one column of the lowest
 // and highest sample for each pixel.
 void DrawWaveTrace(vcl::TBitmap& picture, std::span<const uint8_t> bytes, double seconds,
@@ -358,14 +381,15 @@ void DrawWaveTrace(vcl::TBitmap& picture, std::span<const uint8_t> bytes, double
                                          std::max(1, width - 2));
   const int reach = std::max(1, middle - 3);
   auto y = [&](float level) { return middle - static_cast<int>(std::lround(level * reach)); };
-  canvas.Pen()->SetColor(look.Wave);
+  // Each column is a bar one pixel wide: filled, it is the same as a line and much quicker.
+  canvas.Brush()->SetColor(look.Wave);
   for (size_t x = 0; x < peaks.size(); ++x) {
     // Each column reaches its neighbour's, so steep edges stay joined.
     const panoshow::TWavePeak& before = peaks[x > 0 ? x - 1 : 0];
     const float low = std::min(peaks[x].Low, before.High);
     const float high = std::max(peaks[x].High, before.Low);
-    canvas.MoveTo(static_cast<int>(x) + 1, y(high));
-    canvas.LineTo(static_cast<int>(x) + 1, y(low) + 1);
+    const int column = static_cast<int>(x) + 1;
+    canvas.FillRect(vcl::Rect(column, y(high), column + 1, y(low) + 1));
   }
 }
 
@@ -374,12 +398,12 @@ void ShowWaveListLooks(panoshow::TShowcase& showcase, zkt::TZKTWaveList& tunes,
                        zkt::TZKTBitmapList& thumbs) {
   constexpr int kPitch = 117, kWidth = 109, kTraceTop = 24, kTraceHeight = 62;
   int x = 8;
-  for (const TNamedTune& tune : kNotifications) {
+  for (size_t n = 0; n < std::size(kNotifications); ++n) {
+    const TNamedTune& tune = kNotifications[n];
     zkt::TZKTWaveListItem& item = *tunes.GetArrayItem(tunes.Add(nullptr));
     item.SetDescription(tune.Name);
     item.SetIdent(static_cast<uint16_t>(tunes.Count()));
-    const std::vector<panoshow::TTone> notes(tune.Notes);
-    const std::vector<uint8_t> bytes = panoshow::MakeTuneWave(notes);
+    const std::vector<uint8_t>& bytes = NotificationWave(n);
     item.Wave()->Write(bytes.data(), static_cast<int64_t>(bytes.size()));
     vcl::TBitmap picture(kWidth, kTraceHeight);
     DrawWaveTrace(picture, bytes, 0, kPaperLook);
@@ -407,12 +431,11 @@ void ShowWaveListLooks(panoshow::TShowcase& showcase, zkt::TZKTWaveList& tunes,
                    u"wave file; every trace shows the whole sound.");
 }
 
-void AddTone(zkt::TZKTWaveList& waves, const String& name, const panoshow::TTone& tone,
+void AddWave(zkt::TZKTWaveList& waves, const String& name, std::span<const uint8_t> bytes,
              uint16_t ident) {
   zkt::TZKTWaveListItem& item = *waves.GetArrayItem(waves.Add(nullptr));
   item.SetDescription(name);
   item.SetIdent(ident);
-  const std::vector<uint8_t> bytes = panoshow::MakeToneWave(tone);
   item.Wave()->Write(bytes.data(), static_cast<int64_t>(bytes.size()));
 }
 
@@ -428,8 +451,9 @@ void TfrmTZKTWaveList::Loaded() {
   compressed = Find<zkt::TZKTCheckBox>(*this, u"compressed");
   traces->Add(nullptr);
   waves->BeginUpdate();
-  for (const TNamedTone& tone : kFirstTones)
-    AddTone(*waves, tone.Name, tone.Tone, static_cast<uint16_t>(waves->Count() + 1));
+  for (size_t n = 0; n < std::size(kFirstTones); ++n)
+    AddWave(*waves, kFirstTones[n].Name, FirstToneWave(n),
+            static_cast<uint16_t>(waves->Count() + 1));
   waves->EndUpdate();
   panoshow::TShowcase showcase(*this);
   ShowWaveListLooks(showcase, *new zkt::TZKTWaveList(this), *new zkt::TZKTBitmapList(this));
@@ -516,7 +540,8 @@ void TfrmTZKTWaveList::btnAddClick(vcl::TObject*) {
   uint16_t ident = 1;
   for (int i = 0; i < waves->Count(); ++i)
     ident = std::max<uint16_t>(ident, static_cast<uint16_t>(waves->GetArrayItem(i)->Ident() + 1));
-  AddTone(*waves, String(kShapeNames[choice]) + u" " + vcl::IntToStr(hertz) + u" Hz", tone, ident);
+  AddWave(*waves, String(kShapeNames[choice]) + u" " + vcl::IntToStr(hertz) + u" Hz",
+          panoshow::MakeToneWave(tone), ident);
   ShowSounds(waves->Count() - 1);
 }
 
