@@ -16,6 +16,7 @@
 #include "platform/ui/menus/menu_item.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/popup_menu.h"
+#include "platform/ui/timer.h"
 
 namespace zkt {
 
@@ -217,6 +218,7 @@ TZKTCustomCalendar::TZKTCustomCalendar(vcl::TComponent* owner)
 }
 
 TZKTCustomCalendar::~TZKTCustomCalendar() {
+  if (repeat_timer_) repeat_timer_->OnTimer = nullptr;
   delete hint_window_;
   for (auto& cell : cells_) cell->SetOnChange(nullptr);
   header_->SetOnChange(nullptr);
@@ -640,6 +642,24 @@ void TZKTCustomCalendar::MouseDown(vcl::TMouseButton button, vcl::TShiftState sh
     if (place.Rect.Contains({x, y})) {
       HeaderButtonClick(place.Button);
       if (!alive) return;
+      const bool arrow = place.Button == hbMonthBack || place.Button == hbMonthForward ||
+                         place.Button == hbYearBack || place.Button == hbYearForward;
+      if (arrow && header_->RepeatedBtnClick()) {
+        if (!repeat_timer_) {
+          repeat_timer_ = std::make_unique<vcl::TTimer>(nullptr);
+          repeat_timer_->OnTimer = [this](vcl::TObject*) {
+            const vcl::TLiveness::TWatch alive = Watch();
+            HeaderButtonClick(repeat_button_);
+            if (alive) Update();
+          };
+        }
+        repeat_button_ = place.Button;
+        const bool month = place.Button == hbMonthBack || place.Button == hbMonthForward;
+        repeat_timer_->SetEnabled(false);
+        repeat_timer_->SetInterval(
+            static_cast<uint32_t>(month ? 500 : header_->RepeatingInterval()));
+        repeat_timer_->SetEnabled(true);
+      }
       if (OnMouseClick) OnMouseClick(this);
       return;
     }
@@ -688,7 +708,17 @@ void TZKTCustomCalendar::MouseMove(vcl::TShiftState shift, int x, int y) {
   hint_window_->ActivateHint(rect, text);
 }
 
+void TZKTCustomCalendar::StopRepeat() {
+  if (repeat_timer_) repeat_timer_->SetEnabled(false);
+}
+
+void TZKTCustomCalendar::MouseUp(vcl::TMouseButton button, vcl::TShiftState shift, int x, int y) {
+  StopRepeat();
+  TZKTCustomPanelFill::MouseUp(button, shift, x, y);
+}
+
 void TZKTCustomCalendar::MouseExit() {
+  StopRepeat();
   TZKTCustomPanelFill::MouseExit();
   hint_day_ = 0;
   if (hint_window_ != nullptr) hint_window_->Hide();

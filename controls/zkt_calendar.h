@@ -20,6 +20,7 @@
 namespace vcl {
 class THintWindow;
 class TPen;
+class TTimer;
 }  // namespace vcl
 
 namespace zkt {
@@ -277,6 +278,7 @@ class TZKTCustomCalendar : public TZKTCustomPanelFill {
   void MouseDown(vcl::TMouseButton button, vcl::TShiftState shift, int x, int y) override;
   // Day hints: the special dates' descriptions, else the weekday and date.
   void MouseMove(vcl::TShiftState shift, int x, int y) override;
+  void MouseUp(vcl::TMouseButton button, vcl::TShiftState shift, int x, int y) override;
   void MouseExit() override;
 
  private:
@@ -318,6 +320,11 @@ class TZKTCustomCalendar : public TZKTCustomPanelFill {
   bool restyling_ = false;
   // Not owned as a component, so a form file never holds it; freed with the calendar.
   vcl::THintWindow* hint_window_ = nullptr;
+  // Repeats an arrow button while it is held (RepeatedBtnClick): 500 ms for the month arrows,
+  // RepeatingInterval for the year arrows.
+  std::unique_ptr<vcl::TTimer> repeat_timer_;
+  THeaderButton repeat_button_ = hbMonthForward;
+  void StopRepeat();
   int hint_day_ = 0;  // the day the hint was last shown for
 };
 

@@ -406,3 +406,52 @@ TEST_F(CalendarTest, HeaderObjectsPlaceTheButtonsByAlignmentAndOrder) {
 
 }  // namespace
 }  // namespace zkt::testing
+
+namespace zkt::testing {
+namespace {
+
+TEST_F(CalendarTest, HeldArrowsRepeat) {
+  calendar_->Header()->SetElements({heMonthName, heMonthBtns, heYearBtns});
+  calendar_->SetDate(Day(2015, 1, 10));
+  Pump();
+  const auto hold = [&](TZKTCustomCalendar::THeaderButton button) {
+    for (const auto& place : calendar_->HeaderButtons())
+      if (place.Button == button) {
+        const vcl::TPoint p = calendar_->ClientToScreen({place.Rect.Left + 3, place.Rect.Top + 3});
+        Input().MouseMove(p.X, p.Y);
+        Input().MouseDown();
+        Pump();
+      }
+  };
+  hold(TZKTCustomCalendar::hbMonthForward);
+  EXPECT_EQ(calendar_->Month(), 2);
+  clock_.Advance(500);
+  Pump();
+  EXPECT_EQ(calendar_->Month(), 3);
+  clock_.Advance(500);
+  Pump();
+  EXPECT_EQ(calendar_->Month(), 4);
+  Input().MouseUp();
+  Pump();
+  clock_.Advance(2000);
+  Pump();
+  EXPECT_EQ(calendar_->Month(), 4);
+  // The year arrows repeat at RepeatingInterval; without RepeatedBtnClick a press counts once.
+  calendar_->Header()->SetRepeatingInterval(100);
+  hold(TZKTCustomCalendar::hbYearForward);
+  clock_.Advance(100);
+  Pump();
+  Input().MouseUp();
+  Pump();
+  EXPECT_EQ(calendar_->Year(), 2017);
+  calendar_->Header()->SetRepeatedBtnClick(false);
+  hold(TZKTCustomCalendar::hbYearForward);
+  clock_.Advance(1000);
+  Pump();
+  Input().MouseUp();
+  Pump();
+  EXPECT_EQ(calendar_->Year(), 2018);
+}
+
+}  // namespace
+}  // namespace zkt::testing
