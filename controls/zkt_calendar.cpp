@@ -70,6 +70,8 @@ VCL_PUBLISH(TZKTCalendarHeader, p) {
   p.Object(u"Style", &P::Style);
   p.Bool(u"UseLongMonthNames", &P::UseLongMonthNames, &P::SetUseLongMonthNames).Default(true);
   p.Color(u"ArrowsColor", &P::ArrowsColor, &P::SetArrowsColor).Default(vcl::clBlack);
+  p.Object(u"ButtonFont", &P::ButtonFont);
+  p.Object(u"ButtonFontFX", &P::ButtonFontFX);
   p.Bool(u"ButtonsToText", &P::ButtonsToText, &P::SetButtonsToText).Default(false);
   p.Int(u"ButtonWidth", &P::ButtonWidth, &P::SetButtonWidth).Default(16);
   p.Bool(u"RepeatedBtnClick", &P::RepeatedBtnClick, &P::SetRepeatedBtnClick).Default(true);
@@ -98,8 +100,13 @@ void TZKTCalendarHeader::ResetObjects() {
 }
 
 TZKTCalendarHeader::TZKTCalendarHeader(vcl::TPersistent* owner)
-    : TZKTObject(owner), style_(std::make_unique<TZKTCalendarCell>(this)) {
+    : TZKTObject(owner),
+      style_(std::make_unique<TZKTCalendarCell>(this)),
+      button_font_(std::make_unique<vcl::TFont>()),
+      button_font_fx_(std::make_unique<TZKTFxCaption>(this)) {
   style_->SetOnChange([this](vcl::TObject* sender) { GetChange(sender); });
+  button_font_->OnChange = [this](vcl::TObject* sender) { GetChange(sender); };
+  button_font_fx_->SetOnChange([this](vcl::TObject* sender) { GetChange(sender); });
   for (auto& object : objects_) {
     object = std::make_unique<TZKTHeaderObject>(this);
     object->SetOnChange([this](vcl::TObject* sender) { GetChange(sender); });
@@ -107,8 +114,16 @@ TZKTCalendarHeader::TZKTCalendarHeader(vcl::TPersistent* owner)
   ResetObjects();
 }
 
+void TZKTCalendarHeader::DefineProperties(vcl::TFiler& filer) {
+  TZKTObject::DefineProperties(filer);
+  DefineButtonStyleProperty(filer, u"ButtonStyle", button_style_, ubsWin40,
+                            [this](TZKTStoredButtonStyle stored) { SetButtonStyle(stored.Style); });
+}
+
 TZKTCalendarHeader::~TZKTCalendarHeader() {
   style_->SetOnChange(nullptr);
+  button_font_->OnChange = nullptr;
+  button_font_fx_->SetOnChange(nullptr);
   for (auto& object : objects_) object->SetOnChange(nullptr);
 }
 
@@ -125,6 +140,9 @@ void TZKTCalendarHeader::Assign(const vcl::TPersistent* source) {
     repeating_interval_ = other->repeating_interval_;
     button_width_ = other->button_width_;
     arrows_color_ = other->arrows_color_;
+    button_style_ = other->button_style_;
+    button_font_->Assign(other->button_font_.get());
+    button_font_fx_->Assign(other->button_font_fx_.get());
     for (int i = 0; i < 9; ++i) objects_[i]->Assign(other->objects_[i].get());
     EndUpdate(true);
     return;
@@ -564,8 +582,11 @@ bool TZKTCustomCalendar::PaintHeader(vcl::TCanvas& canvas) {
     return false;
   for (const THeaderButtonPlace& place : HeaderButtons()) {
     vcl::TRect face = place.Rect;
-    canvas.DrawFrameControl(face, vcl::DFC_BUTTON, vcl::DFCS_BUTTONPUSH);
-    canvas.Font()->Assign(header_->Style()->Font());
+    if (header_->ButtonStyle() != ubsOfficeTransp)
+      canvas.DrawFrameControl(face, vcl::DFC_BUTTON, vcl::DFCS_BUTTONPUSH);
+    canvas.Font()->Assign(header_->ButtonFont());
+    if (place.Button != hbToday && place.Button != hbMonthList && place.Button != hbYearList)
+      canvas.Font()->SetColor(header_->ArrowsColor());
     canvas.Brush()->SetStyle(vcl::bsClear);
     vcl::TRect textRect = place.Rect;
     canvas.DrawText(place.Caption, textRect,

@@ -14,6 +14,7 @@
 #include "controls/zkt_calendar_selection.h"
 #include "controls/zkt_custom_panel_fill.h"
 #include "controls/zkt_special_dates.h"
+#include "core/zkt_button_styles.h"
 #include "platform/base/set.h"
 #include "platform/ui/header_control.h"
 
@@ -116,6 +117,11 @@ class TZKTCalendarHeader : public TZKTObject {
   void SetButtonWidth(int value) { Store(button_width_, std::clamp(value, 1, 1000)); }
   vcl::TColor ArrowsColor() const { return arrows_color_; }
   void SetArrowsColor(vcl::TColor value) { Store(arrows_color_, value); }
+  TZKTUserButtonStyle ButtonStyle() const { return button_style_; }
+  void SetButtonStyle(TZKTUserButtonStyle value) { Store(button_style_, value); }
+  vcl::TFont* ButtonFont() const { return button_font_.get(); }
+  TZKTFxCaption* ButtonFontFX() const { return button_font_fx_.get(); }
+  void DefineProperties(vcl::TFiler& filer) override;
   TZKTHeaderObject* MonthName() const { return objects_[0].get(); }
   TZKTHeaderObject* YearValue() const { return objects_[1].get(); }
   TZKTHeaderObject* MonthUp() const { return objects_[2].get(); }
@@ -143,6 +149,9 @@ class TZKTCalendarHeader : public TZKTObject {
   int repeating_interval_ = 100;
   int button_width_ = 16;
   vcl::TColor arrows_color_ = vcl::clBlack;
+  TZKTUserButtonStyle button_style_ = ubsWin40;
+  std::unique_ptr<vcl::TFont> button_font_;
+  std::unique_ptr<TZKTFxCaption> button_font_fx_;
   std::unique_ptr<TZKTHeaderObject> objects_[9];
 };
 

@@ -58,6 +58,8 @@ void TZKTCustomCalendar::SetStyle(TZKTCalendarStyle value) {
   restyling_ = true;
   TZKTCalendarHeader& header = *header_;
   TZKTCalendarCell* headerStyle = header.Style();
+  Tahoma(header.ButtonFont(), false);
+  header.SetButtonStyle(value == clsSimple ? header.ButtonStyle() : ubsOfficeTransp);
   switch (value) {
     case clsSimple:
       header.SetElements({heMonthName});
@@ -151,6 +153,7 @@ void TZKTCustomCalendar::SetColorScheme(TZKTColorScheme value) {
   TZKTCalendarCell* marked = MarkedCellStyle();
   TZKTCalendarCell* marked2 = Marked2CellStyle();
   TZKTCalendarCell* headerStyle = header_->Style();
+  header_->ButtonFont()->SetColor(vcl::clWindowText);
   if (style_ == clsSimple) {
     SetColor(vcl::clBtnFace);
     grid_pen_->SetColor(vcl::clBlack);
@@ -202,6 +205,7 @@ void TZKTCustomCalendar::SetColorScheme(TZKTColorScheme value) {
   } else {
     const bool black = value == csBlack;
     headerStyle->Font()->SetColor(black ? vcl::clWhite : vcl::clBlack);
+    header_->SetArrowsColor(black ? TColor(0xDBD4D0) : vcl::clBlack);
     SetColor(black ? TColor(0x727272) : vcl::clWhite);
     day->Font()->SetColor(black ? vcl::clWhite : TColor(0x524841));
     day->Font3D()->SetLightColor(black ? TColor(0x524841) : vcl::clSilver);

@@ -216,6 +216,9 @@ TEST_F(CalendarTest, StylesBringTheirSchemesAndSchemesTheirColours) {
   EXPECT_EQ(cal.Header()->MinHeight(), 22);
   EXPECT_EQ(cal.SelectedCellStyle()->Bevel()->StyleInner(), bvLowered);
   EXPECT_EQ(cal.GridPen()->Style(), vcl::psClear);
+  EXPECT_EQ(cal.Header()->ButtonStyle(), ubsOfficeTransp);
+  EXPECT_EQ(cal.Header()->ButtonFont()->Name(), u"Tahoma");
+  EXPECT_EQ(cal.Header()->YearCombo()->Alignment(), vcl::taRightJustify);
   // A new calendar keeps the constructor's look until its style changes.
   TZKTCalendar fresh(nullptr);
   fresh.SetStyle(clsSimple);
@@ -234,6 +237,7 @@ TEST_F(CalendarTest, AStoredLookKeepsTheStoredCellStyles) {
   EXPECT_EQ(copy.Style(), clsWinXP);
   EXPECT_EQ(copy.ColorScheme(), csHomestead);
   EXPECT_EQ(copy.CellStyle()->Font()->Color(), vcl::clRed);
+  EXPECT_EQ(copy.Header()->ButtonStyle(), ubsOfficeTransp);
   EXPECT_EQ(copy.SelectedCellStyle()->FillObject()->Brush()->Color(), vcl::TColor(0x69A18B));
 }
 
