@@ -501,7 +501,34 @@ std::vector<TZKTCustomCalendar::THeaderButtonPlace> TZKTCustomCalendar::HeaderBu
     places.push_back({w.Button, vcl::Bounds(*x, header.Top, width(w), height), caption(w)});
     *x += width(w);
   }
+  if (h.ButtonsToText()) {
+    // The arrows close around the text: the backward ones before it, the forward ones after.
+    const int textWidth = measure.TextWidth(HeaderText());
+    int before = header.Left + (header.Width() - textWidth) / 2 - 2;
+    int after = before + textWidth + 4;
+    for (auto it = places.rbegin(); it != places.rend(); ++it)
+      if (it->Button == hbMonthBack || it->Button == hbYearBack) {
+        before -= it->Rect.Width();
+        it->Rect = vcl::Bounds(before, it->Rect.Top, it->Rect.Width(), it->Rect.Height());
+      }
+    for (THeaderButtonPlace& place : places)
+      if (place.Button == hbMonthForward || place.Button == hbYearForward) {
+        place.Rect = vcl::Bounds(after, place.Rect.Top, place.Rect.Width(), place.Rect.Height());
+        after += place.Rect.Width();
+      }
+  }
   return places;
+}
+
+String TZKTCustomCalendar::HeaderText() const {
+  const TZKTHeaderElements elements = header_->Elements();
+  String text;
+  if (elements.Contains(heMonthName) || elements.Contains(heMonthCombo))
+    text =
+        CalendarMonthName(selection_.Month(), header_->UseLongMonthNames(), vcl::FormatSettings());
+  if (elements.Contains(heYear) || elements.Contains(heYearCombo) || elements.Contains(heMonthName))
+    text += (text.empty() ? u"" : u" ") + vcl::IntToStr(selection_.Year());
+  return text;
 }
 
 void TZKTCustomCalendar::HeaderButtonClick(THeaderButton button) {
@@ -571,13 +598,7 @@ std::vector<String> TZKTCustomCalendar::YearListEntries() const {
 bool TZKTCustomCalendar::PaintHeader(vcl::TCanvas& canvas) {
   const vcl::TRect rect = HeaderRect();
   if (rect.IsEmpty()) return true;
-  const TZKTHeaderElements elements = header_->Elements();
-  String text;
-  if (elements.Contains(heMonthName) || elements.Contains(heMonthCombo))
-    text =
-        CalendarMonthName(selection_.Month(), header_->UseLongMonthNames(), vcl::FormatSettings());
-  if (elements.Contains(heYear) || elements.Contains(heYearCombo) || elements.Contains(heMonthName))
-    text += (text.empty() ? u"" : u" ") + vcl::IntToStr(selection_.Year());
+  const String text = HeaderText();
   if (!PaintCell(canvas, *header_->Style(), rect, 0, text.empty() ? String(u" ") : text))
     return false;
   for (const THeaderButtonPlace& place : HeaderButtons()) {

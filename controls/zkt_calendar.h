@@ -260,6 +260,8 @@ class TZKTCustomCalendar : public TZKTCustomPanelFill {
     String Caption;
   };
   std::vector<THeaderButtonPlace> HeaderButtons() const;
+  // The month and year as the header writes them.
+  String HeaderText() const;
   void HeaderButtonClick(THeaderButton button);
   // The entries of the month and year lists.
   std::vector<String> MonthListEntries() const;

@@ -459,3 +459,31 @@ TEST_F(CalendarTest, HeldArrowsRepeat) {
 
 }  // namespace
 }  // namespace zkt::testing
+
+namespace zkt::testing {
+namespace {
+
+TEST_F(CalendarTest, ButtonsBesideTheTextCloseAroundIt) {
+  TZKTCalendarHeader& header = *calendar_->Header();
+  header.SetElements({heMonthName, heMonthBtns, heYearBtns});
+  header.SetButtonsToText(true);
+  const auto places = calendar_->HeaderButtons();
+  ASSERT_EQ(places.size(), 4u);
+  // "<<" "<" text ">" ">>", the two pairs touching, the text between them.
+  const auto at = [&](TZKTCustomCalendar::THeaderButton b) {
+    for (const auto& p : places)
+      if (p.Button == b) return p.Rect;
+    return vcl::TRect{};
+  };
+  EXPECT_EQ(at(TZKTCustomCalendar::hbYearBack).Right, at(TZKTCustomCalendar::hbMonthBack).Left);
+  EXPECT_EQ(at(TZKTCustomCalendar::hbMonthForward).Right,
+            at(TZKTCustomCalendar::hbYearForward).Left);
+  const vcl::TRect h = calendar_->HeaderRect();
+  EXPECT_GT(at(TZKTCustomCalendar::hbYearBack).Left, h.Left);
+  EXPECT_LT(at(TZKTCustomCalendar::hbYearForward).Right, h.Right);
+  EXPECT_EQ(at(TZKTCustomCalendar::hbMonthBack).Left - h.Left,
+            h.Right - at(TZKTCustomCalendar::hbMonthForward).Right);
+}
+
+}  // namespace
+}  // namespace zkt::testing
