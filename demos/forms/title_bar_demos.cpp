@@ -1,6 +1,11 @@
 #include "demos/forms/title_bar_demos.h"
 
 #include <algorithm>
+#include <array>
+#include <iterator>
+#include <map>
+#include <optional>
+#include <vector>
 
 #include "controls/zkt_check_box.h"
 #include "controls/zkt_simple_label.h"
@@ -13,6 +18,8 @@
 #include "platform/base/published.h"
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/canvas.h"
+#include "platform/graphics/pixel.h"
+#include "platform/graphics/system_colors.h"
 #include "platform/ui/default_window_proc.h"
 #include "platform/ui/graphic_control.h"
 #include "platform/ui/screen.h"
@@ -178,72 +185,102 @@ void ShowStylerLooks(vcl::TForm& page) {
   }
 }
 
+struct TShapeLook {
+  const char16_t* Title;
+  zkt::TZKTRegionShape Shape;
+  zkt::TZKTExtPos Pos;
+  zkt::TZKTRegionBorderStyle Border;
+  zkt::TZKTShadowStyle Shadow;
+};
+constexpr TShapeLook kShapeLooks[] = {
+    {u"Round corners", zkt::rsRoundRect, zkt::epLeftTop, zkt::rbRaised, zkt::hssNone},
+    {u"Ellipse", zkt::rsElliptic, zkt::epLeftTop, zkt::rbLowered, zkt::hssSolid},
+    {u"Nose", zkt::rsNoseRect, zkt::epTopRight, zkt::rbSingle, zkt::hssTracing},
+    {u"Star", zkt::rsStar, zkt::epLeftTop, zkt::rbSingleRaised, zkt::hssNone},
+    {u"Think bubble", zkt::rsThinkBubble, zkt::epBottomLeft, zkt::rbRaisedpsb, zkt::hssSolid},
+    {u"Round shield", zkt::rsRoundShield, zkt::epLeftTop, zkt::rbLoweredpsb, zkt::hssNone},
+    {u"Octagon", zkt::rsOctagon, zkt::epLeftTop, zkt::rbSingleLowered, zkt::hssTracing},
+    {u"Comb", zkt::rsComb, zkt::epLeftTop, zkt::rbRaised, zkt::hssSolid},
+};
+
 // One outline of the form shape on a card: filled, with its border and shadow, named below.
+// The card's picture is drawn once in a run for each look and size and shared by every
+// opening; the colours count by the value they show now, so a theme change draws afresh.
 class TOutlineSample : public vcl::TGraphicControl {
  public:
   using vcl::TGraphicControl::TGraphicControl;
 
-  zkt::TZKTBorderRegion& Region() { return region_; }
-  void SetTitle(const vcl::String& title) { title_ = title; }
+  void SetLook(size_t index) {
+    look_ = index;
+    const TShapeLook& look = kShapeLooks[index];
+    region_.SetShape(look.Shape);
+    region_.SetExtPos(look.Pos);
+    region_.SetRoundX(16);
+    region_.SetRoundY(16);
+    region_.Border()->SetStyle(look.Border);
+    region_.Border()->SetSingleColor(vcl::TColor(0x00603020));
+    region_.Shadow()->SetStyle(look.Shadow);
+    region_.Shadow()->SetDepth(5);
+  }
 
  protected:
   void Paint() override {
     vcl::TCanvas& canvas = *Canvas();
     const int w = Width(), h = Height() - 18;
-    region_.CreateRegion(vcl::TRect{0, 0, w, h});
-    if (region_.CurrentRegion()) {
+    if (const std::vector<vcl::TPixel>* pixels = Picture(w, h)) {
       vcl::TBitmap picture(w, h);
-      vcl::TCanvas& pc = *picture.Canvas();
-      pc.Brush()->SetStyle(vcl::bsSolid);
-      pc.Brush()->SetColor(vcl::clWhite);
-      pc.FillRect(vcl::TRect{0, 0, w, h});
-      pc.Brush()->SetColor(vcl::TColor(0x00F0D8B8));
-      pc.FillRegion(*region_.CurrentRegion());
-      region_.PaintRegionShape(pc, vcl::TRect{0, 0, w, h});
+      std::copy(pixels->begin(), pixels->end(), picture.Bits());
       canvas.Draw(0, 0, picture);
     }
+    const vcl::String title = kShapeLooks[look_].Title;
     canvas.Brush()->SetStyle(vcl::bsClear);
     canvas.Font()->SetColor(vcl::TColor(0x00505050));
-    canvas.TextOut((w - canvas.TextWidth(title_)) / 2, h + 2, title_);
+    canvas.TextOut((w - canvas.TextWidth(title)) / 2, h + 2, title);
   }
 
  private:
+  // The filled outline with its border and shadow; null when the shape covers nothing.
+  const std::vector<vcl::TPixel>* Picture(int w, int h) {
+    const zkt::TZKTRegionBorder& border = *region_.Border();
+    using TKey = std::array<int, 7>;
+    const TKey key = {static_cast<int>(look_),
+                      w,
+                      h,
+                      vcl::ColorToRGB(border.LightColor()),
+                      vcl::ColorToRGB(border.ShadowColor()),
+                      vcl::ColorToRGB(border.SingleColor()),
+                      vcl::ColorToRGB(region_.Shadow()->Color())};
+    static std::map<TKey, std::optional<std::vector<vcl::TPixel>>> drawn;
+    auto found = drawn.find(key);
+    if (found == drawn.end()) {
+      if (drawn.size() >= 64) drawn.clear();  // sizes seen once keep the store small
+      found = drawn.emplace(key, Draw(w, h)).first;
+    }
+    return found->second ? &*found->second : nullptr;
+  }
+
+  std::optional<std::vector<vcl::TPixel>> Draw(int w, int h) {
+    region_.CreateRegion(vcl::TRect{0, 0, w, h});
+    if (!region_.CurrentRegion()) return std::nullopt;
+    vcl::TBitmap picture(w, h);
+    vcl::TCanvas& pc = *picture.Canvas();
+    pc.Brush()->SetStyle(vcl::bsSolid);
+    pc.Brush()->SetColor(vcl::clWhite);
+    pc.FillRect(vcl::TRect{0, 0, w, h});
+    pc.Brush()->SetColor(vcl::TColor(0x00F0D8B8));
+    pc.FillRegion(*region_.CurrentRegion());
+    region_.PaintRegionShape(pc, vcl::TRect{0, 0, w, h});
+    return std::vector<vcl::TPixel>(picture.Bits(), picture.Bits() + static_cast<size_t>(w) * h);
+  }
+
   zkt::TZKTBorderRegion region_;
-  vcl::String title_;
+  size_t look_ = 0;
 };
 
 void ShowShapeLooks(vcl::TForm& page) {
   panoshow::TShowcase showcase(page);
-  struct Look {
-    const char16_t* title;
-    zkt::TZKTRegionShape shape;
-    zkt::TZKTExtPos pos;
-    zkt::TZKTRegionBorderStyle border;
-    zkt::TZKTShadowStyle shadow;
-  } looks[] = {
-      {u"Round corners", zkt::rsRoundRect, zkt::epLeftTop, zkt::rbRaised, zkt::hssNone},
-      {u"Ellipse", zkt::rsElliptic, zkt::epLeftTop, zkt::rbLowered, zkt::hssSolid},
-      {u"Nose", zkt::rsNoseRect, zkt::epTopRight, zkt::rbSingle, zkt::hssTracing},
-      {u"Star", zkt::rsStar, zkt::epLeftTop, zkt::rbSingleRaised, zkt::hssNone},
-      {u"Think bubble", zkt::rsThinkBubble, zkt::epBottomLeft, zkt::rbRaisedpsb, zkt::hssSolid},
-      {u"Round shield", zkt::rsRoundShield, zkt::epLeftTop, zkt::rbLoweredpsb, zkt::hssNone},
-      {u"Octagon", zkt::rsOctagon, zkt::epLeftTop, zkt::rbSingleLowered, zkt::hssTracing},
-      {u"Comb", zkt::rsComb, zkt::epLeftTop, zkt::rbRaised, zkt::hssSolid},
-  };
-  for (int i = 0; i < 8; ++i) {
-    const Look& look = looks[i];
-    auto* sample = showcase.Add<TOutlineSample>(8 + i * 88, 10, 84, 140);
-    sample->SetTitle(look.title);
-    zkt::TZKTBorderRegion& region = sample->Region();
-    region.SetShape(look.shape);
-    region.SetExtPos(look.pos);
-    region.SetRoundX(16);
-    region.SetRoundY(16);
-    region.Border()->SetStyle(look.border);
-    region.Border()->SetSingleColor(vcl::TColor(0x00603020));
-    region.Shadow()->SetStyle(look.shadow);
-    region.Shadow()->SetDepth(5);
-  }
+  for (size_t i = 0; i < std::size(kShapeLooks); ++i)
+    showcase.Add<TOutlineSample>(8 + static_cast<int>(i) * 88, 10, 84, 140)->SetLook(i);
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/font.h"
 #include "platform/graphics/pixel.h"
+#include "platform/graphics/system_colors.h"
 
 namespace {
 
@@ -272,6 +273,17 @@ TEST_F(SpecialDemosTest, TheKeysComeBackAsTheyWereForALookShownBefore) {
   ClickItem(*form, u"lighting", 0);
   EXPECT_EQ(PixelOf(ok, middle), face);
   EXPECT_EQ(PixelOf(ok, shade), soft);
+
+  // Soft lighting shades in the system's button shadow colour, as it is when the page opens.
+  struct RestoreColours {
+    ~RestoreColours() { vcl::SetSystemColors(vcl::ClassicSystemColors()); }
+  } restore;
+  constexpr vcl::TColor kShadow = vcl::TColor(0x00103070);
+  vcl::TSystemColorTable table = vcl::ClassicSystemColors();
+  table[vcl::SystemColorIndex(vcl::clBtnShadow)] = kShadow;
+  vcl::SetSystemColors(table);
+  auto* again = Show<TfrmTZKT3DEffectButton>();
+  EXPECT_EQ(PixelOf(*again->demo, shade), kShadow);
 }
 
 // ---- Button panel

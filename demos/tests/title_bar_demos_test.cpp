@@ -8,6 +8,9 @@
 #include "forms/zkt_caption_buttons.h"
 #include "forms/zkt_form_shape.h"
 #include "forms/zkt_form_styler.h"
+#include "platform/graphics/bitmap.h"
+#include "platform/graphics/pixel.h"
+#include "platform/graphics/system_colors.h"
 #include "platform/ui/screen.h"
 
 namespace panoshow::testing {
@@ -80,6 +83,32 @@ TEST_F(TitleBarDemosTest, FormShapeOptionsShapeTheSampleWindow) {
   EXPECT_FALSE(page->demo->WindowRegion()->PtInRegion(page->sample->Width() / 2, 4));
   Tick(*page, u"shadow");
   EXPECT_EQ(page->demo->Region()->Shadow()->Style(), zkt::hssSolid);
+}
+
+// The outline cards keep their pictures between openings, but a change of the system colours
+// shows on them at once: their borders and shadows are in the button shadow colour.
+TEST_F(TitleBarDemosTest, FormShapeCardsFollowTheSystemColours) {
+  struct RestoreColours {
+    ~RestoreColours() { vcl::SetSystemColors(vcl::ClassicSystemColors()); }
+  } restore;
+  constexpr vcl::TColor kShadow = vcl::TColor(0x00103070);
+  const auto shadowPixels = [&](vcl::TForm& page) {
+    page.Invalidate();
+    Pump();
+    auto* showcase = Find<vcl::TControl>(page, u"showcase");
+    const auto shot = session_.Backend().CaptureWindow(page.Handle());
+    const vcl::TPoint origin = page.ScreenToClient(showcase->ClientToScreen({0, 0}));
+    int count = 0;
+    for (int y = 0; y < showcase->Height(); ++y)
+      for (int x = 0; x < showcase->Width(); ++x)
+        count += vcl::PixelToRGB(shot->ScanLine(origin.Y + y)[origin.X + x]) == kShadow;
+    return count;
+  };
+  EXPECT_EQ(shadowPixels(*Show<TfrmTZKTFormShape>()), 0);
+  vcl::TSystemColorTable table = vcl::ClassicSystemColors();
+  table[vcl::SystemColorIndex(vcl::clBtnShadow)] = kShadow;
+  vcl::SetSystemColors(table);
+  EXPECT_GT(shadowPixels(*Show<TfrmTZKTFormShape>()), 200);
 }
 
 }  // namespace
