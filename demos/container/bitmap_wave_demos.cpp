@@ -22,6 +22,7 @@
 #include "platform/base/format.h"
 #include "platform/base/published.h"
 #include "platform/base/strings.h"
+#include "platform/graphics/bitmap.h"
 #include "platform/graphics/canvas.h"
 #include "platform/graphics/font.h"
 
@@ -339,22 +340,12 @@ TfrmTZKTWaveList::TfrmTZKTWaveList(vcl::TComponent* owner) : vcl::TForm(owner) {
 
 namespace {
 
-// The page's fixed sounds are made once in a run and shared by every opening: the same notes
-// always make the same bytes.
+// The page's fixed sounds (and the notifications' traces, below) are made once in a run and
+// shared by every opening: the same notes always make the same bytes.
 const std::vector<uint8_t>& FirstToneWave(size_t n) {
   static const std::vector<std::vector<uint8_t>> made = [] {
     std::vector<std::vector<uint8_t>> waves;
     for (const TNamedTone& tone : kFirstTones) waves.push_back(panoshow::MakeToneWave(tone.Tone));
-    return waves;
-  }();
-  return made[n];
-}
-
-const std::vector<uint8_t>& NotificationWave(size_t n) {
-  static const std::vector<std::vector<uint8_t>> made = [] {
-    std::vector<std::vector<uint8_t>> waves;
-    for (const TNamedTune& tune : kNotifications)
-      waves.push_back(panoshow::MakeTuneWave(std::vector<panoshow::TTone>(tune.Notes)));
     return waves;
   }();
   return made[n];
@@ -393,20 +384,46 @@ void DrawWaveTrace(vcl::TBitmap& picture, std::span<const uint8_t> bytes, double
   }
 }
 
+constexpr int kTuneTraceWidth = 109, kTuneTraceHeight = 62;
+
+// A notification sound's bytes and the picture of its whole trace.
+struct TMadeTune {
+  std::vector<uint8_t> Bytes;
+  std::vector<vcl::TPixel> Trace;
+};
+
+const TMadeTune& NotificationTune(size_t n) {
+  static const std::vector<TMadeTune> made = [] {
+    std::vector<TMadeTune> tunes;
+    for (const TNamedTune& tune : kNotifications) {
+      TMadeTune& one = tunes.emplace_back();
+      one.Bytes = panoshow::MakeTuneWave(std::vector<panoshow::TTone>(tune.Notes));
+      vcl::TBitmap picture(kTuneTraceWidth, kTuneTraceHeight);
+      DrawWaveTrace(picture, one.Bytes, 0, kPaperLook);
+      one.Trace.assign(picture.Bits(),
+                       picture.Bits() + static_cast<size_t>(kTuneTraceWidth) * kTuneTraceHeight);
+    }
+    return tunes;
+  }();
+  return made[n];
+}
+
 // Notification sounds side by side: the whole of each as a trace, its name, length and size.
 void ShowWaveListLooks(panoshow::TShowcase& showcase, zkt::TZKTWaveList& tunes,
                        zkt::TZKTBitmapList& thumbs) {
-  constexpr int kPitch = 117, kWidth = 109, kTraceTop = 24, kTraceHeight = 62;
+  constexpr int kPitch = 117, kWidth = kTuneTraceWidth, kTraceTop = 24,
+                kTraceHeight = kTuneTraceHeight;
   int x = 8;
   for (size_t n = 0; n < std::size(kNotifications); ++n) {
     const TNamedTune& tune = kNotifications[n];
     zkt::TZKTWaveListItem& item = *tunes.GetArrayItem(tunes.Add(nullptr));
     item.SetDescription(tune.Name);
     item.SetIdent(static_cast<uint16_t>(tunes.Count()));
-    const std::vector<uint8_t>& bytes = NotificationWave(n);
+    const TMadeTune& made = NotificationTune(n);
+    const std::vector<uint8_t>& bytes = made.Bytes;
     item.Wave()->Write(bytes.data(), static_cast<int64_t>(bytes.size()));
     vcl::TBitmap picture(kWidth, kTraceHeight);
-    DrawWaveTrace(picture, bytes, 0, kPaperLook);
+    std::copy(made.Trace.begin(), made.Trace.end(), picture.Bits());
     zkt::TZKTBitmapListItem& thumb = *thumbs.GetArrayItem(thumbs.Add(nullptr));
     thumb.SetDescription(tune.Name);
     thumb.SetBitmap(&picture);
