@@ -254,7 +254,8 @@ void TZKTClock::DrawHands(vcl::TCanvas& canvas, int cx, int cy, int r) {
       const vcl::TPoint top = PointAt(cx, cy, 0, rr), at = PointAt(cx, cy, angles[2], rr);
       canvas.Pen()->Assign(circle_.get());
       canvas.Brush()->SetStyle(vcl::bsClear);
-      // Arcs run counter-clockwise: from the second back to 12 covers the part already gone.
+      // Arcs run counter-clockwise on the screen: from the second back round to 12 covers the
+      // part of the minute already gone.
       if (!circle_phase_)
         canvas.Arc(cx - rr, cy - rr, cx + rr + 1, cy + rr + 1, at.X, at.Y, top.X, top.Y);
       else

@@ -310,5 +310,97 @@ TEST_F(ClockTest, SchemesSetTheirColoursAndAnyLaterChangeMakesTheSchemeUnknown) 
   }
 }
 
+// The simple face at 40 x 40 without a bevel: the radius is 16 (a margin of 4), minute ticks
+// from 14 to 16, hour ticks from 13 to 16, each line covering both ends. At 3:00:30 the hour
+// hand (8 long, 5 thick) points right, the minute hand (10 long, 3 thick) up and the second hand
+// (11 long) down, each with a tail of 2 beyond the centre (20, 20).
+TEST_F(ClockTest, TheSimpleFaceDrawsItsTicksAndHandsFromTheDesign) {
+  TZKTClock* clock = MakeClock();
+  clock->SetBounds(10, 10, 40, 40);
+  clock->SetStyle(csSimple);
+  clock->SetColor(vcl::clWhite);
+  clock->SetColorBigTick(vcl::clNavy);
+  clock->FixedTime()->SetDateTimeValue(today_ + vcl::EncodeTime(3, 0, 30, 0));
+  clock->SetOptions({coShowAnalog, co24Hour, coFixed});
+  const vcl::testing::Legend legend{{'w', vcl::clWhite},
+                                    {'n', vcl::clNavy},
+                                    {'a', vcl::clAqua},
+                                    {'t', vcl::clTeal},
+                                    {'k', vcl::clBlack}};
+  const vcl::testing::Grid face = {
+      "wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww",  // 0
+      "wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww", "wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww",
+      "wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww", "wwwwwwwwwwwwwwwwwnnwnwnnwwwwwwwwwwwwwwww",
+      "wwwwwwwwwwwwwnwnwnwnnwnnwnwnwwwwwwwwwwww",  // 5
+      "wwwwwwwwwwwwnwnwnnwnnnwnwnwnnwwwwwwwwwww", "wwwwwwwwwwwnnwnwnwwwnwwwnwnnwnwwwwwwwwww",
+      "wwwwwwwwwnwwnnwwwwwwwwwwwwwnwnwnwwwwwwww", "wwwwwwwwnwnwnnwwwwwwwwwwwwnwnwnwnwwwwwww",
+      "wwwwwwwwwnwnwwwwwwwwwwwwwwwwwnwnwwwwwwww",  // 10
+      "wwwwwwwnwwnwwwwwwwwtttwwwwwwwwnwwnwwwwww", "wwwwwwnnnnwwwwwwwwwtttwwwwwwwwwnnnnwwwww",
+      "wwwwwnwwnnwwwwwwwwwtttwwwwwwwwwnnwwnwwww", "wwwwwwnnwwwwwwwwwwwtttwwwwwwwwwwwnnwwwww",
+      "wwwwwnwwwwwwwwwwwwwtttwwwwwwwwwwwwwnwwww",  // 15
+      "wwwwwwnnwwwwwwwwwwwtttwwwwwwwwwwwnnwwwww", "wwwwnnnwwwwwwwwwwwwtttwwwwwwwwwwwwnnnwww",
+      "wwwwnwwwwwwwwwwwwwatktaaaaaawwwwwwwwnwww", "wwwwwnnwwwwwwwwwwwatktaaaaaawwwwwwnnwwww",
+      "wwwwnnnnwwwwwwwwwwatktaaaaaawwwwwnnnnwww",  // 20
+      "wwwwwwnwwwwwwwwwwwatktaaaaaawwwwwwnwwwww", "wwwwnnwwwwwwwwwwwwatktaaaaaawwwwwwwnnwww",
+      "wwwwnnnwwwwwwwwwwwwwkwwwwwwwwwwwwwnnnwww", "wwwwwwwnwwwwwwwwwwwwkwwwwwwwwwwwwnwwwwww",
+      "wwwwwnnwwwwwwwwwwwwwkwwwwwwwwwwwwwnnwwww",  // 25
+      "wwwwwwwnwwwwwwwwwwwwkwwwwwwwwwwnwnwwwwww", "wwwwwnnwnnwwwwwwwwwwkwwwwwwwwwwwnnnnwwww",
+      "wwwwwwnnwnwwwwwwwwwwkwwwwwwwwwwnwwnwwwww", "wwwwwwwnnwnwwwwwwwwwkwwwwwwwwwnwnnwwwwww",
+      "wwwwwwwwwnwnwwwwwwwwkwwwwwwwwnwnwwwwwwww",  // 30
+      "wwwwwwwwnwnwnnwwwwwwkwwwwwnwnwnwnwwwwwww", "wwwwwwwwwnwwnnwwwwwwwwwwwwwnwnwnwwwwwwww",
+      "wwwwwwwwwwwnnwnwnwwwnwwwnwnnwnwwwwwwwwww", "wwwwwwwwwwwwnwnwnnwnnnwnwnwnnwwwwwwwwwww",
+      "wwwwwwwwwwwwwnwnwnwnnwnnwnwnwwwwwwwwwwww",  // 35
+      "wwwwwwwwwwwwwwwwwnnwnwnnwwwwwwwwwwwwwwww", "wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww",
+      "wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww", "wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww",
+  };
+  EXPECT_TRUE(vcl::testing::MatchesGrid(*Capture(*form_), 10, 10, face, legend));
+
+  // Disabled, every hand points at 12 and the digits say the time is not available.
+  clock->SetEnabled(false);
+  const vcl::testing::Grid noon = {
+      "wwwwwww",  // 8
+      "wwwkwww",  // 9: the second hand's tip
+      "wwwkwww",  //
+      "wwtktww",  // 11: the minute hand's tip
+      "wwtktww",  //
+      "watktaw",  // 13: the hour hand's tip
+      "watktaw", "watktaw", "watktaw", "watktaw", "watktaw", "watktaw", "watktaw", "watktaw",
+      "watktaw",  // 22: the tails
+      "wwwwwww",
+  };
+  EXPECT_TRUE(vcl::testing::MatchesGrid(*Capture(*form_), 10 + 17, 10 + 8, noon, legend));
+  EXPECT_EQ(clock->DisplayText(), u"--- NA ---");
+}
+
+// The second circle covers the part of the minute gone by, and the rest of the circle in the
+// next minute.
+TEST_F(ClockTest, TheSecondCircleChangesSidesEveryMinute) {
+  TZKTClock* clock = MakeClock();
+  clock->SetBounds(10, 10, 40, 40);
+  clock->SetStyle(csSimple);
+  clock->SecondCircle()->SetColor(vcl::clRed);
+  clock->FixedTime()->SetDateTimeValue(today_ + vcl::EncodeTime(0, 0, 15, 0));
+  clock->SetOptions({coShowAnalog, co24Hour, coFixed, coShowSecCircle});
+  // Red pixels in the clock's upper left and upper right quarters.
+  const auto reds = [&] {
+    const auto picture = Capture(*form_);
+    std::pair<int, int> count{0, 0};
+    for (int y = 10; y < 30; ++y)
+      for (int x = 10; x < 50; ++x)
+        if (vcl::PixelToRGB(picture->ScanLine(y)[x]) == vcl::clRed)
+          ++(x < 30 ? count.first : count.second);
+    return count;
+  };
+  const auto [left15, right15] = reds();
+  EXPECT_EQ(left15, 0);
+  EXPECT_GT(right15, 5);
+  clock->FixedTime()->SetDateTimeValue(today_ + vcl::EncodeTime(0, 1, 5, 0));
+  const auto [left65, right65] = reds();
+  EXPECT_GT(left65, 5);
+  EXPECT_GT(right65, 5);
+  clock->FixedTime()->SetDateTimeValue(today_ + vcl::EncodeTime(0, 2, 0, 0));
+  EXPECT_EQ(reds(), (std::pair<int, int>{0, 0}));
+}
+
 }  // namespace
 }  // namespace zkt
