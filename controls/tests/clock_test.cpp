@@ -9,6 +9,7 @@
 #include "controls/zkt_clock.h"
 #include "controls/zkt_date_time.h"
 #include "controls/zkt_led.h"
+#include "core/zkt_bevel.h"
 #include "core/zkt_fill.h"
 #include "platform/graphics/canvas.h"
 #include "platform/graphics/tests/pixel_grid.h"
@@ -400,6 +401,59 @@ TEST_F(ClockTest, TheSecondCircleChangesSidesEveryMinute) {
   EXPECT_GT(right65, 5);
   clock->FixedTime()->SetDateTimeValue(today_ + vcl::EncodeTime(0, 2, 0, 0));
   EXPECT_EQ(reds(), (std::pair<int, int>{0, 0}));
+}
+
+// A clock that counts the sizes it asks for.
+class TCountingClock : public TZKTClock {
+ public:
+  using TZKTClock::TZKTClock;
+  int Requests = 0;
+  void SetBounds(int left, int top, int width, int height) override {
+    ++Requests;
+    TZKTClock::SetBounds(left, top, width, height);
+  }
+};
+
+TEST_F(ClockTest, DigitsOnlySizeTheClockToTheTextOnceAndARefusedSizeIsNotAskedAgain) {
+  auto* clock = new TCountingClock(form_);
+  clock->SetParent(form_);
+  clock->SetOptions({coShowDigital, co24Hour});
+  clock->Bevel()->SetStyleOuter(bvLowered);  // one pixel all round
+  clock->SetDigitalOnly(true);
+  Pump();
+  // Eight cells of 19 x 28 (the LED's default measures) inside the bevel.
+  EXPECT_EQ(clock->Width(), 8 * 19 + 2);
+  EXPECT_EQ(clock->Height(), 28 + 2);
+  // Aligned to the top the width is the form's; the paints that follow do not ask again.
+  clock->SetAlign(vcl::alTop);
+  Pump();
+  const int asked = clock->Requests;
+  for (int i = 0; i < 3; ++i) {
+    clock->Invalidate();
+    Pump();
+  }
+  EXPECT_EQ(clock->Requests, asked);
+  EXPECT_EQ(clock->Width(), 300);
+}
+
+TEST_F(ClockTest, APoolTimerCanBeChosenAndADisabledClockDoesNotTick) {
+  SetLocal(today_ + vcl::EncodeTime(12, 0, 0, 0));
+  TZKTClock* clock = MakeClock();
+  clock->SetUseGlobalTimer(true);
+  EXPECT_TRUE(clock->UseGlobalTimer());
+  clock->Countdown()->SetSecond(0);
+  clock->Countdown()->SetMinute(0);
+  clock->StartCountdown();
+  clock->Countdown()->SetSecond(2);
+  int ends = 0;
+  clock->OnCountdownEnd = [&](vcl::TObject*) { ++ends; };
+  clock->SetEnabled(false);
+  Seconds(3);
+  EXPECT_EQ(ends, 0);
+  clock->SetEnabled(true);
+  clock->SetUseGlobalTimer(false);
+  Seconds(1);
+  EXPECT_EQ(ends, 1);
 }
 
 }  // namespace
