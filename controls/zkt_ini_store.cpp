@@ -1,7 +1,7 @@
 #include "controls/zkt_ini_store.h"
 
-#include "core/zkt_ini_store_access.h"
 #include "core/zkt_application.h"
+#include "core/zkt_ini_store_access.h"
 #include "platform/base/class_registry.h"
 
 namespace zkt {

@@ -43,9 +43,9 @@ VCL_PUBLISH(TZKTListBox, p) {
   p.Str(u"IniKey", &B::IniKey, &B::SetIniKey).Default(u"ListBoxData");
   p.Bool(u"ItemAutoHeight", &B::ItemAutoHeight, &B::SetItemAutoHeight).Default(false);
   // An automatic item height follows the font, so it is not stored.
-  p.Int(u"ItemHeight", &B::ItemHeight, &B::SetItemHeight)
-      .Default(16)
-      .Stored([](const B& box) { return !box.ItemAutoHeight(); });
+  p.Int(u"ItemHeight", &B::ItemHeight, &B::SetItemHeight).Default(16).Stored([](const B& box) {
+    return !box.ItemAutoHeight();
+  });
   p.Object(u"Items", &B::Items);
   p.Bool(u"MultiSelect", &B::MultiSelect, &B::SetMultiSelect).Default(false);
   p.Str(u"Section", &B::Section, &B::SetSection).Default(u"Common");
@@ -127,9 +127,7 @@ TZKTListBox::TZKTListBox(vcl::TComponent* owner) : TZKTCustomScrollBox(owner) {
     if (OnHeaderSectionTrack) OnHeaderSectionTrack(header, section, width, state);
   };
   // The list's selection notification is the box's, with the box as sender.
-  list_->OnSelect = [this](vcl::TObject*) {
-    FireEvent(OnSelect, this);
-  };
+  list_->OnSelect = [this](vcl::TObject*) { FireEvent(OnSelect, this); };
   SetColor(vcl::clWindow);
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 // Enumerations shared by the pack's lists and their items.
 
+#include "core/zkt_path_prefix.h"
 #include "platform/base/enum_info.h"
 #include "platform/base/ustring.h"
-#include "core/zkt_path_prefix.h"
 
 namespace zkt {
 

@@ -4,20 +4,15 @@
 
 #include "controls/zkt_3d_effect_button.h"
 #include "controls/zkt_back_panel.h"
-#include "controls/zkt_calendar.h"
-#include "forms/zkt_caption_buttons.h"
-#include "forms/zkt_form_shape.h"
-#include "forms/zkt_form_styler.h"
 #include "controls/zkt_button.h"
 #include "controls/zkt_button_bar.h"
 #include "controls/zkt_button_panel.h"
+#include "controls/zkt_calendar.h"
 #include "controls/zkt_check_box.h"
 #include "controls/zkt_check_group.h"
 #include "controls/zkt_dlg_button_panel.h"
 #include "controls/zkt_draw_edge.h"
 #include "controls/zkt_edit.h"
-#include "controls/zkt_mask_edit.h"
-#include "controls/zkt_memo.h"
 #include "controls/zkt_edit_auto_complete.h"
 #include "controls/zkt_fill_control.h"
 #include "controls/zkt_group_box.h"
@@ -28,6 +23,8 @@
 #include "controls/zkt_led.h"
 #include "controls/zkt_limage.h"
 #include "controls/zkt_list_box.h"
+#include "controls/zkt_mask_edit.h"
+#include "controls/zkt_memo.h"
 #include "controls/zkt_mm_button.h"
 #include "controls/zkt_mm_button_face_controller.h"
 #include "controls/zkt_page_control.h"
@@ -53,7 +50,10 @@
 #include "demos/placeholder/demo_placeholder.h"
 #include "dialogs/zkt_hints.h"
 #include "dialogs/zkt_message_hint.h"
+#include "forms/zkt_caption_buttons.h"
 #include "forms/zkt_form_display.h"
+#include "forms/zkt_form_shape.h"
+#include "forms/zkt_form_styler.h"
 #include "platform/base/class_registry.h"
 #include "shell/demo_table.h"
 #include "system/zkt_ini_ctrl.h"
@@ -84,23 +84,23 @@ void RegisterDemoForms() {
   // The pack's classes the demos' form files name; naming them here also links them in.
   vcl::RegisterClasses({&zkt::TZKTCalendar::StaticClassInfo()});
   vcl::RegisterClasses(
-      {&zkt::TZKTButtonBar::StaticClassInfo(),   &zkt::TZKTBackPanel::StaticClassInfo(),
-       &zkt::TZKTHeader::StaticClassInfo(),      &zkt::TZKTHeaderPanel::StaticClassInfo(),
-       &zkt::TZKTScrollBox::StaticClassInfo(),   &zkt::TZKTFormDisplay::StaticClassInfo(),
-       &zkt::TZKTListBox::StaticClassInfo(),     &zkt::TZKTRadioButton::StaticClassInfo(),
-       &zkt::TZKTHTMLLabel::StaticClassInfo(),   &zkt::TZKTStopWatch::StaticClassInfo(),
-       &zkt::TZKTVersionInfo::StaticClassInfo(), &zkt::TZKTCheckGroup::StaticClassInfo(),
-       &zkt::TZKTDrawEdge::StaticClassInfo(),    &zkt::TZKTFill::StaticClassInfo(),
-       &zkt::TZKTGroupBox::StaticClassInfo(),    &zkt::TZKTPanelFill::StaticClassInfo(),
-       &zkt::TZKTButton::StaticClassInfo(),      &zkt::TZKTCheckBox::StaticClassInfo(),
-       &zkt::TZKTLabel::StaticClassInfo(),       &zkt::TZKTLImage::StaticClassInfo(),
-       &zkt::TZKTRadioGroup::StaticClassInfo(),  &zkt::TZKTSimpleLabel::StaticClassInfo(),
-       &zkt::TZKTSimplePanel::StaticClassInfo(), &zkt::TZKTSpeedButton::StaticClassInfo(),
-       &zkt::TZKTHint::StaticClassInfo(),        &zkt::TZKTShapeHint::StaticClassInfo(),
-       &zkt::TZKTMessageHint::StaticClassInfo(), &zkt::TZKTTimerPool::StaticClassInfo(),
-       &zkt::TZKTIniCtrl::StaticClassInfo(),     &zkt::TZKTBitmapList::StaticClassInfo(),
-       &zkt::TZKTWaveList::StaticClassInfo(),    &zkt::TZKTContainerCtrl::StaticClassInfo(),
-       &zkt::TZKTScrollBar::StaticClassInfo(),   &zkt::TZKTTrackBar::StaticClassInfo(),
+      {&zkt::TZKTButtonBar::StaticClassInfo(),      &zkt::TZKTBackPanel::StaticClassInfo(),
+       &zkt::TZKTHeader::StaticClassInfo(),         &zkt::TZKTHeaderPanel::StaticClassInfo(),
+       &zkt::TZKTScrollBox::StaticClassInfo(),      &zkt::TZKTFormDisplay::StaticClassInfo(),
+       &zkt::TZKTListBox::StaticClassInfo(),        &zkt::TZKTRadioButton::StaticClassInfo(),
+       &zkt::TZKTHTMLLabel::StaticClassInfo(),      &zkt::TZKTStopWatch::StaticClassInfo(),
+       &zkt::TZKTVersionInfo::StaticClassInfo(),    &zkt::TZKTCheckGroup::StaticClassInfo(),
+       &zkt::TZKTDrawEdge::StaticClassInfo(),       &zkt::TZKTFill::StaticClassInfo(),
+       &zkt::TZKTGroupBox::StaticClassInfo(),       &zkt::TZKTPanelFill::StaticClassInfo(),
+       &zkt::TZKTButton::StaticClassInfo(),         &zkt::TZKTCheckBox::StaticClassInfo(),
+       &zkt::TZKTLabel::StaticClassInfo(),          &zkt::TZKTLImage::StaticClassInfo(),
+       &zkt::TZKTRadioGroup::StaticClassInfo(),     &zkt::TZKTSimpleLabel::StaticClassInfo(),
+       &zkt::TZKTSimplePanel::StaticClassInfo(),    &zkt::TZKTSpeedButton::StaticClassInfo(),
+       &zkt::TZKTHint::StaticClassInfo(),           &zkt::TZKTShapeHint::StaticClassInfo(),
+       &zkt::TZKTMessageHint::StaticClassInfo(),    &zkt::TZKTTimerPool::StaticClassInfo(),
+       &zkt::TZKTIniCtrl::StaticClassInfo(),        &zkt::TZKTBitmapList::StaticClassInfo(),
+       &zkt::TZKTWaveList::StaticClassInfo(),       &zkt::TZKTContainerCtrl::StaticClassInfo(),
+       &zkt::TZKTScrollBar::StaticClassInfo(),      &zkt::TZKTTrackBar::StaticClassInfo(),
        &zkt::TZKTCaptionButtons::StaticClassInfo(), &zkt::TZKTFormStyler::StaticClassInfo(),
        &zkt::TZKTFormShape::StaticClassInfo()});
   vcl::RegisterClasses(
@@ -116,10 +116,9 @@ void RegisterDemoForms() {
   vcl::RegisterClasses({&zkt::TZKTMaskEdit::StaticClassInfo()});
   vcl::RegisterClasses(
       {&zkt::TZKTMemo::StaticClassInfo(), &zkt::TZKTEditAutoComplete::StaticClassInfo()});
-  vcl::RegisterClasses({&zkt::TZKTTabControl::StaticClassInfo(),
-                        &zkt::TZKTPageControl::StaticClassInfo(),
-                        &zkt::TZKTNoteBook::StaticClassInfo(),
-                        &zkt::TZKTDlgButtonPanel::StaticClassInfo()});
+  vcl::RegisterClasses(
+      {&zkt::TZKTTabControl::StaticClassInfo(), &zkt::TZKTPageControl::StaticClassInfo(),
+       &zkt::TZKTNoteBook::StaticClassInfo(), &zkt::TZKTDlgButtonPanel::StaticClassInfo()});
   vcl::RegisterClass<TfrmDemoPlaceholder>();
   for (const vcl::TClassInfo* demo : RealDemoClasses()) vcl::RegisterClass(*demo);
   const auto sections = BarSections();

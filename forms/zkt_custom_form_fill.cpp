@@ -1,7 +1,7 @@
 #include "forms/zkt_custom_form_fill.h"
 
-#include "core/zkt_container.h"
 #include "controls/zkt_list_drawing.h"
+#include "core/zkt_container.h"
 #include "platform/base/published.h"
 #include "platform/base/reader.h"
 #include "platform/base/writer.h"

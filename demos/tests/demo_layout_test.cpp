@@ -14,8 +14,7 @@
 namespace {
 
 // Pages still at their first size, centred in the demo area until they move into the layout.
-const std::set<std::u16string_view> kPagesNotYetInLayout = {
-};
+const std::set<std::u16string_view> kPagesNotYetInLayout = {};
 
 class DemoLayoutTest : public panoshow::testing::DemoTest {
  protected:
