@@ -17,6 +17,8 @@
 #include "platform/graphics/brush.h"
 #include "platform/graphics/pen.h"
 #include "platform/graphics/system_colors.h"
+#include "platform/graphics/tests/pixel_grid.h"
+#include "platform/ui/desktop/caret.h"
 #include "platform/ui/desktop/clipboard.h"
 #include "platform/ui/edit_messages.h"
 #include "platform/ui/form.h"
@@ -592,6 +594,78 @@ TEST_F(MemoTest, ASelectedLineBreakShowsAfterItsLine) {
   EXPECT_EQ(at(1, 1), high);                   // the empty line's break
   EXPECT_NE(at(2 * kCharWidth + 6, 2), high);  // the last line's end is no break
   EXPECT_NE(at(4 * kCharWidth + 6, 0), high);  // one space's width only
+}
+
+// The ruled lines and the margin's edges, pixel by pixel. Ruled rows are 8 + 2 + 1 pixels high:
+// the text, the gap, then the line in the row's last pixel, drawn across the text rectangle only;
+// the margin shows its fill, then a white and a gray edge on the text's side, and one column of
+// window colour before the text.
+TEST_F(MemoTest, TheRuledLinesAndTheMarginEdgesArePaintedAsDesigned) {
+  const vcl::testing::Legend colours = {{'.', vcl::ColorToRGB(vcl::clWindow)},
+                                        {'#', vcl::ColorToRGB(vcl::clWindowText)},
+                                        {'y', vcl::clYellow},
+                                        {'g', vcl::clGray},
+                                        {'W', vcl::clWhite},
+                                        {'b', vcl::clBlue}};
+  struct Case {
+    TZKTMarginAlignment side;
+    vcl::testing::Grid picture;  // from the margin's left (left) or 3 pixels before it (right)
+  };
+  const Case cases[] = {
+      {maLeft, {"yyyyWg.########..", "yyyyWg.#..##..#..", "yyyyWg.#..##..#..", "yyyyWg.#..##..#..",
+                "yyyyWg.#..##..#..", "yyyyWg.#..##..#..", "yyyyWg.#..##..#..", "yyyyWg.########..",
+                "yyyyWg...........", "yyyyWg...........", "yyyyWg.bbbbbbbbbb", "yyyyWg.########..",
+                "yyyyWg.#..##..#..", "yyyyWg.#..##..#..", "yyyyWg.#..##..#..", "yyyyWg.#..##..#..",
+                "yyyyWg.#..##..#..", "yyyyWg.#..##..#..", "yyyyWg.########..", "yyyyWg...........",
+                "yyyyWg...........", "yyyyWg.bbbbbbbbbb"}},
+      // The line stops at the text rectangle's right; one window column, then gray and white.
+      {maRight,
+       {"....gWyyyy", "....gWyyyy", "....gWyyyy", "....gWyyyy", "....gWyyyy", "....gWyyyy",
+        "....gWyyyy", "....gWyyyy", "....gWyyyy", "....gWyyyy", "bbb.gWyyyy", "....gWyyyy"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.side == maLeft ? "left margin" : "right margin");
+    memo_->SetText(u"ab\r\ncd");
+    memo_->SetLined(true);
+    memo_->LineStyle()->SetColor(vcl::clBlue);
+    memo_->Margin()->SetAlignment(c.side);
+    memo_->Margin()->SetWidth(6);
+    memo_->Margin()->FillObject()->SetStyle(sfBrush);
+    memo_->Margin()->FillObject()->Brush()->SetColor(vcl::clYellow);
+    memo_->SetSelection(1, 0);
+    Pump();
+    ASSERT_EQ(memo_->RowHeight(), 11);
+    vcl::HideCaret(memo_->Handle());
+    const auto picture = Capture(*memo_);
+    const vcl::TRect t = memo_->TextRect(), m = memo_->MarginRect();
+    EXPECT_EQ(m.Width(), 6);
+    const int left = c.side == maLeft ? m.Left : m.Left - 4;
+    EXPECT_TRUE(vcl::testing::MatchesGrid(*picture, left, t.Top, c.picture, colours));
+    vcl::ShowCaret(memo_->Handle());
+  }
+}
+
+// A selection across a line break: the band fills each row's height, the selected characters
+// turn to the highlight text colour, and the break shows as a space's width after "b".
+TEST_F(MemoTest, ASelectionAcrossTwoRowsIsPaintedAsDesigned) {
+  const vcl::testing::Legend colours = {{'.', vcl::ColorToRGB(vcl::clWindow)},
+                                        {'#', vcl::ColorToRGB(vcl::clWindowText)},
+                                        {'o', vcl::ColorToRGB(vcl::clHighlight)},
+                                        {'w', vcl::ColorToRGB(vcl::clHighlightText)}};
+  memo_->SetText(u"ab\r\ncd");
+  memo_->SetSelection(2, 4);  // "b", the line break and "c"
+  Pump();
+  ASSERT_EQ(memo_->RowHeight(), 10);
+  vcl::HideCaret(memo_->Handle());
+  const auto picture = Capture(*memo_);
+  const vcl::TRect t = memo_->TextRect();
+  const vcl::testing::Grid expected = {
+      "####wwwwoooo..", "#..#woowoooo..", "#..#woowoooo..", "#..#woowoooo..", "#..#woowoooo..",
+      "#..#woowoooo..", "#..#woowoooo..", "####wwwwoooo..", "....oooooooo..", "....oooooooo..",
+      "wwww####......", "woow#..#......", "woow#..#......", "woow#..#......", "woow#..#......",
+      "woow#..#......", "woow#..#......", "wwww####......", "oooo..........", "oooo..........",
+  };
+  EXPECT_TRUE(vcl::testing::MatchesGrid(*picture, t.Left, t.Top, expected, colours));
 }
 
 }  // namespace
