@@ -456,5 +456,22 @@ TEST_F(ClockTest, APoolTimerCanBeChosenAndADisabledClockDoesNotTick) {
   EXPECT_EQ(ends, 1);
 }
 
+TEST_F(ClockTest, HandlersMayFreeTheClockWhileItTicks) {
+  SetLocal(today_ + vcl::EncodeTime(12, 0, 0, 0));
+  for (const bool onEnd : {true, false}) {
+    SCOPED_TRACE(onEnd ? "countdown end" : "alarm");
+    TZKTClock* clock = MakeClock();
+    const vcl::TLiveness::TWatch alive = clock->Watch();
+    clock->SetOptions({coShowAnalog, co24Hour, coEnableAlarm});
+    const auto free = [clock](vcl::TObject*) { delete clock; };
+    (onEnd ? clock->OnCountdownEnd : clock->OnAlarm) = free;
+    clock->Countdown()->SetMinute(0);
+    clock->Countdown()->SetSecond(1);
+    clock->StartCountdown();
+    Seconds(2);
+    EXPECT_FALSE(alive);
+  }
+}
+
 }  // namespace
 }  // namespace zkt
