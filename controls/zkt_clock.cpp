@@ -108,10 +108,6 @@ int64_t WholeSeconds(vcl::TDateTime days) {
   return std::llround(days * kSecondsPerDay * 1000.0) / 1000;
 }
 
-void Fire(const vcl::TNotifyEvent& event, vcl::TObject* sender) {
-  if (event) event(sender);
-}
-
 }  // namespace
 
 // ---- TZKTClockHand ----
@@ -554,21 +550,21 @@ void TZKTClock::StartStpWatch() {
   sw_start_ = ClockTime();
   sw_paused_total_ = 0;
   sw_paused_ = false;
-  Fire(OnStopWatchStart, this);
+  FireEvent(OnStopWatchStart, this);
 }
 
 void TZKTClock::PauseStpWatch() {
   if (!sw_running_ || sw_paused_) return;
   sw_paused_ = true;
   sw_pause_start_ = ClockTime();
-  Fire(OnStopWatchPause, this);
+  FireEvent(OnStopWatchPause, this);
 }
 
 void TZKTClock::ResumeStpWatch() {
   if (!sw_running_ || !sw_paused_) return;
   sw_paused_ = false;
   sw_paused_total_ += ClockTime() - sw_pause_start_;
-  Fire(OnStopWatchResume, this);
+  FireEvent(OnStopWatchResume, this);
 }
 
 void TZKTClock::EndStpWatch() {
@@ -582,7 +578,7 @@ void TZKTClock::EndStpWatch() {
                      : 0;
   }
   Redraw();
-  Fire(OnStopWatchEnd, this);
+  FireEvent(OnStopWatchEnd, this);
 }
 
 vcl::TDateTime TZKTClock::StopwatchValue(vcl::TDateTime now) const {
@@ -595,18 +591,18 @@ vcl::TDateTime TZKTClock::StopwatchValue(vcl::TDateTime now) const {
 void TZKTClock::StartCountdown() {
   SetMode(cmCountdown);
   countdown_->SetEnabled(true);
-  Fire(OnCountdownStart, this);
+  FireEvent(OnCountdownStart, this);
 }
 
 void TZKTClock::EndCountdown() {
   SetMode(cmNormal);
-  Fire(OnCountdownEnd, this);
+  FireEvent(OnCountdownEnd, this);
 }
 
 void TZKTClock::Alarm() {
   alarm_on_ = true;
   led_->BeginFlash();
-  Fire(OnAlarm, this);
+  FireEvent(OnAlarm, this);
 }
 
 void TZKTClock::EndAlarm() {
