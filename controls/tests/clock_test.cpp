@@ -2,6 +2,8 @@
 // the virtual clock, the options rule, the colour schemes and the simple face drawn small.
 
 #include <cmath>
+#include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -11,6 +13,7 @@
 #include "controls/zkt_led.h"
 #include "core/zkt_bevel.h"
 #include "core/zkt_fill.h"
+#include "platform/base/form_streaming.h"
 #include "platform/graphics/canvas.h"
 #include "platform/graphics/tests/pixel_grid.h"
 #include "platform/os/format_settings.h"
@@ -471,6 +474,32 @@ TEST_F(ClockTest, HandlersMayFreeTheClockWhileItTicks) {
     Seconds(2);
     EXPECT_FALSE(alive);
   }
+}
+
+TEST_F(ClockTest, AClockReadFromAFormKeepsItsStoredLooksAndTakesItsAlarmRepeats) {
+  const std::string text =
+      "object Host: TForm\n"
+      "  object C: TZKTClock\n"
+      "    ColorBigTick = clRed\n"
+      "    ColorScheme = csBlue\n"
+      "    DigitalPosX = 5\n"
+      "    Options = [coShowDigital, co24Hour]\n"
+      "    RepeatAlarm = 0\n"
+      "    Style = csVista\n"
+      "  end\n"
+      "end\n";
+  auto form = std::make_unique<vcl::TForm>(nullptr);
+  vcl::ReadComponentForm(std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()),
+                         form.get());
+  auto& clock = *dynamic_cast<TZKTClock*>(form->FindComponent(u"C"));
+  // Neither the style nor the scheme recolours what the file holds.
+  EXPECT_EQ(clock.Style(), csVista);
+  EXPECT_EQ(clock.ColorScheme(), csBlue);
+  EXPECT_EQ(clock.ColorBigTick(), vcl::clRed);
+  EXPECT_EQ(clock.HourHand()->Color(), vcl::clAqua);
+  // Switching the face off while loading leaves the stored digit position.
+  EXPECT_EQ(clock.DigitalPosX(), 5);
+  EXPECT_EQ(clock.AlarmCounter(), 0);
 }
 
 }  // namespace
