@@ -1,6 +1,7 @@
 #include "controls/zkt_custom_3d_button.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "core/zkt_list_bitmaps.h"
 #include "core/zkt_list_io.h"
@@ -84,6 +85,25 @@ void TZKTClip::SetPicture(int index, const vcl::TBitmap& bitmap) {
       vcl::Bounds(index * cell_width_, 0, cell_width_, cell_height_), bitmap);
 }
 
+void TZKTClip::SetPictures(std::span<const vcl::TBitmap* const> bitmaps) {
+  if (bitmaps.empty() || bitmaps[0]->Empty()) return;
+  // The same cells as SetPicture one at a time, with the bitmap sized once: as many cells as
+  // reach the last picture, white where a picture is missing.
+  int count = 0;
+  for (size_t i = 0; i < bitmaps.size(); ++i)
+    if (!bitmaps[i]->Empty()) count = static_cast<int>(i) + 1;
+  cell_width_ = bitmaps[0]->Width();
+  cell_height_ = bitmaps[0]->Height();
+  vcl::TBitmap cells(count * cell_width_, cell_height_);
+  cells.Fill(vcl::RGBToPixel(vcl::clWhite));
+  for (int i = 0; i < count; ++i)
+    if (!bitmaps[i]->Empty())
+      cells.Canvas()->StretchDraw(vcl::Bounds(i * cell_width_, 0, cell_width_, cell_height_),
+                                  *bitmaps[i]);
+  cell_bitmap_->Assign(&cells);
+  count_ = count;
+}
+
 bool TZKTClip::GetPicture(int index, vcl::TBitmap& bitmap) const {
   const TRect r = CellRect(index);
   if (r.IsEmpty()) return false;
@@ -120,7 +140,7 @@ void TZKTCustom3DButton::Set3DPics(const vcl::TBitmap& up, const vcl::TBitmap& d
   if (up.Empty()) return;
   clip_.Clear();
   const vcl::TBitmap* cells[] = {&up, &down, &disabled, &maskUp, &maskDown, &maskDisabled};
-  for (int i = 0; i < 6; ++i) clip_.SetPicture(i, *cells[i]);
+  clip_.SetPictures(cells);
   LookChanged();
 }
 
@@ -199,12 +219,27 @@ void TZKTCustom3DButton::Paint() {
     const vcl::TColor transparent = vcl::PixelToRGB(cells.ScanLine(cell.Bottom - 1)[cell.Left]);
     const int w = std::min(cell.Width(), client.Width()),
               h = std::min(cell.Height(), client.Height());
+    // Each run of shown pixels goes to the canvas at once, through its clip.
+    std::vector<vcl::TPixel> run;
+    run.reserve(static_cast<size_t>(std::max(w, 0)));
     for (int y = 0; y < h; ++y) {
       const vcl::TPixel* pic = cells.ScanLine(y);
-      for (int x = 0; x < w; ++x) {
-        if (vcl::PixelToRGB(pic[mask.Left + x]) != vcl::clBlack) continue;
-        const vcl::TColor c = vcl::PixelToRGB(pic[cell.Left + x]);
-        if (c != transparent) canvas.SetPixel(x, y, c);
+      int start = 0;
+      run.clear();
+      for (int x = 0; x <= w; ++x) {
+        bool shown = false;
+        vcl::TColor c = vcl::clBlack;
+        if (x < w && vcl::PixelToRGB(pic[mask.Left + x]) == vcl::clBlack) {
+          c = vcl::PixelToRGB(pic[cell.Left + x]);
+          shown = c != transparent;
+        }
+        if (shown) {
+          if (run.empty()) start = x;
+          run.push_back(vcl::RGBToPixel(c));
+        } else if (!run.empty()) {
+          canvas.DrawPixelRow(start, y, run);
+          run.clear();
+        }
       }
     }
   }

@@ -4,6 +4,7 @@
 // masks are six cells of one bitmap.
 
 #include <memory>
+#include <span>
 
 #include "controls/zkt_base_graphic_button.h"
 #include "core/zkt_list_types.h"
@@ -24,6 +25,8 @@ class TZKTClip {
   void SetCount(int value);
   // Cell 0 sets the cell size; a clip shorter than index grows to index + 1 cells.
   void SetPicture(int index, const vcl::TBitmap& bitmap);
+  // Cells 0 .. size - 1 at once, sized once; the same cells as SetPicture for each in turn.
+  void SetPictures(std::span<const vcl::TBitmap* const> bitmaps);
   // False, and bitmap untouched, for a missing cell.
   bool GetPicture(int index, vcl::TBitmap& bitmap) const;
   // Where cell index lies in the bitmap; empty for a cell the bitmap does not hold.
