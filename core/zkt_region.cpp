@@ -303,75 +303,102 @@ TRegion BitmapShapeRegion(const vcl::TBitmap& bitmap, TColor keyColor) {
 
 namespace {
 
-// Pixel masks of a region over its bounds, for walking its outline.
+// Pixel mask of a region over its bounds, for walking its outline. A frame of empty pixels
+// around the bounds lets every pixel look at its four neighbours without a bounds test.
 class Mask {
  public:
   explicit Mask(const TRegion& region) : bounds_(region.Bounds()) {
-    w_ = bounds_.Right - bounds_.Left;
-    h_ = bounds_.Bottom - bounds_.Top;
-    bits_.assign(static_cast<size_t>(w_) * h_, 0);
+    stride_ = static_cast<size_t>(bounds_.Right - bounds_.Left) + 2;
+    bits_.assign(stride_ * (static_cast<size_t>(bounds_.Bottom - bounds_.Top) + 2), kOut);
     for (const TRect& r : region.Rects())
       for (int y = r.Top; y < r.Bottom; ++y)
-        std::fill_n(bits_.begin() + Index(r.Left, y), r.Right - r.Left, 1);
+        std::fill_n(bits_.begin() + Index(r.Left, y), r.Right - r.Left, kIn);
   }
-  bool In(int x, int y) const {
-    if (x < bounds_.Left || y < bounds_.Top || x >= bounds_.Right || y >= bounds_.Bottom)
-      return false;
-    return bits_[Index(x, y)] != 0;
-  }
-  // Removes the outermost ring; returns it split into upper-left and lower-right pixels.
-  void Peel(std::vector<TPoint>& upperLeft, std::vector<TPoint>& lowerRight) {
-    std::vector<uint8_t> next = bits_;
+  // Removes the outermost ring and adds it to upperLeft and lowerRight, each pixel to the half
+  // of the outline it faces.
+  void Peel(vcl::TRegionBuilder& upperLeft, vcl::TRegionBuilder& lowerRight) {
+    // A pixel of this ring stays marked (kPeeled) until the ring is done, so its neighbours
+    // still see it as inside.
+    peeled_.clear();
     for (int y = bounds_.Top; y < bounds_.Bottom; ++y) {
-      for (int x = bounds_.Left; x < bounds_.Right; ++x) {
-        if (!In(x, y)) continue;
-        const bool up = !In(x, y - 1), down = !In(x, y + 1);
-        const bool left = !In(x - 1, y), right = !In(x + 1, y);
+      uint8_t* row = &bits_[Index(bounds_.Left, y)];
+      const uint8_t* above = row - stride_;
+      const uint8_t* below = row + stride_;
+      const int w = bounds_.Right - bounds_.Left;
+      Half ul(upperLeft, y, bounds_.Left), lr(lowerRight, y, bounds_.Left);
+      for (int i = 0; i < w; ++i) {
+        if (row[i] == kOut) continue;
+        const bool up = above[i] == kOut, down = below[i] == kOut;
+        const bool left = row[i - 1] == kOut, right = row[i + 1] == kOut;
         if (!(up || down || left || right)) continue;
-        next[Index(x, y)] = 0;
+        row[i] = kPeeled;
+        peeled_.push_back(&row[i]);
         // The side the outline faces: up or left is the upper-left half. Where it faces both
         // halves equally (the bottom-left and top-right corners), the edge runs of a drawn
         // rectangle decide: the bottom edge owns its corner, the top edge the other.
         const int facing = (right ? 1 : 0) - (left ? 1 : 0) + (down ? 1 : 0) - (up ? 1 : 0);
         if (facing > 0 || (facing == 0 && down)) {
-          lowerRight.push_back({x, y});
+          lr.Add(i);
         } else {
-          upperLeft.push_back({x, y});
+          ul.Add(i);
         }
       }
+      ul.Flush();
+      lr.Flush();
     }
-    bits_ = std::move(next);
+    for (uint8_t* p : peeled_) *p = kOut;
   }
 
  private:
+  static constexpr uint8_t kOut = 0, kIn = 1, kPeeled = 2;
+
+  // The runs of one row that go to one half, joined before they reach the builder.
+  class Half {
+   public:
+    Half(vcl::TRegionBuilder& builder, int y, int left) : builder_(builder), y_(y), left_(left) {}
+    void Add(int i) {
+      if (run_end_ == i) {
+        ++run_end_;
+        return;
+      }
+      Flush();
+      run_start_ = i;
+      run_end_ = i + 1;
+    }
+    void Flush() {
+      if (run_start_ == run_end_) return;
+      if (!row_started_) {
+        builder_.BeginRow(y_);
+        row_started_ = true;
+      }
+      builder_.AddSpan(left_ + run_start_, left_ + run_end_);
+      run_start_ = run_end_ = -1;
+    }
+
+   private:
+    vcl::TRegionBuilder& builder_;
+    int y_, left_;
+    int run_start_ = -1, run_end_ = -1;
+    bool row_started_ = false;
+  };
+
   size_t Index(int x, int y) const {
-    return static_cast<size_t>(y - bounds_.Top) * w_ + (x - bounds_.Left);
+    return static_cast<size_t>(y - bounds_.Top + 1) * stride_ +
+           static_cast<size_t>(x - bounds_.Left + 1);
   }
   TRect bounds_;
-  int w_ = 0, h_ = 0;
+  size_t stride_ = 0;
   std::vector<uint8_t> bits_;
+  std::vector<uint8_t*> peeled_;
 };
 
-void PlotAll(vcl::TCanvas& canvas, const std::vector<TPoint>& points, TColor color) {
-  if (points.empty()) return;
-  // Rows of points come in scan order; one region per colour keeps painting cheap.
-  vcl::TRegionBuilder builder;
-  int row = points.front().Y - 1;
-  bool first = true;
-  std::vector<TPoint> sorted = points;
-  std::sort(sorted.begin(), sorted.end(),
-            [](TPoint a, TPoint b) { return a.Y != b.Y ? a.Y < b.Y : a.X < b.X; });
-  for (const TPoint& p : sorted) {
-    if (first || p.Y != row) {
-      builder.BeginRow(p.Y);
-      row = p.Y;
-      first = false;
-    }
-    builder.AddSpan(p.X, p.X + 1);
-  }
+void FillPeeled(vcl::TCanvas& canvas, vcl::TRegionBuilder& builder, TColor color) {
+  if (color == vcl::clNone) return;
+  const TRegion region = builder.Finish();
+  if (region.IsEmpty()) return;
   canvas.Brush()->SetColor(color);
   canvas.Brush()->SetStyle(vcl::bsSolid);
-  canvas.FillRegion(builder.Finish());
+  canvas.FillRegion(region);
 }
 
 }  // namespace
@@ -418,10 +445,10 @@ void PaintRegionBorder(vcl::TCanvas& canvas, const TRegion& region, TZKTRegionBo
   const vcl::TBrushStyle oldStyle = canvas.Brush()->Style();
   const TColor oldColor = canvas.Brush()->Color();
   for (const auto& [ul, lr] : rings) {
-    std::vector<TPoint> upperLeft, lowerRight;
+    vcl::TRegionBuilder upperLeft, lowerRight;
     mask.Peel(upperLeft, lowerRight);
-    if (ul != vcl::clNone) PlotAll(canvas, upperLeft, ul);
-    if (lr != vcl::clNone) PlotAll(canvas, lowerRight, lr);
+    FillPeeled(canvas, upperLeft, ul);
+    FillPeeled(canvas, lowerRight, lr);
   }
   canvas.Brush()->SetColor(oldColor);
   canvas.Brush()->SetStyle(oldStyle);
