@@ -691,8 +691,14 @@ void TZKTBaseEdit::Paint() {
   if (ComponentState().Contains(vcl::csLoading)) return;
   if (IsThemed() && vcl::ThemeServices().Enabled() && Bevel()->Mode() == bmStandard) {
     // Under a theme the standard frame is the theme's edit frame, flat or not; a flat edit
-    // shows it hot under the mouse.
-    PaintBackground(*Canvas());
+    // shows it hot under the mouse. Inside it a field keeps its own colour, as a text field
+    // does in either look, unless it is transparent.
+    if (Transparent()) {
+      PaintBackground(*Canvas());
+    } else {
+      Canvas()->Brush()->SetColor(Color());
+      Canvas()->FillRect(ClientRect());
+    }
     vcl::TThemedElementDetails details;
     details.Part = vcl::TThemedPart::EditFrame;
     details.State = !Enabled()     ? vcl::TThemedState::Disabled

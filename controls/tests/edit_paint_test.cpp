@@ -97,6 +97,9 @@ TEST_F(EditPaintTest, UnderAThemeTheTextMovesAPixelAndTheFrameIsTheThemes) {
                               vcl::TPoint{0, edit_->Height() - 1}}) {
     EXPECT_EQ(bitmap->ScanLine(p.Y)[p.X], expected.ScanLine(p.Y)[p.X]) << p.X << "," << p.Y;
   }
+  // Inside the frame the field keeps its own colour, not the form's face behind it.
+  const vcl::TRect text = edit_->TextRect();
+  EXPECT_TRUE(vcl::testing::MatchesGrid(*bitmap, text.Right - 3, text.Top, {"..."}, Colours()));
   vcl::ThemeServices().SetEnabled(false);
   Pump();
   EXPECT_EQ(edit_->TextRect(), classic);
