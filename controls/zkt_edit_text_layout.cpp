@@ -48,14 +48,16 @@ int TZKTEditTextLayout::ScreenX(int pos) {
 
 int TZKTEditTextLayout::CharAtX(int x) {
   Measure();
-  const int local = x - edit_->TextRect().Left - ScrollOffset();
+  // Measured against the boundaries where the caret stands, one pixel right of the extents
+  // (see CharPosToX), so that the point of a position hits that position.
+  const int local = x - edit_->TextRect().Left - ScrollOffset() - 1;
   const int length = static_cast<int>(text_dx_.size());
-  // The first character whose right edge lies beyond local + 1.
-  const auto it = std::upper_bound(text_dx_.begin(), text_dx_.end(), local + 1);
+  // The first character whose right edge lies at or beyond local; the nearer of its edges.
+  const auto it = std::lower_bound(text_dx_.begin(), text_dx_.end(), local);
   if (it == text_dx_.end()) return length + 1;
   const int i = static_cast<int>(it - text_dx_.begin()) + 1;
   const int right = *it, left = i > 1 ? text_dx_[static_cast<size_t>(i - 2)] : 0;
-  return (right - local) - (local - left) < 2 ? i + 1 : i;
+  return right - local <= local - left ? i + 1 : i;
 }
 
 void TZKTEditTextLayout::UpdateScroll() {
