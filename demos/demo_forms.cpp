@@ -62,6 +62,7 @@ std::vector<const vcl::TClassInfo*> RealDemoClasses() {
       &TfrmTZKTTrackBar::StaticClassInfo(),
       &TfrmTZKTButtonPanel::StaticClassInfo(),
       &TfrmTZKTStatusBar::StaticClassInfo(),
+      &TfrmTZKTClock::StaticClassInfo(),
       &TfrmTZKTProgressFill::StaticClassInfo(),
       &TfrmTZKTLEDLabel::StaticClassInfo(),
       &TfrmZKTTabControl::StaticClassInfo(),

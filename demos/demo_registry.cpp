@@ -10,6 +10,7 @@
 #include "controls/zkt_calendar.h"
 #include "controls/zkt_check_box.h"
 #include "controls/zkt_check_group.h"
+#include "controls/zkt_clock.h"
 #include "controls/zkt_dlg_button_panel.h"
 #include "controls/zkt_draw_edge.h"
 #include "controls/zkt_edit.h"
@@ -112,6 +113,7 @@ void RegisterDemoForms() {
                         &zkt::TZKTProgressFill::StaticClassInfo(),
                         &zkt::TZKTLEDLabel::StaticClassInfo()});
   vcl::RegisterClasses({&zkt::TZKTStatusBar::StaticClassInfo()});
+  vcl::RegisterClasses({&zkt::TZKTClock::StaticClassInfo()});
   vcl::RegisterClasses({&zkt::TZKTEdit::StaticClassInfo()});
   vcl::RegisterClasses({&zkt::TZKTMaskEdit::StaticClassInfo()});
   vcl::RegisterClasses(

@@ -581,6 +581,7 @@ TEST(LiveDemos, ExactlyTheBuiltComponentsHaveRealDemos) {
                                  u"TZKTMemo",
                                  u"TZKTEditAutoComplete",
                                  u"TZKTStatusBar",
+                                 u"TZKTClock",
                                  u"TZKTTabControl",
                                  u"TZKTPageControl",
                                  u"TZKTNoteBook",
