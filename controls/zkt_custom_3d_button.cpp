@@ -141,6 +141,7 @@ void TZKTCustom3DButton::Set3DPics(const vcl::TBitmap& up, const vcl::TBitmap& d
   clip_.Clear();
   const vcl::TBitmap* cells[] = {&up, &down, &disabled, &maskUp, &maskDown, &maskDisabled};
   clip_.SetPictures(cells);
+  ForgetFaces();
   LookChanged();
 }
 
@@ -156,6 +157,7 @@ void TZKTCustom3DButton::ReadCellBitmap(vcl::TStream& stream) {
   const int count = stored_count_ >= 0 ? stored_count_ : 6;
   const int width = stored_width_ >= 0 ? stored_width_ : (count > 0 ? bitmap.Width() / count : 0);
   clip_.Load(bitmap, count, width);
+  ForgetFaces();
   LookChanged();
 }
 
@@ -167,6 +169,7 @@ void TZKTCustom3DButton::DefineProperties(vcl::TFiler& filer) {
       [this](vcl::TReader& reader) {
         stored_count_ = static_cast<int>(std::clamp<int64_t>(reader.ReadInteger(), 0, 1 << 16));
         if (!clip_.Empty()) clip_.SetCells(stored_count_, clip_.CellWidth());
+        ForgetFaces();
       },
       [this](vcl::TWriter& writer) { writer.WriteInteger(clip_.Count()); }, hasCells);
   filer.DefineProperty(
@@ -174,6 +177,7 @@ void TZKTCustom3DButton::DefineProperties(vcl::TFiler& filer) {
       [this](vcl::TReader& reader) {
         stored_width_ = static_cast<int>(std::clamp<int64_t>(reader.ReadInteger(), 0, 1 << 20));
         if (!clip_.Empty()) clip_.SetCells(clip_.Count(), stored_width_);
+        ForgetFaces();
       },
       [this](vcl::TWriter& writer) { writer.WriteInteger(clip_.CellWidth()); }, hasCells);
   filer.DefineBinaryProperty(
@@ -188,6 +192,45 @@ bool TZKTCustom3DButton::HitTest(int x, int y) const {
   const TRect mask = clip_.CellRect(3);
   if (mask.IsEmpty() || x >= mask.Width() || y >= mask.Height()) return false;
   return vcl::PixelToRGB(clip_.CellBitmap().ScanLine(y)[mask.Left + x]) == vcl::clBlack;
+}
+
+void TZKTCustom3DButton::ForgetFaces() {
+  for (Face& face : faces_) face = Face{};
+}
+
+const TZKTCustom3DButton::Face& TZKTCustom3DButton::FaceOf(int picture, int width, int height) {
+  Face& face = faces_[picture];
+  if (face.width == width && face.height == height) return face;
+  face = Face{};
+  face.width = width;
+  face.height = height;
+  if (width > 0 && height > 0) face.pixels.reserve(static_cast<size_t>(width) * height);
+  const TRect cell = clip_.CellRect(picture), mask = clip_.CellRect(picture + 3);
+  const vcl::TBitmap& cells = clip_.CellBitmap();
+  // The picture's bottom-left pixel is its transparent colour. Pixels compare by colour alone
+  // and reach the canvas opaque.
+  const vcl::TPixel transparent = cells.ScanLine(cell.Bottom - 1)[cell.Left] & vcl::kColorMask;
+  for (int y = 0; y < height; ++y) {
+    const vcl::TPixel* pic = cells.ScanLine(y) + cell.Left;
+    const vcl::TPixel* shape = cells.ScanLine(y) + mask.Left;
+    Face::Run run{0, y, 0, 0};
+    for (int x = 0; x < width; ++x) {
+      const vcl::TPixel c = pic[x] & vcl::kColorMask;
+      if ((shape[x] & vcl::kColorMask) == 0 && c != transparent) {
+        if (run.length == 0) {
+          run.x = x;
+          run.start = static_cast<int>(face.pixels.size());
+        }
+        face.pixels.push_back(c | vcl::kAlphaMask);
+        ++run.length;
+      } else if (run.length > 0) {
+        face.runs.push_back(run);
+        run.length = 0;
+      }
+    }
+    if (run.length > 0) face.runs.push_back(run);
+  }
+  return face;
 }
 
 void TZKTCustom3DButton::Paint() {
@@ -214,34 +257,11 @@ void TZKTCustom3DButton::Paint() {
     picture = 1;
   const TRect cell = clip_.CellRect(picture), mask = clip_.CellRect(picture + 3);
   if (!cell.IsEmpty() && !mask.IsEmpty()) {
-    const vcl::TBitmap& cells = clip_.CellBitmap();
-    // The picture's bottom-left pixel is its transparent colour.
-    const vcl::TColor transparent = vcl::PixelToRGB(cells.ScanLine(cell.Bottom - 1)[cell.Left]);
     const int w = std::min(cell.Width(), client.Width()),
               h = std::min(cell.Height(), client.Height());
-    // Each run of shown pixels goes to the canvas at once, through its clip.
-    std::vector<vcl::TPixel> run;
-    run.reserve(static_cast<size_t>(std::max(w, 0)));
-    for (int y = 0; y < h; ++y) {
-      const vcl::TPixel* pic = cells.ScanLine(y);
-      int start = 0;
-      run.clear();
-      for (int x = 0; x <= w; ++x) {
-        bool shown = false;
-        vcl::TColor c = vcl::clBlack;
-        if (x < w && vcl::PixelToRGB(pic[mask.Left + x]) == vcl::clBlack) {
-          c = vcl::PixelToRGB(pic[cell.Left + x]);
-          shown = c != transparent;
-        }
-        if (shown) {
-          if (run.empty()) start = x;
-          run.push_back(vcl::RGBToPixel(c));
-        } else if (!run.empty()) {
-          canvas.DrawPixelRow(start, y, run);
-          run.clear();
-        }
-      }
-    }
+    for (const Face::Run& run : FaceOf(picture, w, h).runs)
+      canvas.DrawPixelRow(run.x, run.y,
+                          std::span(faces_[picture].pixels).subspan(run.start, run.length));
   }
   TRect content = client;
   if (pressed) content = {content.Left + 1, content.Top + 1, content.Right + 1, content.Bottom + 1};

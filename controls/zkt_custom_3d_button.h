@@ -5,9 +5,11 @@
 
 #include <memory>
 #include <span>
+#include <vector>
 
 #include "controls/zkt_base_graphic_button.h"
 #include "core/zkt_list_types.h"
+#include "platform/graphics/pixel.h"
 
 namespace zkt {
 
@@ -81,12 +83,25 @@ class TZKTCustom3DButton : public TZKTBaseGraphicButton {
   bool HitTest(int x, int y) const override;
 
  private:
+  // The shown pixels of one picture (black in its mask, not its transparent colour) as row
+  // runs, made on the first paint after the cells change.
+  struct Face {
+    struct Run {
+      int x, y, start, length;
+    };
+    int width = -1, height = -1;
+    std::vector<Run> runs;
+    std::vector<vcl::TPixel> pixels;
+  };
+  const Face& FaceOf(int picture, int width, int height);
+  void ForgetFaces();
   void ReadCellBitmap(vcl::TStream& stream);
   void WriteCellBitmap(vcl::TStream& stream) const;
 
   int bevel_width_ = 2;
   TZKTSavePixelFormat pixel_format_ = spfDefault;
   TZKTClip clip_;
+  Face faces_[3];
   vcl::TColor color_light_ = vcl::clBtnHighlight;
   vcl::TColor color_shadow_ = vcl::clBtnShadow;
   vcl::TColor color_bevel_ = vcl::clBlack;

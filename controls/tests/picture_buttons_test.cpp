@@ -73,6 +73,27 @@ TEST_F(PictureButtonTest, EachStateShowsItsPictureThroughItsMask) {
                      "GGGG", "BGGG"}));
 }
 
+TEST_F(PictureButtonTest, NewPicturesReplaceTheShownFaceAndMissingOnesLeaveWhiteCells) {
+  TZKT3DEffectButton* b = Add3D();
+  ASSERT_TRUE(Shows({"RRGB",  //
+                     "RGRR", "BRRR"}));
+  // Down and the disabled mask missing: the cells reach the last picture given, and the
+  // missing down cell is white.
+  const auto up = Picture({"GGGG", "GRRG", "WGGG"});
+  const auto disabled = Picture({"YYYY", "YYYY", "WYYY"});
+  const auto mask = Picture({"WKKK", "KKKK", "KKKW"});
+  const vcl::TBitmap none;
+  b->Set3DPics(*up, none, *disabled, *mask, *mask, none);
+  Pump();
+  EXPECT_EQ(b->Clip().Count(), 5);
+  vcl::TBitmap cell;
+  ASSERT_TRUE(b->Clip().GetPicture(1, cell));
+  EXPECT_TRUE(MatchesGrid(cell, 0, 0, {"WWWW", "WWWW", "WWWW"}, kLegend));
+  EXPECT_FALSE(b->Clip().GetPicture(5, cell));
+  EXPECT_TRUE(Shows({"BGGG",  //
+                     "GRRG", "BGGB"}));
+}
+
 TEST_F(PictureButtonTest, OnlyPressesWhereTheUpMaskIsBlackCount) {
   TZKT3DEffectButton* b = Add3D();
   ClickOn(b, 3, 0);  // white in the up mask
