@@ -9,6 +9,7 @@
 #include "demos/edit/mask_edit_demo.h"
 #include "demos/edit/memo_demo.h"
 #include "demos/extended/button_panel_demo.h"
+#include "demos/extended/clock_demo.h"
 #include "demos/extended/container_demos.h"
 #include "demos/extended/fill_demos.h"
 #include "demos/extended/menu_splitter_demos.h"
