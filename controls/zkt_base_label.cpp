@@ -1,5 +1,9 @@
 #include "controls/zkt_base_label.h"
 
+#include <algorithm>
+
+#include "controls/zkt_messages.h"
+
 #include "controls/zkt_panel_caption.h"
 #include "core/zkt_timer.h"
 #include "platform/graphics/font.h"
@@ -173,6 +177,11 @@ void TZKTBaseLabel::DialogChar(vcl::TMessage& message) {
   message.Result = 1;
 }
 
+int TZKTBaseLabel::ParentControlGap() const {
+  if (!StatusBarAware() || Parent() == nullptr) return 0;
+  return std::max(0, static_cast<int>(Parent()->Perform(ZKTM_GETCONTROLGAP)));
+}
+
 void TZKTBaseLabel::Dispatch(vcl::TMessage& message) {
   switch (message.Msg) {
     case vcl::CM_DIALOGCHAR:
@@ -181,6 +190,9 @@ void TZKTBaseLabel::Dispatch(vcl::TMessage& message) {
     case vcl::CM_TEXTCHANGED:
       TZKTBaseGraphicControl::Dispatch(message);
       ReLayout();
+      return;
+    case ZKTM_CONTROLGAPCHANGED:
+      if (StatusBarAware()) ReLayout();
       return;
     case vcl::CM_FONTCHANGED:
       TZKTBaseGraphicControl::Dispatch(message);

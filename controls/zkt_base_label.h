@@ -67,6 +67,8 @@ class TZKTBaseLabel : public TZKTBaseGraphicControl {
   // The auto-size operation.
   virtual void CorrectBounds() {}
   virtual bool StatusBarAware() const { return false; }
+  // The gap a status bar asks its labels to keep at their left, for a label aware of it.
+  int ParentControlGap() const;
 
   // The flags the caption is drawn with.
   unsigned TextFlags() const;

@@ -76,7 +76,7 @@ void TZKTCustomLabel::CorrectBounds() {
   const unsigned flags = (MultiLine() ? 0 : vcl::DT_SINGLELINE) | LabelOptionFlags(Options());
   Calc3DTextRect(GetCaptionText(), font_fx_.get(), rect, flags, BevelExtent(), ShowAccelChar(),
                  MultiLine(), *Font());
-  SetBounds(Left(), Top(), rect.Right, rect.Bottom);
+  SetBounds(Left(), Top(), rect.Right + ParentControlGap(), rect.Bottom);
 }
 
 void TZKTCustomLabel::Paint() {
@@ -89,6 +89,7 @@ void TZKTCustomLabel::Paint() {
     canvas.Brush()->SetColor(Color());
     canvas.FillRect(rect);
   }
+  rect.Left += ParentControlGap();
   unsigned state = Enabled() ? k3DTextEnabled : 0;
   TRect clip = rect;
   if (BevelExtent() > 0) {

@@ -20,5 +20,10 @@ constexpr vcl::UINT ZKTM_BEVELCHANGED = 1508;
 constexpr vcl::UINT ZKTM_PARENTSCROLLED = 1511;
 // The pack's theme settings changed; handled like WM_THEMECHANGED.
 constexpr vcl::UINT ZKTM_THEMECHANGED = 1513;
+// Asked of a parent: the gap its pack labels keep inside it (a status bar's ControlGap); 0 from
+// any other parent.
+constexpr vcl::UINT ZKTM_GETCONTROLGAP = 1514;
+// Sent to the children when that gap changed: labels that size themselves lay out again.
+constexpr vcl::UINT ZKTM_CONTROLGAPCHANGED = 1515;
 
 }  // namespace zkt

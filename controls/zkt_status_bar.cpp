@@ -1,8 +1,10 @@
 #include "controls/zkt_status_bar.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "controls/zkt_list_drawing.h"
+#include "controls/zkt_messages.h"
 #include "core/zkt_bevel.h"
 #include "core/zkt_graph_glyphs.h"
 #include "core/zkt_graph_text3d.h"
@@ -131,6 +133,17 @@ void TZKTCustomStatusBar::SetSizeGrip(bool value) {
 void TZKTCustomStatusBar::SetControlGap(int value) {
   if (control_gap_ == value) return;
   control_gap_ = value;
+  if (!ComponentState().Contains(vcl::csLoading)) {
+    const vcl::TLiveness::TWatch alive = Watch();
+    std::vector<vcl::TControl*> children;
+    for (int i = 0; i < ControlCount(); ++i) children.push_back(Controls(i));
+    for (vcl::TControl* child : children) {
+      bool stillChild = false;  // compared, never followed: a handler may have freed it
+      for (int i = 0; i < ControlCount() && !stillChild; ++i) stillChild = Controls(i) == child;
+      if (stillChild) child->Perform(ZKTM_CONTROLGAPCHANGED);
+      if (!alive) return;
+    }
+  }
   Realign();
   Invalidate();
 }
@@ -261,6 +274,10 @@ bool TZKTCustomStatusBar::GripShown() const {
 }
 
 void TZKTCustomStatusBar::Dispatch(vcl::TMessage& message) {
+  if (message.Msg == ZKTM_GETCONTROLGAP) {
+    message.Result = control_gap_;
+    return;
+  }
   if (message.Msg == vcl::WM_NCLBUTTONDOWN && message.WParam == vcl::HTBOTTOMRIGHT) {
     // The grip sizes the form, not the bar: the form's frame takes the press as its own corner.
     if (vcl::TCustomForm* form = vcl::GetParentForm(this); form && form->HandleAllocated()) {

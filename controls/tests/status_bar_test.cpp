@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "controls/tests/controls_test_support.h"
+#include "controls/zkt_label.h"
 #include "controls/zkt_simple_panel.h"
 #include "controls/zkt_status_bar.h"
 #include "core/zkt_bevel.h"
@@ -388,6 +389,30 @@ TEST_F(StatusBarTest, TheGripSizesASizableFormUnlessItIsMaximized) {
   form_->SetWindowState(vcl::wsNormal);
   bar->SetSizeGrip(false);
   EXPECT_EQ(hit(), vcl::HTCLIENT);
+}
+
+// A self-sizing label keeps the bar's control gap at its left: it is wider by the gap than on a
+// panel, and laid out again when the gap changes.
+TEST_F(StatusBarTest, LabelsOnTheBarKeepItsControlGap) {
+  TRecordingBar* bar = MakeBar({});
+  auto* panel = new TZKTSimplePanel(form_);
+  panel->SetParent(form_);
+  const auto label = [](vcl::TWinControl* parent) {
+    auto* made = new TZKTLabel(parent);
+    made->SetParent(parent);
+    made->SetAutoSize(true);
+    made->SetCaption(u"Ready");
+    return made;
+  };
+  TZKTLabel* plain = label(panel);
+  TZKTLabel* onBar = label(bar);
+  Pump();
+  EXPECT_EQ(bar->ControlGap(), 3);
+  EXPECT_EQ(onBar->Width(), plain->Width() + 3);
+  bar->SetControlGap(10);
+  EXPECT_EQ(onBar->Width(), plain->Width() + 10);
+  bar->SetControlGap(0);
+  EXPECT_EQ(onBar->Width(), plain->Width());
 }
 
 }  // namespace
