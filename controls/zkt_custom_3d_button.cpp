@@ -94,13 +94,13 @@ void TZKTClip::SetPictures(std::span<const vcl::TBitmap* const> bitmaps) {
     if (!bitmaps[i]->Empty()) count = static_cast<int>(i) + 1;
   cell_width_ = bitmaps[0]->Width();
   cell_height_ = bitmaps[0]->Height();
-  vcl::TBitmap cells(count * cell_width_, cell_height_);
-  cells.Fill(vcl::RGBToPixel(vcl::clWhite));
+  auto cells = std::make_unique<vcl::TBitmap>(count * cell_width_, cell_height_);
+  cells->Fill(vcl::RGBToPixel(vcl::clWhite));
   for (int i = 0; i < count; ++i)
     if (!bitmaps[i]->Empty())
-      cells.Canvas()->StretchDraw(vcl::Bounds(i * cell_width_, 0, cell_width_, cell_height_),
-                                  *bitmaps[i]);
-  cell_bitmap_->Assign(&cells);
+      cells->Canvas()->StretchDraw(vcl::Bounds(i * cell_width_, 0, cell_width_, cell_height_),
+                                   *bitmaps[i]);
+  cell_bitmap_ = std::move(cells);
   count_ = count;
 }
 

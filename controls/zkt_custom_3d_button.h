@@ -19,6 +19,7 @@ class TZKTClip {
   TZKTClip();
   ~TZKTClip();
 
+  // Good until the next SetPictures, which puts a new bitmap in its place.
   const vcl::TBitmap& CellBitmap() const { return *cell_bitmap_; }
   int CellWidth() const { return cell_width_; }
   int CellHeight() const { return cell_height_; }
