@@ -4,6 +4,7 @@
 #include "controls/zkt_base_edit.h"
 
 #include <algorithm>
+#include <string>
 
 #include "controls/zkt_edit_units.h"
 #include "controls/zkt_messages.h"
@@ -11,6 +12,7 @@
 #include "core/zkt_bevel.h"
 #include "core/zkt_caption.h"
 #include "core/zkt_timer.h"
+#include "platform/base/unicode_text.h"
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/canvas.h"
 #include "platform/graphics/text/text_engine.h"
@@ -22,6 +24,16 @@
 namespace zkt {
 
 namespace units = edit_units;
+
+namespace {
+
+// Case is converted by the user's language with eoUserLocale (a Turkish "i" becomes "İ"), else
+// by the rules every language shares.
+std::string CaseLocale(TZKTEditOptions options) {
+  return options.Contains(eoUserLocale) ? vcl::UserTextLocale() : std::string();
+}
+
+}  // namespace
 
 VCL_IMPLEMENT_CLASS(TZKTBaseEdit, TZKTCustomBevelPanel)
 
@@ -259,8 +271,8 @@ void TZKTBaseEdit::SetCharCase(TEditCharCase value) {
   if (char_case_ == value) return;
   char_case_ = value;
   if (Loading()) return;
-  if (value == ecUpperCase) SetText(units::UpperCase(text_));
-  if (value == ecLowerCase) SetText(units::LowerCase(text_));
+  if (value == ecUpperCase) SetText(units::UpperCase(text_, CaseLocale(options_)));
+  if (value == ecLowerCase) SetText(units::LowerCase(text_, CaseLocale(options_)));
 }
 
 void TZKTBaseEdit::SetAlignment(vcl::TAlignment value) {
@@ -443,8 +455,8 @@ void TZKTBaseEdit::ReplaceSelection(String value, bool pasting) {
 }
 
 void TZKTBaseEdit::TypeText(String value) {
-  if (char_case_ == ecUpperCase) value = units::UpperCase(value);
-  if (char_case_ == ecLowerCase) value = units::LowerCase(value);
+  if (char_case_ == ecUpperCase) value = units::UpperCase(value, CaseLocale(options_));
+  if (char_case_ == ecLowerCase) value = units::LowerCase(value, CaseLocale(options_));
   const vcl::TLiveness::TWatch alive = Watch();
   insert_ = true;
   ReplaceSelection(value, false);
@@ -516,11 +528,11 @@ void TZKTBaseEdit::Replace(int start, int count, const String& text) {
 }
 
 void TZKTBaseEdit::Upper(int start, int count) {
-  Replace(start, count, units::UpperCase(Copy(start, count)));
+  Replace(start, count, units::UpperCase(Copy(start, count), CaseLocale(options_)));
 }
 
 void TZKTBaseEdit::Lower(int start, int count) {
-  Replace(start, count, units::LowerCase(Copy(start, count)));
+  Replace(start, count, units::LowerCase(Copy(start, count), CaseLocale(options_)));
 }
 
 void TZKTBaseEdit::Insert(int at, const String& s) {

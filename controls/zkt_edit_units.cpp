@@ -68,12 +68,12 @@ vcl::String FoldCase(StringView text) {
   return out;
 }
 
-vcl::String UpperCase(StringView text) {
-  return vcl::UnicodeUpperCase(text);
+vcl::String UpperCase(StringView text, std::string_view locale) {
+  return vcl::UnicodeUpperCase(text, locale);
 }
 
-vcl::String LowerCase(StringView text) {
-  return vcl::UnicodeLowerCase(text);
+vcl::String LowerCase(StringView text, std::string_view locale) {
+  return vcl::UnicodeLowerCase(text, locale);
 }
 
 }  // namespace zkt::edit_units

@@ -2,6 +2,7 @@
 // limit and overwrite mode, undo and redo, words, search and replace, range operations and the
 // edit messages.
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,21 @@ TEST_F(EditEngineTest, OneTypedCharacterFiresItsEventsInOrder) {
   Type(u"d");  // modified already: no second OnModified
   EXPECT_EQ(
       log, (std::vector<std::string>{"KeyPress", "TextChangedAt 4", "Change", "CursorPosChanged"}));
+}
+
+// Typed letters take the upper case of the user's language only when the edit is told to.
+TEST_F(EditEngineTest, UpperCaseTypingFollowsTheUsersLanguageWithUserLocale) {
+  const char* kept = std::getenv("LC_ALL");
+  const std::string old = kept ? kept : "";
+  setenv("LC_ALL", "tr_TR.UTF-8", 1);
+  Start(u"", 1);
+  edit_->SetCharCase(ecUpperCase);
+  Type(u"i");
+  EXPECT_EQ(edit_->Text(), u"I");
+  edit_->SetOptions(edit_->Options() + TZKTEditOptions{eoUserLocale});
+  Type(u"i");
+  EXPECT_EQ(edit_->Text(), u"I\u0130");
+  kept ? setenv("LC_ALL", old.c_str(), 1) : unsetenv("LC_ALL");
 }
 
 TEST_F(EditEngineTest, AssigningTextResetsCaretAndTellsOfTheChangeWithoutModifying) {
