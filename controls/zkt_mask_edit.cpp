@@ -368,7 +368,14 @@ String TZKTCustomMaskEdit::FloatText(double value, bool keepZeros, bool grouped)
   } else {
     double integral = std::trunc(magnitude);
     double rest = magnitude - integral;
-    whole = IntegerText(static_cast<int64_t>(integral));
+    // A whole part beyond 64 bits is written digit by digit from the double itself.
+    if (integral < 0x1p62) {
+      whole = IntegerText(static_cast<int64_t>(integral));
+    } else {
+      for (double left = integral; left >= 1 && std::isfinite(left);
+           left = std::floor(left / number_base_))
+        whole.insert(whole.begin(), kDigits[static_cast<int>(std::fmod(left, number_base_))]);
+    }
     for (int i = 0; i < decimals; ++i) {
       rest *= number_base_;
       const int d = std::clamp(static_cast<int>(std::trunc(rest)), 0, number_base_ - 1);

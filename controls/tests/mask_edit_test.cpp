@@ -265,6 +265,13 @@ TEST_F(MaskEditTest, TheThreeFloatTypes) {
     EXPECT_EQ(edit->Text(), c.Shows);
     EXPECT_NEAR(edit->GetAsFloat(), c.Value, 1e-9) << vcl::StringToUtf8(c.Shows);
   }
+  // A whole part beyond 64 bits in another base is written from the double itself (reading it
+  // back is the overflow the error event reports).
+  edit->SetMaskType(meFloat);
+  edit->SetDecimals(0);
+  edit->SetNumberBase(16);
+  edit->SetAsFloat(0x1p70);
+  EXPECT_EQ(edit->Text(), u"400000000000000000");
 }
 
 TEST_F(MaskEditTest, TypingFloatsAndCurrencyKeepsTheCaretAmongTheDigits) {

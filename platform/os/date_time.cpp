@@ -35,8 +35,10 @@ void CivilFromDays(int64_t days, int& year, int& month, int& day) {
 
 constexpr int64_t kSerialEpoch = DaysFromCivil(1899, 12, 30);
 
-void CheckSerial(int64_t day) {
-  if (day < kMinDateSerial || day > kMaxDateSerial)
+// Compared as a double, before any conversion: a serial far outside the calendar has no
+// integer to become.
+void CheckSerial(double day) {
+  if (day < static_cast<double>(kMinDateSerial) || day > static_cast<double>(kMaxDateSerial))
     throw EConvertError(u"date-time value out of range");
 }
 
@@ -68,7 +70,7 @@ TDateTime EncodeDate(int year, int month, int day) {
 DateTimeParts SplitDateTime(TDateTime value) {
   if (!std::isfinite(value)) throw EConvertError(u"date-time value is not a number");
   const double whole = std::trunc(value);
-  CheckSerial(static_cast<int64_t>(whole));
+  CheckSerial(whole);
   DateTimeParts parts{static_cast<int64_t>(whole),
                       std::llround(std::fabs(value - whole) * kMillisecondsPerDay)};
   if (parts.MillisecondOfDay >= kMillisecondsPerDay) {

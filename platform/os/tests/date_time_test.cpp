@@ -60,6 +60,9 @@ TEST(DateSerial, RefusesDaysThatDoNotExist) {
   EXPECT_FALSE(IsLeapYear(1900));
   EXPECT_TRUE(IsLeapYear(2024));
   EXPECT_THROW(DayOfWeek(1e12), EConvertError);
+  // Far beyond any integer: refused before it is turned into one.
+  EXPECT_THROW(DayOfWeek(1e300), EConvertError);
+  EXPECT_THROW(DayOfWeek(-1e300), EConvertError);
 }
 
 TEST(DateSerial, TimeOfDayBeforeTheEpochCountsForward) {
