@@ -3,6 +3,7 @@
 // which tests replace with a VirtualClock so that time only moves when they say so.
 
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 
 namespace vcl {
@@ -63,6 +64,31 @@ class ScopedClock {
  private:
   IClock* previous_;
 };
+
+// Lets a worker thread sleep on the process clock until a span has passed or it is woken. On a
+// VirtualClock a sleeper moves only when the clock is advanced (or another clock is installed),
+// so tests step worker threads exactly; on the real clock it sleeps real time.
+class ClockSleeper {
+ public:
+  static constexpr uint32_t kForever = 0xFFFFFFFF;
+
+  ClockSleeper() = default;
+  ClockSleeper(const ClockSleeper&) = delete;
+  ClockSleeper& operator=(const ClockSleeper&) = delete;
+
+  // Sleeps `milliseconds` of process-clock time (kForever: until woken). True when the span
+  // passed; false when Wake ended the sleep. A Wake while nobody sleeps ends the next sleep
+  // at once.
+  bool Sleep(uint32_t milliseconds);
+  void Wake();
+
+ private:
+  bool woken_ = false;  // guarded by the sleepers' shared mutex
+};
+
+// For tests: waits up to realTimeoutMs of real time until at least `count` sleepers sleep
+// having seen the clock's latest advance; false on timeout.
+bool WaitForClockSleepers(size_t count, uint32_t realTimeoutMs = 10000);
 
 uint32_t GetTickCount();
 int64_t QueryPerformanceCounter();

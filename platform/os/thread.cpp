@@ -2,6 +2,8 @@
 
 #include <poll.h>
 #include <sys/eventfd.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <cerrno>
 
@@ -35,6 +37,8 @@ void TThread::Run() {
     // Start() has finished storing the handle before Run goes on.
     std::lock_guard lock(startMutex_);
   }
+  kernelId_ = static_cast<int>(gettid());
+  ApplyPriority();
   try {
     Execute();
   } catch (...) {
@@ -56,6 +60,19 @@ void TThread::Run() {
   const uint64_t one = 1;
   while (write(finishedFd_.Get(), &one, sizeof one) < 0 && errno == EINTR) {
   }
+}
+
+void TThread::SetPriority(TThreadPriority value) {
+  priority_ = value;
+  ApplyPriority();
+}
+
+void TThread::ApplyPriority() {
+  static constexpr int kNice[] = {19, 10, 5, 0, -5, -10, -20};
+  const int id = kernelId_;
+  if (id == 0 || finished_) return;
+  if (setpriority(PRIO_PROCESS, static_cast<id_t>(id), kNice[priority_.load()]) != 0)
+    setpriority(PRIO_PROCESS, static_cast<id_t>(id), 0);
 }
 
 int TThread::WaitFor() {

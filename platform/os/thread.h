@@ -14,9 +14,16 @@
 #include <mutex>
 #include <thread>
 
+#include "platform/base/enum_info.h"
 #include "platform/os/unique_fd.h"
 
 namespace vcl {
+
+// Maps to the thread's nice value; raising it above normal needs privileges the program may
+// lack, and is then left at normal.
+enum TThreadPriority { tpIdle, tpLowest, tpLower, tpNormal, tpHigher, tpHighest, tpTimeCritical };
+VCL_ENUM_IDENTS(TThreadPriority, tpIdle, tpLowest, tpLower, tpNormal, tpHigher, tpHighest,
+                tpTimeCritical)
 
 class TThread {
  public:
@@ -38,6 +45,8 @@ class TThread {
   bool FreeOnTerminate() const { return freeOnTerminate_; }
   void SetFreeOnTerminate(bool value) { freeOnTerminate_ = value; }
   int ReturnValue() const { return returnValue_; }
+  TThreadPriority Priority() const { return priority_; }
+  void SetPriority(TThreadPriority value);
   // The exception that ended Execute, if any.
   std::exception_ptr FatalException() const { return fatalException_; }
   std::thread::id ThreadID() const { return id_; }
@@ -56,6 +65,7 @@ class TThread {
 
  private:
   void Run();
+  void ApplyPriority();
 
   std::thread thread_;
   std::thread::id id_;
@@ -65,6 +75,8 @@ class TThread {
   std::atomic<bool> finished_{false};
   std::atomic<bool> freeOnTerminate_{false};
   int returnValue_ = 0;
+  std::atomic<TThreadPriority> priority_{tpNormal};
+  std::atomic<int> kernelId_{0};  // the thread's id for the scheduler once it runs
   std::exception_ptr fatalException_;
   UniqueFd finishedFd_;  // an eventfd, readable once Execute ended
 };

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
+
 namespace vcl {
 namespace {
 
@@ -50,6 +53,43 @@ TEST(ProcessClock, ScopedSwapRestoresTheRealClock) {
   const int64_t first = QueryPerformanceCounter();
   EXPECT_LE(first, QueryPerformanceCounter());
   EXPECT_GT(Clock().NowMicroseconds(), int64_t{1'600'000'000} * 1'000'000);
+}
+
+TEST(ClockSleeper, OnVirtualTimeWakesOnlyWhenTheClockCoversTheSpan) {
+  VirtualClock clock;
+  ScopedClock installed(clock);
+  ClockSleeper sleeper;
+  std::atomic<int> result{-1};
+  std::thread sleeping([&] { result = sleeper.Sleep(100) ? 1 : 0; });
+  ASSERT_TRUE(WaitForClockSleepers(1));
+  clock.Advance(60);
+  ASSERT_TRUE(WaitForClockSleepers(1));  // still asleep, having seen 60 ms
+  EXPECT_EQ(result, -1);
+  clock.Advance(40);
+  sleeping.join();
+  EXPECT_EQ(result, 1);
+}
+
+TEST(ClockSleeper, WakeEndsTheSleepOrTheNextOne) {
+  VirtualClock clock;
+  ScopedClock installed(clock);
+  ClockSleeper sleeper;
+  std::atomic<int> result{-1};
+  std::thread sleeping([&] { result = sleeper.Sleep(ClockSleeper::kForever) ? 1 : 0; });
+  ASSERT_TRUE(WaitForClockSleepers(1));
+  sleeper.Wake();
+  sleeping.join();
+  EXPECT_EQ(result, 0);
+  sleeper.Wake();
+  EXPECT_FALSE(sleeper.Sleep(1000));  // the early Wake is kept for the next sleep
+  EXPECT_FALSE(WaitForClockSleepers(1, 20));
+}
+
+TEST(ClockSleeper, OnTheRealClockSleepsRealTime) {
+  ClockSleeper sleeper;
+  const uint32_t before = GetTickCount();
+  EXPECT_TRUE(sleeper.Sleep(20));
+  EXPECT_GE(TicksSince(GetTickCount(), before), 20u);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
 #include <chrono>
 #include <stdexcept>
 
@@ -140,6 +142,17 @@ TEST(Semaphore, CountsUpToItsMaximum) {
   for (std::thread& waiter : waiters) waiter.join();
   EXPECT_EQ(taken, 4);
   EXPECT_THROW(TSemaphore(3, 2), EInvalidOperation);
+}
+
+TEST(Thread, KeepsItsPriorityAndRunsWithALoweredOne) {
+  std::atomic<int> nice{-100};
+  FunctionThread thread([&](FunctionThread&) { nice = getpriority(PRIO_PROCESS, 0); });
+  EXPECT_EQ(thread.Priority(), tpNormal);
+  thread.SetPriority(tpLower);
+  thread.Start();
+  thread.WaitFor();
+  EXPECT_EQ(thread.Priority(), tpLower);
+  EXPECT_EQ(nice, 5);
 }
 
 }  // namespace
