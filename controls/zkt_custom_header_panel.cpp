@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "controls/zkt_header_panel_button.h"
 #include "core/zkt_bevel.h"
 #include "core/zkt_graph_bevels.h"
 #include "core/zkt_graph_text3d.h"
@@ -132,9 +133,11 @@ void TZKTCustomHeaderPanel::SetSysButtonMode(TZKTSysButtonMode value) {
 // ---- The strip ----
 
 void TZKTCustomHeaderPanel::LayoutStrip() {
+  // Placing a strip button reports its new bounds, which asks for this layout again.
+  if (laying_out_strip_) return;
+  laying_out_strip_ = true;
   const int e = BevelExtent();
   sys_button_->SetLeft(Width() - sys_button_->Width() - e - 2);
-  header_button_->SetBounds(e + 1, e + 1, header_button_->Width(), header_button_->Height());
 
   TRect text = ClientRect();
   Calc3DTextRect(Caption(), header_button_->FontFX(), text, vcl::DT_SINGLELINE, 0, false, false,
@@ -142,20 +145,21 @@ void TZKTCustomHeaderPanel::LayoutStrip() {
   const int tw = text.Width(), th = text.Height();
   int hb = th + 2;
 
-  const int left = header_button_->Left();
-  int width = sys_button_->Visible() ? sys_button_->Left() - left
-                                     : sys_button_->Left() + sys_button_->Width() - left;
-  const TZKTButtonLayout& layout = *header_button_->ButtonLayout();
-  width = std::min(width, layout.ArrowIndent() + tw + 2 * layout.ArrowSize() + 2);
-  header_button_->SetWidth(width);
-
   real_header_height_ = header_height_ != 0 ? header_height_ : th + 4;
   real_header_height_ = std::max(real_header_height_, sys_button_->Height() + 2);
   if (hb + 2 < real_header_height_) hb = real_header_height_ - 2;
-
   const int sysTop = (real_header_height_ - sys_button_->Height()) / 4 + e + 1;
   if (sys_button_->Top() != sysTop) sys_button_->SetTop(sysTop);
-  if (header_button_->Height() != hb) header_button_->SetHeight(hb);
+
+  const int stripEnd =
+      sys_button_->Visible() ? sys_button_->Left() : sys_button_->Left() + sys_button_->Width();
+  const TZKTStripRoom room =
+      PlaceHeaderPanelButtons(*this, e + 1, stripEnd, sysTop, sys_button_->Height());
+  const TZKTButtonLayout& layout = *header_button_->ButtonLayout();
+  const int width = std::min(std::max(0, room.Right - room.Left),
+                             layout.ArrowIndent() + tw + 2 * layout.ArrowSize() + 2);
+  header_button_->SetBounds(room.Left, e + 1, width, hb);
+  laying_out_strip_ = false;
 }
 
 void TZKTCustomHeaderPanel::AdjustClientRect(TRect& rect) {

@@ -56,6 +56,10 @@ class TZKTCustomHeaderPanel : public TZKTCustomPanelFill {
   // Hides the panel, putting it back into its parent first when it floats.
   void Close();
 
+  // Places the header button, the system button and the strip buttons
+  // (TZKTHeaderPanelButton) for the current size and caption.
+  void LayoutStrip();
+
   // The mode-change hook a linked header bar sets; cleared only by the one that set it.
   void SetModeChangeHook(const void* owner, vcl::TNotifyEvent hook);
   void ClearModeChangeHook(const void* owner);
@@ -84,7 +88,6 @@ class TZKTCustomHeaderPanel : public TZKTCustomPanelFill {
 
  private:
   int BevelExtent() const;
-  void LayoutStrip();
   void BuildSysGlyph();
   void SysButtonClick();
   void HeaderButtonMouseDown();
@@ -95,6 +98,7 @@ class TZKTCustomHeaderPanel : public TZKTCustomPanelFill {
 
   int header_height_ = 0;
   int real_header_height_ = 0;
+  bool laying_out_strip_ = false;
   TZKTSpeedButton* header_button_ = nullptr;  // owned as a component
   TZKTSpeedButton* sys_button_ = nullptr;     // owned as a component
   vcl::TPopupMenu* drop_menu_ = nullptr;
