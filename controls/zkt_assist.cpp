@@ -42,6 +42,7 @@ VCL_PUBLISH(TZKTAssistPage, p) {
 VCL_PUBLISH(TZKTAssist, p) {
   using A = TZKTAssist;
   p.Color(u"Color", &A::Color, &A::SetColor).Default(vcl::clBtnFace).Stored(&A::IsColorStored);
+  p.Int(u"ButtonWidth", &A::ButtonWidth, &A::SetButtonWidth).Default(75);
   p.Reference(u"FaceController", &A::FaceController, &A::SetFaceController);
   p.Object(u"HeaderFill", &A::HeaderFill);
   p.Int(u"PageIndex", &A::PageIndex, &A::SetPageIndex).Default(0);
@@ -204,6 +205,15 @@ void TZKTCustomAssist::SetShowHelp(bool value) {
   show_help_ = value;
   panel_->SetButtons(value ? TZKTDlgButtons{dbCancel, dbHelp} : TZKTDlgButtons{dbCancel});
   panel_->Button(dbCancel)->SetModalResult(vcl::mrNone);
+  PlaceStepButtons();
+}
+
+int TZKTCustomAssist::ButtonWidth() const {
+  return panel_->ButtonWidth();
+}
+
+void TZKTCustomAssist::SetButtonWidth(int value) {
+  panel_->SetButtonWidth(value);
   PlaceStepButtons();
 }
 

@@ -77,6 +77,9 @@ class TZKTCustomAssist : public TZKTCustomPageControl {
 
   bool ShowHelp() const { return show_help_; }
   void SetShowHelp(bool value);
+  // The width of every button in the row.
+  int ButtonWidth() const;
+  void SetButtonWidth(int value);
   // The band's background; none is the window colour.
   TZKTFillObject* HeaderFill() const { return header_fill_.get(); }
   void SetHeaderFill(const TZKTFillObject* value);
