@@ -7,6 +7,7 @@ namespace vcl {
 namespace {
 
 TControl* g_captureControl = nullptr;
+HWND g_captureWindow = 0;  // the window it holds the mouse through
 
 HWND CaptureWindowOf(TControl* control) {
   if (auto* windowed = dynamic_cast<TWinControl*>(control)) return windowed->Handle();
@@ -26,15 +27,22 @@ void SetCaptureControl(TControl* control) {
   TWindowSystem* system = TWindowSystem::CurrentOrNull();
   if (!system) return;
   TControl* previous = GetCaptureControl();
+  const HWND previousWindow = g_captureWindow;
   g_captureControl = nullptr;
+  g_captureWindow = 0;
   if (!control) {
-    system->ReleaseCapture();
+    // A control letting go while it hears that another window took the mouse leaves that
+    // window its capture.
+    if (!previous || system->Capture() == previousWindow) system->ReleaseCapture();
     return;
   }
   const HWND window = CaptureWindowOf(control);
   if (!window) return;
   system->SetCapture(window);
-  if (system->Capture() == window) g_captureControl = control;
+  if (system->Capture() == window) {
+    g_captureControl = control;
+    g_captureWindow = window;
+  }
   // A graphic control that held the mouse learns it has lost it.
   if (previous && previous != control && !dynamic_cast<TWinControl*>(previous))
     previous->Perform(CM_CANCELMODE);

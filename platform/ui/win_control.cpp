@@ -19,9 +19,12 @@ VCL_PUBLISH(TWinControl, p) {
   using W = TWinControl;
   p.Bool(u"Ctl3D", &W::Ctl3D, &W::SetCtl3D).Default(true);
   p.Bool(u"ParentCtl3D", &W::ParentCtl3D, &W::SetParentCtl3D).Default(true);
+  p.Bool(u"DockSite", &W::DockSite, &W::SetDockSite).Default(false);
   p.Bool(u"ParentBackground", &W::ParentBackground, &W::SetParentBackground).Default(false);
   p.Int(u"TabOrder", &W::TabOrder, &W::SetTabOrder).Default(-1);
   p.Bool(u"TabStop", &W::TabStop, &W::SetTabStop).Default(false);
+  p.Event(u"OnDockDrop", &W::OnDockDrop);
+  p.Event(u"OnDockOver", &W::OnDockOver);
   p.Event(u"OnEnter", &W::OnEnter);
   p.Event(u"OnExit", &W::OnExit);
   p.Event(u"OnKeyDown", &W::OnKeyDown);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/ui/control.h"
+#include "platform/ui/dock_types.h"
 #include "platform/ui/window.h"
 
 namespace vcl {
@@ -80,6 +81,11 @@ class TWinControl : public TControl {
   bool DoubleBuffered() const { return doubleBuffered_; }
   void SetDoubleBuffered(bool value) { doubleBuffered_ = value; }
 
+  // ---- Docking ----
+  // A dock site takes the controls a dock drag drops on it (platform/ui/docking.h).
+  bool DockSite() const { return dockSite_; }
+  void SetDockSite(bool value) { dockSite_ = value; }
+
   // ---- Form files ----
   // The children a form file stores inside this control: those the root owns, then (for the
   // root itself) its components without a parent.
@@ -106,6 +112,8 @@ class TWinControl : public TControl {
   TKeyEvent OnKeyDown;
   TKeyEvent OnKeyUp;
   TKeyPressEvent OnKeyPress;
+  TDockOverEvent OnDockOver;
+  TDockDropEvent OnDockDrop;
 
   // Window messages enter the control here; exceptions go to the application.
   void MainWndProc(TMessage& message);
@@ -173,6 +181,7 @@ class TWinControl : public TControl {
   bool ctl3D_ = true;
   bool parentCtl3D_ = true;
   bool doubleBuffered_ = false;
+  bool dockSite_ = false;
   int storedTabOrder_ = -1;  // while loading
 };
 

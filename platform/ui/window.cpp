@@ -13,6 +13,7 @@ TWindow::TWindow(HWND handle, const TCreateParams& params, TWindowProcedure proc
       classStyle_(params.ClassStyle),
       role_(params.Role),
       bounds_(vcl::Bounds(params.X, params.Y, params.Width, params.Height)),
+      owner_((params.Style & WS_CHILD) ? 0 : params.WndParent),
       text_(params.Caption),
       procedure_(std::move(procedure)) {}
 

@@ -73,6 +73,8 @@ struct TCreateParams {
   int Y = 0;
   int Width = 0;
   int Height = 0;
+  // The parent of a child window; of a top-level window, the window it belongs to (it stays
+  // with that window on the desktop).
   HWND WndParent = 0;
   uint32_t ClassStyle = 0;
   TWindowRole Role = TWindowRole::Normal;
@@ -88,6 +90,8 @@ class TWindow {
   HWND Handle() const { return handle_; }
   TWindow* Parent() const { return parent_; }
   bool IsTopLevel() const { return parent_ == nullptr; }
+  // The window a top-level window belongs to (0: none); the handle may outlive its window.
+  HWND Owner() const { return owner_; }
   TWindow* TopLevel();
   // Children, front-most first.
   const std::vector<TWindow*>& Children() const { return children_; }
@@ -166,6 +170,7 @@ class TWindow {
   TRect bounds_;
   TRect insets_;
   TWindow* parent_ = nullptr;
+  HWND owner_ = 0;
   std::vector<TWindow*> children_;
   std::optional<TRegion> shape_;
   String text_;

@@ -283,7 +283,10 @@ void TX11Backend::SetDesktopProperties(const TSurface& surface, const TWindow& t
       break;
     case TWindowRole::Normal:
       // The main window stays a normal window whatever its frame.
-      if ((topLevel.ExStyle() & WS_EX_DLGMODALFRAME) && topLevel.Handle() != MainWindow()) {
+      if (topLevel.Owner() && (topLevel.ExStyle() & WS_EX_TOOLWINDOW) &&
+          !surface.OverrideRedirect) {
+        type = "_NET_WM_WINDOW_TYPE_UTILITY";
+      } else if ((topLevel.ExStyle() & WS_EX_DLGMODALFRAME) && topLevel.Handle() != MainWindow()) {
         type = "_NET_WM_WINDOW_TYPE_DIALOG";
         dialog = true;
       } else if (surface.OverrideRedirect && !(topLevel.ExStyle() & WS_EX_NOACTIVATE)) {
@@ -299,6 +302,12 @@ void TX11Backend::SetDesktopProperties(const TSurface& surface, const TWindow& t
                     connection_->utf8String, 8, PropModeReplace,
                     reinterpret_cast<const unsigned char*>(startupId_.data()),
                     static_cast<int>(startupId_.size()));
+  // A window that belongs to another stays with it.
+  if (const auto owner = surfaces_.find(topLevel.Owner());
+      topLevel.Owner() && owner != surfaces_.end()) {
+    XSetTransientForHint(display, window, owner->second.XWindow);
+    return;
+  }
   if (!dialog) return;
   // A dialog belongs to the window that was active when it came, else to the main window.
   TWindowSystem& system = TWindowSystem::Current();
