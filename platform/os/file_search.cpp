@@ -1,6 +1,7 @@
 #include "platform/os/file_search.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -12,6 +13,11 @@ namespace {
 
 char16_t Fold(char16_t c) {
   return UpperCase(StringView(&c, 1))[0];
+}
+
+TDateTime LocalTime(const struct statx_timestamp& stamp) {
+  return UnixMicrosecondsToLocalDateTime(static_cast<int64_t>(stamp.tv_sec) * 1'000'000 +
+                                         stamp.tv_nsec / 1000);
 }
 
 class FolderHandle {
@@ -63,26 +69,33 @@ std::vector<TSearchRec> ListFolder(const String& folder, StringView mask, int at
     if (name == "." || name == "..") continue;
     const String wideName = Utf8ToString(name);
     if (!MatchesMask(wideName, mask)) continue;
-    const std::string full = base + "/" + name;
-    struct stat link {
+    struct statx link {
     }, target{};
-    if (lstat(full.c_str(), &link) != 0) continue;
-    const bool isLink = S_ISLNK(link.st_mode);
-    const struct stat& info = isLink && stat(full.c_str(), &target) == 0 ? target : link;
+    constexpr unsigned kWanted = STATX_BASIC_STATS | STATX_BTIME;
+    if (statx(dirfd(dir.Get()), name.c_str(), AT_SYMLINK_NOFOLLOW, kWanted, &link) != 0) continue;
+    const bool isLink = S_ISLNK(link.stx_mode);
+    const struct statx& info =
+        isLink && statx(dirfd(dir.Get()), name.c_str(), 0, kWanted, &target) == 0 ? target : link;
     TSearchRec rec;
     rec.Name = wideName;
-    rec.Size = S_ISREG(info.st_mode) ? static_cast<int64_t>(info.st_size) : 0;
-    if (S_ISDIR(info.st_mode))
+    rec.Size = S_ISREG(info.stx_mode) ? static_cast<int64_t>(info.stx_size) : 0;
+    if (S_ISDIR(info.stx_mode))
       rec.Attr |= faDirectory;
-    else if (S_ISREG(info.st_mode))
+    else if (S_ISREG(info.stx_mode))
       rec.Attr |= faArchive;
     else
       rec.Attr |= faSysFile;
     if (isLink) rec.Attr |= faSymLink;
     if (name[0] == '.') rec.Attr |= faHidden;
-    if (access(full.c_str(), W_OK) != 0) rec.Attr |= faReadOnly;
-    rec.Time = UnixMicrosecondsToLocalDateTime(
-        static_cast<int64_t>(info.st_mtim.tv_sec) * 1'000'000 + info.st_mtim.tv_nsec / 1000);
+    // Read-only: no write permission bit at all (which binds even the superuser's programs by
+    // convention), or none that lets this user write.
+    if ((info.stx_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 ||
+        faccessat(dirfd(dir.Get()), name.c_str(), W_OK, 0) != 0)
+      rec.Attr |= faReadOnly;
+    rec.Time = LocalTime(info.stx_mtime);
+    rec.AccessTime = LocalTime(info.stx_atime);
+    rec.CreationTime =
+        LocalTime((info.stx_mask & STATX_BTIME) != 0 ? info.stx_btime : info.stx_ctime);
     const int special = rec.Attr & (faDirectory | faHidden | faSysFile);
     if ((special & ~attributes) != 0) continue;
     entries.push_back(std::move(rec));

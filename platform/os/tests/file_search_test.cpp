@@ -1,5 +1,6 @@
 #include "platform/os/file_search.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -52,6 +53,28 @@ TEST(FindFirst, ListsMatchingEntriesWithTheirAttributes) {
   EXPECT_GT(all[2].Time, EncodeDate(2020, 1, 1));
   EXPECT_EQ(FindFirst(Utf8ToString(dir.Path()) + u"/*.none", faAnyFile, rec), ENOENT);
   EXPECT_EQ(FindFirst(u"/nonexistent/folder/*", faAnyFile, rec), ENOENT);
+}
+
+TEST(ListFolder, GivesAccessAndCreationTimesAndReadOnlyByPermission) {
+  testing::TempDir dir;
+  const TDateTime before = Now();
+  std::ofstream(dir.File("kept.txt")) << "1";
+  std::ofstream(dir.File("open.txt")) << "1";
+  chmod(dir.File("kept.txt").c_str(), 0444);
+  // Last access 1 March 2021, 10:00, last change 2 March 2021, 10:00 (UTC).
+  const timespec times[2] = {{1614592800, 0}, {1614679200, 0}};
+  ASSERT_EQ(utimensat(AT_FDCWD, dir.File("kept.txt").c_str(), times, 0), 0);
+  const auto entries = ListFolder(Utf8ToString(dir.Path()), u"*", faAnyFile);
+  ASSERT_EQ(entries.size(), 2u);
+  const TSearchRec& kept = entries[0];
+  EXPECT_EQ(kept.AccessTime, UnixMicrosecondsToLocalDateTime(1614592800LL * 1'000'000));
+  EXPECT_EQ(kept.Time, UnixMicrosecondsToLocalDateTime(1614679200LL * 1'000'000));
+  // Birth where kept, else the status change: either is the file's making, not the times set.
+  EXPECT_GE(kept.CreationTime, before - 1.0 / 86400);
+  EXPECT_LE(kept.CreationTime, Now() + 1.0 / 86400);
+  // Read-only is a property of the file, for the superuser too.
+  EXPECT_TRUE(kept.Attr & faReadOnly);
+  EXPECT_FALSE(entries[1].Attr & faReadOnly);
 }
 
 }  // namespace

@@ -1,0 +1,58 @@
+#pragma once
+// The text a file grep looks for inside files, and where it is found in a run of a file's bytes:
+// read as UTF-8, and as UTF-16LE units at even file offsets. Without regard to case both the
+// text and the file's characters are folded by Unicode simple case folding, one rule on both
+// sides, so letters beyond ASCII are found in either case.
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "platform/base/ustring.h"
+
+namespace zkt {
+
+// Unicode simple case folding of one code point; other values come back unchanged.
+char32_t FoldCodePoint(char32_t c);
+
+// The code points one encoding of a file's bytes reads as. A byte (UTF-8) or unit (UTF-16)
+// that starts no valid character reads as kUndecodable plus its value, which no text's
+// character equals, and the reading goes on with the next byte or unit; a valid character is
+// read whole wherever it starts, whatever precedes it.
+constexpr char32_t kUndecodable = 0x110000;
+std::u32string DecodeUtf8(std::span<const uint8_t> bytes);
+// `offset` is the file offset of bytes[0]: units start at even file offsets.
+std::u32string DecodeUtf16Le(std::span<const uint8_t> bytes, uint64_t offset);
+
+class TZKTContentPattern {
+ public:
+  // A text holding a lone surrogate is no text and is found nowhere.
+  TZKTContentPattern(vcl::StringView text, bool caseSensitive);
+
+  bool CaseSensitive() const { return case_sensitive_; }
+  // The characters looked for, folded when the search ignores case.
+  const std::u32string& Points() const { return points_; }
+  bool Findable() const { return findable_; }
+  // The most bytes one occurrence can span in either encoding.
+  size_t MaxSpan() const { return 4 * points_.size(); }
+
+  // Whether bytes, starting at file offset `offset`, hold the text in either encoding.
+  bool FoundIn(std::span<const uint8_t> bytes, uint64_t offset) const;
+
+ private:
+  bool FoundExactly(std::span<const uint8_t> bytes, uint64_t offset) const;
+  bool FoundFolded(std::span<const uint8_t> bytes, uint64_t offset) const;
+  // Knuth-Morris-Pratt over folded characters: linear whatever the text and the file.
+  bool FoundInPoints(const std::u32string& text) const;
+
+  bool case_sensitive_;
+  bool findable_ = true;
+  std::u32string points_;
+  std::string utf8_;
+  std::string utf16le_;
+  std::vector<size_t> failure_;
+};
+
+}  // namespace zkt

@@ -1,0 +1,59 @@
+#include "system/zkt_file_content.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <vector>
+
+#include "platform/os/unique_fd.h"
+
+namespace zkt {
+
+TZKTContentResult SearchChunks(const TZKTContentPattern& pattern, const TZKTReadBytes& read,
+                               size_t chunkSize, const TZKTStopQuery& stop) {
+  // The bytes kept from one chunk for the next: an occurrence ending in the new chunk starts
+  // at most this far back.
+  const size_t keep = pattern.MaxSpan() > 0 ? pattern.MaxSpan() - 1 : 0;
+  std::vector<uint8_t> buffer(keep + std::max<size_t>(chunkSize, 1));
+  size_t filled = 0;
+  uint64_t offset = 0;  // the file offset of buffer[0]
+  while (true) {
+    if (stop && stop()) return TZKTContentResult::NotFound;
+    const std::ptrdiff_t got = read(std::span(buffer).subspan(filled));
+    if (got < 0) return TZKTContentResult::Unreadable;
+    if (got == 0) return TZKTContentResult::NotFound;
+    filled += static_cast<size_t>(got);
+    if (pattern.FoundIn(std::span(buffer.data(), filled), offset)) return TZKTContentResult::Found;
+    if (filled > keep) {
+      const size_t drop = filled - keep;
+      std::memmove(buffer.data(), buffer.data() + drop, keep);
+      offset += drop;
+      filled = keep;
+    }
+  }
+}
+
+TZKTContentResult SearchFile(const std::string& path, const TZKTContentPattern& pattern,
+                             const TZKTStopQuery& stop) {
+  // Without following a link, and without waiting on a FIFO that took the file's place.
+  const vcl::UniqueFd file(
+      open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  if (!file.Valid())
+    return errno == ELOOP ? TZKTContentResult::NotRegular : TZKTContentResult::Unreadable;
+  struct stat info {};
+  if (fstat(file.Get(), &info) != 0) return TZKTContentResult::Unreadable;
+  if (!S_ISREG(info.st_mode)) return TZKTContentResult::NotRegular;
+  const auto read = [&file](std::span<uint8_t> into) -> std::ptrdiff_t {
+    while (true) {
+      const ssize_t got = ::read(file.Get(), into.data(), into.size());
+      if (got >= 0 || errno != EINTR) return got;
+    }
+  };
+  return SearchChunks(pattern, read, kContentChunk, stop);
+}
+
+}  // namespace zkt
