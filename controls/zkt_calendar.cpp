@@ -17,138 +17,10 @@
 #include "platform/ui/messages.h"
 #include "platform/ui/popup_menu.h"
 #include "platform/ui/timer.h"
+#include "platform/ui/window_painter.h"
+#include "platform/ui/window_system.h"
 
 namespace zkt {
-
-VCL_IMPLEMENT_CLASS(TZKTHeaderObject, TZKTObject)
-
-VCL_PUBLISH(TZKTHeaderObject, p) {
-  using P = TZKTHeaderObject;
-  p.Enum(u"Alignment", &P::Alignment, &P::SetAlignment).NoDefault();
-  p.Str(u"Caption", &P::Caption, &P::SetCaption).NoDefault();
-  p.Enum(u"CaptionAlignment", &P::CaptionAlignment, &P::SetCaptionAlignment).Default(agCenter);
-  p.Int(u"ImageIndex", &P::ImageIndex, &P::SetImageIndex).Default(-1);
-  p.Int(u"Order", &P::Order, &P::SetOrder).NoDefault();
-  p.Bool(u"UseCaption", &P::UseCaption, &P::SetUseCaption).NoDefault();
-  p.Bool(u"UseGlyph", &P::UseGlyph, &P::SetUseGlyph).NoDefault();
-}
-
-void TZKTHeaderObject::Assign(const vcl::TPersistent* source) {
-  if (const auto* other = dynamic_cast<const TZKTHeaderObject*>(source)) {
-    BeginUpdate();
-    alignment_ = other->alignment_;
-    order_ = other->order_;
-    image_index_ = other->image_index_;
-    caption_ = other->caption_;
-    caption_alignment_ = other->caption_alignment_;
-    use_caption_ = other->use_caption_;
-    use_glyph_ = other->use_glyph_;
-    EndUpdate(true);
-    return;
-  }
-  TZKTObject::Assign(source);
-}
-
-void TZKTHeaderObject::Reset(vcl::TAlignment alignment, int order, const String& caption,
-                             bool captionShown) {
-  BeginUpdate();
-  alignment_ = alignment;
-  order_ = order;
-  caption_ = caption;
-  use_caption_ = captionShown;
-  use_glyph_ = !captionShown;
-  EndUpdate(true);
-}
-
-VCL_IMPLEMENT_CLASS(TZKTCalendarHeader, TZKTObject)
-
-VCL_PUBLISH(TZKTCalendarHeader, p) {
-  using P = TZKTCalendarHeader;
-  p.SetOf(u"Elements", &P::Elements, &P::SetElements).Default(TZKTHeaderElements{heMonthName});
-  p.Int(u"MinHeight", &P::MinHeight, &P::SetMinHeight).Default(16);
-  p.Int(u"YearListDelta", &P::YearListDelta, &P::SetYearListDelta).Default(5);
-  p.Object(u"Style", &P::Style);
-  p.Bool(u"UseLongMonthNames", &P::UseLongMonthNames, &P::SetUseLongMonthNames).Default(true);
-  p.Color(u"ArrowsColor", &P::ArrowsColor, &P::SetArrowsColor).Default(vcl::clBlack);
-  p.Object(u"ButtonFont", &P::ButtonFont);
-  p.Object(u"ButtonFontFX", &P::ButtonFontFX);
-  p.Bool(u"ButtonsToText", &P::ButtonsToText, &P::SetButtonsToText).Default(false);
-  p.Int(u"ButtonWidth", &P::ButtonWidth, &P::SetButtonWidth).Default(16);
-  p.Bool(u"RepeatedBtnClick", &P::RepeatedBtnClick, &P::SetRepeatedBtnClick).Default(true);
-  p.Int(u"RepeatingInterval", &P::RepeatingInterval, &P::SetRepeatingInterval).Default(100);
-  p.Object(u"MonthName", &P::MonthName);
-  p.Object(u"YearValue", &P::YearValue);
-  p.Object(u"MonthUp", &P::MonthUp);
-  p.Object(u"MonthDn", &P::MonthDn);
-  p.Object(u"YearUp", &P::YearUp);
-  p.Object(u"YearDn", &P::YearDn);
-  p.Object(u"MonthCombo", &P::MonthCombo);
-  p.Object(u"YearCombo", &P::YearCombo);
-  p.Object(u"Today", &P::Today);
-}
-
-void TZKTCalendarHeader::ResetObjects() {
-  MonthName()->Reset(vcl::taCenter, 0, {}, true);
-  YearValue()->Reset(vcl::taCenter, 0, {}, true);
-  MonthUp()->Reset(vcl::taRightJustify, 15, u">", false);
-  MonthDn()->Reset(vcl::taLeftJustify, -15, u"<", false);
-  YearUp()->Reset(vcl::taRightJustify, 20, u">>", false);
-  YearDn()->Reset(vcl::taLeftJustify, -20, u"<<", false);
-  MonthCombo()->Reset(vcl::taLeftJustify, 0, {}, false);
-  YearCombo()->Reset(vcl::taLeftJustify, 0, {}, false);
-  Today()->Reset(vcl::taLeftJustify, 0, u"Today", true);
-}
-
-TZKTCalendarHeader::TZKTCalendarHeader(vcl::TPersistent* owner)
-    : TZKTObject(owner),
-      style_(std::make_unique<TZKTCalendarCell>(this)),
-      button_font_(std::make_unique<vcl::TFont>()),
-      button_font_fx_(std::make_unique<TZKTFxCaption>(this)) {
-  style_->SetOnChange([this](vcl::TObject* sender) { GetChange(sender); });
-  button_font_->OnChange = [this](vcl::TObject* sender) { GetChange(sender); };
-  button_font_fx_->SetOnChange([this](vcl::TObject* sender) { GetChange(sender); });
-  for (auto& object : objects_) {
-    object = std::make_unique<TZKTHeaderObject>(this);
-    object->SetOnChange([this](vcl::TObject* sender) { GetChange(sender); });
-  }
-  ResetObjects();
-}
-
-void TZKTCalendarHeader::DefineProperties(vcl::TFiler& filer) {
-  TZKTObject::DefineProperties(filer);
-  DefineButtonStyleProperty(filer, u"ButtonStyle", button_style_, ubsWin40,
-                            [this](TZKTStoredButtonStyle stored) { SetButtonStyle(stored.Style); });
-}
-
-TZKTCalendarHeader::~TZKTCalendarHeader() {
-  style_->SetOnChange(nullptr);
-  button_font_->OnChange = nullptr;
-  button_font_fx_->SetOnChange(nullptr);
-  for (auto& object : objects_) object->SetOnChange(nullptr);
-}
-
-void TZKTCalendarHeader::Assign(const vcl::TPersistent* source) {
-  if (const auto* other = dynamic_cast<const TZKTCalendarHeader*>(source)) {
-    BeginUpdate();
-    style_->Assign(other->style_.get());
-    elements_ = other->elements_;
-    long_names_ = other->long_names_;
-    min_height_ = other->min_height_;
-    year_list_delta_ = other->year_list_delta_;
-    buttons_to_text_ = other->buttons_to_text_;
-    repeated_click_ = other->repeated_click_;
-    repeating_interval_ = other->repeating_interval_;
-    button_width_ = other->button_width_;
-    arrows_color_ = other->arrows_color_;
-    button_style_ = other->button_style_;
-    button_font_->Assign(other->button_font_.get());
-    button_font_fx_->Assign(other->button_font_fx_.get());
-    for (int i = 0; i < 9; ++i) objects_[i]->Assign(other->objects_[i].get());
-    EndUpdate(true);
-    return;
-  }
-  TZKTObject::Assign(source);
-}
 
 VCL_IMPLEMENT_CLASS(TZKTCustomCalendar, TZKTCustomPanelFill)
 VCL_IMPLEMENT_CLASS(TZKTCalendar, TZKTCustomCalendar)
@@ -172,6 +44,8 @@ VCL_PUBLISH(TZKTCalendar, p) {
   p.Bool(u"FixedDimens", &P::FixedDimens, &P::SetFixedDimens).Default(true);
   p.Object(u"GridPen", &P::GridPen);
   p.Object(u"Header", &P::Header);
+  p.Reference(u"ImageList", &P::ImageList, &P::SetImageList);
+  p.Int(u"ListIndex", &P::ListIndex, &P::SetListIndex).Default(0);
   p.Object(u"InactiveCellStyle", &P::InactiveCellStyle);
   p.Object(u"Marked2CellStyle", &P::Marked2CellStyle);
   p.Object(u"MarkedCellStyle", &P::MarkedCellStyle);
@@ -222,7 +96,7 @@ TZKTCustomCalendar::TZKTCustomCalendar(vcl::TComponent* owner)
   header_->SetOnChange([this](vcl::TObject*) { Changed(); });
   special_->OnChanged = [this] { Changed(); };
   grid_pen_->OnChange = [this](vcl::TObject*) { Changed(); };
-  selection_.OnDayRedraw = [this](int, int) { Changed(); };
+  selection_.OnDayRedraw = [this](int oldDay, int newDay) { InvalidateDays(oldDay, newDay); };
   selection_.OnMonthRedraw = [this] { Changed(); };
   selection_.OnDayChange = [this](int v) {
     if (OnDayChange) OnDayChange(this, v);
@@ -447,23 +321,27 @@ std::vector<TZKTCustomCalendar::THeaderButtonPlace> TZKTCustomCalendar::HeaderBu
   if (header.IsEmpty()) return places;
   const TZKTHeaderElements elements = header_->Elements();
   const TZKTCalendarHeader& h = *header_;
+  using S = TZKTHeaderSymbol;
   struct Wanted {
     THeaderButton Button;
     const TZKTHeaderObject* Object;
-    const char16_t* Symbol;
+    const char16_t* Name;
+    TZKTHeaderSymbol Symbol;
   };
   std::vector<Wanted> wanted;
   if (elements.Contains(heYearBtns)) {
-    wanted.push_back({hbYearBack, h.YearDn(), u"<<"});
-    wanted.push_back({hbYearForward, h.YearUp(), u">>"});
+    wanted.push_back({hbYearBack, h.YearDn(), u"<<", S::TwoBack});
+    wanted.push_back({hbYearForward, h.YearUp(), u">>", S::TwoForward});
   }
   if (elements.Contains(heMonthBtns)) {
-    wanted.push_back({hbMonthBack, h.MonthDn(), u"<"});
-    wanted.push_back({hbMonthForward, h.MonthUp(), u">"});
+    wanted.push_back({hbMonthBack, h.MonthDn(), u"<", S::OneBack});
+    wanted.push_back({hbMonthForward, h.MonthUp(), u">", S::OneForward});
   }
-  if (elements.Contains(heTodayBtn)) wanted.push_back({hbToday, h.Today(), u"Today"});
-  if (elements.Contains(heMonthCombo)) wanted.push_back({hbMonthList, h.MonthCombo(), u"#"});
-  if (elements.Contains(heYearCombo)) wanted.push_back({hbYearList, h.YearCombo(), u"#"});
+  if (elements.Contains(heTodayBtn)) wanted.push_back({hbToday, h.Today(), u"Today", S::Text});
+  if (elements.Contains(heMonthCombo))
+    wanted.push_back({hbMonthList, h.MonthCombo(), u"#", S::DropDown});
+  if (elements.Contains(heYearCombo))
+    wanted.push_back({hbYearList, h.YearCombo(), u"#", S::DropDown});
   // By order within each group; equal orders keep the list's order.
   std::stable_sort(wanted.begin(), wanted.end(), [](const Wanted& a, const Wanted& b) {
     return a.Object->Order() < b.Object->Order();
@@ -471,19 +349,25 @@ std::vector<TZKTCustomCalendar::THeaderButtonPlace> TZKTCustomCalendar::HeaderBu
   vcl::TBitmap scratch;
   scratch.SetSize(1, 1);
   vcl::TCanvas measure(scratch);
-  measure.Font()->Assign(header_->Style()->Font());
+  measure.Font()->Assign(header_->ButtonFont());
   const int height = std::max(0, header.Height() - 1);
-  const auto caption = [](const Wanted& w) {
-    return w.Object->UseCaption() && !w.Object->Caption().empty() ? w.Object->Caption()
-                                                                  : String(w.Symbol);
+  const auto shown = [](const Wanted& w) {
+    return w.Object->UseCaption() && !w.Object->Caption().empty();
+  };
+  const auto caption = [&](const Wanted& w) {
+    return shown(w) ? w.Object->Caption() : String(w.Name);
   };
   const auto width = [&](const Wanted& w) {
     return w.Button == hbToday ? measure.TextWidth(caption(w)) + 4 : h.ButtonWidth();
   };
+  const auto place = [&](const Wanted& w, int x) {
+    places.push_back({w.Button, vcl::Bounds(x, header.Top, width(w), height), caption(w), w.Object,
+                      w.Symbol, shown(w) || w.Symbol == S::Text});
+  };
   int left = header.Left;
   for (const Wanted& w : wanted)
     if (w.Object->Alignment() == vcl::taLeftJustify) {
-      places.push_back({w.Button, vcl::Bounds(left, header.Top, width(w), height), caption(w)});
+      place(w, left);
       left += width(w);
     }
   int rightWidth = 0, centreWidth = 0;
@@ -498,11 +382,12 @@ std::vector<TZKTCustomCalendar::THeaderButtonPlace> TZKTCustomCalendar::HeaderBu
              : w.Object->Alignment() == vcl::taCenter     ? &centre
                                                           : nullptr;
     if (x == nullptr) continue;
-    places.push_back({w.Button, vcl::Bounds(*x, header.Top, width(w), height), caption(w)});
+    place(w, *x);
     *x += width(w);
   }
   if (h.ButtonsToText()) {
     // The arrows close around the text: the backward ones before it, the forward ones after.
+    measure.Font()->Assign(header_->Style()->Font());
     const int textWidth = measure.TextWidth(HeaderText());
     int before = header.Left + (header.Width() - textWidth) / 2 - 2;
     int after = before + textWidth + 4;
@@ -573,7 +458,17 @@ void TZKTCustomCalendar::HeaderButtonClick(THeaderButton button) {
         menu->Items()->Add(item);
       }
       const vcl::TPoint p = ClientToScreen({below.Left, below.Bottom});
+      // The button shows pressed while its list is open, then hot when the pointer is on it.
+      dropped_button_ = button;
+      InvalidateClientArea(HeaderRect());
+      Update();
+      if (!alive) return;
       menu->Popup(p.X, p.Y);
+      if (!alive) return;
+      dropped_button_.reset();
+      pressed_button_.reset();
+      hot_button_ = HeaderButtonAt(ScreenToClient(vcl::TWindowSystem::Current().CursorPos()));
+      InvalidateClientArea(HeaderRect());
       break;
     }
   }
@@ -597,23 +492,54 @@ std::vector<String> TZKTCustomCalendar::YearListEntries() const {
 
 bool TZKTCustomCalendar::PaintHeader(vcl::TCanvas& canvas) {
   const vcl::TRect rect = HeaderRect();
-  if (rect.IsEmpty()) return true;
+  if (rect.IsEmpty() || !canvas.RectVisible(rect)) return true;
   const String text = HeaderText();
   if (!PaintCell(canvas, *header_->Style(), rect, 0, text.empty() ? String(u" ") : text))
     return false;
   for (const THeaderButtonPlace& place : HeaderButtons()) {
-    vcl::TRect face = place.Rect;
-    if (header_->ButtonStyle() != ubsOfficeTransp)
-      canvas.DrawFrameControl(face, vcl::DFC_BUTTON, vcl::DFCS_BUTTONPUSH);
-    canvas.Font()->Assign(header_->ButtonFont());
-    if (place.Button != hbToday && place.Button != hbMonthList && place.Button != hbYearList)
-      canvas.Font()->SetColor(header_->ArrowsColor());
-    canvas.Brush()->SetStyle(vcl::bsClear);
-    vcl::TRect textRect = place.Rect;
-    canvas.DrawText(place.Caption, textRect,
-                    vcl::DT_CENTER | vcl::DT_VCENTER | vcl::DT_SINGLELINE | vcl::DT_NOPREFIX);
+    TZKTHeaderButtonFace face;
+    face.Rect = place.Rect;
+    face.State = HeaderButtonState(place.Button);
+    face.Object = place.Object;
+    face.Symbol = place.Symbol;
+    if (place.CaptionShown) face.Text = place.Caption;
+    PaintCalendarHeaderButton(canvas, *header_, face, IsThemed() ? ThemeMode() : ttmNone, Color(),
+                              ImageList(), ListIndex());
   }
   return true;
+}
+
+TZKTButtonState TZKTCustomCalendar::HeaderButtonState(THeaderButton button) const {
+  if (!Enabled()) return bsDisabledUp;
+  if (dropped_button_ == button) return bsDown;
+  if (pressed_button_ == button) return hot_button_ == button ? bsDown : bsUp;
+  if (hot_button_ == button && !pressed_button_) return bsMouseOver;
+  return bsUp;
+}
+
+std::optional<TZKTCustomCalendar::THeaderButton> TZKTCustomCalendar::HeaderButtonAt(
+    vcl::TPoint p) const {
+  for (const THeaderButtonPlace& place : HeaderButtons())
+    if (place.Rect.Contains(p)) return place.Button;
+  return std::nullopt;
+}
+
+void TZKTCustomCalendar::InvalidateClientArea(const vcl::TRect& area) {
+  if (!HandleAllocated() || area.IsEmpty()) return;
+  vcl::TWindowSystem& system = vcl::TWindowSystem::Current();
+  if (vcl::TWindow* window = system.Find(Handle()))
+    system.Painter().Invalidate(*window, &area, !ControlStyle().Contains(vcl::csOpaque));
+}
+
+void TZKTCustomCalendar::InvalidateDays(int oldDay, int newDay) {
+  if (restyling_) return;
+  const TZKTCalendarGrid grid = Grid();
+  if (!grid.HasCells()) return;
+  for (const int day : {oldDay, newDay}) {
+    int column = 0, row = 0;
+    grid.CellOfDay(day, column, row);
+    InvalidateClientArea(grid.GridCell(column, row));
+  }
 }
 
 void TZKTCustomCalendar::Paint() {
@@ -624,26 +550,34 @@ void TZKTCustomCalendar::Paint() {
   if (!PaintHeader(canvas)) return;
   const TZKTCalendarGrid grid = Grid();
   if (grid.HasCells()) {
+    // Only the cells inside the area to paint: a new selection repaints two cells.
+    const auto shown = [&](int column, int row) {
+      return canvas.RectVisible(grid.GridCell(column, row));
+    };
     const auto names = CalendarWeekdayCaptions(start_day_, long_day_names_, vcl::FormatSettings());
     const bool across = day_direction_ == ddLeftRight;
     for (const int line : {grid.LeadingCaptionLine(), grid.TrailingCaptionLine()}) {
       if (line < 0) continue;
-      for (int i = 0; i < 7; ++i)
-        if (!PaintCell(canvas, *DayCaptionCellStyle(),
-                       across ? grid.CellRect(i, line) : grid.CellRect(line, i), 0,
+      for (int i = 0; i < 7; ++i) {
+        const int column = across ? i : line, row = across ? line : i;
+        if (shown(column, row) &&
+            !PaintCell(canvas, *DayCaptionCellStyle(), grid.CellRect(column, row), 0,
                        names[static_cast<size_t>(i)]))
           return;
+      }
     }
     for (int c = 0; c < grid.Columns(); ++c)
       for (int r = 0; r < grid.Rows(); ++r)
-        if (!grid.IsCaptionCell(c, r) && !PaintDay(canvas, grid, c, r)) return;
+        if (!grid.IsCaptionCell(c, r) && shown(c, r) && !PaintDay(canvas, grid, c, r)) return;
     int column = 0, row = 0;
     grid.CellOfDay(selection_.Day(), column, row);
-    const vcl::TRect selected = grid.CellRect(column, row);
-    canvas.Brush()->SetStyle(vcl::bsSolid);
-    canvas.Brush()->SetColor(Color());
-    canvas.FillRect(selected);
-    if (!PaintCell(canvas, *SelectedCellStyle(), selected, selection_.Day(), {})) return;
+    if (shown(column, row)) {
+      const vcl::TRect selected = grid.CellRect(column, row);
+      canvas.Brush()->SetStyle(vcl::bsSolid);
+      canvas.Brush()->SetColor(Color());
+      canvas.FillRect(selected);
+      if (!PaintCell(canvas, *SelectedCellStyle(), selected, selection_.Day(), {})) return;
+    }
     if (show_grid_ && grid_pen_->Style() != vcl::psClear) {
       canvas.Brush()->SetStyle(vcl::bsSolid);
       canvas.Brush()->SetColor(grid_pen_->Color());
@@ -682,6 +616,8 @@ void TZKTCustomCalendar::MouseDown(vcl::TMouseButton button, vcl::TShiftState sh
   if (!alive) return;
   for (const THeaderButtonPlace& place : HeaderButtons())
     if (place.Rect.Contains({x, y})) {
+      pressed_button_ = hot_button_ = place.Button;
+      InvalidateClientArea(HeaderRect());
       HeaderButtonClick(place.Button);
       if (!alive) return;
       const bool arrow = place.Button == hbMonthBack || place.Button == hbMonthForward ||
@@ -722,6 +658,11 @@ void TZKTCustomCalendar::MouseMove(vcl::TShiftState shift, int x, int y) {
   const vcl::TLiveness::TWatch alive = Watch();
   TZKTCustomPanelFill::MouseMove(shift, x, y);
   if (!alive) return;
+  const std::optional<THeaderButton> hot = HeaderButtonAt({x, y});
+  if (hot != hot_button_) {
+    hot_button_ = hot;
+    InvalidateClientArea(HeaderRect());
+  }
   const int day = DayAtPos(x, y);
   if (day == hint_day_) return;
   hint_day_ = day;
@@ -752,6 +693,10 @@ void TZKTCustomCalendar::MouseMove(vcl::TShiftState shift, int x, int y) {
 
 void TZKTCustomCalendar::StopRepeat() {
   if (repeat_timer_) repeat_timer_->SetEnabled(false);
+  if (pressed_button_) {
+    pressed_button_.reset();
+    InvalidateClientArea(HeaderRect());
+  }
 }
 
 void TZKTCustomCalendar::MouseUp(vcl::TMouseButton button, vcl::TShiftState shift, int x, int y) {
@@ -761,6 +706,10 @@ void TZKTCustomCalendar::MouseUp(vcl::TMouseButton button, vcl::TShiftState shif
 
 void TZKTCustomCalendar::MouseExit() {
   StopRepeat();
+  if (hot_button_) {
+    hot_button_.reset();
+    InvalidateClientArea(HeaderRect());
+  }
   TZKTCustomPanelFill::MouseExit();
   hint_day_ = 0;
   if (hint_window_ != nullptr) hint_window_->Hide();

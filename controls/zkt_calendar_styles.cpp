@@ -3,9 +3,12 @@
 
 #include "controls/zkt_calendar.h"
 #include "core/zkt_gradient.h"
+#include "platform/graphics/bitmap.h"
 #include "platform/graphics/brush.h"
+#include "platform/graphics/canvas.h"
 #include "platform/graphics/font.h"
 #include "platform/graphics/pen.h"
+#include "platform/ui/themes/theme_services.h"
 
 namespace zkt {
 
@@ -42,6 +45,18 @@ void FillGradient(TZKTFillObject* fill, TColor from, TColor to) {
   fill->Gradient()->SetTwoColors(true);
   fill->Gradient()->SetColor(from);
   fill->Gradient()->SetEndColor(to);
+}
+
+// The themed look names no panel colour: a scroll track is a plain stretch of it.
+TColor ThemedPanelColor() {
+  vcl::TBitmap probe(4, 4);
+  vcl::ThemeServices().DrawElement(*probe.Canvas(), {vcl::TThemedPart::ScrollTrackHorz},
+                                   vcl::Rect(0, 0, 4, 4));
+  return probe.Canvas()->Pixel(2, 2);
+}
+
+TColor ThemedTextColor(vcl::TThemedState state) {
+  return vcl::ThemeServices().TextColor({vcl::TThemedPart::StatusPane, state});
 }
 
 void CellColors(TZKTCalendarCell* cell, TColor font, TColor brush) {
@@ -155,12 +170,18 @@ void TZKTCustomCalendar::SetColorScheme(TZKTColorScheme value) {
   TZKTCalendarCell* headerStyle = header_->Style();
   header_->ButtonFont()->SetColor(vcl::clWindowText);
   if (style_ == clsSimple) {
-    SetColor(vcl::clBtnFace);
+    // Under the themed look its panel and its panel's texts give the colours.
+    const bool themed = IsThemed();
+    const TColor face = themed ? ThemedPanelColor() : vcl::clBtnFace;
+    const TColor ink = themed ? ThemedTextColor(vcl::TThemedState::Normal) : vcl::clWindowText;
+    const TColor faded = ThemedTextColor(vcl::TThemedState::Disabled);
+    SetColor(face);
     grid_pen_->SetColor(vcl::clBlack);
-    CellColors(day, vcl::clWindowText, vcl::clBtnFace);
-    CellColors(caption, vcl::clWindowText, vcl::clBtnFace);
-    CellColors(headerStyle, vcl::clWindowText, vcl::clBtnFace);
-    CellColors(inactive, vcl::clInactiveCaption, vcl::clBtnFace);
+    header_->ButtonFont()->SetColor(ink);
+    CellColors(day, ink, face);
+    CellColors(caption, themed ? faded : vcl::clWindowText, face);
+    CellColors(headerStyle, ink, face);
+    CellColors(inactive, themed ? faded : vcl::clInactiveCaption, face);
     CellColors(marked, vcl::clWindowText, vcl::clWhite);
     CellColors(marked2, vcl::clWindowText, vcl::clGray);
     CellColors(selected, vcl::clNavy, vcl::clSilver);

@@ -1,6 +1,7 @@
 // The calendar control through injected keys and clicks on a headless display: page keys and
 // arrows, clicks on the month's days and on the neighbours' days, today as the first allowed
-// day on the virtual clock, handlers that free the calendar, and bounds read from a form file.
+// day on the virtual clock, handlers that free the calendar, bounds read from a form file, and
+// the looks and their colours.
 
 #include <gtest/gtest.h>
 
@@ -8,8 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "controls/tests/controls_test_support.h"
-#include "controls/zkt_calendar.h"
+#include "controls/tests/calendar_test_support.h"
 #include "platform/base/form_streaming.h"
 #include "platform/graphics/brush.h"
 #include "platform/graphics/font.h"
@@ -19,54 +19,10 @@
 #include "platform/ui/hint_window.h"
 #include "platform/ui/menus/menu_tracker.h"
 #include "platform/ui/messages.h"
+#include "platform/ui/themes/theme_services.h"
 
 namespace zkt::testing {
 namespace {
-
-vcl::TDateTime Day(int y, int m, int d) {
-  return vcl::EncodeDate(y, m, d);
-}
-
-class CalendarTest : public ControlsTest {
- protected:
-  CalendarTest() {
-    form_ = ShowForm(vcl::Rect(0, 0, 300, 260));
-    calendar_ = new TZKTCalendar(form_);
-    calendar_->SetParent(form_);
-    calendar_->SetBounds(10, 10, 224, 200);
-    calendar_->OnDateSel = [this](vcl::TObject*, vcl::TDateTime d) {
-      log_.push_back("sel " + std::to_string(static_cast<int>(d)));
-    };
-    calendar_->OnDayChange = [this](vcl::TObject*, int v) {
-      log_.push_back("day " + std::to_string(v));
-    };
-    calendar_->OnMouseClick = [this](vcl::TObject*) { log_.push_back("click"); };
-    Pump();
-  }
-  // Clicks the middle of the cell that shows day (the shown month's numbering: 0 and below
-  // are the previous month's days).
-  void ClickDay(int day) {
-    const TZKTCalendarGrid grid = calendar_->Grid();
-    int column = 0, row = 0;
-    grid.CellOfDay(day, column, row);
-    const vcl::TRect r = grid.CellRect(column, row);
-    const vcl::TPoint p =
-        calendar_->ClientToScreen({(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2});
-    Input().Click(p.X, p.Y);
-    Pump();
-  }
-  void Press(uint16_t key, bool shift = false) {
-    calendar_->SetFocus();
-    if (shift) Input().KeyDown(vcl::VK_SHIFT);
-    Input().Key(key);
-    if (shift) Input().KeyUp(vcl::VK_SHIFT);
-    Pump();
-  }
-
-  vcl::TForm* form_ = nullptr;
-  TZKTCalendar* calendar_ = nullptr;
-  std::vector<std::string> log_;
-};
 
 TEST_F(CalendarTest, PageKeysAndArrowsMoveTheSelectedDay) {
   calendar_->SetDate(Day(2014, 12, 15));
@@ -223,6 +179,41 @@ TEST_F(CalendarTest, StylesBringTheirSchemesAndSchemesTheirColours) {
   TZKTCalendar fresh(nullptr);
   fresh.SetStyle(clsSimple);
   EXPECT_EQ(fresh.SelectedCellStyle()->FillObject()->Brush()->Color(), vcl::clWhite);
+}
+
+TEST_F(CalendarTest, UnderTheThemedLookTheSimpleSchemeTakesItsPanelAndTexts) {
+  struct ThemedLook {
+    ThemedLook() { vcl::ThemeServices().SetEnabled(true); }
+    ~ThemedLook() { vcl::ThemeServices().SetEnabled(false); }
+  };
+  const auto ink = [](vcl::TThemedState state) {
+    return vcl::ThemeServices().TextColor({vcl::TThemedPart::StatusPane, state});
+  };
+  TZKTCalendar cal(nullptr);
+  {
+    const ThemedLook themed;
+    cal.SetStyle(clsVista);
+    cal.SetStyle(clsSimple);
+    const vcl::TColor panel = vcl::RGB(238, 241, 244);  // the themed look's panel
+    EXPECT_EQ(cal.Color(), panel);
+    EXPECT_EQ(cal.CellStyle()->FillObject()->Brush()->Color(), panel);
+    EXPECT_EQ(cal.Header()->Style()->FillObject()->Brush()->Color(), panel);
+    EXPECT_EQ(cal.CellStyle()->Font()->Color(), ink(vcl::TThemedState::Normal));
+    EXPECT_EQ(cal.Header()->Style()->Font()->Color(), ink(vcl::TThemedState::Normal));
+    EXPECT_EQ(cal.Header()->ButtonFont()->Color(), ink(vcl::TThemedState::Normal));
+    EXPECT_EQ(cal.DayCaptionCellStyle()->Font()->Color(), ink(vcl::TThemedState::Disabled));
+    EXPECT_EQ(cal.InactiveCellStyle()->Font()->Color(), ink(vcl::TThemedState::Disabled));
+    EXPECT_EQ(cal.MarkedCellStyle()->Font()->Color(), vcl::clWindowText);
+    EXPECT_EQ(cal.SelectedCellStyle()->FillObject()->Brush()->Color(), vcl::clSilver);
+  }
+  // Without the themed look, or for a calendar that draws classic, the system colours.
+  cal.SetColorScheme(csDefaultScheme);
+  EXPECT_EQ(cal.Color(), vcl::clBtnFace);
+  EXPECT_EQ(cal.InactiveCellStyle()->Font()->Color(), vcl::clInactiveCaption);
+  const ThemedLook themed;
+  cal.SetThemeMode(ttmNone);
+  cal.SetColorScheme(csDefaultScheme);
+  EXPECT_EQ(cal.CellStyle()->Font()->Color(), vcl::clWindowText);
 }
 
 TEST_F(CalendarTest, AStoredLookKeepsTheStoredCellStyles) {
