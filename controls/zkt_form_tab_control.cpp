@@ -197,8 +197,20 @@ void TZKTCustomFormTabControl::ShowActiveForm() {
 }
 
 void TZKTCustomFormTabControl::DoCloseTab(int index) {
-  // The form decides (OnCloseQuery, OnClose); hiding or freeing it takes the tab.
-  Forms(index)->Close();
+  // A hidden form would close unseen and keep its tab: the form shows while it decides
+  // (OnCloseQuery, OnClose), and hiding or freeing it takes the tab.
+  TCustomForm* form = Forms(index);
+  TCustomForm* before = ActiveForm();
+  const vcl::TLiveness::TWatch alive = Watch();
+  if (form != before) {
+    StoreTabIndex(index);
+    if (!alive) return;
+  }
+  form->Close();
+  if (!alive) return;
+  // The form shown before shows again, whether the closing form stayed or went.
+  if (before == nullptr || before == form) return;
+  if (const int back = IndexOfForm(before); back >= 0) StoreTabIndex(back);
 }
 
 void TZKTCustomFormTabControl::Notification(vcl::TComponent* component, vcl::TOperation operation) {

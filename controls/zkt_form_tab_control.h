@@ -44,7 +44,8 @@ class TZKTCustomFormTabControl : public TZKTCustomTabStrip {
   // The next (or previous) enabled form, wrapping round, as Ctrl+Tab does.
   void SelectNextForm(bool goForward) { SelectNextTab(goForward); }
 
-  // Every tab shows a close glyph that closes its form as the form's own Close does.
+  // Every tab shows a close glyph that closes its form as the form's own Close does; the form
+  // shows while it decides, then the form shown before shows again.
   bool FormsClosable() const { return forms_closable_; }
   void SetFormsClosable(bool value);
 

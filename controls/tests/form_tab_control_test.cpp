@@ -95,16 +95,37 @@ TEST_F(FormTabControlTest, EachFormHasATabThatFollowsItsCaptionAndShowsItAlone) 
 TEST_F(FormTabControlTest, AFormThatClosesItselfTakesItsTabAlong) {
   TZKTFormTabControl* tabs = MakeTabs();
   vcl::TCustomForm* letter = tabs->Forms(0);
+  // The glyph of a form behind another closes it too; the form shown stays.
+  tabs->SetFormsClosable(true);
+  vcl::TCustomForm* notes = tabs->Forms(2);
+  std::vector<bool> shownWhileAsked;
+  notes->OnCloseQuery = [&](vcl::TObject*, bool& ok) {
+    shownWhileAsked.push_back(notes->Visible());
+    ok = shownWhileAsked.size() > 1;
+  };
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    const vcl::TRect glyph = tabs->CloseRect(2);
+    Input().Click(tabs->ClientOrigin().X + glyph.Left + 5, tabs->ClientOrigin().Y + glyph.Top + 5);
+    Pump();
+    EXPECT_EQ(tabs->ActiveForm(), letter) << attempt;
+    EXPECT_TRUE(letter->Visible()) << attempt;
+  }
+  EXPECT_EQ(shownWhileAsked, (std::vector<bool>{true, true}));
+  EXPECT_EQ(Captions(*tabs), (std::vector<vcl::String>{u"Letter", u"Invoice"}));
+  EXPECT_FALSE(notes->Visible());
+  tabs->SetFormsClosable(false);
   // Closing hides the form: it leaves with its tab, and the next form shows.
   letter->Close();
   Pump();
-  EXPECT_EQ(Captions(*tabs), (std::vector<vcl::String>{u"Invoice", u"Notes"}));
+  EXPECT_EQ(Captions(*tabs), (std::vector<vcl::String>{u"Invoice"}));
   EXPECT_EQ(letter->Parent(), nullptr);
   EXPECT_EQ(tabs->IndexOfForm(letter), -1);
   EXPECT_EQ(tabs->ActiveForm(), tabs->Forms(0));
   EXPECT_TRUE(tabs->Forms(0)->Visible());
   // A form freed on closing takes its tab once it is gone.
-  tabs->SetActiveFormIndex(1);
+  auto* draft = new vcl::TForm(tabs);
+  draft->SetCaption(u"Draft");
+  EXPECT_EQ(tabs->AddForm(draft, true), 1);
   tabs->Forms(1)->OnClose = [](vcl::TObject*, vcl::TCloseAction& action) { action = vcl::caFree; };
   tabs->Forms(1)->Close();
   Pump();
