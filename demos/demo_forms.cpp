@@ -8,6 +8,7 @@
 #include "demos/edit/edit_demo.h"
 #include "demos/edit/mask_edit_demo.h"
 #include "demos/edit/memo_demo.h"
+#include "demos/extended/assist_demos.h"
 #include "demos/extended/button_panel_demo.h"
 #include "demos/extended/clock_demo.h"
 #include "demos/extended/container_demos.h"
@@ -66,6 +67,8 @@ std::vector<const vcl::TClassInfo*> RealDemoClasses() {
       &TfrmTZKTClock::StaticClassInfo(),
       &TfrmTZKTProgressFill::StaticClassInfo(),
       &TfrmTZKTLEDLabel::StaticClassInfo(),
+      &TfrmTZKTFormTabControl::StaticClassInfo(),
+      &TfrmTZKTAssist::StaticClassInfo(),
       &TfrmZKTTabControl::StaticClassInfo(),
       &TfrmZKTPageControl::StaticClassInfo(),
       &TfrmTZKTNoteBook::StaticClassInfo(),

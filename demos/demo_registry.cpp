@@ -5,6 +5,7 @@
 #include "controls/zkt_3d_effect_button.h"
 #include "controls/zkt_back_panel.h"
 #include "controls/zkt_button.h"
+#include "controls/zkt_assist.h"
 #include "controls/zkt_button_bar.h"
 #include "controls/zkt_button_panel.h"
 #include "controls/zkt_calendar.h"
@@ -16,6 +17,7 @@
 #include "controls/zkt_edit.h"
 #include "controls/zkt_edit_auto_complete.h"
 #include "controls/zkt_fill_control.h"
+#include "controls/zkt_form_tab_control.h"
 #include "controls/zkt_group_box.h"
 #include "controls/zkt_header.h"
 #include "controls/zkt_header_panel.h"
@@ -118,6 +120,9 @@ void RegisterDemoForms() {
   vcl::RegisterClasses({&zkt::TZKTMaskEdit::StaticClassInfo()});
   vcl::RegisterClasses(
       {&zkt::TZKTMemo::StaticClassInfo(), &zkt::TZKTEditAutoComplete::StaticClassInfo()});
+  vcl::RegisterClasses({&zkt::TZKTFormTabControl::StaticClassInfo(),
+                        &zkt::TZKTAssist::StaticClassInfo(),
+                        &zkt::TZKTAssistPage::StaticClassInfo()});
   vcl::RegisterClasses(
       {&zkt::TZKTTabControl::StaticClassInfo(), &zkt::TZKTPageControl::StaticClassInfo(),
        &zkt::TZKTNoteBook::StaticClassInfo(), &zkt::TZKTDlgButtonPanel::StaticClassInfo()});

@@ -582,6 +582,8 @@ TEST(LiveDemos, ExactlyTheBuiltComponentsHaveRealDemos) {
                                  u"TZKTEditAutoComplete",
                                  u"TZKTStatusBar",
                                  u"TZKTClock",
+                                 u"TZKTFormTabControl",
+                                 u"TZKTAssist",
                                  u"TZKTTabControl",
                                  u"TZKTPageControl",
                                  u"TZKTNoteBook",
