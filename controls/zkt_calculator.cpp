@@ -66,6 +66,8 @@ TZKTCustomCalculator::TZKTCustomCalculator(vcl::TComponent* owner)
   CreateKeys();
   display_set_->SetOnChange([this](vcl::TObject* sender) { GetChange(sender); });
   btn_font_->OnChange = [this](vcl::TObject* sender) { GetChange(sender); };
+  // A calculator made at run time looks like one read from a form file.
+  GetChange(display_set_.get());
 }
 
 TZKTCustomCalculator::~TZKTCustomCalculator() {

@@ -109,6 +109,8 @@ bool TZKTCalculatorEngine::ProcessKey(int code) {
 
 void TZKTCalculatorEngine::ShowValue(long double x) {
   value_ = x;
+  // A value shown anew is no longer the result of a reduction: the next work line writes it.
+  del_ = false;
   String text = CalcDisplayText(x, format_);
   const char16_t separator = DecimalSeparator();
   if (frac_ && text.find(separator) == String::npos) text += separator;
