@@ -2,6 +2,7 @@
 
 #include "core/zkt_placement.h"
 #include "core/zkt_zoom_effect.h"
+#include "platform/base/class_registry.h"
 #include "platform/base/published.h"
 #include "platform/base/strings.h"
 #include "platform/graphics/font.h"
@@ -46,14 +47,17 @@ void SetReferenceProperty(vcl::TObject& object, vcl::StringView name, vcl::TComp
     info->SetReference(object, value);
 }
 
-// Every control on the form, at any depth, takes the theme mode.
+// The controls on the form take the theme mode; one that has a mode passes it on to its own
+// parts, a plain container's controls take it themselves.
 void FollowThemeMode(const vcl::TWinControl& parent, TZKTThemeMode mode, bool global) {
   for (int i = 0; i < parent.ControlCount(); ++i) {
     vcl::TControl& control = *parent.Controls(i);
-    SetOrdinalProperty(control, u"ThemeMode", mode);
-    SetOrdinalProperty(control, u"ThemeGlobalMode", global);
-    if (const auto* windowed = dynamic_cast<const vcl::TWinControl*>(&control))
+    if (vcl::FindProperty(control.ClassInfo(), u"ThemeMode") != nullptr) {
+      SetOrdinalProperty(control, u"ThemeMode", mode);
+      SetOrdinalProperty(control, u"ThemeGlobalMode", global);
+    } else if (const auto* windowed = dynamic_cast<const vcl::TWinControl*>(&control)) {
       FollowThemeMode(*windowed, mode, global);
+    }
   }
 }
 
@@ -119,6 +123,20 @@ void TZKTBaseDialog::SetFont(const vcl::TFont* value) {
 
 void TZKTBaseDialog::Customize(vcl::TCustomForm& form) {
   FireEvent(OnCustomize, &form);
+}
+
+vcl::TComponent* TZKTBaseDialog::CreateDisabledPart(vcl::TCustomForm& form,
+                                                    vcl::StringView className) {
+  const vcl::TClassInfo* cls = vcl::GetClass(className);
+  if (cls == nullptr || !cls->CanCreate()) return nullptr;
+  vcl::TObject* made = cls->Create(&form);
+  auto* part = dynamic_cast<vcl::TComponent*>(made);
+  if (part == nullptr) {
+    delete made;
+    return nullptr;
+  }
+  SetOrdinalProperty(*part, u"Enabled", false);
+  return part;
 }
 
 vcl::TModalResult TZKTBaseDialog::ShowDialog(const TZKTDialogParts& parts) {

@@ -110,6 +110,9 @@ class TZKTBaseDialog : public TZKTContainerComponent {
   vcl::TModalResult ShowDialog(const TZKTDialogParts& parts);
   // The customise step; the base fires OnCustomize.
   virtual void Customize(vcl::TCustomForm& form);
+  // A component of a class registered by name (the form's background fill, its frame styler),
+  // made disabled on form; nullptr when the program does not hold that class.
+  static vcl::TComponent* CreateDisabledPart(vcl::TCustomForm& form, vcl::StringView className);
 
  private:
   void PlaceForm(vcl::TCustomForm& form, const vcl::TControl* anchor) const;
