@@ -23,6 +23,7 @@
 #include "demos/forms/shape_demos.h"
 #include "demos/forms/title_bar_demos.h"
 #include "demos/standard/face_controller_demo.h"
+#include "demos/standard/dock_demos.h"
 #include "demos/standard/progress_demo.h"
 #include "demos/standard/scroll_bar_demo.h"
 #include "demos/standard/standard_demos.h"
@@ -38,9 +39,12 @@ std::vector<const vcl::TClassInfo*> RealDemoClasses() {
       &TfrmTZKTFaceController::StaticClassInfo(),
       &TfrmTZKTSimpleLabel::StaticClassInfo(),
       &TfrmTZKTLabel::StaticClassInfo(),
+      &TfrmTZKTDockLabel::StaticClassInfo(),
       &TfrmTZKTSpeedButton::StaticClassInfo(),
+      &TfrmTZKTDockSpeedButton::StaticClassInfo(),
       &TfrmTZKTHTMLLabel::StaticClassInfo(),
       &TfrmTZKTButton::StaticClassInfo(),
+      &TfrmTZKTDockButton::StaticClassInfo(),
       &TfrmTZKTSimplePanel::StaticClassInfo(),
       &TfrmTZKTBackPanel::StaticClassInfo(),
       &TfrmTZKTDrawEdge::StaticClassInfo(),

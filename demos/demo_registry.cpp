@@ -13,6 +13,9 @@
 #include "controls/zkt_check_group.h"
 #include "controls/zkt_clock.h"
 #include "controls/zkt_dlg_button_panel.h"
+#include "controls/zkt_dock_button.h"
+#include "controls/zkt_dock_label.h"
+#include "controls/zkt_dock_speed_button.h"
 #include "controls/zkt_draw_edge.h"
 #include "controls/zkt_edit.h"
 #include "controls/zkt_edit_auto_complete.h"
@@ -111,6 +114,9 @@ void RegisterDemoForms() {
        &zkt::TZKTShapeButton::StaticClassInfo(), &zkt::TZKTRepeatedShape::StaticClassInfo(),
        &zkt::TZKTMMButton::StaticClassInfo(), &zkt::TZKT3DEffectButton::StaticClassInfo(),
        &zkt::TZKTMMButtonFaceController::StaticClassInfo()});
+  vcl::RegisterClasses({&zkt::TZKTDockLabel::StaticClassInfo(),
+                        &zkt::TZKTDockSpeedButton::StaticClassInfo(),
+                        &zkt::TZKTDockButton::StaticClassInfo()});
   vcl::RegisterClasses({&zkt::TZKTProgress::StaticClassInfo(),
                         &zkt::TZKTProgressFill::StaticClassInfo(),
                         &zkt::TZKTLEDLabel::StaticClassInfo()});
