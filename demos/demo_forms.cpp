@@ -27,6 +27,7 @@
 #include "demos/standard/progress_demo.h"
 #include "demos/standard/scroll_bar_demo.h"
 #include "demos/standard/standard_demos.h"
+#include "demos/system/file_grep_demo.h"
 #include "demos/system/hint_demos.h"
 #include "demos/system/system_demos.h"
 #include "demos/system/timer_ini_demos.h"
@@ -99,6 +100,9 @@ std::vector<const vcl::TClassInfo*> RealDemoClasses() {
       &TfrmTZKTHint::StaticClassInfo(),
       &TfrmTZKTShapeHint::StaticClassInfo(),
       &TfrmTZKTMessageHint::StaticClassInfo(),
+      &TfrmTZKTFileGrep::StaticClassInfo(),
+      // Dialog section
+      &TfrmTZKTCalculatorDlg::StaticClassInfo(),
       // Form section
       &TfrmTZKTBack::StaticClassInfo(),
       &TfrmTZKTFormFill::StaticClassInfo(),

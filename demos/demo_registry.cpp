@@ -62,6 +62,7 @@
 #include "forms/zkt_form_styler.h"
 #include "platform/base/class_registry.h"
 #include "shell/demo_table.h"
+#include "system/zkt_file_grep.h"
 #include "system/zkt_ini_ctrl.h"
 #include "system/zkt_stop_watch.h"
 #include "system/zkt_version_info.h"
@@ -89,6 +90,7 @@ void RegisterDemoForms() {
   registered = true;
   // The pack's classes the demos' form files name; naming them here also links them in.
   vcl::RegisterClasses({&zkt::TZKTCalendar::StaticClassInfo()});
+  vcl::RegisterClasses({&zkt::TZKTFileGrep::StaticClassInfo()});
   vcl::RegisterClasses(
       {&zkt::TZKTButtonBar::StaticClassInfo(),      &zkt::TZKTBackPanel::StaticClassInfo(),
        &zkt::TZKTHeader::StaticClassInfo(),         &zkt::TZKTHeaderPanel::StaticClassInfo(),

@@ -562,6 +562,7 @@ TEST(LiveDemos, ExactlyTheBuiltComponentsHaveRealDemos) {
                                  u"TZKTHint",
                                  u"TZKTShapeHint",
                                  u"TZKTMessageHint",
+                                 u"TZKTFileGrep",
                                  u"TZKTBack",
                                  u"TZKTFormFill",
                                  u"TZKTScrollBar",
