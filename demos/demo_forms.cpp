@@ -101,8 +101,6 @@ std::vector<const vcl::TClassInfo*> RealDemoClasses() {
       &TfrmTZKTShapeHint::StaticClassInfo(),
       &TfrmTZKTMessageHint::StaticClassInfo(),
       &TfrmTZKTFileGrep::StaticClassInfo(),
-      // Dialog section
-      &TfrmTZKTCalculatorDlg::StaticClassInfo(),
       // Form section
       &TfrmTZKTBack::StaticClassInfo(),
       &TfrmTZKTFormFill::StaticClassInfo(),
