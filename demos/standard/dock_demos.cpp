@@ -259,8 +259,8 @@ void TfrmTZKTDockButton::Loaded() {
   ShowDocking(
       showcase,
       [this](vcl::TWinControl& strip) {
-        static constexpr zkt::TZKTUserButtonStyle kStyles[] = {zkt::ubsWin40, zkt::ubsFlat,
-                                                               zkt::ubsOffice};
+        static constexpr zkt::TZKTUserButtonStyle kStyles[] = {zkt::ubsWin40, zkt::ubsWin31,
+                                                               zkt::ubsIde};
         static constexpr const char16_t* kCaptions[] = {u"Apply", u"Cancel"};
         for (int row = 0; row < 3; ++row)
           for (int column = 0; column < 2; ++column) {
