@@ -324,7 +324,8 @@ void TfrmTZKTAssist::Loaded() {
   demo->OnChange = [this](vcl::TObject*) {
     const int index = demo->PageIndex();
     if (index < 0) return;
-    if (auto* summary = Find<zkt::TZKTSimpleLabel>(*this, u"summary")) summary->SetCaption(Album());
+    if (auto* summary = Find<zkt::TZKTSimpleLabel>(*this, u"summary"))
+      summary->SetCaption(u"Ready: " + Album());
     Report(u"Step " + vcl::IntToStr(index + 1) + u" of " + vcl::IntToStr(demo->PageCount()) +
            u": " + demo->AssistPages(index)->Title());
   };
@@ -346,14 +347,14 @@ void TfrmTZKTAssist::Loaded() {
   // The samples are only looked at: their default and cancel buttons leave Enter and Escape to
   // the live assistant.
   showcase.Panel().SetEnabled(false);
+  // Three buttons fit the small samples: they go without Help.
   const struct {
     const char16_t* Heading;
     int Page;
-    bool Help;
     bool Gradient;
-  } kLooks[] = {{u"First page, with a picture", 0, true, false},
-                {u"A middle page, without Help", 2, false, false},
-                {u"The last page: Finish", 3, false, true}};
+  } kLooks[] = {{u"First page, with a picture", 0, false},
+                {u"A middle page: Back and Next", 2, false},
+                {u"The last page: Finish, on a gradient", 3, true}};
   constexpr int kWidth = 226;
   int x = 8;
   for (const auto& look : kLooks) {
@@ -361,7 +362,7 @@ void TfrmTZKTAssist::Loaded() {
     auto* assist = showcase.Add<zkt::TZKTAssist>(x, 20, kWidth, 134);
     assist->Font()->SetHeight(-10);
     assist->SetButtonWidth(62);
-    assist->SetShowHelp(look.Help);
+    assist->SetShowHelp(false);
     if (look.Gradient) {
       assist->HeaderFill()->SetStyle(zkt::sfGradient);
       assist->HeaderFill()->Gradient()->SetColor(vcl::clWhite);

@@ -110,7 +110,7 @@ TEST_F(AssistDemosTest, TheAssistantRefusesNextWithoutANameSkipsAndFinishes) {
   Key(vcl::VK_RETURN);
   EXPECT_EQ(demo.PageIndex(), 3);
   EXPECT_EQ(demo.NextButton()->Caption(), u"&Finish");
-  EXPECT_EQ(Caption(*form, u"summary"), u"the album \"Cliffs\" with the usual layout.");
+  EXPECT_EQ(Caption(*form, u"summary"), u"Ready: the album \"Cliffs\" with the usual layout.");
   Key(vcl::VK_RETURN);
   EXPECT_EQ(Caption(*form, u"report"),
             u"Finished: the album \"Cliffs\" with the usual layout. The assistant starts again.");
