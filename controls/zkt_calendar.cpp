@@ -263,7 +263,8 @@ int TZKTCustomCalendar::DayAtPos(int x, int y) const {
 }
 
 bool TZKTCustomCalendar::PaintCell(vcl::TCanvas& canvas, const TZKTCalendarCell& style,
-                                   const vcl::TRect& rect, int day, const String& text) {
+                                   const vcl::TRect& rect, int day, const String& text,
+                                   const vcl::TRect* textArea) {
   if (rect.IsEmpty()) return true;
   TZKTCalendarCell cell(nullptr);
   cell.Assign(&style);
@@ -276,7 +277,8 @@ bool TZKTCustomCalendar::PaintCell(vcl::TCanvas& canvas, const TZKTCalendarCell&
     if (!alive) return false;
   }
   if (cell.FillObject()->Style() != sfNone) cell.FillObject()->FillCanvas(canvas, rect, Color());
-  const vcl::TRect inner = cell.Bevel()->PaintBevel(canvas, rect, true);
+  vcl::TRect inner = cell.Bevel()->PaintBevel(canvas, rect, true);
+  if (textArea != nullptr) inner = vcl::IntersectRect(inner, *textArea);
   canvas.Font()->Assign(cell.Font());
   canvas.Brush()->SetStyle(vcl::bsClear);
   const String shown = text.empty() ? CalendarCellText(mask, day) : text;
@@ -494,9 +496,21 @@ bool TZKTCustomCalendar::PaintHeader(vcl::TCanvas& canvas) {
   const vcl::TRect rect = HeaderRect();
   if (rect.IsEmpty() || !canvas.RectVisible(rect)) return true;
   const String text = HeaderText();
-  if (!PaintCell(canvas, *header_->Style(), rect, 0, text.empty() ? String(u" ") : text))
+  const std::vector<THeaderButtonPlace> places = HeaderButtons();
+  // The text keeps to the room between the buttons at the left and those at the right.
+  vcl::TRect between = rect;
+  for (const THeaderButtonPlace& place : places) {
+    const bool beside = header_->ButtonsToText() && place.Symbol != TZKTHeaderSymbol::Text &&
+                        place.Symbol != TZKTHeaderSymbol::DropDown;
+    if (beside) continue;
+    if (place.Object->Alignment() == vcl::taLeftJustify)
+      between.Left = std::max(between.Left, place.Rect.Right);
+    if (place.Object->Alignment() == vcl::taRightJustify)
+      between.Right = std::min(between.Right, place.Rect.Left);
+  }
+  if (!PaintCell(canvas, *header_->Style(), rect, 0, text.empty() ? String(u" ") : text, &between))
     return false;
-  for (const THeaderButtonPlace& place : HeaderButtons()) {
+  for (const THeaderButtonPlace& place : places) {
     TZKTHeaderButtonFace face;
     face.Rect = place.Rect;
     face.State = HeaderButtonState(place.Button);

@@ -195,8 +195,9 @@ class TZKTCustomCalendar : public TZKTCustomPanelFill {
   // The painting steps call out to handlers, which may free the calendar: each answers false
   // when it did.
   bool PaintHeader(vcl::TCanvas& canvas);
+  // textArea, when given, narrows where the text goes.
   bool PaintCell(vcl::TCanvas& canvas, const TZKTCalendarCell& style, const vcl::TRect& rect,
-                 int day, const String& text);
+                 int day, const String& text, const vcl::TRect* textArea = nullptr);
   bool PaintDay(vcl::TCanvas& canvas, const TZKTCalendarGrid& grid, int column, int row);
   void Changed();
 

@@ -1,7 +1,8 @@
 // Shows the calendar for people to look at: weeks as rows and as columns, captions before,
 // after and on both sides, grid pens of width 1 and 2, marked weekdays, special dates in
 // their own style, a read-only calendar and one without grid; then every preset look with each
-// of its colour schemes.
+// of its colour schemes; then every header element, pictures in the header, arrows beside the
+// text and the simple scheme in the themed look's colours.
 //   calendar_gallery [output.png]
 #include <cstdio>
 #include <string>
@@ -12,11 +13,14 @@
 #include "platform/backend/headless/headless_session.h"
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/brush.h"
+#include "platform/graphics/canvas.h"
 #include "platform/graphics/font.h"
+#include "platform/graphics/image_list.h"
 #include "platform/graphics/pen.h"
 #include "platform/graphics/png_image.h"
 #include "platform/ui/application.h"
 #include "platform/ui/form.h"
+#include "platform/ui/themes/theme_services.h"
 
 using namespace zkt;
 
@@ -39,13 +43,13 @@ void Brush(TZKTCalendarCell* cell, vcl::TColor color) {
 
 int main(int argc, char** argv) {
   const std::string output = argc > 1 ? argv[1] : "calendar_gallery.png";
-  vcl::THeadlessSession session({1000, 940});
+  vcl::THeadlessSession session({1000, 1170});
   TZKTApplicationScope application;
   vcl::TForm* form = nullptr;
   vcl::Application->CreateForm(form);
   form->SetBorderStyle(vcl::bsNone);
   form->SetColor(vcl::clBtnFace);
-  form->SetBoundsRect(vcl::Bounds(0, 0, 960, 920));
+  form->SetBoundsRect(vcl::Bounds(0, 0, 960, 1150));
   form->Show();
 
   // The defaults.
@@ -123,6 +127,61 @@ int main(int argc, char** argv) {
     c->SetStyle(looks[i].Style);
     c->SetColorScheme(looks[i].Scheme);
     c->SetMarkedDay(1);
+  }
+
+  // Every header element, the lists at both ends.
+  {
+    TZKTCalendar* c = Calendar(form, vcl::Bounds(10, 920, 224, 200));
+    c->Header()->SetElements(
+        {heMonthName, heMonthBtns, heYear, heYearBtns, heMonthCombo, heYearCombo, heTodayBtn});
+    c->Header()->YearCombo()->SetAlignment(vcl::taRightJustify);
+    c->Header()->SetMinHeight(22);
+  }
+  // Pictures of our own in the header: a red and a green dot for the month arrows, a blue
+  // square for the year list, each placed by its caption alignment.
+  auto* pictures = new vcl::TCustomImageList(form);
+  pictures->SetSize(8, 8);
+  for (const vcl::TColor colour : {vcl::clRed, vcl::clGreen, vcl::clBlue}) {
+    vcl::TBitmap picture(8, 8);
+    vcl::TCanvas& canvas = *picture.Canvas();
+    canvas.Brush()->SetColor(vcl::clFuchsia);
+    canvas.FillRect(vcl::Rect(0, 0, 8, 8));
+    canvas.Brush()->SetColor(colour);
+    canvas.Pen()->SetColor(colour);
+    if (colour == vcl::clBlue)
+      canvas.FillRect(vcl::Rect(1, 1, 7, 7));
+    else
+      canvas.Ellipse(0, 0, 8, 8);
+    pictures->AddMasked(&picture, vcl::clFuchsia);
+  }
+  {
+    TZKTCalendar* c = Calendar(form, vcl::Bounds(244, 920, 224, 200));
+    c->SetImageList(pictures);
+    TZKTCalendarHeader& h = *c->Header();
+    h.SetElements({heMonthName, heMonthBtns, heYearCombo});
+    h.SetMinHeight(22);
+    h.SetButtonWidth(22);
+    h.MonthDn()->SetImageIndex(0);
+    h.MonthDn()->SetCaptionAlignment(agCenterLeft);
+    h.MonthUp()->SetImageIndex(1);
+    h.MonthUp()->SetCaptionAlignment(agCenterRight);
+    h.YearCombo()->SetImageIndex(2);
+  }
+  // The Vista look with the arrows beside the text.
+  {
+    TZKTCalendar* c = Calendar(form, vcl::Bounds(478, 920, 224, 200));
+    c->SetStyle(clsVista);
+    c->Header()->SetElements({heMonthName, heMonthBtns, heYearBtns});
+    c->Header()->SetButtonsToText(true);
+  }
+  // The simple scheme taken while the themed look was on: its panel and text colours.
+  {
+    vcl::ThemeServices().SetEnabled(true);
+    TZKTCalendar* c = Calendar(form, vcl::Bounds(712, 920, 224, 200));
+    c->SetStyle(clsVista);
+    c->SetStyle(clsSimple);
+    c->Header()->SetElements({heMonthName, heMonthBtns});
+    vcl::ThemeServices().SetEnabled(false);
   }
 
   vcl::Application->ProcessMessages();
