@@ -10,6 +10,7 @@
 #include "demos/edit/memo_demo.h"
 #include "demos/extended/assist_demos.h"
 #include "demos/extended/button_panel_demo.h"
+#include "demos/extended/calendar_demos.h"
 #include "demos/extended/clock_demo.h"
 #include "demos/extended/container_demos.h"
 #include "demos/extended/fill_demos.h"
@@ -70,6 +71,8 @@ std::vector<const vcl::TClassInfo*> RealDemoClasses() {
       &TfrmTZKTButtonPanel::StaticClassInfo(),
       &TfrmTZKTStatusBar::StaticClassInfo(),
       &TfrmTZKTClock::StaticClassInfo(),
+      &TfrmTZKTCalendar::StaticClassInfo(),
+      &TfrmZKTCalendarControls_NewFeaturesDemo::StaticClassInfo(),
       &TfrmTZKTProgressFill::StaticClassInfo(),
       &TfrmTZKTLEDLabel::StaticClassInfo(),
       &TfrmTZKTFormTabControl::StaticClassInfo(),

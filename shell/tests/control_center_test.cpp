@@ -585,6 +585,8 @@ TEST(LiveDemos, ExactlyTheBuiltComponentsHaveRealDemos) {
                                  u"TZKTMemo",
                                  u"TZKTEditAutoComplete",
                                  u"TZKTStatusBar",
+                                 u"TZKTCalendar",
+                                 u"TZKTCalendar Demo 2",
                                  u"TZKTClock",
                                  u"TZKTFormTabControl",
                                  u"TZKTAssist",
