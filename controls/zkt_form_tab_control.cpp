@@ -78,12 +78,8 @@ int TZKTCustomFormTabControl::AddForm(TCustomForm* form, bool display) {
   if (form == nullptr) return -1;
   int index = IndexOfForm(form);
   if (index < 0) {
-    {
-      const bool was = switching_;
-      switching_ = true;
-      form->Hide();
-      switching_ = was;
-    }
+    // Not hooked yet: hiding it is not taken for a close.
+    form->Hide();
     form->SetBorderStyle(vcl::bsNone);
     form->SetBorderIcons({});
     form->SetPosition(vcl::poDefault);
@@ -129,15 +125,10 @@ void TZKTCustomFormTabControl::FormChanged(TCustomForm* form, const vcl::TMessag
 void TZKTCustomFormTabControl::RemoveForm(TCustomForm* form, bool freeForm) {
   const int index = IndexOfForm(form);
   if (index < 0) return;
+  // Unhooked first, so hiding it is not taken for a close; its OnHide may free the control.
   form->RemoveWindowHook(hosted_[static_cast<size_t>(index)].Hook);
-  // The form's OnHide may free the control.
   const vcl::TLiveness::TWatch alive = Watch();
-  {
-    const bool was = switching_;
-    switching_ = true;
-    form->Hide();
-    switching_ = was;
-  }
+  form->Hide();
   if (!alive) return;
   if (freeForm) {
     // The free notification forgets the form and its tab.
