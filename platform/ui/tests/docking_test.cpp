@@ -323,6 +323,19 @@ TEST_F(DockingTest, AHandlerMayFreeTheControlAnywhereInTheDrag) {
   }
 }
 
+TEST_F(DockingTest, ASiteThatFreesItselfWhenTheDragEntersIsNoLongerOffered) {
+  b_->OnDockOver = [this](TObject*, TDragDockObject*, int, int, TDragState, bool&) {
+    delete b_;
+    b_ = nullptr;
+  };
+  DragTo({320, 150});
+  Input().MouseUp();
+  Pump();
+  EXPECT_EQ(b_, nullptr);
+  EXPECT_TRUE(control_->Floating());
+  EXPECT_EQ(control_->LastDockSite(), a_);
+}
+
 TEST_F(DockingTest, AFreedSiteLeavesTheControlFloatingAndTheFormTakesItsFloatWindowAlong) {
   control_->ManualDock(b_);
   control_->ManualFloat({500, 500});
