@@ -20,6 +20,8 @@ TZKTCustomCaptionPanel::TZKTCustomCaptionPanel(vcl::TComponent* owner)
   SetControlStyle(ControlStyle() + vcl::TControlStyle{vcl::csOpaque} -
                   vcl::TControlStyle{vcl::csParentBackground});
   SetTabStop(true);
+  Bevel()->SetMode(bmStandard);
+  Bevel()->SetStandardStyle(lsSingle);
   SetBounds(Left(), Top(), 185, 120);
   expanded_height_ = Height();
 }

@@ -42,6 +42,8 @@ TZKTCustomCaptionPanelGroup::TZKTCustomCaptionPanelGroup(vcl::TComponent* owner)
   scroll_bar_->OnScroll = [this](vcl::TObject*, vcl::TScrollCode, int& position) {
     SetScrollOffset(position);
   };
+  Bevel()->SetMode(bmStandard);
+  Bevel()->SetStandardStyle(lsLowered);
   SetBounds(Left(), Top(), 200, 300);
 }
 

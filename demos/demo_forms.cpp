@@ -10,6 +10,7 @@
 #include "demos/edit/memo_demo.h"
 #include "demos/extended/assist_demos.h"
 #include "demos/extended/button_panel_demo.h"
+#include "demos/extended/caption_panel_demos.h"
 #include "demos/extended/calendar_demos.h"
 #include "demos/extended/clock_demo.h"
 #include "demos/extended/container_demos.h"
@@ -81,6 +82,8 @@ std::vector<const vcl::TClassInfo*> RealDemoClasses() {
       &TfrmZKTPageControl::StaticClassInfo(),
       &TfrmTZKTNoteBook::StaticClassInfo(),
       &TfrmTZKTDlgButtonPanel::StaticClassInfo(),
+      &TfrmZKTCaptionPanel::StaticClassInfo(),
+      &TfrmZKTCaptionPanelGroup::StaticClassInfo(),
       // Container section
       &TfrmIMLViewer::StaticClassInfo(),
       &TfrmSLLViewer::StaticClassInfo(),

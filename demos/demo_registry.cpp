@@ -9,6 +9,8 @@
 #include "controls/zkt_button_bar.h"
 #include "controls/zkt_button_panel.h"
 #include "controls/zkt_calendar.h"
+#include "controls/zkt_caption_panel.h"
+#include "controls/zkt_caption_panel_group.h"
 #include "controls/zkt_check_box.h"
 #include "controls/zkt_check_group.h"
 #include "controls/zkt_clock.h"
@@ -24,6 +26,7 @@
 #include "controls/zkt_group_box.h"
 #include "controls/zkt_header.h"
 #include "controls/zkt_header_panel.h"
+#include "controls/zkt_header_panel_button.h"
 #include "controls/zkt_html_label.h"
 #include "controls/zkt_label.h"
 #include "controls/zkt_led.h"
@@ -134,6 +137,9 @@ void RegisterDemoForms() {
   vcl::RegisterClasses(
       {&zkt::TZKTTabControl::StaticClassInfo(), &zkt::TZKTPageControl::StaticClassInfo(),
        &zkt::TZKTNoteBook::StaticClassInfo(), &zkt::TZKTDlgButtonPanel::StaticClassInfo()});
+  vcl::RegisterClasses({&zkt::TZKTCaptionPanel::StaticClassInfo(),
+                        &zkt::TZKTCaptionPanelGroup::StaticClassInfo(),
+                        &zkt::TZKTHeaderPanelButton::StaticClassInfo()});
   vcl::RegisterClass<TfrmDemoPlaceholder>();
   for (const vcl::TClassInfo* demo : RealDemoClasses()) vcl::RegisterClass(*demo);
   const auto sections = BarSections();

@@ -38,6 +38,8 @@ VCL_PUBLISH(TfrmTZKTHeaderPanel, p) {
   p.Method(u"btnCloseClick", &TfrmTZKTHeaderPanel::btnCloseClick);
   p.Method(u"panelClose", &TfrmTZKTHeaderPanel::panelClose);
   p.Method(u"panelOpenFixed", &TfrmTZKTHeaderPanel::panelOpenFixed);
+  p.Method(u"newFolderClick", &TfrmTZKTHeaderPanel::newFolderClick);
+  p.Method(u"findMailClick", &TfrmTZKTHeaderPanel::findMailClick);
 }
 
 namespace {
@@ -70,6 +72,14 @@ void TfrmTZKTHeaderPanel::panelClose(vcl::TObject*, bool) {
 
 void TfrmTZKTHeaderPanel::panelOpenFixed(vcl::TObject*) {
   SetState(*this, u"The panel is pinned.");
+}
+
+void TfrmTZKTHeaderPanel::newFolderClick(vcl::TObject*) {
+  SetState(*this, u"A new folder was asked for.");
+}
+
+void TfrmTZKTHeaderPanel::findMailClick(vcl::TObject*) {
+  SetState(*this, u"Searching the folders.");
 }
 
 // ---- Small forms the form display hosts: a sign-in box, an address form and a print dialog,

@@ -19,6 +19,8 @@ class TfrmTZKTHeaderPanel : public vcl::TForm {
   void btnCloseClick(vcl::TObject* sender);
   void panelClose(vcl::TObject* sender, bool wasPinned);
   void panelOpenFixed(vcl::TObject* sender);
+  void newFolderClick(vcl::TObject* sender);
+  void findMailClick(vcl::TObject* sender);
 
  protected:
   void Loaded() override;

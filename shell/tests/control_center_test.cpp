@@ -593,7 +593,9 @@ TEST(LiveDemos, ExactlyTheBuiltComponentsHaveRealDemos) {
                                  u"TZKTTabControl",
                                  u"TZKTPageControl",
                                  u"TZKTNoteBook",
-                                 u"TZKTDlgButtonPanel"};
+                                 u"TZKTDlgButtonPanel",
+                                 u"TZKTCaptionPanel",
+                                 u"TZKTCaptionPanelGroup"};
   std::set<String> found;
   const auto sections = BarSections();
   // Section 0 holds the general pages, not components.
