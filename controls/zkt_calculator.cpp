@@ -104,12 +104,11 @@ TZKTSpeedButton* TZKTCustomCalculator::KeyButton(int code) const {
   return nullptr;
 }
 
+// A click on a key is a click on the calculator: it takes the focus, so typing goes on there.
 void TZKTCustomCalculator::KeyClick(vcl::TObject* sender) {
-  ProcessKey(static_cast<int>(static_cast<vcl::TComponent*>(sender)->Tag()));
-}
-
-bool TZKTCustomCalculator::ProcessKey(int code) {
-  return engine_.ProcessKey(code);
+  const auto code = static_cast<int>(static_cast<vcl::TComponent*>(sender)->Tag());
+  if (!Focused() && CanFocus() && !Survives([this] { SetFocus(); })) return;
+  engine_.ProcessKey(code);
 }
 
 void TZKTCustomCalculator::DoKey(char16_t key) {
@@ -119,7 +118,7 @@ void TZKTCustomCalculator::DoKey(char16_t key) {
 void TZKTCustomCalculator::KeyPress(char16_t& key) {
   if (!Survives([&] { TZKTCustomPanelFill::KeyPress(key); })) return;
   if (const auto code = CalculatorCodeForChar(key, vcl::FormatSettings().DecimalSeparator))
-    ProcessKey(*code);
+    engine_.ProcessKey(*code);
 }
 
 void TZKTCustomCalculator::MouseDown(vcl::TMouseButton button, vcl::TShiftState shift, int x,

@@ -92,8 +92,6 @@ class TZKTCustomCalculator : public TZKTCustomPanelFill {
  private:
   void CreateKeys();
   void KeyClick(vcl::TObject* sender);
-  // False when a handler freed the calculator.
-  bool ProcessKey(int code);
 
   TZKTCalculatorEngine engine_;
   std::array<TZKTSpeedButton*, kCalcKeyCount> keys_{};

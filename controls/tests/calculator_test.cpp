@@ -142,6 +142,17 @@ TEST_F(CalculatorTest, TheKeyboardReachesTheKeysAfterOnKeyPress) {
   for (char16_t c : std::u16string(u"\b\b3q")) Input().Char(c);
   Pump();
   EXPECT_EQ(calculator_->DisplayLabel()->Caption(), u"9");
+
+  // So does a click on a key of another calculator.
+  TZKTCalculator* first = calculator_;
+  Make()->SetLeft(60);
+  Pump();
+  ClickKey(4);
+  EXPECT_TRUE(calculator_->Focused());
+  Input().Char(u'2');
+  Pump();
+  EXPECT_EQ(calculator_->DisplayLabel()->Caption(), u"42");
+  EXPECT_EQ(first->DisplayLabel()->Caption(), u"9");
 }
 
 TEST_F(CalculatorTest, ManualButtonSetupRestylesEveryKey) {
