@@ -1,6 +1,7 @@
 #include "controls/zkt_calendar.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "controls/zkt_calendar_texts.h"
 #include "controls/zkt_panel_caption.h"
@@ -266,16 +267,19 @@ bool TZKTCustomCalendar::PaintCell(vcl::TCanvas& canvas, const TZKTCalendarCell&
                                    const vcl::TRect& rect, int day, const String& text,
                                    const vcl::TRect* textArea) {
   if (rect.IsEmpty()) return true;
-  TZKTCalendarCell cell(nullptr);
-  cell.Assign(&style);
-  TZKTAlignment alignment = cell.Alignment();
-  String mask = cell.Mask();
+  TZKTAlignment alignment = style.Alignment();
+  String mask = style.Mask();
+  // The handler changes a copy; without one the style is drawn as it is.
+  std::optional<TZKTCalendarCell> copy;
   if (OnGetCellSettings) {
+    copy.emplace(nullptr);
+    copy->Assign(&style);
     const vcl::TLiveness::TWatch alive = Watch();
-    OnGetCellSettings(this, day, cell.FillObject(), cell.Bevel(), cell.Font3D(), cell.Font(),
+    OnGetCellSettings(this, day, copy->FillObject(), copy->Bevel(), copy->Font3D(), copy->Font(),
                       alignment, mask);
     if (!alive) return false;
   }
+  const TZKTCalendarCell& cell = copy ? *copy : style;
   if (cell.FillObject()->Style() != sfNone) cell.FillObject()->FillCanvas(canvas, rect, Color());
   vcl::TRect inner = cell.Bevel()->PaintBevel(canvas, rect, true);
   if (textArea != nullptr) inner = vcl::IntersectRect(inner, *textArea);
