@@ -10,6 +10,7 @@
 #include "demos/edit/memo_demo.h"
 #include "demos/extended/assist_demos.h"
 #include "demos/extended/button_panel_demo.h"
+#include "demos/extended/calculator_demo.h"
 #include "demos/extended/caption_panel_demos.h"
 #include "demos/extended/calendar_demos.h"
 #include "demos/extended/clock_demo.h"
@@ -72,6 +73,7 @@ std::vector<const vcl::TClassInfo*> RealDemoClasses() {
       &TfrmTZKTButtonPanel::StaticClassInfo(),
       &TfrmTZKTStatusBar::StaticClassInfo(),
       &TfrmTZKTClock::StaticClassInfo(),
+      &TfrmTZKTCalculator::StaticClassInfo(),
       &TfrmTZKTCalendar::StaticClassInfo(),
       &TfrmZKTCalendarControls_NewFeaturesDemo::StaticClassInfo(),
       &TfrmTZKTProgressFill::StaticClassInfo(),

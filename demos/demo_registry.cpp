@@ -8,6 +8,7 @@
 #include "controls/zkt_assist.h"
 #include "controls/zkt_button_bar.h"
 #include "controls/zkt_button_panel.h"
+#include "controls/zkt_calculator.h"
 #include "controls/zkt_calendar.h"
 #include "controls/zkt_caption_panel.h"
 #include "controls/zkt_caption_panel_group.h"
@@ -127,6 +128,7 @@ void RegisterDemoForms() {
                         &zkt::TZKTLEDLabel::StaticClassInfo()});
   vcl::RegisterClasses({&zkt::TZKTStatusBar::StaticClassInfo()});
   vcl::RegisterClasses({&zkt::TZKTClock::StaticClassInfo()});
+  vcl::RegisterClasses({&zkt::TZKTCalculator::StaticClassInfo()});
   vcl::RegisterClasses({&zkt::TZKTEdit::StaticClassInfo()});
   vcl::RegisterClasses({&zkt::TZKTMaskEdit::StaticClassInfo()});
   vcl::RegisterClasses(

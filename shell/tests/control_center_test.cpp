@@ -588,6 +588,7 @@ TEST(LiveDemos, ExactlyTheBuiltComponentsHaveRealDemos) {
                                  u"TZKTCalendar",
                                  u"TZKTCalendar Demo 2",
                                  u"TZKTClock",
+                                 u"TZKTCalculator",
                                  u"TZKTFormTabControl",
                                  u"TZKTAssist",
                                  u"TZKTTabControl",
