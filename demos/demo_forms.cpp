@@ -4,6 +4,8 @@
 #include "demos/container/container_ctrl_demo.h"
 #include "demos/container/list_viewers.h"
 #include "demos/container/mm_face_controller_demo.h"
+#include "demos/dialogs/calculator_dlg_demo.h"
+#include "demos/edit/calculator_edit_demo.h"
 #include "demos/edit/edit_auto_complete_demo.h"
 #include "demos/edit/edit_demo.h"
 #include "demos/edit/mask_edit_demo.h"
@@ -98,6 +100,7 @@ std::vector<const vcl::TClassInfo*> RealDemoClasses() {
       &TfrmTZKTMaskEdit::StaticClassInfo(),
       &TfrmTZKTMemo::StaticClassInfo(),
       &TfrmTZKTEditAutoComplete::StaticClassInfo(),
+      &TfrmTZKTCalculatorEdit::StaticClassInfo(),
       // List section
       &TfrmTZKTListBox::StaticClassInfo(),
       // System section
@@ -109,6 +112,8 @@ std::vector<const vcl::TClassInfo*> RealDemoClasses() {
       &TfrmTZKTShapeHint::StaticClassInfo(),
       &TfrmTZKTMessageHint::StaticClassInfo(),
       &TfrmTZKTFileGrep::StaticClassInfo(),
+      // Dialog section
+      &TfrmTZKTCalculatorDlg::StaticClassInfo(),
       // Form section
       &TfrmTZKTBack::StaticClassInfo(),
       &TfrmTZKTFormFill::StaticClassInfo(),

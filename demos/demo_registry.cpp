@@ -9,6 +9,8 @@
 #include "controls/zkt_button_bar.h"
 #include "controls/zkt_button_panel.h"
 #include "controls/zkt_calculator.h"
+#include "controls/zkt_calculator_dlg.h"
+#include "controls/zkt_calculator_edit.h"
 #include "controls/zkt_calendar.h"
 #include "controls/zkt_caption_panel.h"
 #include "controls/zkt_caption_panel_group.h"
@@ -131,6 +133,8 @@ void RegisterDemoForms() {
   vcl::RegisterClasses({&zkt::TZKTCalculator::StaticClassInfo()});
   vcl::RegisterClasses({&zkt::TZKTEdit::StaticClassInfo()});
   vcl::RegisterClasses({&zkt::TZKTMaskEdit::StaticClassInfo()});
+  vcl::RegisterClasses({&zkt::TZKTCalculatorEdit::StaticClassInfo(),
+                        &zkt::TZKTCalculatorDlg::StaticClassInfo()});
   vcl::RegisterClasses(
       {&zkt::TZKTMemo::StaticClassInfo(), &zkt::TZKTEditAutoComplete::StaticClassInfo()});
   vcl::RegisterClasses({&zkt::TZKTFormTabControl::StaticClassInfo(),

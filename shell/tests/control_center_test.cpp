@@ -583,6 +583,8 @@ TEST(LiveDemos, ExactlyTheBuiltComponentsHaveRealDemos) {
                                  u"TZKTEdit",
                                  u"TZKTMaskEdit",
                                  u"TZKTMemo",
+                                 u"TZKTCalculatorEdit",
+                                 u"TZKTCalculatorDlg",
                                  u"TZKTEditAutoComplete",
                                  u"TZKTStatusBar",
                                  u"TZKTCalendar",
