@@ -15,6 +15,13 @@ using vcl::TRect;
 
 VCL_IMPLEMENT_CLASS(TZKTCustomCaptionPanel, TZKTCustomPanelFill)
 
+namespace {
+
+// No control is higher, so no bar need be.
+constexpr int kTallestBar = 1 << 24;
+
+}  // namespace
+
 TZKTCustomCaptionPanel::TZKTCustomCaptionPanel(vcl::TComponent* owner)
     : TZKTCustomPanelFill(owner) {
   SetControlStyle(ControlStyle() + vcl::TControlStyle{vcl::csOpaque} -
@@ -63,7 +70,7 @@ void TZKTCustomCaptionPanel::SetAnimationInterval(int value) {
 }
 
 void TZKTCustomCaptionPanel::SetCaptionHeight(int value) {
-  value = std::max(value, 0);
+  value = std::clamp(value, 0, kTallestBar);
   if (caption_height_ == value) return;
   caption_height_ = value;
   BarHeightChanged();
@@ -158,7 +165,8 @@ void TZKTCustomCaptionPanel::StartAnimation() {
 void TZKTCustomCaptionPanel::AnimationTick() {
   ++step_;
   const int target = TargetHeight();
-  if (!SetOwnHeight(from_height_ + (target - from_height_) * step_ / steps_)) return;
+  const int64_t distance = int64_t{target} - from_height_;
+  if (!SetOwnHeight(static_cast<int>(from_height_ + distance * step_ / steps_))) return;
   if (step_ >= steps_) FinishFold();
 }
 

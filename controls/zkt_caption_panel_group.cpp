@@ -1,6 +1,7 @@
 #include "controls/zkt_caption_panel_group.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <utility>
 
 #include "controls/zkt_caption_panel.h"
@@ -16,6 +17,9 @@ VCL_IMPLEMENT_CLASS(TZKTCustomCaptionPanelGroup, TZKTCustomPanelFill)
 namespace {
 
 constexpr int kScrollBarWidth = 16;
+// Far beyond any screen; keeps the sums of heights and gaps within an int.
+constexpr int kWidestSpacing = 1 << 16;
+constexpr int64_t kTallestContent = 1 << 30;
 // One notch of the wheel.
 constexpr int kWheelStep = 48;
 
@@ -72,7 +76,7 @@ void TZKTCustomCaptionPanelGroup::SetAllowAllCollapsed(bool value) {
 }
 
 void TZKTCustomCaptionPanelGroup::SetSpacing(int value) {
-  value = std::max(value, 0);
+  value = std::clamp(value, 0, kWidestSpacing);
   if (spacing_ == value) return;
   spacing_ = value;
   Realign();
@@ -97,9 +101,9 @@ std::vector<TZKTCustomCaptionPanel*> TZKTCustomCaptionPanelGroup::Panels() const
 int TZKTCustomCaptionPanelGroup::ContentHeight() const {
   const std::vector<TZKTCustomCaptionPanel*> panels = Panels();
   if (panels.empty()) return 0;
-  int height = spacing_;
+  int64_t height = spacing_;
   for (const TZKTCustomCaptionPanel* panel : panels) height += panel->Height() + spacing_;
-  return height;
+  return static_cast<int>(std::min(height, kTallestContent));
 }
 
 TRect TZKTCustomCaptionPanelGroup::PanelArea() const {
@@ -179,12 +183,12 @@ void TZKTCustomCaptionPanelGroup::LayoutPanels() {
   const vcl::TLiveness::TWatch alive = Watch();
   const int left = area.Left + spacing_;
   const int width = std::max(0, area.Width() - barWidth - 2 * spacing_);
-  int top = area.Top + spacing_ - scroll_offset_;
+  int64_t top = area.Top + spacing_ - scroll_offset_;
   for (const auto& [panel, present] : Watched(Panels())) {
     if (!present) continue;
     if (panel->Align() != vcl::alNone) panel->SetAlign(vcl::alNone);
     const int height = panel->Height();
-    panel->SetBounds(left, top, width, height);
+    panel->SetBounds(left, static_cast<int>(std::min(top, kTallestContent)), width, height);
     if (!alive) return;
     top += height + spacing_;
   }

@@ -1,6 +1,7 @@
 #include "controls/zkt_header_panel_button.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "controls/zkt_custom_header_panel.h"
 #include "platform/base/published.h"
@@ -23,6 +24,8 @@ namespace {
 // Between neighbouring strip buttons.
 constexpr int kStripGap = 1;
 constexpr int kDefaultSize = 17;
+// Control positions stay within this distance of the origin.
+constexpr int64_t kFarthest = 1 << 24;
 
 }  // namespace
 
@@ -104,21 +107,21 @@ TZKTStripRoom PlaceHeaderPanelButtons(const TZKTCustomHeaderPanel& panel, int le
   std::stable_sort(buttons.begin(), buttons.end(),
                    [](const auto* a, const auto* b) { return a->Order() < b->Order(); });
 
-  TZKTStripRoom room{left, right};
-  int rightWidth = 0;
+  // Summed in 64 bits: many wide buttons would overflow an int.
+  int64_t rightWidth = 0;
   for (const TZKTHeaderPanelButton* button : buttons)
     if (button->Side() == hbsRight) rightWidth += button->Width() + kStripGap;
-  room.Right = right - rightWidth;
-  int x = room.Right;
+  const auto place = [](int64_t at) {
+    return static_cast<int>(std::clamp<int64_t>(at, -kFarthest, kFarthest));
+  };
+  int64_t leftEnd = left;
+  int64_t x = right - rightWidth;
   for (TZKTHeaderPanelButton* button : buttons) {
-    if (button->Side() == hbsLeft) {
-      button->SetBounds(room.Left, top, button->Width(), height);
-      room.Left += button->Width() + kStripGap;
-    } else {
-      button->SetBounds(x, top, button->Width(), height);
-      x += button->Width() + kStripGap;
-    }
+    int64_t& at = button->Side() == hbsLeft ? leftEnd : x;
+    button->SetBounds(place(at), top, button->Width(), height);
+    at += button->Width() + kStripGap;
   }
+  const TZKTStripRoom room{place(leftEnd), place(right - rightWidth)};
   return room;
 }
 
