@@ -128,6 +128,26 @@ TEST_F(CaptionPanelTest, AFoldStepsToExactlyTheFoldedAndTheExpandedHeight) {
   }
 }
 
+TEST_F(CaptionPanelTest, AFoldTurnedAroundMidwayOpensFromWhereItWasAndReportsOnlyTheOpening) {
+  TZKTCaptionPanel* panel = Panel();
+  panel->SetAnimationSteps(4);
+  Events(*panel);
+  const int folded = panel->FoldedHeight();
+  ClickBar(*panel);
+  Tick(*panel);
+  Tick(*panel);
+  const int midway = 150 + (folded - 150) * 2 / 4;
+  ASSERT_EQ(panel->Height(), midway);
+  clock_.Advance(1000);  // the next click is no double click
+  EXPECT_TRUE(panel->Toggle());
+  Tick(*panel);
+  EXPECT_EQ(panel->Height(), midway + (150 - midway) / 4);
+  for (int i = 0; i < 3; ++i) Tick(*panel);
+  EXPECT_EQ(panel->Height(), 150);
+  EXPECT_FALSE(panel->Animating());
+  EXPECT_EQ(events_, (std::vector<std::string>{"collapsing", "expanding", "expanded"}));
+}
+
 TEST_F(CaptionPanelTest, EnterTogglesTheFocusedPanelAndAClickBelowTheBarDoesNot) {
   TZKTCaptionPanel* panel = Panel();
   panel->SetAnimationSteps(0);

@@ -102,6 +102,19 @@ TEST_F(HeaderPanelButtonTest, AClickReachesTheButtonAndNotThePanel) {
   EXPECT_TRUE(panel_->Visible());
 }
 
+TEST_F(HeaderPanelButtonTest, AClickHandlerMayFreeThePanelWithItsButton) {
+  TZKTHeaderPanelButton* button = Button(hbsLeft, 0);
+  button->OnClick = [this](vcl::TObject*) {
+    delete panel_;
+    panel_ = nullptr;
+  };
+  const vcl::TPoint at = button->ClientToScreen({8, 8});
+  Input().Click(at.X, at.Y);
+  Pump();
+  EXPECT_EQ(panel_, nullptr);
+  EXPECT_EQ(form_->ControlCount(), 0);
+}
+
 TEST_F(HeaderPanelButtonTest, FreeingEitherSideLeavesTheOtherWhole) {
   TZKTHeaderPanelButton* left = Button(hbsLeft, 0);
   delete left;
