@@ -122,6 +122,25 @@ TEST_F(CalculatorTest, ValueIsTheLastValueShownAndFaultsLeaveIt) {
   EXPECT_EQ(calculator_->DisplayLabel()->Caption(), u"5");
 }
 
+TEST_F(CalculatorTest, CurrencyTakesTheLocalesDecimalsWhateverDecimalsSays) {
+  struct Case {
+    vcl::TFormatSettings settings;
+    const char16_t* shown;
+  };
+  vcl::TFormatSettings three = vcl::testing::GermanStyleSettings();
+  three.CurrencyDecimals = 3;
+  for (const Case& c :
+       {Case{vcl::DefaultFormatSettings(), u"$1,234.50"},
+        Case{vcl::testing::GermanStyleSettings(), u"1.234,50 €"}, Case{three, u"1.234,500 €"}}) {
+    const vcl::ScopedFormatSettings locale(c.settings);
+    Make(ntCurrency)->SetDecimals(5);
+    Run("1 2 3 4 . 5", Way::Typed);
+    EXPECT_EQ(calculator_->DisplayLabel()->Caption(), c.shown);
+    EXPECT_EQ(calculator_->Value(), 1234.5L);
+    delete calculator_;
+  }
+}
+
 TEST_F(CalculatorTest, TheKeyboardReachesTheKeysAfterOnKeyPress) {
   Make();
   calculator_->OnKeyPress = [](vcl::TObject*, char16_t& key) {
