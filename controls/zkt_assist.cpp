@@ -225,6 +225,8 @@ void TZKTCustomAssist::SetHeaderFill(const TZKTFillObject* value) {
 
 void TZKTCustomAssist::TabsChanged() {
   TZKTCustomPageControl::TabsChanged();
+  // The page's fields come before the row of buttons.
+  panel_->SetTabOrder(-1);
   FollowPage();
 }
 
@@ -288,10 +290,11 @@ void TZKTCustomAssist::PlaceStepButtons() {
   const int nextLeft = cancel->Left() - spacing - width;
   next_->SetBounds(nextLeft, cancel->Top(), width, cancel->Height());
   back_->SetBounds(nextLeft - width, cancel->Top(), width, cancel->Height());
-  // Tab order runs left to right: Help, Back, Next, Cancel.
-  const int first = show_help_ ? 1 : 0;
-  back_->SetTabOrder(first);
-  next_->SetTabOrder(first + 1);
+  // Back, Next, Cancel, then Help, which stands apart. Back is disabled on the first page, so
+  // a dialog opening there on a page without fields gives Next the focus, and Enter goes on.
+  back_->SetTabOrder(0);
+  next_->SetTabOrder(1);
+  panel_->Button(dbCancel)->SetTabOrder(2);
 }
 
 void TZKTCustomAssist::Paint() {

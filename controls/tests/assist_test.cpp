@@ -143,6 +143,38 @@ TEST_F(AssistTest, EnterIsNextOrFinishAndEscapeIsCancel) {
   EXPECT_TRUE(form_->Visible());
 }
 
+TEST_F(AssistTest, AModalDialogEndsWithFinishOrCancel) {
+  vcl::TForm* dialog = nullptr;
+  vcl::Application->CreateForm(dialog);
+  dialog->SetBoundsRect(vcl::Bounds(40, 40, 420, 300));
+  auto* assist = new TZKTAssist(dialog);
+  assist->SetParent(dialog);
+  assist->SetAlign(vcl::alClient);
+  for (const char16_t* caption : {u"One", u"Two"}) {
+    auto* page = new TZKTAssistPage(dialog);
+    page->SetPageControl(assist);
+    page->SetCaption(caption);
+  }
+  int cancelled = 0, finished = 0;
+  assist->OnCancel = [&](vcl::TObject*) { ++cancelled; };
+  assist->OnFinish = [&](vcl::TObject*) { ++finished; };
+  // The keys go in once the dialog waits for them.
+  std::vector<uint16_t> keys;
+  session_.Backend().OnWait = [&](int) {
+    if (++waits_ > 10000) throw vcl::EInvalidOperation(u"The dialog did not close");
+    if (keys.empty()) return;
+    Input().Key(keys.front());
+    keys.erase(keys.begin());
+  };
+  keys = {vcl::VK_ESCAPE};
+  EXPECT_EQ(dialog->ShowModal(), vcl::mrCancel);
+  EXPECT_EQ(cancelled, 1);
+  keys = {vcl::VK_RETURN, vcl::VK_RETURN};  // Next, then Finish
+  EXPECT_EQ(dialog->ShowModal(), vcl::mrOk);
+  EXPECT_EQ(finished, 1);
+  EXPECT_EQ(assist->PageIndex(), 1);
+}
+
 TEST_F(AssistTest, AHandlerMayFreeTheAssistant) {
   const auto freeSender = [](vcl::TObject* sender) { delete sender; };
   {
