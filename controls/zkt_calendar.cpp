@@ -322,9 +322,19 @@ bool TZKTCustomCalendar::PaintDay(vcl::TCanvas& canvas, const TZKTCalendarGrid& 
 }
 
 std::vector<TZKTCustomCalendar::THeaderButtonPlace> TZKTCustomCalendar::HeaderButtons() const {
-  std::vector<THeaderButtonPlace> places;
+  return HeaderLayout().Places;
+}
+
+vcl::TRect TZKTCustomCalendar::HeaderTextRect() const {
+  return HeaderLayout().Text;
+}
+
+TZKTCustomCalendar::THeaderLayout TZKTCustomCalendar::HeaderLayout() const {
+  THeaderLayout layout;
+  std::vector<THeaderButtonPlace>& places = layout.Places;
   const vcl::TRect header = HeaderRect();
-  if (header.IsEmpty()) return places;
+  layout.Text = header;
+  if (header.IsEmpty()) return layout;
   const TZKTHeaderElements elements = header_->Elements();
   const TZKTCalendarHeader& h = *header_;
   using S = TZKTHeaderSymbol;
@@ -355,6 +365,8 @@ std::vector<TZKTCustomCalendar::THeaderButtonPlace> TZKTCustomCalendar::HeaderBu
   vcl::TBitmap scratch;
   scratch.SetSize(1, 1);
   vcl::TCanvas measure(scratch);
+  measure.Font()->Assign(header_->Style()->Font());
+  const int textWidth = measure.TextWidth(HeaderText());
   measure.Font()->Assign(header_->ButtonFont());
   const int height = std::max(0, header.Height() - 1);
   const auto shown = [](const Wanted& w) {
@@ -370,45 +382,79 @@ std::vector<TZKTCustomCalendar::THeaderButtonPlace> TZKTCustomCalendar::HeaderBu
     places.push_back({w.Button, vcl::Bounds(x, header.Top, width(w), height), caption(w), w.Object,
                       w.Symbol, shown(w) || w.Symbol == S::Text});
   };
+  const auto aligned = [](const Wanted& w, vcl::TAlignment a) {
+    return w.Object->Alignment() == a;
+  };
+  const auto isArrow = [](THeaderButton b) {
+    return b == hbMonthBack || b == hbMonthForward || b == hbYearBack || b == hbYearForward;
+  };
+  // Arrows that go beside the text take no place in their group.
+  const auto grouped = [&](const Wanted& w) { return !(h.ButtonsToText() && isArrow(w.Button)); };
+
   int left = header.Left;
   for (const Wanted& w : wanted)
-    if (w.Object->Alignment() == vcl::taLeftJustify) {
+    if (aligned(w, vcl::taLeftJustify)) {
       place(w, left);
-      left += width(w);
+      if (grouped(w)) left += width(w);
     }
-  int rightWidth = 0, centreWidth = 0;
-  for (const Wanted& w : wanted) {
-    if (w.Object->Alignment() == vcl::taRightJustify) rightWidth += width(w);
-    if (w.Object->Alignment() == vcl::taCenter) centreWidth += width(w);
+  int right = header.Right;
+  for (const Wanted& w : wanted)
+    if (aligned(w, vcl::taRightJustify) && grouped(w)) right -= width(w);
+  for (const Wanted& w : wanted)
+    if (aligned(w, vcl::taRightJustify)) {
+      place(w, right);
+      if (grouped(w)) right += width(w);
+    }
+  // The text keeps to the room between the left and the right group; centred buttons stand
+  // with the text in its middle, those of negative order before it, the others after it.
+  vcl::TRect between = header;
+  for (const THeaderButtonPlace& p : places) {
+    if (!grouped({p.Button, p.Object, nullptr, p.Symbol})) continue;
+    if (p.Object->Alignment() == vcl::taLeftJustify)
+      between.Left = std::max(between.Left, p.Rect.Right);
+    if (p.Object->Alignment() == vcl::taRightJustify)
+      between.Right = std::min(between.Right, p.Rect.Left);
   }
-  int right = header.Right - rightWidth;
-  int centre = header.Left + (header.Width() - centreWidth) / 2;
-  for (const Wanted& w : wanted) {
-    int* x = w.Object->Alignment() == vcl::taRightJustify ? &right
-             : w.Object->Alignment() == vcl::taCenter     ? &centre
-                                                          : nullptr;
-    if (x == nullptr) continue;
-    place(w, *x);
-    *x += width(w);
+  layout.Text = between;
+  int centreWidth = 0;
+  for (const Wanted& w : wanted)
+    if (aligned(w, vcl::taCenter) && grouped(w)) centreWidth += width(w);
+  if (centreWidth > 0) {
+    const int slot = textWidth + 4;
+    int x = between.Left + (between.Width() - centreWidth - slot) / 2;
+    bool textPlaced = false;
+    const auto placeText = [&] {
+      layout.Text = vcl::Rect(x, header.Top, x + slot, header.Bottom);
+      x += slot;
+      textPlaced = true;
+    };
+    for (const Wanted& w : wanted) {
+      if (!aligned(w, vcl::taCenter) || !grouped(w)) {
+        if (aligned(w, vcl::taCenter)) place(w, x);
+        continue;
+      }
+      if (!textPlaced && w.Object->Order() >= 0) placeText();
+      place(w, x);
+      x += width(w);
+    }
+    if (!textPlaced) placeText();
   }
   if (h.ButtonsToText()) {
     // The arrows close around the text: the backward ones before it, the forward ones after.
-    measure.Font()->Assign(header_->Style()->Font());
-    const int textWidth = measure.TextWidth(HeaderText());
-    int before = header.Left + (header.Width() - textWidth) / 2 - 2;
+    int before = (layout.Text.Left + layout.Text.Right - textWidth) / 2 - 2;
     int after = before + textWidth + 4;
     for (auto it = places.rbegin(); it != places.rend(); ++it)
       if (it->Button == hbMonthBack || it->Button == hbYearBack) {
         before -= it->Rect.Width();
         it->Rect = vcl::Bounds(before, it->Rect.Top, it->Rect.Width(), it->Rect.Height());
       }
-    for (THeaderButtonPlace& place : places)
-      if (place.Button == hbMonthForward || place.Button == hbYearForward) {
-        place.Rect = vcl::Bounds(after, place.Rect.Top, place.Rect.Width(), place.Rect.Height());
-        after += place.Rect.Width();
+    for (THeaderButtonPlace& p : places)
+      if (p.Button == hbMonthForward || p.Button == hbYearForward) {
+        p.Rect = vcl::Bounds(after, p.Rect.Top, p.Rect.Width(), p.Rect.Height());
+        after += p.Rect.Width();
       }
   }
-  return places;
+  return layout;
 }
 
 String TZKTCustomCalendar::HeaderText() const {
@@ -500,19 +546,10 @@ bool TZKTCustomCalendar::PaintHeader(vcl::TCanvas& canvas) {
   const vcl::TRect rect = HeaderRect();
   if (rect.IsEmpty() || !canvas.RectVisible(rect)) return true;
   const String text = HeaderText();
-  const std::vector<THeaderButtonPlace> places = HeaderButtons();
-  // The text keeps to the room between the buttons at the left and those at the right.
-  vcl::TRect between = rect;
-  for (const THeaderButtonPlace& place : places) {
-    const bool beside = header_->ButtonsToText() && place.Symbol != TZKTHeaderSymbol::Text &&
-                        place.Symbol != TZKTHeaderSymbol::DropDown;
-    if (beside) continue;
-    if (place.Object->Alignment() == vcl::taLeftJustify)
-      between.Left = std::max(between.Left, place.Rect.Right);
-    if (place.Object->Alignment() == vcl::taRightJustify)
-      between.Right = std::min(between.Right, place.Rect.Left);
-  }
-  if (!PaintCell(canvas, *header_->Style(), rect, 0, text.empty() ? String(u" ") : text, &between))
+  const THeaderLayout layout = HeaderLayout();
+  const std::vector<THeaderButtonPlace>& places = layout.Places;
+  if (!PaintCell(canvas, *header_->Style(), rect, 0, text.empty() ? String(u" ") : text,
+                 &layout.Text))
     return false;
   for (const THeaderButtonPlace& place : places) {
     TZKTHeaderButtonFace face;
@@ -702,7 +739,11 @@ void TZKTCustomCalendar::MouseMove(vcl::TShiftState shift, int x, int y) {
     text = CalendarDayHint(date, settings);
     if (hint_window_ == nullptr) hint_window_ = new vcl::THintWindow(nullptr);
     hint_window_->Canvas()->Font()->Assign(hint_window_->Font());
-    rect = vcl::Bounds(p.X + 20, p.Y + 20, hint_window_->Canvas()->TextWidth(text) + 5, 15);
+    // Text width + 5 by 15, unless the hint window's margins need more to show it whole.
+    const vcl::TRect needed = hint_window_->CalcHintRect(1000, text);
+    rect = vcl::Bounds(p.X + 20, p.Y + 20,
+                       std::max(hint_window_->Canvas()->TextWidth(text) + 5, needed.Width()),
+                       std::max(15, needed.Height()));
   } else {
     return;
   }

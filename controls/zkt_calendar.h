@@ -149,6 +149,9 @@ class TZKTCustomCalendar : public TZKTCustomPanelFill {
     bool CaptionShown;  // the caption is written, not the symbol drawn
   };
   std::vector<THeaderButtonPlace> HeaderButtons() const;
+  // Where the month and year are written: the room between the left and the right buttons,
+  // or, with centred buttons, the place kept for the text among them.
+  vcl::TRect HeaderTextRect() const;
   // Disabled with the calendar; pressed while held with the pointer on it and while its list
   // is open; hot while the pointer is over it.
   TZKTButtonState HeaderButtonState(THeaderButton button) const;
@@ -188,6 +191,11 @@ class TZKTCustomCalendar : public TZKTCustomPanelFill {
   enum CellKind { kNormal, kInactive, kSelected, kMarked, kMarked2, kCaption, kCellKinds };
 
   vcl::TRect DaysArea() const;
+  struct THeaderLayout {
+    std::vector<THeaderButtonPlace> Places;
+    vcl::TRect Text;
+  };
+  THeaderLayout HeaderLayout() const;
   std::optional<THeaderButton> HeaderButtonAt(vcl::TPoint p) const;
   // Marks a part of the client area for painting, or the two cells of a moved selection.
   void InvalidateClientArea(const vcl::TRect& area);

@@ -138,6 +138,27 @@ TEST_F(CalendarHeaderTest, APictureACaptionOrTheSymbolPlacedByTheCaptionAlignmen
   calendar_->SetImageList(nullptr);
 }
 
+TEST_F(CalendarHeaderTest, TheTextKeepsClearOfEveryButton) {
+  // The Vista look centres the lists and the today button: they stand around the text, the
+  // negative orders before it, the others after it.
+  calendar_->SetStyle(clsVista);
+  TZKTCalendarHeader& header = *calendar_->Header();
+  header.SetElements(
+      {heMonthName, heMonthBtns, heYear, heYearBtns, heMonthCombo, heYearCombo, heTodayBtn});
+  header.YearCombo()->SetOrder(-1);
+  const vcl::TRect text = calendar_->HeaderTextRect();
+  for (const auto& place : calendar_->HeaderButtons())
+    EXPECT_TRUE(vcl::IntersectRect(text, place.Rect).IsEmpty()) << vcl::StringToUtf8(place.Caption);
+  EXPECT_EQ(Place(Button::hbYearList).Rect.Right, text.Left);
+  EXPECT_EQ(Place(Button::hbToday).Rect.Left, text.Right);  // equal orders keep their order
+  EXPECT_EQ(Place(Button::hbMonthList).Rect.Left, Place(Button::hbToday).Rect.Right);
+  // Without centred buttons the text has the room between the left and the right ones.
+  header.SetElements({heMonthName, heYearBtns, heTodayBtn});
+  header.Today()->SetAlignment(vcl::taLeftJustify);
+  EXPECT_EQ(calendar_->HeaderTextRect().Left, Place(Button::hbToday).Rect.Right);
+  EXPECT_EQ(calendar_->HeaderTextRect().Right, Place(Button::hbYearForward).Rect.Left);
+}
+
 TEST_F(CalendarHeaderTest, CaptionsTakeTheButtonFontEffect) {
   TZKTCalendarHeader& header = *calendar_->Header();
   header.SetElements({heMonthName, heTodayBtn});

@@ -267,7 +267,10 @@ TEST_F(CalendarTest, HintsShowSpecialDatesOrTheDay) {
   moveTo(8);
   EXPECT_TRUE(hint->Visible());
   EXPECT_EQ(hint->Caption(), u"Thu, 8.1.");
-  EXPECT_EQ(hint->Height(), 15);
+  // At least text width + 5 by 15, and large enough for the window to show the text whole.
+  const vcl::TRect whole = hint->CalcHintRect(1000, hint->Caption());
+  EXPECT_EQ(hint->Height(), std::max(15, whole.Height()));
+  EXPECT_GE(hint->Width(), whole.Width());
   // The neighbouring months' days and the captions hide it.
   moveTo(-1);
   EXPECT_FALSE(hint->Visible());

@@ -17,6 +17,7 @@
 #include "platform/graphics/pixel.h"
 #include "platform/os/clock.h"
 #include "platform/os/date_time.h"
+#include "platform/ui/hint_window.h"
 #include "platform/ui/messages.h"
 
 namespace {
@@ -149,8 +150,22 @@ TEST_F(CalendarDemosTest, TheSecondPageBuildsTheHeaderBoundsTheDaysAndColoursPay
   ClickItem(*form, u"holidaymode", 3);
   EXPECT_EQ(demo.DateInList(vcl::EncodeDate(2026, 12, 25), {zkt::vmDefault, zkt::vmHintOnly}),
             (std::pair{-1, -1}));
+  // A birthday shows in the hint with its time, though its cell is not painted.
+  const auto hintOver = [&](int day) {
+    const zkt::TZKTCalendarGrid grid = demo.Grid();
+    int column = 0, row = 0;
+    grid.CellOfDay(day, column, row);
+    const vcl::TRect r = grid.CellRect(column, row);
+    const vcl::TPoint p = demo.ClientToScreen({(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2});
+    session_.Input().MouseMove(p.X, p.Y);
+    Pump();
+    return demo.DayHintWindow() ? demo.DayHintWindow()->Caption() : vcl::String();
+  };
+  EXPECT_NE(hintOver(18).find(u"Birthdays:\r\n\r\nBen's concert("), vcl::String::npos)
+      << vcl::StringToUtf8(hintOver(18));
   Tick(*form, u"birthdays");
   EXPECT_EQ(demo.SpecialDates()->Group(1)->VisibleMode(), zkt::vmHidden);
+  EXPECT_EQ(hintOver(17), u"Thu, 17.12.");
 }
 
 }  // namespace
