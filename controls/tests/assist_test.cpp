@@ -138,6 +138,11 @@ TEST_F(AssistTest, EnterIsNextOrFinishAndEscapeIsCancel) {
   Key(vcl::VK_ESCAPE);
   EXPECT_EQ(cancelled, 1);
   EXPECT_EQ(field->Clicks, 0);
+  int helped = 0;
+  assist->OnHelp = [&](vcl::TObject*) { ++helped; };
+  ClickButton(assist->ButtonPanel()->Button(dbHelp));
+  EXPECT_EQ(helped, 1);
+  EXPECT_EQ(cancelled, 1);
   // Cancel leaves a form that is no modal dialog open.
   EXPECT_EQ(form_->ModalResult(), vcl::mrNone);
   EXPECT_TRUE(form_->Visible());
