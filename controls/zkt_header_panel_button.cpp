@@ -31,6 +31,8 @@ constexpr int64_t kFarthest = 1 << 24;
 
 TZKTHeaderPanelButton::TZKTHeaderPanelButton(vcl::TComponent* owner) : TZKTSpeedButton(owner) {
   SetBounds(Left(), Top(), kDefaultSize, kDefaultSize);
+  // The look of the header panel's own strip buttons.
+  SetButtonStyle(ubsExplorerColored);
 }
 
 TZKTHeaderPanelButton::~TZKTHeaderPanelButton() {
