@@ -2,6 +2,7 @@
 
 #include <string.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "platform/base/unicode_text.h"
@@ -60,30 +61,51 @@ bool IsContinuation(uint8_t b) {
   return (b & 0xC0) == 0x80;
 }
 
-// The length of the valid UTF-8 character that starts at bytes[i], or 0.
-size_t Utf8Length(std::span<const uint8_t> bytes, size_t i) {
+// The character that starts at bytes[i] and its length in bytes; length 0 when no valid
+// character starts there.
+struct TDecoded {
+  char32_t Point = 0;
+  size_t Length = 0;
+};
+
+TDecoded Utf8At(std::span<const uint8_t> bytes, size_t i) {
   const uint8_t lead = bytes[i];
   const size_t left = bytes.size() - i;
-  if (lead < 0x80) return 1;
-  if (lead >= 0xC2 && lead <= 0xDF) return left >= 2 && IsContinuation(bytes[i + 1]) ? 2 : 0;
+  if (lead < 0x80) return {lead, 1};
+  const auto trail = [&bytes, i](size_t n) { return static_cast<char32_t>(bytes[i + n] & 0x3F); };
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    if (left < 2 || !IsContinuation(bytes[i + 1])) return {};
+    return {((lead & 0x1Fu) << 6) | trail(1), 2};
+  }
   if (lead >= 0xE0 && lead <= 0xEF) {
-    if (left < 3) return 0;
+    if (left < 3) return {};
     const uint8_t second = bytes[i + 1];
     const uint8_t low = lead == 0xE0 ? 0xA0 : 0x80;
     const uint8_t high = lead == 0xED ? 0x9F : 0xBF;
-    return second >= low && second <= high && IsContinuation(bytes[i + 2]) ? 3 : 0;
+    if (second < low || second > high || !IsContinuation(bytes[i + 2])) return {};
+    return {((lead & 0x0Fu) << 12) | (trail(1) << 6) | trail(2), 3};
   }
   if (lead >= 0xF0 && lead <= 0xF4) {
-    if (left < 4) return 0;
+    if (left < 4) return {};
     const uint8_t second = bytes[i + 1];
     const uint8_t low = lead == 0xF0 ? 0x90 : 0x80;
     const uint8_t high = lead == 0xF4 ? 0x8F : 0xBF;
-    return second >= low && second <= high && IsContinuation(bytes[i + 2]) &&
-                   IsContinuation(bytes[i + 3])
-               ? 4
-               : 0;
+    if (second < low || second > high || !IsContinuation(bytes[i + 2]) ||
+        !IsContinuation(bytes[i + 3]))
+      return {};
+    return {((lead & 0x07u) << 18) | (trail(1) << 12) | (trail(2) << 6) | trail(3), 4};
   }
-  return 0;
+  return {};
+}
+
+// The same for UTF-16LE units; i + 1 < bytes.size(). A lone surrogate is no character.
+TDecoded Utf16At(std::span<const uint8_t> bytes, size_t i) {
+  const auto unitAt = [&bytes](size_t at) -> char32_t { return bytes[at] | (bytes[at + 1] << 8); };
+  const char32_t unit = unitAt(i);
+  if (IsHighSurrogate(unit) && i + 3 < bytes.size() && IsLowSurrogate(unitAt(i + 2)))
+    return {static_cast<char32_t>(kPlane + ((unit - 0xD800) << 10) + (unitAt(i + 2) - 0xDC00)), 4};
+  if (IsHighSurrogate(unit) || IsLowSurrogate(unit)) return {};
+  return {unit, 2};
 }
 
 void AppendUtf8(std::string& out, char32_t c) {
@@ -121,6 +143,32 @@ void FoldAll(std::u32string& points) {
   for (char32_t& c : points) c = FoldCodePoint(c);
 }
 
+std::string Utf8Of(char32_t c) {
+  std::string encoded;
+  AppendUtf8(encoded, c);
+  return encoded;
+}
+
+void SetBit(std::vector<uint64_t>& bits, unsigned at) {
+  bits[at / 64] |= uint64_t{1} << (at % 64);
+}
+
+bool HasBit(const std::vector<uint64_t>& bits, unsigned at) {
+  return (bits[at / 64] >> (at % 64)) & 1;
+}
+
+// The first position from `from` on whose byte and the next form a pair of the set, else the
+// last position (which has no next byte), else size. Kept apart so that the loop, the hottest
+// of a search without regard to case, stays in registers.
+size_t NextPair(const uint8_t* data, size_t from, size_t size, const uint64_t* pairs) {
+  size_t i = from;
+  for (; i + 1 < size; ++i) {
+    const unsigned pair = data[i] | (data[i + 1] << 8);
+    if ((pairs[pair / 64] >> (pair % 64)) & 1) return i;
+  }
+  return std::min(i, size);
+}
+
 }  // namespace
 
 char32_t FoldCodePoint(char32_t c) {
@@ -129,33 +177,27 @@ char32_t FoldCodePoint(char32_t c) {
   return c;
 }
 
+namespace {
+
+// Every character that folds to `folded`.
+std::vector<char32_t> FoldVariants(char32_t folded) {
+  std::vector<char32_t> variants;
+  for (char32_t c = 0; c < 2 * kPlane; ++c)
+    if (!IsHighSurrogate(c) && !IsLowSurrogate(c) && FoldCodePoint(c) == folded)
+      variants.push_back(c);
+  if (folded >= 2 * kPlane) variants.push_back(folded);
+  return variants;
+}
+
+}  // namespace
+
 std::u32string DecodeUtf8(std::span<const uint8_t> bytes) {
   std::u32string points;
   points.reserve(bytes.size());
   for (size_t i = 0; i < bytes.size();) {
-    const uint8_t lead = bytes[i];
-    switch (Utf8Length(bytes, i)) {
-      case 1:
-        points.push_back(lead);
-        break;
-      case 2:
-        points.push_back(((lead & 0x1F) << 6) | (bytes[i + 1] & 0x3F));
-        i += 1;
-        break;
-      case 3:
-        points.push_back(((lead & 0x0F) << 12) | ((bytes[i + 1] & 0x3F) << 6) |
-                         (bytes[i + 2] & 0x3F));
-        i += 2;
-        break;
-      case 4:
-        points.push_back(((lead & 0x07) << 18) | ((bytes[i + 1] & 0x3F) << 12) |
-                         ((bytes[i + 2] & 0x3F) << 6) | (bytes[i + 3] & 0x3F));
-        i += 3;
-        break;
-      default:
-        points.push_back(kUndecodable + lead);
-    }
-    ++i;
+    const TDecoded c = Utf8At(bytes, i);
+    points.push_back(c.Length != 0 ? c.Point : kUndecodable + bytes[i]);
+    i += std::max<size_t>(c.Length, 1);
   }
   return points;
 }
@@ -163,17 +205,10 @@ std::u32string DecodeUtf8(std::span<const uint8_t> bytes) {
 std::u32string DecodeUtf16Le(std::span<const uint8_t> bytes, uint64_t offset) {
   std::u32string points;
   points.reserve(bytes.size() / 2);
-  const auto unitAt = [&bytes](size_t i) -> char32_t { return bytes[i] | (bytes[i + 1] << 8); };
-  for (size_t i = offset % 2; i + 1 < bytes.size(); i += 2) {
-    const char32_t unit = unitAt(i);
-    if (IsHighSurrogate(unit) && i + 3 < bytes.size() && IsLowSurrogate(unitAt(i + 2))) {
-      points.push_back(kPlane + ((unit - 0xD800) << 10) + (unitAt(i + 2) - 0xDC00));
-      i += 2;
-    } else if (IsHighSurrogate(unit) || IsLowSurrogate(unit)) {
-      points.push_back(kUndecodable + unit);
-    } else {
-      points.push_back(unit);
-    }
+  for (size_t i = offset % 2; i + 1 < bytes.size();) {
+    const TDecoded c = Utf16At(bytes, i);
+    points.push_back(c.Length != 0 ? c.Point : kUndecodable + (bytes[i] | (bytes[i + 1] << 8)));
+    i += std::max<size_t>(c.Length, 2);
   }
   return points;
 }
@@ -194,6 +229,35 @@ TZKTContentPattern::TZKTContentPattern(vcl::StringView text, bool caseSensitive)
   for (const char32_t c : points_) {
     AppendUtf8(utf8_, c);
     AppendUtf16Le(utf16le_, c);
+  }
+  if (!case_sensitive_ && findable_ && !points_.empty()) {
+    // Where an occurrence can begin: the first two bytes (UTF-8) and the first unit (UTF-16LE)
+    // of every character that folds to the text's first, followed by one that folds to its
+    // second.
+    first_pairs_.assign(kPlane / 64, 0);
+    first_units_.assign(kPlane / 64, 0);
+    std::vector<uint8_t> seconds;
+    if (points_.size() > 1) {
+      for (const char32_t c : FoldVariants(points_[1])) seconds.push_back(Utf8Of(c)[0]);
+    } else {
+      for (unsigned b = 0; b < 256; ++b) seconds.push_back(static_cast<uint8_t>(b));
+    }
+    for (const char32_t c : FoldVariants(points_[0])) {
+      const std::string utf8 = Utf8Of(c);
+      const auto lead = static_cast<uint8_t>(utf8[0]);
+      if (utf8.size() > 1) {
+        SetBit(first_pairs_, lead | (static_cast<uint8_t>(utf8[1]) << 8));
+      } else {
+        for (const uint8_t second : seconds) SetBit(first_pairs_, lead | (second << 8));
+        if (points_.size() == 1) last_bytes_[lead] = true;
+      }
+      std::string utf16;
+      AppendUtf16Le(utf16, c);
+      const auto high = static_cast<uint8_t>(utf16[1]);
+      SetBit(first_units_, static_cast<uint8_t>(utf16[0]) | (high << 8));
+      if (std::find(first_highs_.begin(), first_highs_.end(), high) == first_highs_.end())
+        first_highs_.push_back(high);
+    }
   }
   failure_.assign(points_.size() + 1, 0);
   for (size_t i = 1, k = 0; i < points_.size(); ++i) {
@@ -224,12 +288,70 @@ bool TZKTContentPattern::FoundExactly(std::span<const uint8_t> bytes, uint64_t o
 }
 
 bool TZKTContentPattern::FoundFolded(std::span<const uint8_t> bytes, uint64_t offset) const {
-  std::u32string text = DecodeUtf8(bytes);
-  FoldAll(text);
-  if (FoundInPoints(text)) return true;
-  text = DecodeUtf16Le(bytes, offset);
-  FoldAll(text);
-  return FoundInPoints(text);
+  // Most bytes cannot begin an occurrence, so only those that can are tried. When the tries
+  // cost too much (a long run of one letter sought in a file of that letter), the linear scan
+  // of the decoded characters takes over, so no file costs more than a few passes.
+  const size_t budget = bytes.size() + 16 * points_.size();
+  const uint8_t* const data = bytes.data();
+  const size_t size = bytes.size();
+  const uint64_t* const pairs = first_pairs_.data();
+  size_t spent = 0;
+  for (size_t i = 0; i < size; ++i) {
+    i = NextPair(data, i, size, pairs);
+    if (i == size || (i + 1 == size && !last_bytes_[data[i]])) break;
+    const size_t matched = FoldedMatch(bytes, i, false);
+    if (matched == points_.size()) return true;
+    if ((spent += matched + 1) > budget) {
+      std::u32string text = DecodeUtf8(bytes);
+      FoldAll(text);
+      if (FoundInPoints(text)) return true;
+      break;
+    }
+  }
+
+  // UTF-16LE: the units that can begin an occurrence share few high bytes (the text files
+  // of Western languages hold none of them), so those are sought with memchr.
+  spent = 0;
+  const size_t first = offset % 2;
+  const auto nextHigh = [&](uint8_t high, size_t from) {
+    while (from < size) {
+      const void* hit = memchr(data + from, high, size - from);
+      if (hit == nullptr) break;
+      const size_t at = static_cast<const uint8_t*>(hit) - data;
+      if (at > first && (at - first) % 2 == 1) return at;
+      from = at + 1;
+    }
+    return size;
+  };
+  std::vector<size_t> next;
+  for (const uint8_t high : first_highs_) next.push_back(nextHigh(high, first + 1));
+  while (true) {
+    const auto soonest = std::min_element(next.begin(), next.end());
+    if (soonest == next.end() || *soonest >= size) return false;
+    const size_t at = *soonest - 1;
+    *soonest = nextHigh(first_highs_[soonest - next.begin()], *soonest + 2);
+    if (!HasBit(first_units_, data[at] | (data[at + 1] << 8))) continue;
+    const size_t matched = FoldedMatch(bytes, at, true);
+    if (matched == points_.size()) return true;
+    if ((spent += matched + 1) > budget) {
+      std::u32string text = DecodeUtf16Le(bytes, offset);
+      FoldAll(text);
+      return FoundInPoints(text);
+    }
+  }
+}
+
+size_t TZKTContentPattern::FoldedMatch(std::span<const uint8_t> bytes, size_t at,
+                                       bool utf16) const {
+  size_t matched = 0;
+  for (const char32_t wanted : points_) {
+    if (at + (utf16 ? 1 : 0) >= bytes.size()) break;
+    const TDecoded c = utf16 ? Utf16At(bytes, at) : Utf8At(bytes, at);
+    if (c.Length == 0 || FoldCodePoint(c.Point) != wanted) break;
+    at += c.Length;
+    ++matched;
+  }
+  return matched;
 }
 
 bool TZKTContentPattern::FoundInPoints(const std::u32string& text) const {

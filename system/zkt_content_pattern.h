@@ -4,6 +4,7 @@
 // text and the file's characters are folded by Unicode simple case folding, one rule on both
 // sides, so letters beyond ASCII are found in either case.
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -44,6 +45,8 @@ class TZKTContentPattern {
  private:
   bool FoundExactly(std::span<const uint8_t> bytes, uint64_t offset) const;
   bool FoundFolded(std::span<const uint8_t> bytes, uint64_t offset) const;
+  // How many of the text's characters, folded, follow one another from bytes[at] on.
+  size_t FoldedMatch(std::span<const uint8_t> bytes, size_t at, bool utf16) const;
   // Knuth-Morris-Pratt over folded characters: linear whatever the text and the file.
   bool FoundInPoints(const std::u32string& text) const;
 
@@ -53,6 +56,12 @@ class TZKTContentPattern {
   std::string utf8_;
   std::string utf16le_;
   std::vector<size_t> failure_;
+  // Bit sets of the byte pairs (UTF-8) and units (UTF-16LE) an occurrence can begin with, the
+  // last bytes of a buffer that can be a whole one, and the high bytes of those units.
+  std::vector<uint64_t> first_pairs_;
+  std::vector<uint64_t> first_units_;
+  std::array<bool, 256> last_bytes_{};
+  std::vector<uint8_t> first_highs_;
 };
 
 }  // namespace zkt

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <vector>
+#include <memory>
 
 #include "platform/os/unique_fd.h"
 
@@ -18,19 +18,20 @@ TZKTContentResult SearchChunks(const TZKTContentPattern& pattern, const TZKTRead
   // The bytes kept from one chunk for the next: an occurrence ending in the new chunk starts
   // at most this far back.
   const size_t keep = pattern.MaxSpan() > 0 ? pattern.MaxSpan() - 1 : 0;
-  std::vector<uint8_t> buffer(keep + std::max<size_t>(chunkSize, 1));
+  const size_t capacity = keep + std::max<size_t>(chunkSize, 1);
+  const std::unique_ptr<uint8_t[]> buffer(new uint8_t[capacity]);
   size_t filled = 0;
   uint64_t offset = 0;  // the file offset of buffer[0]
   while (true) {
     if (stop && stop()) return TZKTContentResult::NotFound;
-    const std::ptrdiff_t got = read(std::span(buffer).subspan(filled));
+    const std::ptrdiff_t got = read(std::span(buffer.get() + filled, capacity - filled));
     if (got < 0) return TZKTContentResult::Unreadable;
     if (got == 0) return TZKTContentResult::NotFound;
     filled += static_cast<size_t>(got);
-    if (pattern.FoundIn(std::span(buffer.data(), filled), offset)) return TZKTContentResult::Found;
+    if (pattern.FoundIn(std::span(buffer.get(), filled), offset)) return TZKTContentResult::Found;
     if (filled > keep) {
       const size_t drop = filled - keep;
-      std::memmove(buffer.data(), buffer.data() + drop, keep);
+      std::memmove(buffer.get(), buffer.get() + drop, keep);
       offset += drop;
       filled = keep;
     }
@@ -53,7 +54,9 @@ TZKTContentResult SearchFile(const std::string& path, const TZKTContentPattern& 
       if (got >= 0 || errno != EINTR) return got;
     }
   };
-  return SearchChunks(pattern, read, kContentChunk, stop);
+  // A small file is read whole in one chunk, without a buffer larger than itself.
+  const size_t chunk = static_cast<size_t>(std::clamp<off_t>(info.st_size, 1, kContentChunk));
+  return SearchChunks(pattern, read, chunk, stop);
 }
 
 }  // namespace zkt

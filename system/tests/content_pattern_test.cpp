@@ -96,6 +96,23 @@ TEST(ContentPattern, FindsTheTextInEitherEncodingAndCaseMode) {
   }
 }
 
+TEST(ContentPattern, ARunOfOneLetterSoughtInARunOfItIsFoundOrNot) {
+  // Every byte may begin the text: the tries give way to the linear scan, which must answer
+  // the same.
+  const std::u16string text = std::u16string(300, u'A') + u"b";
+  for (const bool caseSensitive : {false, true}) {
+    SCOPED_TRACE(caseSensitive ? "minding case" : "any case");
+    const TZKTContentPattern pattern(text, caseSensitive);
+    const char letter = caseSensitive ? 'A' : 'a';
+    const Bytes run(100000, letter);
+    EXPECT_FALSE(pattern.FoundIn(View(run), 0));
+    EXPECT_TRUE(pattern.FoundIn(View(run + "b"), 0));
+    const Bytes wide = Utf16Le(std::u16string(50000, static_cast<char16_t>(letter)) + u"b");
+    EXPECT_TRUE(pattern.FoundIn(View(wide), 0));
+    EXPECT_FALSE(pattern.FoundIn(View(wide.substr(0, wide.size() - 2)), 0));
+  }
+}
+
 TEST(ContentPattern, ReadsLargeFilesInBoundedChunks) {
   // A hit straddling the first chunk boundary, once in each encoding, in a file of several
   // chunks; a read failure midway is an unreadable file, a stop request ends without a hit.
