@@ -33,6 +33,9 @@ TDockClient::~TDockClient() {
   // once the messages already queued are handled, since one of them may be its own.
   if (window->ComponentState().Contains(csDestroying)) return;
   if (!TWindowSystem::CurrentOrNull() || !window->HandleAllocated()) {
+    // Without a display no message of the window's own is on its way; it must not take this
+    // control, which is being freed, along.
+    window->RemoveControl(&self_);
     delete window;
     return;
   }
