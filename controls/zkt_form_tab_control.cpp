@@ -179,7 +179,6 @@ void TZKTCustomFormTabControl::ShowActiveForm() {
     if (!alive) return;
   }
   if (active != nullptr) {
-    active->SetAlign(vcl::alClient);
     active->BringToFront();
     active->Show();
     if (!alive) return;
