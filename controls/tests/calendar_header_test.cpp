@@ -135,6 +135,16 @@ TEST_F(CalendarHeaderTest, APictureACaptionOrTheSymbolPlacedByTheCaptionAlignmen
   back.SetUseCaption(true);
   EXPECT_EQ(InkOf(Button::hbMonthBack, vcl::clBlue).Count, 0);
   EXPECT_GT(InkOf(Button::hbMonthBack, vcl::clRed).Count, 0);
+  // A list freed while the calendar shows its pictures is forgotten.
+  back.SetUseGlyph(true);
+  auto* freed = new vcl::TCustomImageList(nullptr);
+  freed->SetSize(6, 6);
+  freed->Add(&blue, nullptr);
+  calendar_->SetImageList(freed);
+  EXPECT_EQ(InkOf(Button::hbMonthBack, vcl::clBlue).Count, 36);
+  delete freed;
+  EXPECT_EQ(calendar_->ImageList(), nullptr);
+  EXPECT_EQ(InkOf(Button::hbMonthBack, vcl::clBlue).Count, 0);
   calendar_->SetImageList(nullptr);
 }
 
