@@ -1,12 +1,22 @@
 #include "platform/os/shell_execute.h"
 
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cctype>
 #include <cerrno>
+#include <chrono>
 #include <filesystem>
 #include <mutex>
+
+#include "platform/os/unique_fd.h"
+
+extern char** environ;
 
 namespace vcl {
 namespace {
@@ -71,6 +81,88 @@ TShellExecuteResult Run(const std::vector<std::string>& argv, const std::string&
         isHandler && error.ErrorCode() == ENOENT ? SE_ERR_NOASSOC : CodeForErrno(error.ErrorCode());
   }
   return result;
+}
+
+class FileActions {
+ public:
+  FileActions() { posix_spawn_file_actions_init(&actions_); }
+  ~FileActions() { posix_spawn_file_actions_destroy(&actions_); }
+  FileActions(const FileActions&) = delete;
+  FileActions& operator=(const FileActions&) = delete;
+  posix_spawn_file_actions_t* Get() { return &actions_; }
+
+ private:
+  posix_spawn_file_actions_t actions_;
+};
+
+// What a query program writes, without its trailing blanks; nullopt when it cannot start, fails
+// or runs longer than a few seconds (it is ended then).
+std::optional<std::string> QueryOutput(const std::vector<std::string>& argv) {
+  constexpr auto kLimit = std::chrono::seconds(5);
+  constexpr size_t kLargestOutput = 4096;
+  const std::string program = FindExecutable(argv[0]);
+  int ends[2];
+  if (program.empty() || pipe2(ends, O_CLOEXEC) != 0) return std::nullopt;
+  UniqueFd readEnd(ends[0]), writeEnd(ends[1]);
+  FileActions actions;
+  posix_spawn_file_actions_addopen(actions.Get(), 0, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_adddup2(actions.Get(), writeEnd.Get(), 1);
+  posix_spawn_file_actions_addopen(actions.Get(), 2, "/dev/null", O_WRONLY, 0);
+  std::vector<char*> arguments;
+  for (const std::string& argument : argv) arguments.push_back(const_cast<char*>(argument.c_str()));
+  arguments.push_back(nullptr);
+  pid_t pid = -1;
+  if (posix_spawn(&pid, program.c_str(), actions.Get(), nullptr, arguments.data(), environ) != 0)
+    return std::nullopt;
+  writeEnd.Reset();
+  std::string output;
+  bool ended = false;
+  const auto deadline = std::chrono::steady_clock::now() + kLimit;
+  while (!ended) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+        deadline - std::chrono::steady_clock::now());
+    if (left.count() <= 0) break;
+    pollfd fd{readEnd.Get(), POLLIN, 0};
+    const int ready = poll(&fd, 1, static_cast<int>(left.count()));
+    if (ready < 0 && errno == EINTR) continue;
+    if (ready <= 0) break;
+    char buffer[512];
+    const ssize_t got = read(readEnd.Get(), buffer, sizeof buffer);
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) {
+      ended = true;
+    } else if (output.size() < kLargestOutput) {
+      output.append(buffer, static_cast<size_t>(got));
+    }
+  }
+  int status = 0;
+  pid_t done = 0;
+  for (;;) {
+    done = waitpid(pid, &status, WNOHANG);
+    if (done < 0 && errno == EINTR) continue;
+    if (done != 0 || !ended || std::chrono::steady_clock::now() >= deadline) break;
+    usleep(1000);
+  }
+  if (done == 0) {
+    // Until it is waited for, the child's id cannot go to another process.
+    kill(pid, SIGKILL);
+    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    return std::nullopt;
+  }
+  if (done < 0 || !ended || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
+  while (!output.empty() && std::isspace(static_cast<unsigned char>(output.back())))
+    output.pop_back();
+  return output;
+}
+
+// True when the MIME query names the file's type and no program for it.
+bool TypeHasNoProgram(const std::string& query, std::string path) {
+  if (path[0] == '-') path = "./" + path;
+  const std::optional<std::string> type = QueryOutput({query, "query", "filetype", path});
+  if (!type || type->empty() || type->find('\n') != std::string::npos) return false;
+  const std::optional<std::string> program = QueryOutput({query, "query", "default", *type});
+  return program && program->empty();
 }
 
 }  // namespace
@@ -164,6 +256,10 @@ TShellExecuteResult ShellExecute(const TShellExecuteRequest& request) {
   }
   if (exists && access(localPath.c_str(), R_OK) != 0) {
     refused.Code = SE_ERR_ACCESSDENIED;
+    return refused;
+  }
+  if (exists && S_ISREG(info.st_mode) && TypeHasNoProgram(handlers.MimeQuery, localPath)) {
+    refused.Code = SE_ERR_NOASSOC;
     return refused;
   }
   return Run({handlers.Opener, target}, folder, true);

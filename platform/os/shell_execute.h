@@ -9,6 +9,10 @@
 //   print       the printer program ("lp -- FILE")
 //   properties  the opener shows the item's folder, as there is no property sheet
 //
+// A document goes to the opener only when its type has a program: the MIME query (xdg-mime unless
+// replaced) is asked "query filetype FILE", then "query default TYPE"; a type it names with no
+// default program gives SE_ERR_NOASSOC. When the query is missing or fails, the opener decides.
+//
 // The opener is xdg-open unless replaced. A target that starts with '-' could be read as an
 // option: an existing local path is passed as "./-name", anything else is refused.
 //
@@ -63,6 +67,7 @@ std::vector<std::string> SplitParameters(StringView parameters);
 struct TShellPrograms {
   std::string Opener = "xdg-open";
   std::string Printer = "lp";
+  std::string MimeQuery = "xdg-mime";
 };
 TShellPrograms SetShellPrograms(TShellPrograms programs);
 TShellPrograms ShellPrograms();

@@ -19,7 +19,17 @@ class ShellExecuteTest : public ::testing::Test {
   ShellExecuteTest() {
     WriteProgram("opener", "opener.args");
     WriteProgram("printer", "printer.args");
-    previous_ = SetShellPrograms({dir_.File("opener"), dir_.File("printer")});
+    // Knows text files, which the editor opens, and ".xyz" files, which nothing opens.
+    std::ofstream(dir_.File("mime")) << "#!/bin/sh\n"
+                                        "case \"$2 $3\" in\n"
+                                        "  'filetype '*.txt) echo text/plain ;;\n"
+                                        "  'filetype '*.xyz) echo application/x-xyz ;;\n"
+                                        "  'default text/plain') echo editor.desktop ;;\n"
+                                        "  default*) ;;\n"
+                                        "  *) exit 1 ;;\n"
+                                        "esac\n";
+    chmod(dir_.File("mime").c_str(), 0755);
+    previous_ = SetShellPrograms({dir_.File("opener"), dir_.File("printer"), dir_.File("mime")});
   }
   ~ShellExecuteTest() override { SetShellPrograms(previous_); }
 
@@ -111,6 +121,28 @@ TEST_F(ShellExecuteTest, FailuresGiveTheClassicCodes) {
   SetShellPrograms({dir_.File("no-opener"), dir_.File("no-printer")});
   EXPECT_EQ(Execute(u"open", u"https://example.org").Code, SE_ERR_NOASSOC);
   EXPECT_EQ(Execute(u"print", Utf8ToString(secret)).Code, SE_ERR_NOASSOC);
+}
+
+TEST_F(ShellExecuteTest, ADocumentWhoseTypeHasNoProgramIsRefused) {
+  for (const char* name : {"data.xyz", "-data.xyz"}) {
+    std::ofstream(dir_.File(name)) << "x";
+    TShellExecuteRequest request;
+    request.File = Utf8ToString(name);
+    request.Directory = Utf8ToString(dir_.Path());
+    for (const char16_t* verb : {u"open", u"edit"}) {
+      request.Verb = verb;
+      EXPECT_EQ(ShellExecute(request).Code, SE_ERR_NOASSOC) << name;
+    }
+  }
+  EXPECT_FALSE(std::filesystem::exists(dir_.File("opener.args")));
+  // A type the query does not know, or no query at all, leaves the choice to the opener.
+  const std::string other = dir_.File("other.dat");
+  std::ofstream(other) << "x";
+  auto unknown = Execute(u"open", Utf8ToString(other));
+  EXPECT_EQ(Received(unknown, "opener.args"), std::vector<std::string>{other});
+  SetShellPrograms({dir_.File("opener"), dir_.File("printer"), dir_.File("no-mime")});
+  auto unasked = Execute(u"open", Utf8ToString(dir_.File("data.xyz")));
+  EXPECT_EQ(Received(unasked, "opener.args"), std::vector<std::string>{dir_.File("data.xyz")});
 }
 
 TEST(SplitParameters, OneDocumentedRule) {
