@@ -1,7 +1,7 @@
 // Calendar: a full repaint of a month in the Vista look (gradient cells, bevels, sunken digits,
-// the header and weekday captions), beside a plain FillRect of the same area and a TextOut of
-// the day number in each of its 42 cells ("ratio" = calendar time / plain time, both in the
-// same run).
+// the header and weekday captions), and a step of the selected day, which repaints two cells,
+// each beside a plain FillRect of the month's area and a TextOut of the day number in each of
+// its 42 cells ("ratio" = calendar time / plain time, both in the same run).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -77,6 +77,35 @@ void BM_VistaMonthRepaint(benchmark::State& state) {
   state.counters["ratio"] = repaint / plain;
 }
 BENCHMARK(BM_VistaMonthRepaint)->Unit(benchmark::kMillisecond);
+
+void BM_VistaSelectionStep(benchmark::State& state) {
+  TShownForm shown;
+  auto* calendar = new zkt::TZKTCalendar(shown.Form);
+  calendar->SetParent(shown.Form);
+  calendar->SetBounds(10, 10, 252, 220);
+  calendar->SetStyle(zkt::clsVista);
+  calendar->SetDate(vcl::EncodeDate(2015, 1, 20));
+  vcl::Application->ProcessMessages();
+  vcl::TBitmap target(calendar->Width(), calendar->Height());
+  vcl::TCanvas& canvas = *target.Canvas();
+  canvas.Font()->Assign(calendar->CellStyle()->Font());
+  const vcl::TRect area = vcl::Rect(0, 0, target.Width(), target.Height());
+  const zkt::TZKTCalendarGrid grid = calendar->Grid();
+  double step = 0, plain = 0;
+  for (auto _ : state) {
+    auto start = std::chrono::steady_clock::now();
+    for (int r = 0; r < kRounds; ++r) {
+      calendar->SetDay(r % 2 == 0 ? 21 : 20);
+      vcl::Application->ProcessMessages();
+    }
+    step += Seconds(start);
+    start = std::chrono::steady_clock::now();
+    for (int r = 0; r < kRounds; ++r) PlainMonth(canvas, area, grid);
+    plain += Seconds(start);
+  }
+  state.counters["ratio"] = step / plain;
+}
+BENCHMARK(BM_VistaSelectionStep)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
