@@ -224,6 +224,12 @@ void TZKTCustomCaptionPanel::Dispatch(vcl::TMessage& message) {
   }
 }
 
+void TZKTCustomCaptionPanel::GetChange(vcl::TObject* sender) {
+  if (!Survives([&] { TZKTCustomPanelFill::GetChange(sender); })) return;
+  if (!Loading() && collapsed_ && !Animating() && Height() != FoldedHeight())
+    SetOwnHeight(FoldedHeight());
+}
+
 // ---- Input ----
 
 void TZKTCustomCaptionPanel::SetBarState(TZKTCaptionBarState state) {

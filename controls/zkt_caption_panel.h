@@ -56,6 +56,8 @@ class TZKTCustomCaptionPanel : public TZKTCustomPanelFill {
   vcl::TNotifyEvent OnExpanded;
 
   void Dispatch(vcl::TMessage& message) override;
+  // A changed bevel keeps a folded panel as high as its bar.
+  void GetChange(vcl::TObject* sender) override;
 
  protected:
   void Loaded() override;

@@ -202,11 +202,15 @@ TEST_F(CaptionPanelTest, TheExpandedHeightFollowsAnOpenPanelAndWaitsForAFoldedOn
   EXPECT_EQ(panel->Height(), 90);
   panel->SetExpandedHeight(110);
   EXPECT_EQ(panel->Height(), 110);
-  // A larger font makes a folded bar taller.
+  // A larger font makes a folded panel taller.
   panel->SetCollapsed(true);
   panel->Font()->SetHeight(20);
   EXPECT_EQ(panel->Height(), panel->FoldedHeight());
   EXPECT_EQ(panel->RealCaptionHeight(), 28);
+  // So does a wider bevel.
+  panel->Bevel()->SetStandardStyle(lsRaised);
+  EXPECT_EQ(panel->Bevel()->BevelExtend(), 2);
+  EXPECT_EQ(panel->Height(), 28 + 4);
 }
 
 TEST_F(CaptionPanelTest, StoredStatesApplyOnceLoadedWithoutEvents) {
