@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/os/atomic_file.h"
+#include "platform/os/user_dirs.h"
 
 namespace vcl {
 namespace {
@@ -80,6 +81,10 @@ std::string GetSpecialFolder(TSpecialFolder folder, bool create) {
 
 String GetSpecialFolderPath(TSpecialFolder folder, bool create) {
   return Utf8ToString(GetSpecialFolder(folder, create));
+}
+
+std::string UserDocumentsFolder() {
+  return ReadUserDir("XDG_DOCUMENTS_DIR").value_or(HomeFolder());
 }
 
 }  // namespace vcl

@@ -26,6 +26,10 @@ std::string XdgDataHome();
 std::string GetSpecialFolder(TSpecialFolder folder, bool create = false);
 String GetSpecialFolderPath(TSpecialFolder folder, bool create = false);
 
+// The user's documents folder: XDG_DOCUMENTS_DIR of user-dirs.dirs, else the home folder (the
+// XDG rule for a missing entry).
+std::string UserDocumentsFolder();
+
 // The project's own folder under the XDG configuration home.
 std::string ProjectConfigFolder();
 
