@@ -165,18 +165,52 @@ bool TZKTFileGrep::Deliver(const TZKTGrepEvent& step) {
   return true;
 }
 
-void TZKTFileGrep::DeliverSteps(TZKTGrepChannel& channel, const std::vector<TZKTGrepEvent>& steps) {
-  for (const TZKTGrepEvent& step : steps) {
-    // The thread may have run ahead of a stop: what it found after is dropped here.
-    if (StartsUnit(step.Step) && StopRequested()) {
-      channel.RequestStop();
-      return;
+void TZKTFileGrep::DeliverSteps(const std::vector<TZKTGrepEvent>& steps) {
+  if (dropping_) return;
+  undelivered_.insert(undelivered_.end(), steps.begin(), steps.end());
+  // A handler that serves the message loop (a dialog, a wait) lets later batches in: they join
+  // the delivery under way, so the steps keep their order.
+  if (delivering_) return;
+  const vcl::TLiveness::TWatch alive = Watch();
+  delivering_ = true;
+  try {
+    while (!undelivered_.empty()) {
+      const TZKTGrepEvent step = std::move(undelivered_.front());
+      undelivered_.pop_front();
+      // The thread may have run ahead of a stop: what it found after is dropped here.
+      if (StartsUnit(step.Step) && StopRequested()) {
+        channel_->RequestStop();
+        undelivered_.clear();
+        dropping_ = true;
+        break;
+      }
+      if (!Deliver(step)) return;
     }
-    if (!Deliver(step)) return;
+  } catch (...) {
+    if (alive) {
+      // A handler raised: the rest is delivered from the loop once it has dealt with that.
+      delivering_ = false;
+      vcl::TThread::StaticQueue([channel = channel_] {
+        if (channel->Owner != nullptr) channel->Owner->DeliverSteps({});
+      });
+    }
+    throw;
   }
+  delivering_ = false;
+  if (end_waiting_) SearchThreadEnded();
 }
 
 void TZKTFileGrep::SearchThreadEnded() {
+  // The end waits for the steps before it: those of a delivery under way, and those a handler's
+  // exception left behind.
+  if (delivering_ || (!undelivered_.empty() && !dropping_)) {
+    end_waiting_ = true;
+    if (!delivering_) DeliverSteps({});
+    return;
+  }
+  end_waiting_ = false;
+  dropping_ = false;
+  undelivered_.clear();
   channel_->Owner = nullptr;
   channel_.reset();
   const vcl::TLiveness::TWatch alive = Watch();

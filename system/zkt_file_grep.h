@@ -6,6 +6,7 @@
 // the tree on a search thread; every event and found-list change still happens on the main
 // thread, in the same order as in a search run inside Grep.
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -112,7 +113,7 @@ class TZKTFileGrep : public TZKTCustomComponent {
   // One step to its event and the found list; false once this grep was freed meanwhile.
   bool Deliver(const TZKTGrepEvent& step);
   // A search thread's batch, on the main thread.
-  void DeliverSteps(TZKTGrepChannel& channel, const std::vector<TZKTGrepEvent>& steps);
+  void DeliverSteps(const std::vector<TZKTGrepEvent>& steps);
   void SearchThreadEnded();
   void EndSearch();
 
@@ -137,6 +138,12 @@ class TZKTFileGrep : public TZKTCustomComponent {
   bool cancel_ = false;
   std::shared_ptr<TZKTGrepChannel> channel_;
   std::unique_ptr<TZKTSearchThread> thread_;
+  // Steps of a search thread being delivered, its end when it came meanwhile, and whether the
+  // steps still to come are dropped after a stop.
+  std::deque<TZKTGrepEvent> undelivered_;
+  bool delivering_ = false;
+  bool end_waiting_ = false;
+  bool dropping_ = false;
 };
 
 }  // namespace zkt

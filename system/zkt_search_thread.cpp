@@ -88,7 +88,7 @@ void TZKTSearchThread::Flush() {
       TZKTGrepChannel& Channel;
       ~TDelivered() { Channel.BatchDelivered(); }
     } delivered{*channel};
-    if (channel->Owner != nullptr) channel->Owner->DeliverSteps(*channel, steps);
+    if (channel->Owner != nullptr) channel->Owner->DeliverSteps(steps);
   });
   batch_.clear();
 }

@@ -5,6 +5,7 @@
 
 #include "system/zkt_file_grep.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <sys/stat.h>
@@ -19,6 +20,8 @@
 #include "platform/base/form_text.h"
 #include "platform/base/published.h"
 #include "platform/base/reader.h"
+#include "platform/os/date_format.h"
+#include "platform/os/date_time.h"
 #include "platform/os/main_thread_queue.h"
 #include "platform/os/tests/temp_dir.h"
 #include "platform/ui/tests/ui_test_support.h"
@@ -52,6 +55,9 @@ class FileGrepTest : public vcl::testing::UiTest {
     std::filesystem::create_directory(root + "/sub");
     Write(root + "/sub/e.txt", "Hello");
     std::filesystem::create_directory_symlink("..", root + "/sub/loop");
+    // d.dat was last changed at noon on 1 January 2001 (UTC).
+    const timespec old[2] = {{978350400, 0}, {978350400, 0}};
+    utimensat(AT_FDCWD, (root + "/d.dat").c_str(), old, 0);
   }
 
   std::string Root() const { return dir_.Path(); }
@@ -188,6 +194,17 @@ TEST_F(FileGrepTest, EachOptionFindsTheSameInsideGrepAndOnAThread) {
          g.SetReturnValues({rvFilename, rvSize});
        },
        {"e.txt;5;"}},
+      {"modified before 2010: only the old file, with its date",
+       [&](TZKTFileGrep& g) {
+         g.SetReturnValues({rvFilename, rvLastModifiedDate});
+         g.SetLookForDates({lfModifiedBefore, lfCreateAfter});
+         g.ModifiedBefore()->SetDateTimeValue(vcl::EncodeDate(2010, 1, 1));
+         g.CreatedAfter()->SetDateTimeValue(0);  // a limit of 0 takes no part
+       },
+       {"d.dat;" +
+        StringToUtf8(vcl::FormatDateTime(vcl::FormatSettings().LongDateFormat,
+                                         vcl::EncodeDate(2001, 1, 1))) +
+        ";"}},
       {"a mask naming a path matches no name",
        [&](TZKTFileGrep& g) { g.SetFileMasks(u"sub/*.txt;../*"); },
        {}},
@@ -244,6 +261,22 @@ TEST_F(FileGrepTest, AWholeTraceFollowsTheTreeDepthFirstWithoutFollowingTheLink)
   EXPECT_EQ(Search(grep), expected);
   grep.SetThreadedSearch(true);
   EXPECT_EQ(Search(grep), expected);
+
+  // Handlers that serve the loop meanwhile let later batches in, which wait their turn.
+  trace_.clear();
+  ended_ = false;
+  Record(grep);
+  grep.OnFileChange = [&](TObject*, const String& name) {
+    trace_.push_back("file " + StringToUtf8(name));
+    for (int i = 0; i < 3; ++i) {
+      pollfd wake{vcl::MainThreadQueue::Instance().WakeDescriptor(), POLLIN, 0};
+      poll(&wake, 1, 5);
+      Pump();
+    }
+  };
+  grep.Grep();
+  WaitForEnd();
+  EXPECT_EQ(trace_, expected);
 }
 
 TEST_F(FileGrepTest, CancelFromOnFoundEndsAfterThatEntry) {
@@ -295,6 +328,67 @@ TEST_F(FileGrepTest, GrepDuringASearchDoesNothing) {
     EXPECT_EQ(trace_, (Trace{"dir ~/", "dir ~/notes.txt/", "dir ~/sub/", "file e.txt",
                              "found ~/sub/;e.txt;", "finished", "end"}));
     EXPECT_EQ(grep.SearchThread(), nullptr);
+  }
+}
+
+// The application's end is for good, so each mode has a session of its own.
+class FileGrepEndingTest : public FileGrepTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(FileGrepEndingTest, TheApplicationEndingStopsTheSearchWithoutCancel) {
+  TZKTFileGrep grep(nullptr);
+  grep.SetDirs(RootDir());
+  grep.SetReturnValues({rvFilename});
+  grep.SetThreadedSearch(GetParam());
+  Record(grep);
+  const auto record = grep.OnFound;
+  grep.OnFound = [&](TObject* sender, const String& line) {
+    record(sender, line);
+    vcl::Application->Terminate();
+    Pump();  // the loop takes the quit message
+  };
+  grep.Grep();
+  if (grep.ThreadedSearch()) WaitForEnd();
+  EXPECT_EQ(trace_, (Trace{"dir ~/", "file .hidden.txt", "found .hidden.txt;", "finished", "end"}));
+}
+INSTANTIATE_TEST_SUITE_P(InsideGrepAndThreaded, FileGrepEndingTest, ::testing::Bool());
+
+TEST_F(FileGrepTest, AHandlerThatRaisesDoesNotStrandTheSearch) {
+  for (const bool threaded : {false, true}) {
+    SCOPED_TRACE(threaded ? "threaded" : "inside Grep");
+    TZKTFileGrep grep(nullptr);
+    grep.SetDirs(RootDir());
+    grep.SetFileMasks(u"a.txt;b.TXT");
+    grep.SetReturnValues({rvFilename});
+    grep.SetRecurseSubDirs(false);
+    grep.SetThreadedSearch(threaded);
+    Record(grep);
+    grep.OnFileChange = [&](TObject*, const String& name) {
+      trace_.push_back("file " + StringToUtf8(name));
+      if (name == u"a.txt") throw vcl::Exception(u"a handler failed");
+    };
+    trace_.clear();
+    ended_ = false;
+    if (!threaded) {
+      // Inside Grep the exception reaches its caller, and the grep can search again.
+      EXPECT_THROW(grep.Grep(), vcl::Exception);
+      EXPECT_FALSE(grep.Searching());
+      EXPECT_EQ(trace_, (Trace{"dir ~/", "file a.txt"}));
+      continue;
+    }
+    // On a thread it reaches the loop, and the steps after it still come, in order.
+    grep.Grep();
+    int raised = 0;
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!ended_ && std::chrono::steady_clock::now() < limit) {
+      try {
+        Pump();
+      } catch (const vcl::Exception&) {
+        ++raised;
+      }
+    }
+    EXPECT_EQ(raised, 1);
+    EXPECT_EQ(trace_, (Trace{"dir ~/", "file a.txt", "found a.txt;", "file b.TXT", "found b.TXT;",
+                             "finished", "end"}));
   }
 }
 
