@@ -62,13 +62,10 @@ struct TDestConnection {
     dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, queue.c_str(), nullptr);
     if (dest == nullptr)
       throw EPrinter(u"The printer queue \"" + Utf8Text(queue) + u"\" does not exist.");
+    // Without a connection or a description the queue's paper keeps its defaults.
     http =
         cupsConnectDest(dest, CUPS_DEST_FLAGS_NONE, 30000, nullptr, nullptr, 0, nullptr, nullptr);
-    if (http == nullptr) {
-      cupsFreeDests(1, dest);
-      RaiseLastError(u"The print system cannot be reached");
-    }
-    info = cupsCopyDestInfo(http, dest);
+    if (http != nullptr) info = cupsCopyDestInfo(http, dest);
   }
   ~TDestConnection() {
     if (info != nullptr) cupsFreeDestInfo(info);
@@ -81,27 +78,19 @@ struct TDestConnection {
 
 }  // namespace
 
-struct TCupsJob::State : TDestConnection {
-  using TDestConnection::TDestConnection;
-  int jobId = 0;
-  bool open = false;
-};
-
 TPaperSetup CupsPaperSetup(const std::string& queue) {
   const TDestConnection state(queue);
   TPaperSetup setup;
+  if (state.info == nullptr) return setup;
   cups_size_t size{};
-  if (state.info != nullptr &&
-      cupsGetDestMediaDefault(state.http, state.dest, state.info, CUPS_MEDIA_FLAGS_DEFAULT,
+  if (cupsGetDestMediaDefault(state.http, state.dest, state.info, CUPS_MEDIA_FLAGS_DEFAULT,
                               &size) != 0 &&
       size.width > 0 && size.length > 0) {
     setup.WidthHmm = size.width;
     setup.LengthHmm = size.length;
   }
   ipp_attribute_t* resolution =
-      state.info != nullptr
-          ? cupsFindDestDefault(state.http, state.dest, state.info, "printer-resolution")
-          : nullptr;
+      cupsFindDestDefault(state.http, state.dest, state.info, "printer-resolution");
   if (resolution != nullptr && ippGetValueTag(resolution) == IPP_TAG_RESOLUTION) {
     int yres = 0;
     ipp_res_t units = IPP_RES_PER_INCH;
@@ -112,19 +101,29 @@ TPaperSetup CupsPaperSetup(const std::string& queue) {
   return setup;
 }
 
+struct TCupsJob::State {
+  std::string queue;
+  int jobId = 0;
+  bool open = false;
+};
+
+// The job goes through the default connection of the print system (CUPS_SERVER, the user's
+// client.conf or the local scheduler), which reaches a queue on a local socket as well.
 TCupsJob::TCupsJob(const std::string& queue, const std::string& title, int copies)
-    : state_(std::make_unique<State>(queue)) {
-  if (state_->info == nullptr) RaiseLastError(u"The printer queue cannot be asked");
+    : state_(std::make_unique<State>()) {
+  state_->queue = queue;
+  cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, queue.c_str(), nullptr);
+  if (dest == nullptr)
+    throw EPrinter(u"The printer queue \"" + Utf8Text(queue) + u"\" does not exist.");
+  cupsFreeDests(1, dest);
   cups_option_t* options = nullptr;
-  int optionCount = 0;
-  optionCount = cupsAddIntegerOption("copies", copies, optionCount, &options);
-  const ipp_status_t created =
-      cupsCreateDestJob(state_->http, state_->dest, state_->info, &state_->jobId,
-                        title.empty() ? "Print job" : title.c_str(), optionCount, options);
+  int optionCount = cupsAddIntegerOption("copies", copies, 0, &options);
+  state_->jobId = cupsCreateJob(CUPS_HTTP_DEFAULT, queue.c_str(),
+                                title.empty() ? "Print job" : title.c_str(), optionCount, options);
   cupsFreeOptions(optionCount, options);
-  if (created > IPP_STATUS_OK_CONFLICTING) RaiseLastError(u"The print job cannot be created");
-  if (cupsStartDestDocument(state_->http, state_->dest, state_->info, state_->jobId, title.c_str(),
-                            CUPS_FORMAT_PDF, 0, nullptr, 1) != HTTP_STATUS_CONTINUE) {
+  if (state_->jobId <= 0) RaiseLastError(u"The print job cannot be created");
+  if (cupsStartDocument(CUPS_HTTP_DEFAULT, queue.c_str(), state_->jobId, title.c_str(),
+                        CUPS_FORMAT_PDF, 1) != HTTP_STATUS_CONTINUE) {
     Cancel();
     RaiseLastError(u"The print job cannot take its document");
   }
@@ -132,7 +131,7 @@ TCupsJob::TCupsJob(const std::string& queue, const std::string& title, int copie
 }
 
 TCupsJob::~TCupsJob() {
-  if (state_->open) Cancel();
+  if (state_->open || state_->jobId > 0) Cancel();
 }
 
 int TCupsJob::JobId() const {
@@ -140,23 +139,25 @@ int TCupsJob::JobId() const {
 }
 
 void TCupsJob::Write(std::span<const uint8_t> bytes) {
-  if (cupsWriteRequestData(state_->http, reinterpret_cast<const char*>(bytes.data()),
+  if (cupsWriteRequestData(CUPS_HTTP_DEFAULT, reinterpret_cast<const char*>(bytes.data()),
                            bytes.size()) != HTTP_STATUS_CONTINUE)
     RaiseLastError(u"The print job cannot be sent");
 }
 
 void TCupsJob::Finish() {
   state_->open = false;
-  if (cupsFinishDestDocument(state_->http, state_->dest, state_->info) > IPP_STATUS_OK_CONFLICTING)
-    RaiseLastError(u"The print job was not accepted");
+  const ipp_status_t status = cupsFinishDocument(CUPS_HTTP_DEFAULT, state_->queue.c_str());
+  if (status > IPP_STATUS_OK_CONFLICTING) RaiseLastError(u"The print job was not accepted");
+  state_->jobId = 0;  // finished: nothing left to cancel
 }
 
 void TCupsJob::Cancel() {
   if (state_->open) {
     state_->open = false;
-    cupsFinishDestDocument(state_->http, state_->dest, state_->info);
+    cupsFinishDocument(CUPS_HTTP_DEFAULT, state_->queue.c_str());
   }
-  if (state_->jobId > 0) cupsCancelDestJob(state_->http, state_->dest, state_->jobId);
+  if (state_->jobId > 0) cupsCancelJob2(CUPS_HTTP_DEFAULT, state_->queue.c_str(), state_->jobId, 0);
+  state_->jobId = 0;
 }
 
 }  // namespace vcl

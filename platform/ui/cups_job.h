@@ -32,7 +32,8 @@ std::optional<std::string> CupsDefaultQueue();
 // values. Raises EPrinter when the queue does not exist.
 TPaperSetup CupsPaperSetup(const std::string& queue);
 
-// One job with one PDF document. The constructor creates the job and starts the document;
+// One job with one PDF document, sent through the default connection. The constructor creates
+// the job and starts the document;
 // Finish ends it. A job destroyed without Finish is cancelled.
 class TCupsJob {
  public:
