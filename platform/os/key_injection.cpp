@@ -91,9 +91,39 @@ unsigned long VirtualKeyToKeySym(uint16_t vk) {
       return XK_Num_Lock;
     case VK_SCROLL:
       return XK_Scroll_Lock;
+    case VK_OEM_1:
+      return XK_semicolon;
+    case VK_OEM_PLUS:
+      return XK_equal;
+    case VK_OEM_COMMA:
+      return XK_comma;
+    case VK_OEM_MINUS:
+      return XK_minus;
+    case VK_OEM_PERIOD:
+      return XK_period;
+    case VK_OEM_2:
+      return XK_slash;
+    case VK_OEM_3:
+      return XK_grave;
+    case VK_OEM_4:
+      return XK_bracketleft;
+    case VK_OEM_5:
+      return XK_backslash;
+    case VK_OEM_6:
+      return XK_bracketright;
+    case VK_OEM_7:
+      return XK_apostrophe;
     default:
       return 0;
   }
+}
+
+uint16_t KeySymToVirtualKey(unsigned long keySym) {
+  if (keySym >= XK_a && keySym <= XK_z) return static_cast<uint16_t>('A' + (keySym - XK_a));
+  if (keySym >= XK_0 && keySym <= XK_9) return static_cast<uint16_t>('0' + (keySym - XK_0));
+  for (uint16_t vk = 1; vk < 0xFF; ++vk)
+    if (VirtualKeyToKeySym(vk) == keySym) return vk;
+  return 0;
 }
 
 TKeyInjector::TKeyInjector(const char* displayName) : connection_(std::make_unique<Connection>()) {
@@ -110,6 +140,24 @@ TKeyInjector::~TKeyInjector() = default;
 unsigned TKeyInjector::KeyCodeOf(uint16_t virtualKey) const {
   const KeySym symbol = VirtualKeyToKeySym(virtualKey);
   return symbol ? XKeysymToKeycode(connection_->display, symbol) : 0;
+}
+
+int16_t TKeyInjector::KeyScan(char16_t character) const {
+  if (character == u'\n' || character == u'\r') return VK_RETURN;
+  if (character == u'\t') return VK_TAB;
+  if (character == u'\b') return VK_BACK;
+  if (character == 0x1B) return VK_ESCAPE;
+  // Latin-1 keysyms equal their code points; the others are the code point plus 0x1000000.
+  const KeySym symbol = character < 0x100 ? character : 0x1000000 + character;
+  const KeyCode code = XKeysymToKeycode(connection_->display, symbol);
+  if (code == 0 || character < 0x20) return -1;
+  for (int level = 0; level < 2; ++level) {
+    if (XkbKeycodeToKeysym(connection_->display, code, 0, level) != symbol) continue;
+    const uint16_t vk = KeySymToVirtualKey(XkbKeycodeToKeysym(connection_->display, code, 0, 0));
+    if (vk == 0) return -1;
+    return static_cast<int16_t>(vk | (level == 1 ? 0x100 : 0));
+  }
+  return -1;
 }
 
 void TKeyInjector::Send(uint16_t virtualKey, bool down) {

@@ -21,11 +21,16 @@ constexpr uint16_t VK_BACK = 0x08, VK_TAB = 0x09, VK_RETURN = 0x0D, VK_SHIFT = 0
                    VK_MULTIPLY = 0x6A, VK_ADD = 0x6B, VK_SUBTRACT = 0x6D, VK_DECIMAL = 0x6E,
                    VK_DIVIDE = 0x6F, VK_F1 = 0x70, VK_NUMLOCK = 0x90, VK_SCROLL = 0x91,
                    VK_LSHIFT = 0xA0, VK_RSHIFT = 0xA1, VK_LCONTROL = 0xA2, VK_RCONTROL = 0xA3,
-                   VK_LMENU = 0xA4, VK_RMENU = 0xA5;
+                   VK_LMENU = 0xA4, VK_RMENU = 0xA5, VK_OEM_1 = 0xBA, VK_OEM_PLUS = 0xBB,
+                   VK_OEM_COMMA = 0xBC, VK_OEM_MINUS = 0xBD, VK_OEM_PERIOD = 0xBE, VK_OEM_2 = 0xBF,
+                   VK_OEM_3 = 0xC0, VK_OEM_4 = 0xDB, VK_OEM_5 = 0xDC, VK_OEM_6 = 0xDD,
+                   VK_OEM_7 = 0xDE;
 
 // The X keysym for a virtual-key code (F1 … F24, numpad 0 … 9 and letters and digits by
 // range); 0 for codes without one.
 unsigned long VirtualKeyToKeySym(uint16_t virtualKey);
+// The virtual key of a keysym found on a key's first level; 0 for none.
+uint16_t KeySymToVirtualKey(unsigned long keySym);
 
 class TKeyInjector {
  public:
@@ -44,6 +49,10 @@ class TKeyInjector {
   void Flush();
   // The keycode the server uses for a virtual key (0 when none), for checks.
   unsigned KeyCodeOf(uint16_t virtualKey) const;
+  // The key typing `character` on the server's keyboard map, with the shift state in the high
+  // byte (1 shift; the map's third and fourth levels are not used); -1 when no key's first two
+  // levels give it.
+  int16_t KeyScan(char16_t character) const;
 
  private:
   void Send(uint16_t virtualKey, bool down);
