@@ -33,6 +33,7 @@
 #include "demos/standard/scroll_bar_demo.h"
 #include "demos/standard/standard_demos.h"
 #include "demos/system/file_grep_demo.h"
+#include "demos/system/txt_printer_demo.h"
 #include "demos/system/hint_demos.h"
 #include "demos/system/system_demos.h"
 #include "demos/system/timer_ini_demos.h"
@@ -112,6 +113,8 @@ std::vector<const vcl::TClassInfo*> RealDemoClasses() {
       &TfrmTZKTShapeHint::StaticClassInfo(),
       &TfrmTZKTMessageHint::StaticClassInfo(),
       &TfrmTZKTFileGrep::StaticClassInfo(),
+      &TfrmTZKTTxtPrinter::StaticClassInfo(),
+      &TfrmTZKTStarter::StaticClassInfo(),
       // Dialog section
       &TfrmTZKTCalculatorDlg::StaticClassInfo(),
       // Form section

@@ -62,7 +62,7 @@ void TZKTTxtPrinter::TRun::Execute() {
   print_ = {0, 0, printer_.PageWidth(), printer_.PageHeight()};
   if (owner_.OnGetPrintRect) owner_.OnGetPrintRect(&owner_, print_, print_);
   PrintPages();
-  if (printer_.Aborted()) return;
+  if (ownerGone_ || printer_.Aborted()) return;
   vcl::TRect global = print_;
   if (owner_.OnPrintGlobalFooter) owner_.OnPrintGlobalFooter(&owner_, printer_.Canvas(), 0, global);
   printer_.EndDoc();
@@ -100,9 +100,17 @@ void TZKTTxtPrinter::TRun::PrintPages() {
         ++row;
       }
     }
-    // The user interface stays responsive, and an abort is seen, page by page.
-    if (vcl::Application != nullptr && vcl::TWindowSystem::CurrentOrNull() != nullptr)
+    // The user interface stays responsive, and an abort is seen, page by page. A handler may
+    // free the component meanwhile: the job is then aborted without touching it again.
+    if (vcl::Application != nullptr && vcl::TWindowSystem::CurrentOrNull() != nullptr) {
+      const vcl::TLiveness::TWatch alive = owner_.Watch();
       vcl::Application->ProcessMessages();
+      if (!alive) {
+        ownerGone_ = true;
+        printer_.Abort();
+        return;
+      }
+    }
     if (printer_.Aborted()) return;
   }
 }

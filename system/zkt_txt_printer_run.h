@@ -44,6 +44,7 @@ class TZKTTxtPrinter::TRun {
   int pageLines_ = 0;
   int logicalPages_ = 0;
   bool startsSource_ = true;
+  bool ownerGone_ = false;
 };
 
 }  // namespace zkt
