@@ -34,6 +34,8 @@
 #include "platform/ui/application.h"
 #include "platform/ui/form.h"
 #include "platform/ui/tree_view.h"
+#include "system/zkt_alarm_component.h"
+#include "system/zkt_alarm_storage.h"
 #include "system/zkt_form_persistent.h"
 #include "system/zkt_ini_scrambler.h"
 #include "system/zkt_one_instance.h"
@@ -341,6 +343,32 @@ void LayOutDrawText(const Bytes& input) {
   vcl::LayoutDrawText(font, text, vcl::TRect{0, 0, 100, 100}, 0);
 }
 
+// A stored alarm list naming as many items as short keys fit, each read into an item.
+Bytes AlarmsOfShortKeys() {
+  std::string text = "[A]\nItemsNum=99999999\n";
+  for (int n = 0;; ++n) {
+    const std::string line = "Item" + std::to_string(n) + "Mode=\n";
+    if (text.size() + line.size() > kInputSize) break;
+    text += line;
+  }
+  return AsBytes(text);
+}
+
+void ReadAlarmList(const Bytes& input) {
+  static TZKTIniCtrl* const ini = [] {
+    auto* made = new TZKTIniCtrl(nullptr);
+    made->SetIniPrefix(ppFixed);
+    made->SetIniFile(u"/nonexistent-zkt-reader/alarms.ini");
+    made->SetTarget(itMemIniFile);
+    return made;
+  }();
+  vcl::TStringList lines;
+  lines.SetText(AsString(input));
+  ini->MemIniFile()->SetStrings(lines);
+  TZKTAlarmComponent alarms(nullptr);
+  ReadAlarmItems(*ini, u"A", *alarms.Items());
+}
+
 struct Reader {
   const char* name;
   std::function<Bytes()> worst;
@@ -437,6 +465,7 @@ std::vector<Reader> Readers() {
          one.ReadAppParams(stream, lines);
        },
        4 * MB},
+      {"alarm list", AlarmsOfShortKeys, ReadAlarmList, 4 * MB},
       {"DrawText",
        [] {
          return AsBytes(Repeated(std::string(10, '\0'), {"a\0\n\0", 4}, ""));

@@ -42,6 +42,8 @@ TZKTAlarmComponent::~TZKTAlarmComponent() {
     std::lock_guard lock(exec_timer_);
     alarm_list_.clear();
   }
+  // Freed from inside OnAlarm, the alarm thread waits for this very call: it ends on its own.
+  if (firing_) alarm_thread_.release()->Detach();
   alarm_thread_.reset();
   alarm_timer_thread_.reset();
   items_.reset();
@@ -309,12 +311,16 @@ int TZKTAlarmComponent::FireEvent(const TZKTAlarmListItem& event) {
   int index = items_->GetIndexByID(event.index);
   if (index >= 0 && OnAlarm && running_ && !Destroying()) {
     const auto alive = liveness_.Watch();
+    firing_ = true;
+    // A copy: the handler may free the component and with it OnAlarm.
+    const TZKTAlarmEvent handler = OnAlarm;
     try {
-      OnAlarm(this, items_->Items(index));
+      handler(this, items_->Items(index));
     } catch (...) {
       vcl::Application->HandleException(alive ? this : nullptr);
     }
     if (!alive) return -1;
+    firing_ = false;
     index = items_->GetIndexByID(event.index);
   }
   if (index >= 0) {

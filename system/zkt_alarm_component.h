@@ -105,6 +105,7 @@ class TZKTAlarmComponent : public TZKTCustomComponent {
   // Whether the alarms are being scheduled; Active read from a form file waits for Loaded.
   bool running_ = false;
   bool destroying_ = false;
+  bool firing_ = false;  // OnAlarm runs
   bool saved_ = false;
   vcl::TDateTime start_time_ = 0;
   std::vector<TZKTAlarmListItem> alarm_list_;

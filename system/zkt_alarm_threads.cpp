@@ -18,7 +18,14 @@ TZKTAlarmThread::~TZKTAlarmThread() {
   SetOwner(nullptr);
   Terminate();
   event_list_semaphore_.Release();
-  WaitFor();
+  if (!FreeOnTerminate()) WaitFor();
+}
+
+void TZKTAlarmThread::Detach() {
+  SetOwner(nullptr);
+  Terminate();
+  SetFreeOnTerminate(true);
+  event_list_semaphore_.Release();
 }
 
 void TZKTAlarmThread::SetOwner(TZKTAlarmComponent* owner) {

@@ -20,6 +20,9 @@ class TZKTAlarmThread : public vcl::TThread {
   ~TZKTAlarmThread() override;
 
   void SetOwner(TZKTAlarmComponent* owner);
+  // Lets the thread end and free itself, for an owner freed from inside its own OnAlarm,
+  // which runs while this thread waits for it.
+  void Detach();
   // Queues copies; with sorted set the waiting events are kept in ascending priority.
   void AddEvent(const TZKTAlarmListItem& anEvent, bool sorted) { AddEvents({anEvent}, sorted); }
   // Queues several at once, so the thread takes them in order however fast it is.

@@ -232,5 +232,26 @@ TEST_F(AlarmTest, InitItemsCarriesTheLastValueOverAndClearItemsDropsTheSchedule)
   EXPECT_EQ(alarms_.Items()->GetIndexByID(-5), -1);
 }
 
+TEST_F(AlarmTest, AComponentFreedInItsOwnOnAlarmGoesQuietly) {
+  auto* own = new TZKTAlarmComponent(nullptr);
+  own->AddItem(u"", u"last call", At(1.25), 1, -1, 1, aiSeconds, imInterval, 0);
+  int calls = 0;
+  own->OnAlarm = [&](vcl::TObject*, TZKTAlarmItem*) {
+    ++calls;
+    delete own;
+    own = nullptr;
+  };
+  own->SetActive(true);
+  Settle(2);
+  clock_.Advance(1500);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (own != nullptr && std::chrono::steady_clock::now() < deadline)
+    vcl::MainThreadQueue::Instance().RunPending();
+  EXPECT_EQ(own, nullptr);
+  Settle();
+  Run(2000);
+  EXPECT_EQ(calls, 1);
+}
+
 }  // namespace
 }  // namespace zkt
