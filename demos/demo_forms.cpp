@@ -114,7 +114,6 @@ std::vector<const vcl::TClassInfo*> RealDemoClasses() {
       &TfrmTZKTMessageHint::StaticClassInfo(),
       &TfrmTZKTFileGrep::StaticClassInfo(),
       &TfrmTZKTTxtPrinter::StaticClassInfo(),
-      &TfrmTZKTStarter::StaticClassInfo(),
       // Dialog section
       &TfrmTZKTCalculatorDlg::StaticClassInfo(),
       // Form section

@@ -70,7 +70,6 @@
 #include "shell/demo_table.h"
 #include "system/zkt_file_grep.h"
 #include "system/zkt_txt_printer.h"
-#include "system/zkt_hi_timer.h"
 #include "system/zkt_ini_ctrl.h"
 #include "system/zkt_stop_watch.h"
 #include "system/zkt_version_info.h"
@@ -100,9 +99,6 @@ void RegisterDemoForms() {
   vcl::RegisterClasses({&zkt::TZKTCalendar::StaticClassInfo()});
   vcl::RegisterClasses({&zkt::TZKTFileGrep::StaticClassInfo()});
   vcl::RegisterClasses({&zkt::TZKTTxtPrinter::StaticClassInfo()});
-  vcl::RegisterClasses(
-      {&zkt::TZKTAlarmComponent::StaticClassInfo(), &zkt::TZKTHiTimer::StaticClassInfo()});
-  vcl::RegisterClasses({&zkt::TZKTStarter::StaticClassInfo()});
   vcl::RegisterClasses(
       {&zkt::TZKTButtonBar::StaticClassInfo(),      &zkt::TZKTBackPanel::StaticClassInfo(),
        &zkt::TZKTHeader::StaticClassInfo(),         &zkt::TZKTHeaderPanel::StaticClassInfo(),
