@@ -35,6 +35,7 @@
 #include "demos/system/file_grep_demo.h"
 #include "demos/system/txt_printer_demo.h"
 #include "demos/system/hint_demos.h"
+#include "demos/system/starter_demo.h"
 #include "demos/system/system_demos.h"
 #include "demos/system/timer_ini_demos.h"
 
@@ -114,6 +115,7 @@ std::vector<const vcl::TClassInfo*> RealDemoClasses() {
       &TfrmTZKTMessageHint::StaticClassInfo(),
       &TfrmTZKTFileGrep::StaticClassInfo(),
       &TfrmTZKTTxtPrinter::StaticClassInfo(),
+      &TfrmTZKTStarter::StaticClassInfo(),
       // Dialog section
       &TfrmTZKTCalculatorDlg::StaticClassInfo(),
       // Form section

@@ -71,6 +71,7 @@
 #include "system/zkt_file_grep.h"
 #include "system/zkt_txt_printer.h"
 #include "system/zkt_ini_ctrl.h"
+#include "system/zkt_starter.h"
 #include "system/zkt_stop_watch.h"
 #include "system/zkt_version_info.h"
 
@@ -99,6 +100,7 @@ void RegisterDemoForms() {
   vcl::RegisterClasses({&zkt::TZKTCalendar::StaticClassInfo()});
   vcl::RegisterClasses({&zkt::TZKTFileGrep::StaticClassInfo()});
   vcl::RegisterClasses({&zkt::TZKTTxtPrinter::StaticClassInfo()});
+  vcl::RegisterClasses({&zkt::TZKTStarter::StaticClassInfo()});
   vcl::RegisterClasses(
       {&zkt::TZKTButtonBar::StaticClassInfo(),      &zkt::TZKTBackPanel::StaticClassInfo(),
        &zkt::TZKTHeader::StaticClassInfo(),         &zkt::TZKTHeaderPanel::StaticClassInfo(),

@@ -564,6 +564,7 @@ TEST(LiveDemos, ExactlyTheBuiltComponentsHaveRealDemos) {
                                  u"TZKTMessageHint",
                                  u"TZKTFileGrep",
                                  u"TZKTTxtPrinter",
+                                 u"TZKTStarter",
                                  u"TZKTBack",
                                  u"TZKTFormFill",
                                  u"TZKTScrollBar",
