@@ -147,15 +147,22 @@ int16_t TKeyInjector::KeyScan(char16_t character) const {
   if (character == u'\t') return VK_TAB;
   if (character == u'\b') return VK_BACK;
   if (character == 0x1B) return VK_ESCAPE;
+  if (character < 0x20) return -1;
   // Latin-1 keysyms equal their code points; the others are the code point plus 0x1000000.
   const KeySym symbol = character < 0x100 ? character : 0x1000000 + character;
-  const KeyCode code = XKeysymToKeycode(connection_->display, symbol);
-  if (code == 0 || character < 0x20) return -1;
+  Display* display = connection_->display;
+  int first = 0, last = 0;
+  XDisplayKeycodes(display, &first, &last);
+  // A key without shift is taken before one with; a key whose first level has no virtual
+  // key (a media key giving the same character) is passed over.
   for (int level = 0; level < 2; ++level) {
-    if (XkbKeycodeToKeysym(connection_->display, code, 0, level) != symbol) continue;
-    const uint16_t vk = KeySymToVirtualKey(XkbKeycodeToKeysym(connection_->display, code, 0, 0));
-    if (vk == 0) return -1;
-    return static_cast<int16_t>(vk | (level == 1 ? 0x100 : 0));
+    for (int code = first; code <= last; ++code) {
+      const auto keyCode = static_cast<KeyCode>(code);
+      if (XkbKeycodeToKeysym(display, keyCode, 0, level) != symbol) continue;
+      const uint16_t vk = KeySymToVirtualKey(XkbKeycodeToKeysym(display, keyCode, 0, 0));
+      if (vk != 0 && KeyCodeOf(vk) == static_cast<unsigned>(code))
+        return static_cast<int16_t>(vk | (level == 1 ? 0x100 : 0));
+    }
   }
   return -1;
 }
