@@ -3,6 +3,8 @@
 #include <string.h>
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 #include <vector>
 
 #include "platform/base/unicode_text.h"
@@ -169,6 +171,34 @@ size_t NextPair(const uint8_t* data, size_t from, size_t size, const uint64_t* p
   return std::min(i, size);
 }
 
+// The same where every byte that begins an occurrence is one byte with or without bit 5 (the
+// two cases of an ASCII letter): eight bytes are looked at a time for that byte.
+size_t NextPairFrom(const uint8_t* data, size_t from, size_t size, const uint64_t* pairs,
+                    uint8_t caseless) {
+  constexpr uint64_t kOnes = 0x0101010101010101ULL;
+  constexpr uint64_t kLow7 = 0x7F7F7F7F7F7F7F7FULL;
+  const uint64_t wanted = kOnes * caseless;
+  const auto inPairs = [data, pairs](size_t at) {
+    const unsigned pair = data[at] | (data[at + 1] << 8);
+    return ((pairs[pair / 64] >> (pair % 64)) & 1) != 0;
+  };
+  size_t i = from;
+  // Whole words while the byte after each is there too.
+  for (; i + 9 <= size; i += 8) {
+    uint64_t word;
+    std::memcpy(&word, data + i, sizeof word);
+    const uint64_t x = (word | (kOnes * 0x20)) ^ wanted;
+    // The top bit of every byte of x that is zero, and of no other.
+    for (uint64_t flags = ~(((x & kLow7) + kLow7) | x | kLow7); flags != 0; flags &= flags - 1) {
+      const size_t at = i + static_cast<size_t>(std::countr_zero(flags)) / 8;
+      if (inPairs(at)) return at;
+    }
+  }
+  for (; i + 1 < size; ++i)
+    if ((data[i] | 0x20) == caseless && inPairs(i)) return i;
+  return std::min(i, size);
+}
+
 }  // namespace
 
 char32_t FoldCodePoint(char32_t c) {
@@ -242,9 +272,12 @@ TZKTContentPattern::TZKTContentPattern(vcl::StringView text, bool caseSensitive)
     } else {
       for (unsigned b = 0; b < 256; ++b) seconds.push_back(static_cast<uint8_t>(b));
     }
+    bool caseless = true;
     for (const char32_t c : FoldVariants(points_[0])) {
       const std::string utf8 = Utf8Of(c);
       const auto lead = static_cast<uint8_t>(utf8[0]);
+      if (!caseless_first_) caseless_first_ = lead | 0x20;
+      caseless = caseless && (lead | 0x20) == *caseless_first_;
       if (utf8.size() > 1) {
         SetBit(first_pairs_, lead | (static_cast<uint8_t>(utf8[1]) << 8));
       } else {
@@ -258,6 +291,7 @@ TZKTContentPattern::TZKTContentPattern(vcl::StringView text, bool caseSensitive)
       if (std::find(first_highs_.begin(), first_highs_.end(), high) == first_highs_.end())
         first_highs_.push_back(high);
     }
+    if (!caseless) caseless_first_.reset();
   }
   failure_.assign(points_.size() + 1, 0);
   for (size_t i = 1, k = 0; i < points_.size(); ++i) {
@@ -297,7 +331,8 @@ bool TZKTContentPattern::FoundFolded(std::span<const uint8_t> bytes, uint64_t of
   const uint64_t* const pairs = first_pairs_.data();
   size_t spent = 0;
   for (size_t i = 0; i < size; ++i) {
-    i = NextPair(data, i, size, pairs);
+    i = caseless_first_ ? NextPairFrom(data, i, size, pairs, *caseless_first_)
+                        : NextPair(data, i, size, pairs);
     if (i == size || (i + 1 == size && !last_bytes_[data[i]])) break;
     const size_t matched = FoldedMatch(bytes, i, false);
     if (matched == points_.size()) return true;

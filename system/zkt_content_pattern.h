@@ -7,6 +7,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -62,6 +63,8 @@ class TZKTContentPattern {
   std::vector<uint64_t> first_units_;
   std::array<bool, 256> last_bytes_{};
   std::vector<uint8_t> first_highs_;
+  // Set when every byte that begins an occurrence, with bit 5 set, is this one.
+  std::optional<uint8_t> caseless_first_;
 };
 
 }  // namespace zkt
