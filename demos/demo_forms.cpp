@@ -24,6 +24,7 @@
 #include "demos/extended/tab_demos.h"
 #include "demos/extended/track_bar_demo.h"
 #include "demos/forms/form_background_demos.h"
+#include "demos/forms/hi_timer_demo.h"
 #include "demos/forms/picture_button_demos.h"
 #include "demos/forms/shape_demos.h"
 #include "demos/forms/title_bar_demos.h"
@@ -32,6 +33,7 @@
 #include "demos/standard/progress_demo.h"
 #include "demos/standard/scroll_bar_demo.h"
 #include "demos/standard/standard_demos.h"
+#include "demos/system/alarm_demo.h"
 #include "demos/system/file_grep_demo.h"
 #include "demos/system/txt_printer_demo.h"
 #include "demos/system/hint_demos.h"
@@ -109,6 +111,7 @@ std::vector<const vcl::TClassInfo*> RealDemoClasses() {
       &TfrmTZKTStopWatch::StaticClassInfo(),
       &TfrmTZKTVersionInfo::StaticClassInfo(),
       &TfrmTZKTTimerPool::StaticClassInfo(),
+      &TfrmTZKTAlarmComponent::StaticClassInfo(),
       &TfrmTZKTIniCtrl::StaticClassInfo(),
       &TfrmTZKTHint::StaticClassInfo(),
       &TfrmTZKTShapeHint::StaticClassInfo(),
@@ -129,6 +132,7 @@ std::vector<const vcl::TClassInfo*> RealDemoClasses() {
       &TfrmTZKTRepeatedShape::StaticClassInfo(),
       &TfrmTZKTMMButton::StaticClassInfo(),
       &TfrmTZKT3DEffectButton::StaticClassInfo(),
+      &TfrmTZKTHiTimer::StaticClassInfo(),
   };
 }
 

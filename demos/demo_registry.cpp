@@ -68,8 +68,10 @@
 #include "forms/zkt_form_styler.h"
 #include "platform/base/class_registry.h"
 #include "shell/demo_table.h"
+#include "system/zkt_alarm_component.h"
 #include "system/zkt_file_grep.h"
 #include "system/zkt_txt_printer.h"
+#include "system/zkt_hi_timer.h"
 #include "system/zkt_ini_ctrl.h"
 #include "system/zkt_starter.h"
 #include "system/zkt_stop_watch.h"
@@ -100,6 +102,8 @@ void RegisterDemoForms() {
   vcl::RegisterClasses({&zkt::TZKTCalendar::StaticClassInfo()});
   vcl::RegisterClasses({&zkt::TZKTFileGrep::StaticClassInfo()});
   vcl::RegisterClasses({&zkt::TZKTTxtPrinter::StaticClassInfo()});
+  vcl::RegisterClasses(
+      {&zkt::TZKTAlarmComponent::StaticClassInfo(), &zkt::TZKTHiTimer::StaticClassInfo()});
   vcl::RegisterClasses({&zkt::TZKTStarter::StaticClassInfo()});
   vcl::RegisterClasses(
       {&zkt::TZKTButtonBar::StaticClassInfo(),      &zkt::TZKTBackPanel::StaticClassInfo(),

@@ -102,9 +102,13 @@ void TZKTHiTimer::Restart() {
   vcl::UniqueFd timer = OpenPeriodicTimer(interval_);
   const uint32_t id = ++timer_id_;
   internal_flag_ = false;
-  timer_event_ =
-      std::make_unique<TZKTTimerEvent>(std::move(timer), [this, id, alive = liveness_.Watch()] {
-        vcl::MainThreadQueue::Instance().Post([this, id, alive] {
+  // One tick waits at most: a busy main thread gets one, not a backlog.
+  auto pending = std::make_shared<std::atomic<bool>>(false);
+  timer_event_ = std::make_unique<TZKTTimerEvent>(
+      std::move(timer), [this, id, pending, alive = liveness_.Watch()] {
+        if (pending->exchange(true)) return;
+        vcl::MainThreadQueue::Instance().Post([this, id, pending, alive] {
+          pending->store(false);
           if (alive) TimerMessage(id);
         });
       });

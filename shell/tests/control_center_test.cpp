@@ -564,6 +564,8 @@ TEST(LiveDemos, ExactlyTheBuiltComponentsHaveRealDemos) {
                                  u"TZKTMessageHint",
                                  u"TZKTFileGrep",
                                  u"TZKTTxtPrinter",
+                                 u"TZKTAlarmComponent",
+                                 u"TZKTHiTimer",
                                  u"TZKTStarter",
                                  u"TZKTBack",
                                  u"TZKTFormFill",
