@@ -312,29 +312,32 @@ void TZKTBaseMRUList::BuildBesideMenuItem() {
   if (!itemIsSeparator) parent->Insert(at, NewItem(kSeparator, 0));
 }
 
+void TZKTBaseMRUList::BuildMenuItemEntries() {
+  const bool empty = entries_.Count() == 0;
+  if (menu_item_->Count() > 0) {
+    // The menu item has a submenu of its own: the entries follow its items.
+    if (empty) return;
+    menu_item_->Add(NewItem(kSeparator, 0));
+    for (int i = 0; i < entries_.Count(); ++i) menu_item_->Add(NewEntryItem(i));
+  } else if (style_ == msCreateSubMenu) {
+    const bool showNone = options_.Contains(moSubIfEmpty);
+    FillSubMenu(*menu_item_, showNone);
+    // The list keeps the item usable whenever it has something to show.
+    menu_item_->SetEnabled(!empty || showNone);
+  } else if (!empty) {
+    BuildBesideMenuItem();
+  }
+}
+
 void TZKTBaseMRUList::RebuildMenus() {
   const vcl::TComponentState state = ComponentState();
   if (state.Contains(vcl::csLoading) || state.Contains(vcl::csDesigning) ||
       state.Contains(vcl::csDestroying) || suspended_ > 0)
     return;
   ClearMenu();
-  const bool empty = entries_.Count() == 0;
-  if (menu_item_ != nullptr) {
-    if (menu_item_->Count() > 0) {
-      // The menu item has a submenu of its own: the entries follow its items.
-      if (empty) return;
-      menu_item_->Add(NewItem(kSeparator, 0));
-      for (int i = 0; i < entries_.Count(); ++i) menu_item_->Add(NewEntryItem(i));
-    } else if (style_ == msCreateSubMenu) {
-      const bool showNone = options_.Contains(moSubIfEmpty);
-      FillSubMenu(*menu_item_, showNone);
-      // The list keeps the item usable whenever it has something to show.
-      menu_item_->SetEnabled(!empty || showNone);
-    } else {
-      if (empty) return;
-      BuildBesideMenuItem();
-    }
-  }
+  if (menu_item_ != nullptr) BuildMenuItemEntries();
+  // The drop-down menu and the change notice follow even when the menu shows no entries, so
+  // an emptied list empties them too.
   if (NeedsPopup()) {
     if (popup_ == nullptr) {
       popup_ = new vcl::TPopupMenu(this);

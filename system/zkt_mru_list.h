@@ -137,6 +137,8 @@ class TZKTBaseMRUList : public TZKTCustomIniComponent {
   TZKTMRUItem* NewEntryItem(int index);
   // The entries, and the clear item with moSubClearOption, or "(None)" when empty.
   void FillSubMenu(vcl::TMenuItem& parent, bool noneWhenEmpty);
+  // The entries in the menu item's submenu or beside it, as Style says.
+  void BuildMenuItemEntries();
   void BuildBesideMenuItem();
   bool NeedsPopup() const { return tool_button_ != nullptr || HasButton(); }
   void DetachPopup();

@@ -343,6 +343,22 @@ TEST_F(MRUListTest, ASpeedButtonsDropDownShowsTheEntries) {
   EXPECT_EQ(list_->PopupMenu(), nullptr) << "the next rebuild lets the menu go";
 }
 
+TEST_F(MRUListTest, AnEmptiedListEmptiesTheMenusAndTellsOfIt) {
+  auto* tool = new vcl::TToolButton(form_);
+  tool->SetParent(form_);
+  int changes = 0;
+  list_->SetOnChange([&](vcl::TObject*) { ++changes; });
+  list_->SetMenuItem(Item(u"Save"));
+  list_->SetToolButton(tool);
+  list_->Add(u"/tmp/a.txt");
+  ASSERT_EQ(Captions(*file_), "&Open|&Save|-|&1 /tmp/a.txt|-|E&xit");
+  changes = 0;
+  list_->Remove(u"/tmp/a.txt");
+  EXPECT_EQ(Captions(*file_), "&Open|&Save|E&xit");
+  EXPECT_EQ(Captions(*tool->DropdownMenu()->Items()), "(None)") << "not the last entries";
+  EXPECT_EQ(changes, 1);
+}
+
 TEST_F(MRUListTest, AToolButtonsArrowOpensTheEntries) {
   auto* tool = new vcl::TToolButton(form_);
   tool->SetParent(form_);
@@ -362,6 +378,30 @@ TEST_F(MRUListTest, AToolButtonsArrowOpensTheEntries) {
   EXPECT_EQ(toolClicks, 0) << "the arrow only opens the menu";
   ClickOn(tool, 5, 10);
   EXPECT_EQ(toolClicks, 1);
+  // "Clear List..." from the drop-down asks while the button still holds its press.
+  list_->SetOptions({moShowAccel, moSubClearOption});
+  session_.Backend().OnWait = [this](int) {
+    if (++waits_ > 1000) throw vcl::EInvalidOperation(u"The menu or box never closed");
+    if (vcl::TMenuTracker::Active() != nullptr) {
+      Input().Key(vcl::VK_UP);
+      Input().Key(vcl::VK_RETURN);
+      return;
+    }
+    vcl::TCustomForm* box = vcl::Screen->ActiveForm();
+    if (box == nullptr || box == form_) return;
+    ++boxes_;
+    Input().Key(vcl::VK_RETURN);
+    session_.Backend().OnWait = nullptr;
+  };
+  clock_.Advance(1000);
+  ClickOn(tool, 40 - 5, 10);
+  EXPECT_EQ(boxes_, 1);
+  EXPECT_EQ(list_->Items().Count(), 0);
+  EXPECT_FALSE(tool->Dropped());
+  KeysWhenMenuOpens({vcl::VK_ESCAPE});
+  clock_.Advance(1000);
+  ClickOn(tool, 40 - 5, 10);
+  EXPECT_EQ(Captions(*list_->PopupMenu()->Items()), "(None)");
   // Freeing the list takes its menu off the button.
   delete list_;
   list_ = nullptr;
