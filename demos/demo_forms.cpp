@@ -37,6 +37,7 @@
 #include "demos/system/file_grep_demo.h"
 #include "demos/system/txt_printer_demo.h"
 #include "demos/system/hint_demos.h"
+#include "demos/system/mru_demo.h"
 #include "demos/system/starter_demo.h"
 #include "demos/system/system_demos.h"
 #include "demos/system/timer_ini_demos.h"
@@ -116,6 +117,7 @@ std::vector<const vcl::TClassInfo*> RealDemoClasses() {
       &TfrmTZKTHint::StaticClassInfo(),
       &TfrmTZKTShapeHint::StaticClassInfo(),
       &TfrmTZKTMessageHint::StaticClassInfo(),
+      &TfrmTZKTMRUList::StaticClassInfo(),
       &TfrmTZKTFileGrep::StaticClassInfo(),
       &TfrmTZKTTxtPrinter::StaticClassInfo(),
       &TfrmTZKTStarter::StaticClassInfo(),

@@ -67,12 +67,14 @@
 #include "forms/zkt_form_shape.h"
 #include "forms/zkt_form_styler.h"
 #include "platform/base/class_registry.h"
+#include "platform/ui/std_controls/tool_button.h"
 #include "shell/demo_table.h"
 #include "system/zkt_alarm_component.h"
 #include "system/zkt_file_grep.h"
 #include "system/zkt_txt_printer.h"
 #include "system/zkt_hi_timer.h"
 #include "system/zkt_ini_ctrl.h"
+#include "system/zkt_mru_list.h"
 #include "system/zkt_starter.h"
 #include "system/zkt_stop_watch.h"
 #include "system/zkt_version_info.h"
@@ -100,6 +102,8 @@ void RegisterDemoForms() {
   registered = true;
   // The pack's classes the demos' form files name; naming them here also links them in.
   vcl::RegisterClasses({&zkt::TZKTCalendar::StaticClassInfo()});
+  vcl::RegisterClasses(
+      {&zkt::TZKTMRUList::StaticClassInfo(), &vcl::TToolButton::StaticClassInfo()});
   vcl::RegisterClasses({&zkt::TZKTFileGrep::StaticClassInfo()});
   vcl::RegisterClasses({&zkt::TZKTTxtPrinter::StaticClassInfo()});
   vcl::RegisterClasses(

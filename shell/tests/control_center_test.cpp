@@ -562,6 +562,7 @@ TEST(LiveDemos, ExactlyTheBuiltComponentsHaveRealDemos) {
                                  u"TZKTHint",
                                  u"TZKTShapeHint",
                                  u"TZKTMessageHint",
+                                 u"TZKTMRUList",
                                  u"TZKTFileGrep",
                                  u"TZKTTxtPrinter",
                                  u"TZKTAlarmComponent",
