@@ -437,7 +437,7 @@ TEST_F(FileGrepTest, FreedWhileItsThreadSearchesItDeliversNothingMore) {
   EXPECT_EQ(trace_, (Trace{"dir ~/", "file"}));
 }
 
-TEST_F(FileGrepTest, PriorityReachesTheRunningThread) {
+TEST_F(FileGrepTest, TheRunningThreadKnowsItsGrepAndTakesItsPriority) {
   TZKTFileGrep grep(nullptr);
   grep.SetDirs(RootDir());
   grep.SetThreadPriority(vcl::tpLower);
@@ -446,6 +446,7 @@ TEST_F(FileGrepTest, PriorityReachesTheRunningThread) {
   grep.OnDirChange = [&](TObject*, const String&) {
     if (checked || grep.SearchThread() == nullptr) return;
     checked = true;
+    EXPECT_EQ(grep.SearchThread()->Owner(), &grep);
     EXPECT_EQ(grep.SearchThread()->Priority(), vcl::tpLower);
     grep.SetThreadPriority(vcl::tpIdle);
     EXPECT_EQ(grep.SearchThread()->Priority(), vcl::tpIdle);
