@@ -15,6 +15,7 @@
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/brush.h"
 #include "platform/graphics/canvas.h"
+#include "platform/ui/popup_menu.h"
 #include "sweeps/form_round_trip.h"
 
 namespace zkt::sweep {
@@ -229,6 +230,12 @@ class TFiller {
       fixture->SetName(u"Fixture" + vcl::IntToStr(static_cast<int>(fixtures_.size()) + 1));
       if (auto* control = dynamic_cast<vcl::TControl*>(fixture)) control->SetParent(&root_);
       if (auto* list = dynamic_cast<TZKTImageList*>(fixture)) FillList(*list);
+      // A menu item is stored inside its menu.
+      if (auto* item = dynamic_cast<vcl::TMenuItem*>(fixture)) {
+        auto* menu = new vcl::TPopupMenu(&root_);
+        menu->SetName(fixture->Name() + u"Menu");
+        menu->Items()->Add(item);
+      }
     } catch (const vcl::Exception&) {
       delete fixture;
       return nullptr;
