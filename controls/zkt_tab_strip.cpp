@@ -365,6 +365,7 @@ void TZKTCustomTabStrip::StoreTabIndex(int value) {
   const bool changed = settled != tab_index_;
   tab_index_ = settled;
   LayoutChanged();
+  if (!ComponentState().Contains(vcl::csLoading)) ScrollIntoView(settled);
   if (changed) TabIndexChanged();
 }
 
@@ -555,21 +556,20 @@ bool TZKTCustomTabStrip::UserSelect(int index) {
   const vcl::TLiveness::TWatch alive = Watch();
   StoreTabIndex(index);
   if (!alive) return false;
-  // Bring a scrolled-away tab into view.
-  const TZKTTabLayout& l = Layout();
-  if (l.Scrolling && l.Rects[index].IsEmpty()) {
-    int k = 0;
-    for (int i = 0; i < index; ++i) k += tabs_->Items(i)->Visible() ? 1 : 0;
-    if (k < l.ScrollOffset) {
-      SetScrollOffset(k);
-    } else {
-      for (int offset = l.ScrollOffset + 1; offset <= l.MaxScrollOffset; ++offset) {
-        SetScrollOffset(offset);
-        if (!Layout().Rects[index].IsEmpty()) break;
-      }
-    }
-  }
   return FireEvent(OnChange, this);
+}
+
+void TZKTCustomTabStrip::ScrollIntoView(int index) {
+  const TZKTTabLayout& l = Layout();
+  if (index < 0 || index >= static_cast<int>(l.Rects.size())) return;
+  if (!l.Scrolling || !l.Rects[index].IsEmpty()) return;
+  int k = 0;
+  for (int i = 0; i < index; ++i) k += tabs_->Items(i)->Visible() ? 1 : 0;
+  if (k < l.ScrollOffset) return SetScrollOffset(k);
+  for (int offset = l.ScrollOffset + 1; offset <= l.MaxScrollOffset; ++offset) {
+    SetScrollOffset(offset);
+    if (!Layout().Rects[index].IsEmpty()) return;
+  }
 }
 
 bool TZKTCustomTabStrip::SelectNextTab(bool forward) {

@@ -139,7 +139,7 @@ class TZKTCustomTabStrip : public TZKTCustomControl {
   TZKTTabItems* Tabs() const { return tabs_.get(); }
   void SetTabs(const TZKTTabItems* value);
   // -1 or a tab; from code any other index raises EListError, and a hidden tab hands over to
-  // the next visible one. Code changes fire no events.
+  // the next visible one. Code changes fire no events; the active tab scrolls into view.
   int TabIndex() const { return tab_index_; }
   void SetTabIndex(int value);
   TZKTTabPosition TabPosition() const { return position_; }
@@ -222,6 +222,8 @@ class TZKTCustomTabStrip : public TZKTCustomControl {
   void PaintTab(vcl::TCanvas& canvas, int index, bool themed);
   void PaintFrame(vcl::TCanvas& canvas, bool themed);
   void PaintArrows(vcl::TCanvas& canvas, bool themed);
+  // Scrolls a single row that overflows until the tab shows.
+  void ScrollIntoView(int index);
   int RowThickness() const;
   // Measured on canvas, which carries the control's font.
   int NaturalLength(vcl::TCanvas& canvas, int index) const;

@@ -15,6 +15,7 @@
 #include "core/zkt_fill.h"
 #include "platform/base/form_streaming.h"
 #include "platform/base/format.h"
+#include "platform/base/published.h"
 #include "platform/graphics/system_colors.h"
 #include "platform/graphics/tests/pixel_grid.h"
 #include "platform/ui/messages.h"
@@ -432,6 +433,7 @@ TEST_F(TabStripTest, PagesKeepTheirOrderAndActivePageAcrossSavingAndLoading) {
   EXPECT_EQ(pages->ActivePage()->Caption(), u"Four");
   form_->SetName(u"Stored");
   const std::string text = vcl::StringToUtf8(vcl::ComponentToText(form_));
+  EXPECT_NE(text.find("Caption = 'Five'"), std::string::npos);
   auto loaded = std::make_unique<vcl::TForm>(nullptr);
   vcl::ReadComponentForm(std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()),
                          loaded.get());
@@ -481,6 +483,41 @@ TEST_F(TabStripTest, TheWheelScrollsAStripThatOverflows) {
   Pump();
   EXPECT_EQ(tabs->TabIndex(), 39);
   EXPECT_FALSE(tabs->Layout().Rects[39].IsEmpty());
+}
+
+TEST_F(TabStripTest, ATabChosenFromCodeScrollsIntoView) {
+  TZKTTabControl* tabs = MakeTabs(40);
+  ASSERT_TRUE(tabs->Layout().Scrolling);
+  for (const int index : {39, 0, 25}) {
+    tabs->SetTabIndex(index);
+    EXPECT_FALSE(tabs->Layout().Rects[index].IsEmpty()) << index;
+  }
+
+  auto* pages = new TZKTPageControl(form_);
+  pages->SetParent(form_);
+  pages->SetBounds(10, 120, 200, 100);
+  pages->Font()->SetName(u"ZKT Box Test");
+  pages->Font()->SetHeight(-8);
+  for (int i = 0; i < 30; ++i) {
+    auto* sheet = new TZKTTabSheet(form_);
+    sheet->SetPageControl(pages);
+    sheet->SetCaption(vcl::Format(u"P%d", {i}));
+  }
+  Pump();
+  ASSERT_TRUE(pages->Layout().Scrolling);
+  pages->SetActivePage(pages->Pages(29));
+  EXPECT_FALSE(pages->Layout().Rects[29].IsEmpty());
+  pages->SetActivePageIndex(2);
+  EXPECT_FALSE(pages->Layout().Rects[2].IsEmpty());
+}
+
+TEST_F(TabStripTest, ASheetsCaptionIsItsTabAndAChangeLaysTheStripOutAgain) {
+  TZKTPageControl* pages = MakePages();
+  const TRect before = pages->Layout().Rects[3];
+  pages->Pages(0)->SetCaption(u"&One, longer");
+  EXPECT_EQ(pages->Tabs()->Items(0)->Caption(), u"&One, longer");
+  EXPECT_GT(pages->Layout().Rects[3].Left, before.Left);
+  EXPECT_NE(vcl::FindProperty(TZKTTabSheet::StaticClassInfo(), u"Caption"), nullptr);
 }
 
 TEST_F(TabStripTest, HotTrackFollowsTheMouseAndTheFocusShowsOnTheActiveTab) {
