@@ -26,9 +26,9 @@ struct Fixture {
 };
 
 bool Same(const zkt::TZKTAlarmItem& a, const zkt::TZKTAlarmItem& b) {
-  // A date-time is stored to the millisecond.
+  // A date-time is stored to the second.
   return a.Ident() == b.Ident() && a.Caption() == b.Caption() &&
-         std::abs(a.DateTime() - b.DateTime()) < 1e-6 && a.RepeatTimes() == b.RepeatTimes() &&
+         std::abs(a.DateTime() - b.DateTime()) < 1.0 / 86400 && a.RepeatTimes() == b.RepeatTimes() &&
          a.Interval() == b.Interval() && a.IntervalMode() == b.IntervalMode() &&
          a.Mode() == b.Mode() && a.Priority() == b.Priority() && a.Executed() == b.Executed() &&
          a.PassTimes() == b.PassTimes();

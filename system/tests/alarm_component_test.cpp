@@ -253,5 +253,23 @@ TEST_F(AlarmTest, AComponentFreedInItsOwnOnAlarmGoesQuietly) {
   EXPECT_EQ(calls, 1);
 }
 
+TEST_F(AlarmTest, NoAlarmFiresOnceDestructionBegins) {
+  auto* own = new TZKTAlarmComponent(nullptr);
+  own->AddItem(u"", u"too late", At(1.25), 1, -1, 0, aiSeconds, imFixed, 0);
+  int calls = 0;
+  own->OnAlarm = [&calls](vcl::TObject*, TZKTAlarmItem*) { ++calls; };
+  own->SetActive(true);
+  Settle(2);
+  clock_.Advance(1500);
+  // Serve the main thread until the check handed the alarm over, not yet fired.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (own->PendingAlarms() == 0 && std::chrono::steady_clock::now() < deadline)
+    vcl::MainThreadQueue::Instance().RunPending();
+  ASSERT_EQ(own->PendingAlarms(), 1u);
+  delete own;
+  Settle();
+  EXPECT_EQ(calls, 0);
+}
+
 }  // namespace
 }  // namespace zkt
