@@ -357,6 +357,11 @@ TEST_F(MRUListTest, AnEmptiedListEmptiesTheMenusAndTellsOfIt) {
   EXPECT_EQ(Captions(*file_), "&Open|&Save|E&xit");
   EXPECT_EQ(Captions(*tool->DropdownMenu()->Items()), "(None)") << "not the last entries";
   EXPECT_EQ(changes, 1);
+  // Linked components that go are forgotten.
+  delete tool;
+  delete Item(u"Save");
+  EXPECT_EQ(list_->ToolButton(), nullptr);
+  EXPECT_EQ(list_->MenuItem(), nullptr);
 }
 
 TEST_F(MRUListTest, AToolButtonsArrowOpensTheEntries) {
