@@ -492,6 +492,18 @@ TEST_F(TabStripTest, ATabChosenFromCodeScrollsIntoView) {
     tabs->SetTabIndex(index);
     EXPECT_FALSE(tabs->Layout().Rects[index].IsEmpty()) << index;
   }
+  // An index read from a form file too.
+  tabs->SetName(u"Tabs");
+  tabs->SetTabIndex(39);
+  tabs->SetScrollOffset(0);
+  form_->SetName(u"Stored");
+  const std::string text = vcl::StringToUtf8(vcl::ComponentToText(form_));
+  auto loaded = std::make_unique<vcl::TForm>(nullptr);
+  vcl::ReadComponentForm(std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()),
+                         loaded.get());
+  auto* back = dynamic_cast<TZKTTabControl*>(loaded->FindComponent(u"Tabs"));
+  ASSERT_NE(back, nullptr);
+  EXPECT_FALSE(back->Layout().Rects[39].IsEmpty());
 
   auto* pages = new TZKTPageControl(form_);
   pages->SetParent(form_);
