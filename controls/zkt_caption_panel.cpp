@@ -8,6 +8,7 @@
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/canvas.h"
 #include "platform/graphics/font.h"
+#include "platform/ui/form.h"
 
 namespace zkt {
 
@@ -130,6 +131,12 @@ bool TZKTCustomCaptionPanel::Fold(bool collapse) {
   if (!allow) return false;
   collapsed_ = collapse;
   Invalidate();
+  // The focus leaves the children the fold hides for the bar.
+  if (vcl::TCustomForm* form = vcl::GetParentForm(this);
+      collapse && form != nullptr && form->ActiveControl() != nullptr &&
+      form->ActiveControl() != this && ContainsControl(form->ActiveControl()) && CanFocus() &&
+      !Survives([this] { SetFocus(); }))
+    return false;
   if (!collapse && Group() != nullptr && !Group()->PanelOpening(*this)) return false;
   if (!alive) return false;
   StartAnimation();

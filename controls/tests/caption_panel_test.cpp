@@ -167,6 +167,42 @@ TEST_F(CaptionPanelTest, EnterTogglesTheFocusedPanelAndAClickBelowTheBarDoesNot)
   EXPECT_FALSE(panel->Collapsed());
 }
 
+TEST_F(CaptionPanelTest, AFoldedPanelsChildrenAreOutOfReachOfTabAndAccelerators) {
+  TZKTCaptionPanel* panel = Panel();
+  panel->SetAnimationSteps(0);
+  auto* inner = new vcl::testing::TTestPanel(form_, panel, vcl::Bounds(10, 40, 150, 60));
+  auto* field = new vcl::testing::TTestButton(form_, inner, vcl::Bounds(5, 5, 60, 20));
+  field->SetCaption(u"&Field");
+  auto* after = new vcl::testing::TTestButton(form_, form_, vcl::Bounds(250, 10, 60, 20));
+  const auto focused = [this] { return vcl::FindControl(session_.Windows().Focus()); };
+  const auto tab = [&] {
+    Input().Key(vcl::VK_TAB);
+    Pump();
+    return focused();
+  };
+  field->SetFocus();
+  Pump();
+
+  // The focus leaves the children for the bar as the panel folds.
+  panel->SetCollapsed(true);
+  Pump();
+  EXPECT_EQ(focused(), panel);
+  EXPECT_EQ(tab(), after);
+  EXPECT_EQ(tab(), panel);
+  Input().KeyDown(vcl::VK_MENU);
+  Input().Type('F', u'f');
+  Input().KeyUp(vcl::VK_MENU);
+  Pump();
+  EXPECT_EQ(field->Clicks, 0);
+  // What a form file stores of the children stays as it was.
+  EXPECT_TRUE(field->Visible() && field->Enabled() && inner->Visible() && inner->Enabled());
+
+  panel->SetCollapsed(false);
+  Pump();
+  EXPECT_EQ(tab(), field);
+  EXPECT_EQ(tab(), after);
+}
+
 TEST_F(CaptionPanelTest, ARefusedFoldChangesNothing) {
   TZKTCaptionPanel* panel = Panel();
   Events(*panel);

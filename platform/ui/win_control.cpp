@@ -450,8 +450,15 @@ void TWinControl::Dispatch(TMessage& message) {
     case CM_RECREATEWND:
       RecreateNow();
       return;
+    case CM_DIALOGCHAR: {
+      // Children of a client area clipped to nothing are out of sight: no accelerator of
+      // theirs applies.
+      TRect area = ClientRect();
+      AdjustClientRect(area);
+      if (!area.IsEmpty()) Broadcast(message);
+      return;
+    }
     case CM_DIALOGKEY:
-    case CM_DIALOGCHAR:
     case CM_FOCUSCHANGED:
       Broadcast(message);
       return;

@@ -67,6 +67,17 @@ TWinControl* TWinControl::FindNextControl(TWinControl* current, bool goForward, 
   std::vector<TWinControl*> list;
   GetTabOrderList(list);
   if (list.empty()) return nullptr;
+  // A container whose client area is clipped to nothing (a folded panel, a page control too
+  // small for its page) shows none of its children: they are no stops on the way.
+  const auto outOfSight = [this](const TWinControl* control) {
+    for (TWinControl* parent = control->Parent(); parent != nullptr && parent != this;
+         parent = parent->Parent()) {
+      TRect area = parent->ClientRect();
+      parent->AdjustClientRect(area);
+      if (area.IsEmpty()) return true;
+    }
+    return false;
+  };
   const auto n = static_cast<ptrdiff_t>(list.size());
   const auto found = std::find(list.begin(), list.end(), current);
   // Without a current control the search starts before the first (or after the last).
@@ -78,6 +89,7 @@ TWinControl* TWinControl::FindNextControl(TWinControl* current, bool goForward, 
     if (!candidate->CanFocus()) continue;
     if (checkTabStop && !candidate->TabStop()) continue;
     if (checkParent && candidate->Parent() != this) continue;
+    if (outOfSight(candidate)) continue;
     return candidate;
   }
   return nullptr;

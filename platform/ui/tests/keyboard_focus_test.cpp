@@ -138,6 +138,34 @@ TEST_F(KeyboardFocusTest, AcceleratorsReachTheirControl) {
   EXPECT_EQ(typed, u'x');
 }
 
+TEST_F(KeyboardFocusTest, AContainerClippedToNothingHidesItsChildrenFromTabAndAccelerators) {
+  c_->SetCaption(u"&Copy");
+  panel_->SetHeight(0);
+  std::vector<TWinControl*> visited;
+  for (int i = 0; i < 4; ++i) {
+    Input().Key(VK_TAB);
+    Pump();
+    visited.push_back(Focused());
+  }
+  EXPECT_EQ(visited, (std::vector<TWinControl*>{b_, e_, a_, b_}));
+  Input().KeyDown(VK_MENU);
+  Input().Type('C', u'c');
+  Input().KeyUp(VK_MENU);
+  Pump();
+  EXPECT_EQ(c_->Clicks, 0);
+  // Opened again, it takes part as before.
+  panel_->SetHeight(100);
+  Input().Key(VK_TAB);
+  Pump();
+  EXPECT_EQ(Focused(), c_);
+  b_->SetFocus();
+  Input().KeyDown(VK_MENU);
+  Input().Type('C', u'c');
+  Input().KeyUp(VK_MENU);
+  Pump();
+  EXPECT_EQ(c_->Clicks, 1);
+}
+
 TEST_F(KeyboardFocusTest, KeyPreviewLetsTheFormSeeKeysFirst) {
   form_->SetKeyPreview(true);
   std::vector<std::string> order;
