@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "platform/base/exceptions.h"
+#include "platform/base/form_streaming.h"
+#include "platform/os/format_settings.h"
 #include "system/tests/alarm_test_support.h"
 #include "system/zkt_alarm_threads.h"
 
@@ -269,6 +271,38 @@ TEST_F(AlarmTest, NoAlarmFiresOnceDestructionBegins) {
   delete own;
   Settle();
   EXPECT_EQ(calls, 0);
+}
+
+TEST_F(AlarmTest, AFormFileSetsTheItemsAndOlderFilesTheirDateAndTimeAsText) {
+  vcl::ScopedFormatSettings settings(vcl::DefaultFormatSettings());
+  const std::string text =
+      "object Alarms: TZKTAlarmComponent\n"
+      "  PriorityExec = True\n"
+      "  SleepTime = 100\n"
+      "  Items = <\n"
+      "    item\n"
+      "      Caption = 'Lunch'\n"
+      "      Ident = 12\n"
+      "      Mode = imInterval\n"
+      "      IntervalMode = aiDays\n"
+      "      Interval = 1\n"
+      "      Date = '6/11/2026'\n"
+      "      Time = '12:30:00 PM'\n"
+      "    end>\n"
+      "end\n";
+  TZKTAlarmComponent loaded(nullptr);
+  vcl::ReadComponentForm(std::vector<uint8_t>(text.begin(), text.end()), &loaded);
+  EXPECT_TRUE(loaded.PriorityExec());
+  EXPECT_EQ(loaded.SleepTime(), 100u);
+  ASSERT_EQ(loaded.Items()->Count(), 1);
+  const TZKTAlarmItem& lunch = *loaded.Items()->Items(0);
+  EXPECT_EQ(lunch.Caption(), u"Lunch");
+  EXPECT_EQ(lunch.Ident(), 12);
+  EXPECT_EQ(lunch.Mode(), imInterval);
+  EXPECT_EQ(lunch.IntervalMode(), aiDays);
+  EXPECT_NEAR(lunch.DateTime(), vcl::EncodeDate(2026, 6, 11) + vcl::EncodeTime(12, 30, 0, 0), 1e-9);
+  EXPECT_EQ(lunch.Date(), u"6/11/2026");
+  EXPECT_EQ(lunch.RepeatTimes(), -1);
 }
 
 }  // namespace
