@@ -1,6 +1,7 @@
 #include "platform/base/writer.h"
 
 #include <cmath>
+#include <functional>
 
 #include "platform/base/collection.h"
 #include "platform/base/color_names.h"
@@ -8,6 +9,23 @@
 #include "platform/base/stream.h"
 
 namespace vcl {
+namespace {
+
+// The components stored inside component. A transient one (a window made at run time, such as
+// a docked control's float window) is not stored itself; what it holds is stored in its place.
+void ForEachStoredChild(const TComponent& component, TComponent* root,
+                        const std::function<void(TComponent*)>& proc) {
+  component.GetChildren(
+      [&](TComponent* child) {
+        if (child->ComponentStyle().Contains(csTransient))
+          ForEachStoredChild(*child, root, proc);
+        else
+          proc(child);
+      },
+      root);
+}
+
+}  // namespace
 
 TFormObject TWriter::WriteRootComponent() {
   return WriteComponent(root_, 0);
@@ -19,9 +37,9 @@ TFormObject TWriter::WriteComponent(TComponent* component, int depth) {
   object.ClassName = component->ClassName();
   object.Name = component->Name();
   WriteProperties(*component, u"", object.Properties);
-  component->GetChildren(
-      [&](TComponent* child) { object.Children.push_back(WriteComponent(child, depth + 1)); },
-      root_);
+  ForEachStoredChild(*component, root_, [&](TComponent* child) {
+    object.Children.push_back(WriteComponent(child, depth + 1));
+  });
   return object;
 }
 

@@ -7,6 +7,9 @@ namespace vcl {
 VCL_IMPLEMENT_CLASS(TDockFloatForm, TCustomForm)
 
 TDockFloatForm::TDockFloatForm(TComponent* owner) : TCustomForm(owner) {
+  // The window is made at run time: a form file stores the control, never the window.
+  TComponentStyle style = ComponentStyle();
+  SetComponentStyle(style << csTransient);
   SetBorderStyle(bsToolWindow);
   // No caption buttons: a closed float window would hide its control with no way back.
   SetBorderIcons({});

@@ -172,8 +172,11 @@ void TMenuItem::SetParentComponent(TComponent* parent) {
     item->Add(this);
 }
 
-void TMenuItem::GetChildren(const std::function<void(TComponent*)>& proc, TComponent*) const {
-  for (TMenuItem* item : items_) proc(item);
+void TMenuItem::GetChildren(const std::function<void(TComponent*)>& proc, TComponent* root) const {
+  // An item another component owns (the recent-files list puts its entries here at run time)
+  // is that component's to store, if at all.
+  for (TMenuItem* item : items_)
+    if (item->Owner() == root || item->Owner() == nullptr) proc(item);
 }
 
 void TMenuItem::Click() {

@@ -2,6 +2,7 @@
 // back, with the events in order; the outline; and handlers that free what the drag holds.
 
 #include "platform/ui/docking.h"
+#include "platform/base/form_streaming.h"
 #include "platform/graphics/system_colors.h"
 #include "platform/ui/docking_float.h"
 #include "platform/ui/docking_outline.h"
@@ -350,6 +351,22 @@ TEST_F(DockingTest, AFreedSiteLeavesTheControlFloatingAndTheFormTakesItsFloatWin
   delete form_;
   EXPECT_FALSE(window);
   EXPECT_FALSE(control);
+}
+
+// The float window is made at run time; the form file stores the control, in the form while it
+// floats, and never the window, also once the control docked again and the window stays hidden.
+TEST_F(DockingTest, AFormIsWrittenWithItsFloatingControlButWithoutTheFloatWindow) {
+  control_->ManualFloat({500, 500});
+  ASSERT_TRUE(control_->Floating());
+  String text = ComponentToText(form_);
+  EXPECT_EQ(text.find(u"TDockFloatForm"), String::npos) << StringToUtf8(text);
+  EXPECT_NE(text.find(u"\n  object Tool: "), String::npos) << StringToUtf8(text);
+
+  control_->ManualDock(b_);
+  ASSERT_NE(control_->FloatWindow(), nullptr);
+  text = ComponentToText(form_);
+  EXPECT_EQ(text.find(u"TDockFloatForm"), String::npos) << StringToUtf8(text);
+  EXPECT_NE(text.find(u"\n    object Tool: "), String::npos) << StringToUtf8(text);
 }
 
 TEST_F(DockingTest, AControlFreedWhileFloatingTakesItsFloatWindowAlong) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
 
 #include "platform/base/form_streaming.h"
@@ -54,6 +55,35 @@ TEST(MenuStreamingTest, ItemsAreReadIntoTheirParentsAndWrittenBackTheSame) {
   EXPECT_EQ(view->Items(1)->Parent(), view);
 
   EXPECT_EQ(ComponentToText(&root), kMenuForm);
+}
+
+// A list of recent files owns the entries it puts into a form's menu item at run time; it makes
+// them afresh beside whatever the form file brings.
+TEST(MenuStreamingTest, ItemsAnotherComponentOwnsAreNotWrittenAsTheRootsOwn) {
+  const std::string utf8 = StringToUtf8(kMenuForm);
+  const std::span<const uint8_t> bytes{reinterpret_cast<const uint8_t*>(utf8.data()), utf8.size()};
+  const auto addEntries = [](TComponent& root, TComponent& list) {
+    auto* view = dynamic_cast<TMenuItem*>(root.FindComponent(u"View1"));
+    for (const char16_t* caption : {u"1 a.txt", u"2 b.txt"}) {
+      auto* entry = new TMenuItem(&list);
+      entry->SetCaption(caption);
+      view->Add(entry);
+    }
+    return view;
+  };
+
+  TComponent root(nullptr);
+  ReadComponentForm(bytes, &root);
+  TComponent list(nullptr);
+  ASSERT_EQ(addEntries(root, list)->Count(), 4);
+  const String text = ComponentToText(&root);
+  EXPECT_EQ(text, kMenuForm);
+
+  TComponent again(nullptr);
+  const std::string written = StringToUtf8(text);
+  ReadComponentForm({reinterpret_cast<const uint8_t*>(written.data()), written.size()}, &again);
+  TComponent againList(nullptr);
+  EXPECT_EQ(addEntries(again, againList)->Count(), 4);
 }
 
 }  // namespace
