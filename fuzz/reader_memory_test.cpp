@@ -29,6 +29,7 @@
 #include "platform/graphics/text/draw_text.h"
 #include "platform/os/ini_document.h"
 #include "platform/os/registry_store.h"
+#include "platform/os/user_dirs.h"
 #include "platform/os/version_info.h"
 #include "platform/richtext/rtf_reader.h"
 #include "platform/ui/application.h"
@@ -466,6 +467,17 @@ std::vector<Reader> Readers() {
        },
        4 * MB},
       {"alarm list", AlarmsOfShortKeys, ReadAlarmList, 4 * MB},
+      {"user folders",
+       [] {
+         return AsBytes("XDG_DOCUMENTS_DIR=\"/" + std::string(kInputSize - 22, 'a') + "\"");
+       },
+       [](const Bytes& in) { vcl::ParseUserDir(AsText(in), "XDG_DOCUMENTS_DIR", "/home/u"); },
+       1 * MB},
+      {"desktop entry", [] { return AsBytes(Repeated("[Desktop Entry]\n", "\\s", "")); },
+       [](const Bytes& in) { vcl::ParseDesktopEntry(AsText(in)); }, MB},
+      {"desktop exec", [] { return AsBytes(Repeated("", "a ", "")); },
+       [](const Bytes& in) { vcl::SplitDesktopExec(AsText(in)); }, 4 * MB},
+      {"send keys", [] { return AsBytes(Repeated("{", "a", "")); }, SendKeyString, MB},
       {"DrawText",
        [] {
          return AsBytes(Repeated(std::string(10, '\0'), {"a\0\n\0", 4}, ""));
