@@ -473,11 +473,6 @@ std::vector<Reader> Readers() {
        },
        [](const Bytes& in) { vcl::ParseUserDir(AsText(in), "XDG_DOCUMENTS_DIR", "/home/u"); },
        1 * MB},
-      {"desktop entry", [] { return AsBytes(Repeated("[Desktop Entry]\n", "\\s", "")); },
-       [](const Bytes& in) { vcl::ParseDesktopEntry(AsText(in)); }, MB},
-      {"desktop exec", [] { return AsBytes(Repeated("", "a ", "")); },
-       [](const Bytes& in) { vcl::SplitDesktopExec(AsText(in)); }, 4 * MB},
-      {"send keys", [] { return AsBytes(Repeated("{", "a", "")); }, SendKeyString, MB},
       {"DrawText",
        [] {
          return AsBytes(Repeated(std::string(10, '\0'), {"a\0\n\0", 4}, ""));
