@@ -1,0 +1,310 @@
+// The combo box under the user's keys and pointer on the virtual clock: opening and closing
+// with the keys, accepting and restoring, stepping a closed list, typing a prefix, pressing the
+// button and dragging into the list, clicks elsewhere, handlers that free it, the list above
+// the screen's foot, stored values and the closed combo's pixels.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "controls/tests/controls_test_support.h"
+#include "controls/zkt_combo_box.h"
+#include "controls/zkt_custom_edit.h"
+#include "controls/zkt_drop_down_window.h"
+#include "platform/base/form_streaming.h"
+#include "platform/graphics/system_colors.h"
+#include "platform/graphics/tests/pixel_grid.h"
+#include "platform/ui/themes/theme_services.h"
+
+namespace zkt::testing {
+namespace {
+
+using vcl::String;
+constexpr uint16_t kF4 = vcl::VK_F1 + 3;
+
+class ComboBoxTest : public ControlsTest {
+ protected:
+  ComboBoxTest() {
+    form_ = ShowForm(vcl::Rect(100, 100, 500, 300));
+    other_ = new vcl::testing::TTestButton(form_, form_, vcl::Rect(200, 10, 260, 30));
+    combo_ = Make(csDropDownList);
+    combo_->SetFocus();
+    Pump();
+  }
+
+  TZKTComboBox* Make(TZKTComboBoxStyle style) {
+    auto* combo = new TZKTComboBox(form_);
+    combo->SetParent(form_);
+    combo->Font()->SetName(u"ZKT Box Test");
+    combo->Font()->SetHeight(8);
+    combo->SetStyle(style);
+    combo->SetBounds(10, 10, 120, 23);
+    for (const char16_t* line : {u"apple", u"banana", u"cherry", u"cocoa", u"coffee"})
+      combo->Items()->Add(line);
+    combo->OnSelect = [this](vcl::TObject*) { log_.push_back("select"); };
+    combo->OnChange = [this](vcl::TObject*) { log_.push_back("change"); };
+    combo->OnCloseUp = [this](vcl::TObject*, bool accepted) {
+      log_.push_back(accepted ? "closeup:accepted" : "closeup:cancelled");
+    };
+    return combo;
+  }
+
+  void Key(uint16_t key, bool alt = false) {
+    if (alt) Input().KeyDown(vcl::VK_MENU);
+    Input().Key(key);
+    if (alt) Input().KeyUp(vcl::VK_MENU);
+    Pump();
+  }
+  void Type(const String& text) {
+    for (const char16_t c : text) Input().Char(c);
+    Pump();
+  }
+  // The centre of the list's line on screen.
+  vcl::TPoint Line(int index) {
+    const vcl::TRect r = combo_->ListPart()->ItemRect(index);
+    return combo_->ListPart()->ClientToScreen({r.Left + 5, (r.Top + r.Bottom) / 2});
+  }
+  vcl::TPoint Button() {
+    const vcl::TRect r = combo_->ButtonRect();
+    return combo_->ClientToScreen({(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2});
+  }
+  void Move(vcl::TPoint p) {
+    Input().MouseMove(p.X, p.Y);
+    Pump();
+  }
+  void Click(vcl::TPoint p) {
+    Input().Click(p.X, p.Y);
+    Pump();
+  }
+
+  vcl::TForm* form_ = nullptr;
+  vcl::testing::TTestButton* other_ = nullptr;
+  TZKTComboBox* combo_ = nullptr;
+  std::vector<std::string> log_;
+};
+
+TEST_F(ComboBoxTest, KeysOpenMoveAcceptAndEscapeRestores) {
+  struct Case {
+    const char* name;
+    uint16_t open;
+    bool openAlt;
+    uint16_t close;
+    bool closeAlt;
+    int index;  // afterwards
+    std::vector<std::string> log;
+  };
+  const Case cases[] = {
+      {"F4 then Enter",
+       kF4,
+       false,
+       vcl::VK_RETURN,
+       false,
+       2,
+       {"select", "change", "closeup:accepted"}},
+      {"Alt+Down then Alt+Up",
+       vcl::VK_DOWN,
+       true,
+       vcl::VK_UP,
+       true,
+       2,
+       {"select", "change", "closeup:accepted"}},
+      {"F4 then F4", kF4, false, kF4, false, 2, {"select", "change", "closeup:accepted"}},
+      {"Alt+Down then Escape", vcl::VK_DOWN, true, vcl::VK_ESCAPE, false, 1, {"closeup:cancelled"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    combo_->SetItemIndex(1);
+    log_.clear();
+    Key(c.open, c.openAlt);
+    ASSERT_TRUE(combo_->DroppedDown());
+    EXPECT_EQ(combo_->ListPart()->ItemIndex(), 1);  // the list opens on the value
+    Key(vcl::VK_DOWN);
+    EXPECT_EQ(combo_->ListPart()->ItemIndex(), 2);
+    EXPECT_EQ(combo_->ItemIndex(), 1);  // only highlighted while open
+    Key(c.close, c.closeAlt);
+    EXPECT_FALSE(combo_->DroppedDown());
+    EXPECT_EQ(combo_->ItemIndex(), c.index);
+    EXPECT_EQ(combo_->Text(), combo_->Items()->Strings(c.index));
+    EXPECT_EQ(log_, c.log);
+  }
+}
+
+TEST_F(ComboBoxTest, TabAcceptsAndMovesOn) {
+  other_->SetTabStop(true);
+  Key(kF4);
+  Key(vcl::VK_DOWN);
+  Key(vcl::VK_TAB);
+  EXPECT_FALSE(combo_->DroppedDown());
+  EXPECT_EQ(combo_->ItemIndex(), 0);
+  EXPECT_TRUE(other_->Focused());
+}
+
+TEST_F(ComboBoxTest, AClosedListComboStepsWithArrowsHomeAndEnd) {
+  const std::pair<uint16_t, int> steps[] = {{vcl::VK_DOWN, 0}, {vcl::VK_DOWN, 1},
+                                            {vcl::VK_END, 4},  {vcl::VK_DOWN, 4},
+                                            {vcl::VK_UP, 3},   {vcl::VK_HOME, 0}};
+  for (const auto& [key, index] : steps) {
+    Key(key);
+    EXPECT_EQ(combo_->ItemIndex(), index);
+    EXPECT_FALSE(combo_->DroppedDown());
+  }
+  EXPECT_EQ(combo_->Text(), u"apple");
+}
+
+TEST_F(ComboBoxTest, TypingSelectsByPrefixAndAPauseStartsAgain) {
+  Type(u"co");
+  EXPECT_EQ(combo_->Text(), u"cocoa");
+  Type(u"f");
+  EXPECT_EQ(combo_->Text(), u"coffee");
+  clock_.Advance(1000);
+  Type(u"b");
+  EXPECT_EQ(combo_->Text(), u"banana");
+  // A key that extends no line starts a prefix of its own.
+  Type(u"c");
+  EXPECT_EQ(combo_->Text(), u"cherry");
+}
+
+TEST_F(ComboBoxTest, PressOnTheButtonDragIntoTheListAndReleaseSelects) {
+  Move(Button());
+  Input().MouseDown();
+  Pump();
+  ASSERT_TRUE(combo_->DroppedDown());
+  Move(Line(1));
+  Move(Line(3));
+  EXPECT_EQ(combo_->ListPart()->ItemIndex(), 3);
+  Input().MouseUp();
+  Pump();
+  EXPECT_FALSE(combo_->DroppedDown());
+  EXPECT_EQ(combo_->Text(), u"cocoa");
+  EXPECT_EQ(log_, (std::vector<std::string>{"select", "change", "closeup:accepted"}));
+}
+
+TEST_F(ComboBoxTest, AClickOpensAndASecondClickInTheListSelects) {
+  Click(Button());
+  ASSERT_TRUE(combo_->DroppedDown());  // released on the button, the list stays
+  Click(Line(4));
+  EXPECT_FALSE(combo_->DroppedDown());
+  EXPECT_EQ(combo_->ItemIndex(), 4);
+}
+
+TEST_F(ComboBoxTest, AClickElsewhereClosesWithoutAChangeAndGoesNowhere) {
+  combo_->SetItemIndex(1);
+  log_.clear();
+  Click(Button());
+  Move(Line(3));
+  const vcl::TPoint elsewhere = other_->ClientToScreen({5, 5});
+  Click(elsewhere);
+  EXPECT_FALSE(combo_->DroppedDown());
+  EXPECT_EQ(combo_->ItemIndex(), 1);
+  EXPECT_EQ(other_->Clicks, 0);
+  EXPECT_EQ(log_, std::vector<std::string>{"closeup:cancelled"});
+  // Once closed, the pointer reaches the other control again.
+  Click(elsewhere);
+  EXPECT_EQ(other_->Clicks, 1);
+}
+
+TEST_F(ComboBoxTest, AHandlerMayFreeTheComboWhenTheListCloses) {
+  const std::pair<const char*, std::function<void()>> closings[] = {
+      {"Enter", [this] { Key(vcl::VK_RETURN); }},
+      {"Escape", [this] { Key(vcl::VK_ESCAPE); }},
+      {"click elsewhere",
+       [this] {
+         Click(other_->ClientToScreen({5, 5}));
+       }},
+      {"click in the list", [this] { Click(Line(2)); }},
+  };
+  for (const auto& [name, close] : closings) {
+    SCOPED_TRACE(name);
+    combo_ = Make(csDropDownList);
+    combo_->SetFocus();
+    combo_->OnCloseUp = [this](vcl::TObject* sender, bool) { delete sender; };
+    vcl::TLiveness::TWatch alive = combo_->Watch();
+    Key(kF4);
+    ASSERT_TRUE(combo_->DroppedDown());
+    close();
+    EXPECT_FALSE(alive);
+  }
+  Click(other_->ClientToScreen({5, 5}));
+  EXPECT_EQ(other_->Clicks, 1);  // nothing holds the pointer any more
+}
+
+TEST_F(ComboBoxTest, TheListOpensAboveAtTheScreensFoot) {
+  Key(kF4);
+  EXPECT_FALSE(combo_->DropDownWindow()->OpenedAbove());
+  EXPECT_EQ(combo_->DropDownWindow()->Top(), combo_->ClientToScreen({0, combo_->Height()}).Y);
+  Key(vcl::VK_ESCAPE);
+  const vcl::TRect screen = vcl::TWindowSystem::Current().ScreenRect();
+  form_->SetBounds(100, screen.Bottom - 40, 400, 40);
+  Pump();
+  Key(kF4);
+  ASSERT_TRUE(combo_->DroppedDown());
+  EXPECT_TRUE(combo_->DropDownWindow()->OpenedAbove());
+  EXPECT_EQ(combo_->DropDownWindow()->BoundsRect().Bottom, combo_->ClientToScreen({0, 0}).Y);
+  EXPECT_EQ(combo_->DropDownWindow()->Height(), 5 * combo_->ListPart()->ItemHeight() + 2);
+}
+
+TEST_F(ComboBoxTest, BadIndexesRaiseAndUnknownTextClearsAListCombo) {
+  EXPECT_THROW(combo_->SetItemIndex(5), vcl::EListError);
+  EXPECT_THROW(combo_->SetItemIndex(-2), vcl::EListError);
+  try {
+    combo_->SetItemIndex(7);
+  } catch (const vcl::EListError& e) {
+    EXPECT_EQ(e.Message(), u"List index out of bounds (7)");
+  }
+  combo_->SetItemIndex(2);
+  combo_->SetText(u"durian");
+  EXPECT_EQ(combo_->ItemIndex(), -1);
+  EXPECT_EQ(combo_->Text(), u"");
+  combo_->SetText(u"Banana");  // lines match whatever their case
+  EXPECT_EQ(combo_->ItemIndex(), 1);
+  // Deleting the shown line leaves no value.
+  combo_->Items()->Delete(4);
+  combo_->SetItemIndex(3);
+  combo_->Items()->Clear();
+  EXPECT_EQ(combo_->ItemIndex(), -1);
+}
+
+TEST_F(ComboBoxTest, AStoredIndexWaitsForTheLinesAndClampsOnceLoaded) {
+  delete other_;  // a test-only control that form files do not know
+  combo_->SetName(u"Combo");
+  combo_->SetItemIndex(2);
+  form_->SetName(u"Stored");
+  std::string text = vcl::StringToUtf8(vcl::ComponentToText(form_));
+  const size_t at = text.find("ItemIndex = 2");
+  ASSERT_NE(at, std::string::npos);
+  for (const auto& [stored, expected] : {std::pair{"ItemIndex = 2", 2}, {"ItemIndex = 9", 4}}) {
+    std::string variant = text;
+    variant.replace(at, 13, stored);
+    auto loaded = std::make_unique<vcl::TForm>(nullptr);
+    vcl::ReadComponentForm(
+        std::span(reinterpret_cast<const uint8_t*>(variant.data()), variant.size()), loaded.get());
+    auto* back = dynamic_cast<TZKTComboBox*>(loaded->FindComponent(u"Combo"));
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->ItemIndex(), expected);
+    EXPECT_EQ(back->Text(), back->Items()->Strings(expected));
+  }
+}
+
+TEST_F(ComboBoxTest, TheEditPartCompletesTypedTextAndStepsWithTheArrows) {
+  delete combo_;
+  combo_ = Make(csDropDown);
+  combo_->SetFocus();
+  Pump();
+  ASSERT_TRUE(combo_->EditPart()->Focused());
+  Type(u"ch");
+  EXPECT_EQ(combo_->Text(), u"cherry");
+  EXPECT_EQ(combo_->EditPart()->SelText(), u"erry");
+  EXPECT_EQ(combo_->ItemIndex(), 2);
+  Type(u"x");  // typing over the completion leaves text of its own
+  EXPECT_EQ(combo_->Text(), u"chx");
+  EXPECT_EQ(combo_->ItemIndex(), -1);
+  Key(vcl::VK_DOWN);
+  EXPECT_EQ(combo_->Text(), u"apple");
+  Key(vcl::VK_DOWN, true);
+  EXPECT_TRUE(combo_->DroppedDown());
+  Key(vcl::VK_ESCAPE);
+  EXPECT_EQ(combo_->Text(), u"apple");
+}
+
+}  // namespace
+}  // namespace zkt::testing

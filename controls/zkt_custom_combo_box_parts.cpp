@@ -1,0 +1,54 @@
+#include "controls/zkt_custom_combo_box_parts.h"
+
+#include "controls/zkt_custom_combo_box.h"
+#include "core/zkt_bevel.h"
+
+namespace zkt {
+
+VCL_IMPLEMENT_CLASS(TZKTComboEdit, TZKTCustomEdit)
+
+TZKTComboEdit::TZKTComboEdit(vcl::TComponent* owner, TZKTCustomComboBox& combo)
+    : TZKTCustomEdit(owner), combo_(combo) {
+  Bevel()->SetMode(bmCustom);
+  Bevel()->SetStyleInner(bvNone);
+  Bevel()->SetStyleOuter(bvNone);
+}
+
+void TZKTComboEdit::KeyPress(char16_t& key) {
+  const char16_t typed = key;
+  const vcl::TLiveness::TWatch alive = Watch();
+  TZKTCustomEdit::KeyPress(key);
+  if (alive && typed >= u' ') combo_.ComboChar(typed);
+}
+
+VCL_IMPLEMENT_CLASS(TZKTComboList, TZKTCustomListBox)
+
+TZKTComboList::TZKTComboList(vcl::TComponent* owner, TZKTCustomComboBox& combo)
+    : TZKTCustomListBox(owner), combo_(combo) {
+  SetTabStop(false);
+  SetBorderStyle(vcl::bsNone);
+}
+
+void TZKTComboList::DrawItem(int index, const vcl::TRect& rect, vcl::TOwnerDrawState state) {
+  if (combo_.OnDrawItem)
+    combo_.OnDrawItem(&combo_, index, rect, state);
+  else
+    TZKTCustomListBox::DrawItem(index, rect, state);
+}
+
+void TZKTComboList::MeasureItem(int index, int& height) {
+  if (combo_.OnMeasureItem)
+    combo_.OnMeasureItem(&combo_, index, height);
+  else
+    TZKTCustomListBox::MeasureItem(index, height);
+}
+
+// In csSimple the list is clicked directly: the line clicked becomes the value.
+void TZKTComboList::MouseUp(vcl::TMouseButton button, vcl::TShiftState shift, int x, int y) {
+  const vcl::TLiveness::TWatch alive = Watch();
+  TZKTCustomListBox::MouseUp(button, shift, x, y);
+  if (alive && button == vcl::mbLeft && combo_.Style() == csSimple && ItemIndex() >= 0)
+    combo_.Choose(ItemIndex(), true);
+}
+
+}  // namespace zkt
