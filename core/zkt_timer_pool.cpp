@@ -33,6 +33,7 @@ TZKTTimerItem::TZKTTimerItem(TZKTTimerPool* owner, std::vector<TZKTTimerItem*>* 
     throw vcl::EInvalidOperation(ClassName() + u": Invalid Owner or List");
   }
   hit_value_ = interval_ / owner->MinInterval();
+  due_ = vcl::GetTickCount() + interval_;
 }
 
 TZKTTimerItem::~TZKTTimerItem() {
@@ -53,6 +54,7 @@ void TZKTTimerItem::SetEnabled(bool value) {
   if (enabled_ == value || (value && (call_count_ == 0 || used_up_))) return;
   enabled_ = value;
   counter_ = 0;
+  if (value) due_ = vcl::GetTickCount() + interval_;
 }
 
 void TZKTTimerItem::SetInterval(uint16_t value) {
@@ -62,6 +64,14 @@ void TZKTTimerItem::SetInterval(uint16_t value) {
   interval_ = value == 0 ? base : value;
   hit_value_ = interval_ / base;
   counter_ = 0;
+  due_ = vcl::GetTickCount() + interval_;
+}
+
+bool TZKTTimerItem::TakeDue(uint32_t now) {
+  if (!vcl::TickReached(now, due_)) return false;
+  const auto missed = static_cast<uint32_t>(vcl::TickDifference(now, due_)) / interval_;
+  due_ += (missed + 1) * interval_;
+  return true;
 }
 
 void TZKTTimerItem::Timer() {
@@ -159,12 +169,13 @@ void TZKTTimerPool::Activate(bool on) {
       if (message.Msg == vcl::WM_TIMER) Tick();
     });
   }
+  // A running pool keeps its rhythm for the items it already serves.
+  if (on && active_) return;
   active_ = false;
   if (window_ && system != nullptr) system->Timers().Kill(window_->Handle(), kPoolTimerId);
   if (!on || ActiveTimers() == 0) return;
   if (system == nullptr) throw vcl::EOutOfResources(u"Not enough timers available");
   system->Timers().Set(window_->Handle(), kPoolTimerId, interval_, vcl::GetTickCount());
-  counter_ = 1;
   active_ = true;
 }
 
@@ -183,14 +194,13 @@ void TZKTTimerPool::Tick() {
   if (update_ == 0) {
     // A handler may add or remove items: walk a snapshot and skip the ones that went away.
     const std::vector<TZKTTimerItem*> snapshot = list_;
+    const uint32_t now = vcl::GetTickCount();
     for (TZKTTimerItem* item : snapshot) {
       if (std::find(list_.begin(), list_.end(), item) == list_.end()) continue;
-      const int hits = std::max(item->HitValue(), 1);
-      if (item->Enabled() && counter_ % hits == 0) Deliver(item);
+      if (item->Enabled() && item->TakeDue(now)) Deliver(item);
       if (!alive) return;
     }
   }
-  counter_ = NextCount(counter_);
 }
 
 // A handler that raises goes to the application's handler; the pool keeps ticking.

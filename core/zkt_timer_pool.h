@@ -1,6 +1,6 @@
 #pragma once
-// A pool of timer items driven by one platform timer: every item ticks at a multiple of the
-// pool's base period.
+// A pool of timer items driven by one platform timer at the pool's base period: every item keeps
+// its own due time on the process clock, so items joining or leaving never shift the others.
 
 #include <cstdint>
 #include <functional>
@@ -30,10 +30,12 @@ class TZKTTimerItem : public TObject {
   void SetCallCount(int value);
   int Counter() const { return counter_; }
   bool Enabled() const { return enabled_; }
-  // Only while CallCount is not 0 and not used up since it was last changed; resets Counter.
+  // Only while CallCount is not 0 and not used up since it was last changed; resets Counter
+  // and, when enabling, counts the interval from now.
   void SetEnabled(bool value);
   uint16_t Interval() const { return interval_; }
-  // Ignored unless a multiple of the pool's MinInterval; 0 means MinInterval.
+  // Ignored unless a multiple of the pool's MinInterval; 0 means MinInterval. The new interval
+  // counts from now.
   void SetInterval(uint16_t value);
   uint16_t Ident() const { return ident_; }
   // Pool ticks per item tick.
@@ -46,6 +48,11 @@ class TZKTTimerItem : public TObject {
   void Timer();
 
  private:
+  friend class TZKTTimerPool;
+  // Whether the item is due at now; if so, its next due time follows one interval later, or
+  // at the first interval boundary past now when it fell behind.
+  bool TakeDue(uint32_t now);
+
   int call_count_ = -1;
   int counter_ = 0;
   bool enabled_ = true;
@@ -53,6 +60,7 @@ class TZKTTimerItem : public TObject {
   uint16_t ident_;
   uint16_t interval_ = 1000;
   int hit_value_;
+  uint32_t due_;
   std::vector<TZKTTimerItem*>* list_;
   TZKTTimerPool* owner_;
 };
@@ -94,7 +102,6 @@ class TZKTTimerPool : public TZKTCustomComponent {
   bool active_ = false;
   bool in_tick_ = false;
   std::unique_ptr<vcl::TUtilityWindow> window_;
-  int32_t counter_ = 0;
   uint16_t interval_ = 1000;
   std::vector<TZKTTimerItem*> list_;
   uint8_t update_ = 0;

@@ -30,6 +30,34 @@ TEST_F(TimerPoolTest, ItemsTickAtTheirMultipleOfThePoolPeriod) {
   EXPECT_EQ(ticks, (std::vector<int>{6, 3, 2}));
 }
 
+TEST_F(TimerPoolTest, ItemsJoiningAndLeavingDoNotShiftTheOthers) {
+  TZKTTimerPool pool(nullptr, 50);
+  std::vector<uint32_t> slow, fast;
+  pool.AddTimer(1, 1000, [&](vcl::TObject*) { slow.push_back(vcl::GetTickCount()); });
+  Run(26);
+  pool.AddTimer(2, 500, [&](vcl::TObject*) { fast.push_back(vcl::GetTickCount()); });
+  Run(26);
+  pool.RemoveTimer(2);
+  Run(10);
+  EXPECT_EQ(slow, (std::vector<uint32_t>{1000, 2000, 3000}));
+  EXPECT_EQ(fast, (std::vector<uint32_t>{1800, 2300}));
+
+  // Enabling an item again counts its interval from then.
+  pool.GetTimer(1)->SetEnabled(false);
+  pool.GetTimer(1)->SetEnabled(true);
+  Run(20);
+  EXPECT_EQ(slow, (std::vector<uint32_t>{1000, 2000, 3000, 4100}));
+}
+
+TEST_F(TimerPoolTest, AnItemThatFellBehindTicksOnceAndKeepsItsBeat) {
+  TZKTTimerPool pool(nullptr, 50);
+  std::vector<uint32_t> ticks;
+  pool.AddTimer(1, 100, [&](vcl::TObject*) { ticks.push_back(vcl::GetTickCount()); });
+  Run(1, 350);
+  Run(2);
+  EXPECT_EQ(ticks, (std::vector<uint32_t>{350, 400}));
+}
+
 TEST_F(TimerPoolTest, CallCountLimitsDeliveries) {
   TZKTTimerPool pool(nullptr, 50);
   int ticks = 0;
