@@ -277,7 +277,8 @@ void TControl::SetVisible(bool value) {
   if (value == visible_) return;
   VisibleChanging();
   visible_ = value;
-  Perform(CM_VISIBLECHANGED, value);
+  // A form's OnShow or OnHide may free the control.
+  if (!Survives([&] { Perform(CM_VISIBLECHANGED, value); })) return;
   RequestAlign();
 }
 

@@ -251,7 +251,7 @@ void TCustomForm::SetWindowState(TWindowState state) {
 // ---- Showing ----
 
 void TCustomForm::Show() {
-  SetVisible(true);
+  if (!Survives([this] { SetVisible(true); })) return;
   BringToFront();
 }
 
@@ -296,10 +296,10 @@ void TCustomForm::VisibleChanged() {
     PlaceOnScreen();
     if (!activeControl_) activeControl_ = FindNextControl(nullptr, true, true, false);
     formState_ << fsShowing;
-    DoShow();
+    if (!Survives([this] { DoShow(); })) return;
     formState_ >> fsShowing;
     formState_ << fsVisible;
-    UpdateControlState();
+    if (!Survives([this] { UpdateControlState(); })) return;
     const bool topLevel = !Parent() && !ParentWindow();
     if (topLevel && Visible() && windowState_ != wsMinimized)
       TWindowSystem::Current().SetActiveWindow(Handle());
@@ -308,16 +308,16 @@ void TCustomForm::VisibleChanged() {
     return;
   }
   formState_ >> fsVisible;
-  DoHide();
+  if (!Survives([this] { DoHide(); })) return;
   UpdateControlState();
 }
 
 void TCustomForm::DoShow() {
-  if (OnShow) OnShow(this);
+  FireEvent(OnShow, this);
 }
 
 void TCustomForm::DoHide() {
-  if (OnHide) OnHide(this);
+  FireEvent(OnHide, this);
 }
 
 // ---- Activation and focus ----
@@ -398,23 +398,25 @@ void TCustomForm::ControlRemoving(TControl* control) {
 
 bool TCustomForm::CloseQuery() {
   bool canClose = true;
-  if (OnCloseQuery) OnCloseQuery(this, canClose);
+  FireEvent(OnCloseQuery, this, canClose);
   return canClose;
 }
 
 void TCustomForm::DoClose(TCloseAction& action) {
-  if (OnClose) OnClose(this, action);
+  FireEvent(OnClose, this, action);
 }
 
+// The form's own handlers may free it, or its owner and so the form, at each step.
 void TCustomForm::Close() {
   if (formState_.Contains(fsModal)) {
     modalResult_ = mrCancel;
     return;
   }
-  if (!CloseQuery()) return;
+  const TLiveness::TWatch alive = Watch();
+  if (!CloseQuery() || !alive) return;
   TCloseAction action = formStyle_ == fsMDIChild ? caMinimize : caHide;
   DoClose(action);
-  if (action == caNone) return;
+  if (!alive || action == caNone) return;
   if (Application && Application->MainForm() == this) {
     Application->Terminate();
     return;
@@ -435,11 +437,13 @@ void TCustomForm::Close() {
 }
 
 void TCustomForm::CloseModal() {
+  const TLiveness::TWatch alive = Watch();
   TCloseAction action = caNone;
-  if (CloseQuery()) {
+  if (CloseQuery() && alive) {
     action = caHide;
     DoClose(action);
   }
+  if (!alive) return;
   switch (action) {
     case caNone:
       modalResult_ = mrNone;
@@ -472,25 +476,33 @@ TModalResult TCustomForm::ShowModal() {
   const HWND self = Handle();
   formState_ << fsModal;
   modalResult_ = mrNone;
-  TModalResult result = mrNone;
+  // A handler may free the form: it then answers the result it was closing with, or mrCancel.
+  const TLiveness::TWatch alive = Watch();
+  TModalResult result = mrCancel;
   try {
     Show();
-    do {
+    while (alive) {
       Application->HandleMessage();
-      if (!system.IsWindow(self)) break;
-      if (Application->Terminated())
+      if (!alive || !system.IsWindow(self)) break;
+      if (Application->Terminated()) {
         modalResult_ = mrCancel;
-      else if (modalResult_ != mrNone)
+      } else if (const TModalResult closing = modalResult_; closing != mrNone) {
         CloseModal();
-    } while (modalResult_ == mrNone);
-    result = modalResult_;
+        if (!alive) {
+          result = closing;
+          break;
+        }
+      }
+      if (modalResult_ != mrNone) break;
+    }
+    if (alive) result = modalResult_;
   } catch (...) {
     for (HWND window : disabled) system.EnableWindow(window, true);
-    formState_ >> fsModal;
+    if (alive) formState_ >> fsModal;
     throw;
   }
   for (HWND window : disabled) system.EnableWindow(window, true);
-  if (system.IsWindow(self)) {
+  if (alive && system.IsWindow(self)) {
     formState_ >> fsModal;
     Hide();
   }

@@ -1,5 +1,6 @@
 // Hooks, re-created windows, re-parented forms and modal forms.
 
+#include <functional>
 #include <map>
 
 #include "platform/ui/frame/system_metrics.h"
@@ -206,6 +207,125 @@ TEST_F(WindowManagementTest, CloseRunsTheQueryAndTheAction) {
   Application->MainForm()->Close();
   Pump();
   EXPECT_TRUE(Application->Terminated());
+}
+
+TEST_F(WindowManagementTest, AHandlerMayFreeTheFormItServes) {
+  // Each case frees the form, or its owner and so the form, from one of the form's handlers
+  // called while it hides, shows or closes; nothing may touch the form after that.
+  using Free = std::function<void()>;
+  struct Case {
+    const char* name;
+    bool freeOwner;
+    bool startShown;
+    std::function<void(TForm& form, const Free& free)> arm;
+    std::function<void(TForm& form)> act;
+  };
+  const auto hide = [](TForm& form) { form.Hide(); };
+  const auto show = [](TForm& form) { form.Show(); };
+  const auto close = [](TForm& form) { form.Close(); };
+  const auto onHide = [](TForm& form, const Free& free) {
+    form.OnHide = [free](TObject*) { free(); };
+  };
+  const auto onCloseAs = [](TCloseAction want) {
+    return [want](TForm& form, const Free& free) {
+      form.OnClose = [free, want](TObject*, TCloseAction& action) {
+        action = want;
+        free();
+      };
+    };
+  };
+  const Case cases[] = {
+      {"OnHide while hiding", false, true, onHide, hide},
+      {"OnHide while closing", false, true, onHide, close},
+      {"OnHide frees the owner", true, true, onHide, hide},
+      {"OnShow while showing", false, false,
+       [](TForm& form, const Free& free) { form.OnShow = [free](TObject*) { free(); }; }, show},
+      {"OnCloseQuery that lets it close", false, true,
+       [](TForm& form, const Free& free) {
+         form.OnCloseQuery = [free](TObject*, bool& canClose) {
+           canClose = true;
+           free();
+         };
+       },
+       close},
+      {"OnCloseQuery that keeps it open", false, true,
+       [](TForm& form, const Free& free) {
+         form.OnCloseQuery = [free](TObject*, bool& canClose) {
+           canClose = false;
+           free();
+         };
+       },
+       close},
+      {"OnClose hiding it", false, true, onCloseAs(caHide), close},
+      {"OnClose freeing it", false, true, onCloseAs(caFree), close},
+      {"OnClose frees the owner", true, true, onCloseAs(caMinimize), close},
+  };
+  ShowForm(Bounds(0, 0, 300, 200));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TForm* owner = ShowForm(Bounds(400, 0, 100, 100));
+    TForm* form = CreateForm<TForm>(owner);
+    bool destroyed = false;
+    form->OnDestroy = [&destroyed](TObject*) { destroyed = true; };
+    if (c.startShown) form->Show();
+    Pump();
+    TForm* const victim = c.freeOwner ? owner : form;
+    c.arm(*form, [victim] { delete victim; });
+    c.act(*form);
+    Pump();
+    EXPECT_TRUE(destroyed);
+    if (!c.freeOwner) delete owner;
+    EXPECT_EQ(Screen->FormCount(), 1);
+  }
+}
+
+// Runs step when kProbe reaches the form.
+void OnProbe(TForm& form, std::function<void()> step) {
+  form.AddWindowHook([step = std::move(step)](TMessage& m, const TWndMethod& next) {
+    if (m.Msg == kProbe)
+      step();
+    else
+      next(m);
+  });
+}
+
+TEST_F(WindowManagementTest, AModalFormFreedByAHandlerEndsShowModal) {
+  // A probe posted to the dialog runs the case's step inside the modal loop. A dialog freed
+  // before it has a result counts as cancelled.
+  struct Case {
+    const char* name;
+    void (*arm)(TForm& dialog);
+    TModalResult expected;
+  };
+  const Case cases[] = {
+      {"OnShow frees it", [](TForm& d) { d.OnShow = [&d](TObject*) { delete &d; }; }, mrCancel},
+      {"the probe frees it", [](TForm& d) { OnProbe(d, [&d] { delete &d; }); }, mrCancel},
+      {"OnClose frees it after OK",
+       [](TForm& d) {
+         OnProbe(d, [&d] { d.SetModalResult(mrOk); });
+         d.OnClose = [&d](TObject*, TCloseAction&) { delete &d; };
+       },
+       mrOk},
+      {"OnCloseQuery frees it after Yes",
+       [](TForm& d) {
+         OnProbe(d, [&d] { d.SetModalResult(mrYes); });
+         d.OnCloseQuery = [&d](TObject*, bool&) { delete &d; };
+       },
+       mrYes},
+  };
+  TForm* main = ShowForm(Bounds(0, 0, 300, 200));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TForm* dialog = CreateForm<TForm>(Application);
+    bool destroyed = false;
+    dialog->OnDestroy = [&destroyed](TObject*) { destroyed = true; };
+    c.arm(*dialog);
+    session_.Windows().PostMessage(dialog->Handle(), kProbe);
+    EXPECT_EQ(dialog->ShowModal(), c.expected);
+    EXPECT_TRUE(destroyed);
+    EXPECT_TRUE(session_.Windows().Find(main->Handle())->Enabled());
+    Pump();
+  }
 }
 
 TEST_F(WindowManagementTest, ZOrderDecidesWhichSiblingGetsTheClick) {
