@@ -134,10 +134,6 @@ TCupsJob::~TCupsJob() {
   if (state_->open || state_->jobId > 0) Cancel();
 }
 
-int TCupsJob::JobId() const {
-  return state_->jobId;
-}
-
 void TCupsJob::Write(std::span<const uint8_t> bytes) {
   if (cupsWriteRequestData(CUPS_HTTP_DEFAULT, reinterpret_cast<const char*>(bytes.data()),
                            bytes.size()) != HTTP_STATUS_CONTINUE)

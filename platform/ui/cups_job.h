@@ -45,7 +45,6 @@ class TCupsJob {
   void Write(std::span<const uint8_t> bytes);
   void Finish();
   void Cancel();
-  int JobId() const;
 
  private:
   struct State;

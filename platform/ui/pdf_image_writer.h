@@ -26,8 +26,6 @@ class TPdfImageWriter {
   // without pages gets one blank page, as a PDF needs one.
   void Finish();
 
-  int PageCount() const { return static_cast<int>(pageObjects_.size()); }
-
  private:
   int NewObject();
   void BeginObject(int number);

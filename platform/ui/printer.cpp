@@ -21,6 +21,7 @@ namespace {
 constexpr int kMinDpi = 72;
 constexpr int kMaxDpi = 1200;
 constexpr int kMaxFileTries = 1000;
+constexpr size_t kMaxStemBytes = 200;
 // A1 on its long side: a page bitmap stays a few hundred megabytes at most.
 constexpr int kMaxPaperHmm = 84100;
 
@@ -30,7 +31,12 @@ std::string FileStem(const String& title) {
   for (char& c : stem)
     if (c == '/' || static_cast<unsigned char>(c) < 0x20) c = '_';
   if (stem.empty() || stem == "." || stem == "..") stem = "Print job";
-  if (stem.size() > 200) stem.resize(200);
+  if (stem.size() > kMaxStemBytes) {
+    // Cut before a character, never inside its UTF-8 bytes.
+    size_t cut = kMaxStemBytes;
+    while (cut > 0 && (static_cast<unsigned char>(stem[cut]) & 0xC0) == 0x80) --cut;
+    stem.resize(cut);
+  }
   return stem;
 }
 

@@ -60,11 +60,14 @@ TEST_F(PrinterFileTest, TitlesMakeSafeUnusedFileNames) {
                {u"a/b", "a_b (2).pdf"},
                {u"", "Print job.pdf"},
                {u"..", "Print job (2).pdf"},
-               {u"tab\there", "tab_here.pdf"}};
+               {u"tab\there", "tab_here.pdf"},
+               // 199 letters and a two-byte character: the name stops before it.
+               {String(199, u'a') + u"\u00E9", nullptr}};
   for (const auto& c : cases) {
     printer_.SetTitle(c.title);
     PrintPages(1);
-    EXPECT_EQ(printer_.OutputPath(), folder_.File(c.file));
+    const std::string expected = c.file != nullptr ? c.file : std::string(199, 'a') + ".pdf";
+    EXPECT_EQ(printer_.OutputPath(), folder_.File(expected));
   }
 }
 
