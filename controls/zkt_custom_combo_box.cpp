@@ -54,6 +54,7 @@ TZKTCustomComboBox::TZKTCustomComboBox(vcl::TComponent* owner)
   list_ = new TZKTComboList(this, *this);
   list_->SetParent(drop_window_);
   list_->SetParentFont(false);
+  list_->SetItemAutoHeight(true);
   LayoutParts();
 }
 
@@ -164,7 +165,7 @@ bool TZKTCustomComboBox::Choose(int index, bool user) {
   } else {
     syncing_ = true;
     edit_->SetText(text);
-    edit_->SelectAll();
+    if (edit_->Focused()) edit_->SelectAll();
     syncing_ = false;
   }
   const vcl::TLiveness::TWatch alive = Watch();
@@ -196,7 +197,6 @@ void TZKTCustomComboBox::OpenList() {
   list_->SetStyle(OnMeasureItem ? vcl::lbOwnerDrawVariable
                   : OnDrawItem  ? vcl::lbOwnerDrawFixed
                                 : vcl::lbStandard);
-  list_->SetItemHeight(std::max(1, Font()->Height() + 2));
   list_->Font()->Assign(Font());
   const int rows = std::clamp(items_->Count(), 1, drop_down_count_);
   const int width = drop_down_width_ > 0 ? drop_down_width_ : Width();
@@ -391,6 +391,10 @@ void TZKTCustomComboBox::Dispatch(vcl::TMessage& message) {
     case vcl::WM_GETDLGCODE:
       message.Result = vcl::DLGC_WANTARROWS | vcl::DLGC_WANTCHARS;
       return;
+    case vcl::CM_FONTCHANGED:
+      TZKTCustomBevelPanel::Dispatch(message);
+      LayoutParts();
+      return;
     case vcl::WM_CANCELMODE:
       CloseList(false);
       return;
@@ -496,7 +500,8 @@ void TZKTCustomComboBox::LayoutParts() {
   AdjustClientRect(inner);
   edit_->SetVisible(style_ != csDropDownList);
   if (style_ == csSimple) {
-    const int editHeight = std::min(inner.Height(), Font()->Height() + 6);
+    list_->Font()->Assign(Font());
+    const int editHeight = std::min(inner.Height(), list_->ItemHeight() + 4);
     edit_->SetBounds(inner.Left, inner.Top, inner.Width(), editHeight);
     list_->SetBounds(inner.Left, inner.Top + editHeight, inner.Width(),
                      std::max(0, inner.Height() - editHeight));
@@ -540,9 +545,19 @@ void TZKTCustomComboBox::DrawShownLine(vcl::TCanvas& canvas, const vcl::TRect& r
 }
 
 void TZKTCustomComboBox::Paint() {
-  TZKTCustomBevelPanel::Paint();
-  if (style_ == csSimple) return;
   vcl::TCanvas& canvas = *Canvas();
+  if (UsesThemes() && Bevel()->Mode() == bmStandard) {
+    // Under a theme the standard frame is the theme's edit frame, as around an edit.
+    canvas.Brush()->SetColor(Color());
+    canvas.FillRect(ClientRect());
+    vcl::TThemedElementDetails details;
+    details.Part = vcl::TThemedPart::EditFrame;
+    details.State = !Enabled() ? vcl::TThemedState::Disabled : vcl::TThemedState::Normal;
+    vcl::ThemeServices().DrawElement(canvas, details, ClientRect());
+  } else {
+    TZKTCustomBevelPanel::Paint();
+  }
+  if (style_ == csSimple) return;
   const vcl::TRect button = ButtonRect();
   if (style_ == csDropDownList) {
     vcl::TRect line = ClientRect();

@@ -306,5 +306,44 @@ TEST_F(ComboBoxTest, TheEditPartCompletesTypedTextAndStepsWithTheArrows) {
   EXPECT_EQ(combo_->Text(), u"apple");
 }
 
+TEST_F(ComboBoxTest, ASimpleComboShowsItsListForGoodAndAClickedLineBecomesTheValue) {
+  delete combo_;
+  combo_ = Make(csSimple);
+  combo_->SetBounds(10, 10, 120, 100);
+  Pump();
+  Key(kF4);
+  EXPECT_FALSE(combo_->DroppedDown());  // nothing drops: the list is always there
+  EXPECT_EQ(combo_->ListPart()->Parent(), combo_);
+  Click(Line(3));
+  EXPECT_EQ(combo_->ItemIndex(), 3);
+  EXPECT_EQ(combo_->Text(), u"cocoa");
+  EXPECT_EQ(log_, (std::vector<std::string>{"select", "change"}));
+}
+
+// Written from the design: the lowered frame (shadow and dark shadow above and left, highlight
+// below and right, the inner right and bottom lines left to the field), the empty field, and the
+// classic raised button, 17 pixels wide, with the down arrow centred on its face.
+TEST_F(ComboBoxTest, AClosedComboShowsItsFieldAndTheClassicButton) {
+  other_->SetFocus();
+  combo_->SetBounds(10, 10, 34, 15);
+  const auto bitmap = Capture(*combo_);
+  const vcl::testing::Grid expected = {
+      "sssssssssssssssssssssssssssssssssh", "sddddddddddddddddddddddddddddddddh",
+      "sd.............lllllllllllllllld.h", "sd.............lhhhhhhhhhhhhhhsd.h",
+      "sd.............lhfffffffffffffsd.h", "sd.............lhfff#######fffsd.h",
+      "sd.............lhffff#####ffffsd.h", "sd.............lhfffff###fffffsd.h",
+      "sd.............lhffffff#ffffffsd.h", "sd.............lhfffffffffffffsd.h",
+      "sd.............lhfffffffffffffsd.h", "sd.............lsssssssssssssssd.h",
+      "sd.............ddddddddddddddddd.h", "sd...............................h",
+      "hhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhh",
+  };
+  const vcl::testing::Legend colours = {
+      {'s', vcl::ColorToRGB(vcl::clBtnShadow)},  {'h', vcl::ColorToRGB(vcl::clBtnHighlight)},
+      {'d', vcl::ColorToRGB(vcl::cl3DDkShadow)}, {'l', vcl::ColorToRGB(vcl::cl3DLight)},
+      {'f', vcl::ColorToRGB(vcl::clBtnFace)},    {'#', vcl::ColorToRGB(vcl::clBtnText)},
+      {'.', vcl::ColorToRGB(vcl::clWindow)}};
+  EXPECT_TRUE(vcl::testing::MatchesGrid(*bitmap, 0, 0, expected, colours));
+}
+
 }  // namespace
 }  // namespace zkt::testing

@@ -1,1 +1,66 @@
-int main() { return 0; }
+// Shows the combo box for people to look at, classic and themed: a list combo and an edit
+// combo closed, a simple combo with its list for good, and a list combo with its list open.
+//   combo_gallery [output.png]
+
+#include <memory>
+#include <string>
+
+#include "controls/tools/gallery_support.h"
+#include "controls/zkt_combo_box.h"
+#include "core/zkt_application.h"
+
+using namespace zkt;
+
+namespace {
+
+constexpr int kWidth = 420;
+constexpr int kHeight = 200;
+
+TZKTComboBox* MakeCombo(vcl::TForm* form, int x, int y, TZKTComboBoxStyle style, bool themed) {
+  auto* combo = new TZKTComboBox(form);
+  combo->SetParent(form);
+  combo->Font()->SetName(u"Tahoma");
+  combo->Font()->SetHeight(-11);
+  combo->SetThemeMode(themed ? ttmPlatform : ttmNone);
+  combo->SetStyle(style);
+  combo->SetBounds(x, y, 180, style == csSimple ? 110 : 21);
+  for (const char16_t* line : {u"Harbour", u"Lighthouse", u"Meadow", u"Mountain pass", u"Old town",
+                               u"Orchard", u"Salt marsh"})
+    combo->Items()->Add(line);
+  return combo;
+}
+
+std::unique_ptr<vcl::TBitmap> Render(vcl::THeadlessSession& session, bool themed) {
+  vcl::TForm* form = gallery::ShowHostForm(kWidth, kHeight, vcl::clBtnFace);
+  MakeCombo(form, 10, 24, csDropDownList, themed)->SetItemIndex(1);
+  MakeCombo(form, 10, 56, csDropDown, themed)->SetText(u"Meadow");
+  MakeCombo(form, 10, 84, csSimple, themed)->SetItemIndex(4);
+  TZKTComboBox* open = MakeCombo(form, 220, 24, csDropDownList, themed);
+  open->SetItemIndex(2);
+  open->SetDropDownCount(5);
+  vcl::Application->ProcessMessages();
+  open->SetDroppedDown(true);
+  vcl::Application->ProcessMessages();
+  // The open list is a window of its own: the screen shows it over the form.
+  const auto screen = session.Backend().CaptureScreen();
+  auto picture = std::make_unique<vcl::TBitmap>(kWidth, kHeight);
+  picture->Canvas()->Draw(0, 0, *screen);
+  delete form;
+  vcl::Application->ProcessMessages();
+  return picture;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::string output = argc > 1 ? argv[1] : "combo_gallery.png";
+  vcl::THeadlessSession session({800, 600});
+  TZKTApplicationScope application;
+  const auto looks = gallery::RenderBothLooks([&](bool themed) { return Render(session, themed); });
+  const auto sheet = gallery::LooksSheet(looks, kWidth, kHeight, true);
+  vcl::TCanvas& canvas = *sheet->Canvas();
+  gallery::Label(canvas, 10, 4, "classic: list and edit combos, a simple one, an open list");
+  gallery::Label(canvas, kWidth + 18, 4, "themed");
+  gallery::WritePng(sheet.get(), output);
+  return 0;
+}
