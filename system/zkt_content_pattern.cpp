@@ -9,6 +9,10 @@
 
 #include "platform/base/unicode_text.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace zkt {
 namespace {
 
@@ -219,6 +223,24 @@ std::vector<char32_t> FoldVariants(char32_t folded) {
   return variants;
 }
 
+// Whether every character that folds to `folded` is one ASCII byte.
+bool AsciiInEveryCase(char32_t folded) {
+  static const std::array<bool, 0x80> kReachedFromBeyond = [] {
+    std::array<bool, 0x80> reached{};
+    for (char32_t c = 0x80; c < 2 * kPlane; ++c)
+      if (!IsHighSurrogate(c) && !IsLowSurrogate(c) && FoldCodePoint(c) < 0x80)
+        reached[FoldCodePoint(c)] = true;
+    return reached;
+  }();
+  return folded < 0x80 && !kReachedFromBeyond[folded];
+}
+
+std::u32string FoldedUtf8(std::span<const uint8_t> bytes) {
+  std::u32string text = DecodeUtf8(bytes);
+  FoldAll(text);
+  return text;
+}
+
 }  // namespace
 
 std::u32string DecodeUtf8(std::span<const uint8_t> bytes) {
@@ -292,6 +314,7 @@ TZKTContentPattern::TZKTContentPattern(vcl::StringView text, bool caseSensitive)
         first_highs_.push_back(high);
     }
     if (!caseless) caseless_first_.reset();
+    PrepareRun();
   }
   failure_.assign(points_.size() + 1, 0);
   for (size_t i = 1, k = 0; i < points_.size(); ++i) {
@@ -299,6 +322,46 @@ TZKTContentPattern::TZKTContentPattern(vcl::StringView text, bool caseSensitive)
     if (points_[i] == points_[k]) ++k;
     failure_[i + 1] = k;
   }
+}
+
+void TZKTContentPattern::PrepareRun() {
+  constexpr size_t kLeadPoints = 16;
+  constexpr size_t kMostRun = 255;
+  constexpr size_t kFewestRun = 3;
+  size_t best = 0, bestLength = 0;
+  for (size_t start = 0; start < std::min(points_.size(), kLeadPoints); ++start) {
+    size_t length = 0;
+    while (start + length < points_.size() && length < kMostRun &&
+           AsciiInEveryCase(points_[start + length]))
+      ++length;
+    if (length > bestLength) {
+      best = start;
+      bestLength = length;
+    }
+  }
+  if (bestLength < kFewestRun) return;
+  for (size_t k = 0; k < best; ++k) {
+    size_t fewest = 4, most = 1;
+    for (const char32_t c : FoldVariants(points_[k])) {
+      const size_t length = Utf8Of(c).size();
+      fewest = std::min(fewest, length);
+      most = std::max(most, length);
+    }
+    run_lead_min_ += fewest;
+    run_lead_max_ += most;
+  }
+  for (size_t k = best; k < best + bestLength; ++k) run_.push_back(static_cast<char>(points_[k]));
+  // Bytes beyond ASCII fold to 0x80, which no character of the run is.
+  for (unsigned b = 0; b < 256; ++b) {
+    const char32_t folded = b < 0x80 ? FoldCodePoint(b) : 0x80;
+    folded_byte_[b] = static_cast<uint8_t>(folded < 0x80 ? folded : 0x80);
+  }
+  const size_t m = run_.size();
+  run_shift_.fill(static_cast<uint8_t>(m));
+  for (size_t k = 0; k + 1 < m; ++k)
+    for (unsigned b = 0; b < 256; ++b)
+      if (folded_byte_[b] == static_cast<uint8_t>(run_[k]))
+        run_shift_[b] = static_cast<uint8_t>(m - 1 - k);
 }
 
 bool TZKTContentPattern::FoundIn(std::span<const uint8_t> bytes, uint64_t offset) const {
@@ -322,6 +385,63 @@ bool TZKTContentPattern::FoundExactly(std::span<const uint8_t> bytes, uint64_t o
 }
 
 bool TZKTContentPattern::FoundFolded(std::span<const uint8_t> bytes, uint64_t offset) const {
+  const bool inUtf8 = run_.empty() ? FoundFoldedUtf8(bytes) : FoundFoldedUtf8ByRun(bytes);
+  return inUtf8 || FoundFoldedUtf16(bytes, offset);
+}
+
+bool TZKTContentPattern::OccurrenceAtRun(std::span<const uint8_t> bytes, size_t at,
+                                         size_t& spent) const {
+  const size_t m = run_.size();
+  size_t k = 1;
+  while (k + 1 < m && folded_byte_[bytes[at + k]] == static_cast<uint8_t>(run_[k])) ++k;
+  spent += k;
+  if (k + 1 < m || at < run_lead_min_) return false;
+  for (size_t start = at - std::min(at, run_lead_max_); start <= at - run_lead_min_; ++start) {
+    const size_t matched = FoldedMatch(bytes, start, false);
+    if (matched == points_.size()) return true;
+    spent += matched + 1;
+  }
+  return false;
+}
+
+bool TZKTContentPattern::FoundFoldedUtf8ByRun(std::span<const uint8_t> bytes) const {
+  // Only where the whole run folds alike are the places the text may begin tried. Past the
+  // budget (a run of one letter sought in a file of it) the linear scan takes over.
+  const uint8_t* const data = bytes.data();
+  const size_t size = bytes.size();
+  const size_t m = run_.size();
+  const auto first = static_cast<uint8_t>(run_.front());
+  const auto last = static_cast<uint8_t>(run_.back());
+  const size_t budget = size + 16 * points_.size();
+  size_t spent = 0;
+  size_t at = 0;
+#if defined(__SSE2__)
+  // Sixteen windows at a time whose first and last bytes fold to the run's: a letter's two
+  // cases differ in bit 5 alone, every other byte of the run has one case.
+  const auto caseBit = [](uint8_t c) { return _mm_set1_epi8(c >= 'a' && c <= 'z' ? 0x20 : 0); };
+  const __m128i firstCase = caseBit(first), lastCase = caseBit(last);
+  const __m128i firstWanted = _mm_set1_epi8(static_cast<char>(first));
+  const __m128i lastWanted = _mm_set1_epi8(static_cast<char>(last));
+  for (; at + m - 1 + 16 <= size; at += 16) {
+    const __m128i heads = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + at));
+    const __m128i tails = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + at + m - 1));
+    const __m128i both = _mm_and_si128(_mm_cmpeq_epi8(_mm_or_si128(heads, firstCase), firstWanted),
+                                       _mm_cmpeq_epi8(_mm_or_si128(tails, lastCase), lastWanted));
+    for (auto hits = static_cast<unsigned>(_mm_movemask_epi8(both)); hits != 0; hits &= hits - 1)
+      if (OccurrenceAtRun(bytes, at + std::countr_zero(hits), spent)) return true;
+    if (spent > budget) return FoundInPoints(FoldedUtf8(bytes));
+  }
+#endif
+  // Horspool over the rest: the window's last byte, folded, says how far the run can move on.
+  for (; at + m <= size; at += run_shift_[data[at + m - 1]]) {
+    if (folded_byte_[data[at + m - 1]] != last || folded_byte_[data[at]] != first) continue;
+    if (OccurrenceAtRun(bytes, at, spent)) return true;
+    if (spent > budget) return FoundInPoints(FoldedUtf8(bytes));
+  }
+  return false;
+}
+
+bool TZKTContentPattern::FoundFoldedUtf8(std::span<const uint8_t> bytes) const {
   // Most bytes cannot begin an occurrence, so only those that can are tried. When the tries
   // cost too much (a long run of one letter sought in a file of that letter), the linear scan
   // of the decoded characters takes over, so no file costs more than a few passes.
@@ -336,17 +456,18 @@ bool TZKTContentPattern::FoundFolded(std::span<const uint8_t> bytes, uint64_t of
     if (i == size || (i + 1 == size && !last_bytes_[data[i]])) break;
     const size_t matched = FoldedMatch(bytes, i, false);
     if (matched == points_.size()) return true;
-    if ((spent += matched + 1) > budget) {
-      std::u32string text = DecodeUtf8(bytes);
-      FoldAll(text);
-      if (FoundInPoints(text)) return true;
-      break;
-    }
+    if ((spent += matched + 1) > budget) return FoundInPoints(FoldedUtf8(bytes));
   }
+  return false;
+}
 
-  // UTF-16LE: the units that can begin an occurrence share few high bytes (the text files
-  // of Western languages hold none of them), so those are sought with memchr.
-  spent = 0;
+bool TZKTContentPattern::FoundFoldedUtf16(std::span<const uint8_t> bytes, uint64_t offset) const {
+  // The units that can begin an occurrence share few high bytes (the text files of Western
+  // languages hold none of them), so those are sought with memchr.
+  const size_t budget = bytes.size() + 16 * points_.size();
+  const uint8_t* const data = bytes.data();
+  const size_t size = bytes.size();
+  size_t spent = 0;
   const size_t first = offset % 2;
   const auto nextHigh = [&](uint8_t high, size_t from) {
     while (from < size) {

@@ -46,6 +46,13 @@ class TZKTContentPattern {
  private:
   bool FoundExactly(std::span<const uint8_t> bytes, uint64_t offset) const;
   bool FoundFolded(std::span<const uint8_t> bytes, uint64_t offset) const;
+  bool FoundFoldedUtf8(std::span<const uint8_t> bytes) const;
+  bool FoundFoldedUtf8ByRun(std::span<const uint8_t> bytes) const;
+  // Whether an occurrence holds the run at bytes[at], whose first and last bytes fold alike;
+  // `spent` grows by the work done.
+  bool OccurrenceAtRun(std::span<const uint8_t> bytes, size_t at, size_t& spent) const;
+  bool FoundFoldedUtf16(std::span<const uint8_t> bytes, uint64_t offset) const;
+  void PrepareRun();
   // How many of the text's characters, folded, follow one another from bytes[at] on.
   size_t FoldedMatch(std::span<const uint8_t> bytes, size_t at, bool utf16) const;
   // Knuth-Morris-Pratt over folded characters: linear whatever the text and the file.
@@ -65,6 +72,16 @@ class TZKTContentPattern {
   std::vector<uint8_t> first_highs_;
   // Set when every byte that begins an occurrence, with bit 5 set, is this one.
   std::optional<uint8_t> caseless_first_;
+  // The longest run of the text's characters (at most 255, among those starting near its
+  // head) whose every case is one ASCII byte, when it holds at least three: every occurrence
+  // holds it as bytes that fold to it, run_lead_min_ to run_lead_max_ bytes after its start,
+  // so it is sought first: by its first and last bytes sixteen places at a time, and by a
+  // Horspool skip over folded bytes.
+  std::string run_;
+  size_t run_lead_min_ = 0;
+  size_t run_lead_max_ = 0;
+  std::array<uint8_t, 256> folded_byte_{};
+  std::array<uint8_t, 256> run_shift_{};
 };
 
 }  // namespace zkt
