@@ -84,7 +84,7 @@ void TZKTTimer::SetInterval(uint16_t value) {
   if (interval_ == value) return;
   interval_ = value;
   if (timer_) timer_->SetInterval(value);
-  if (TZKTTimerItem* item = GlobalItem()) item->SetInterval(value);
+  if (TZKTTimerItem* item = GlobalItem()) item->SetInterval(GlobalTimerInterval(value));
 }
 
 void TZKTTimer::SetGlobalMode(bool value) {

@@ -52,6 +52,16 @@ TEST_F(ApplicationTest, GlobalModeTimerRunsAtTheRoundedInterval) {
   EXPECT_EQ(ticks, 2);
 }
 
+TEST_F(ApplicationTest, AGlobalModeTimerGivenANewIntervalRoundsItLikeTheFirst) {
+  int ticks = 0;
+  TZKTTimer timer(
+      100, [&](vcl::TObject*) { ++ticks; }, true, true);
+  timer.SetInterval(120);
+  EXPECT_EQ(ZKTApplication->GetTimer(timer.TimerID())->Interval(), 150);
+  Run(6);  // 300 ms: every 150 ms
+  EXPECT_EQ(ticks, 2);
+}
+
 TEST_F(ApplicationTest, PrivateTimerRunsOnItsOwnPlatformTimer) {
   int ticks = 0;
   TZKTTimer timer(
