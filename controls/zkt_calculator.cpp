@@ -1,7 +1,6 @@
 #include "controls/zkt_calculator.h"
 
 #include "controls/zkt_embedded_object.h"
-#include "controls/zkt_label.h"
 #include "controls/zkt_speed_button.h"
 #include "core/zkt_bevel.h"
 #include "core/zkt_caption.h"
@@ -57,7 +56,7 @@ TZKTCustomCalculator::TZKTCustomCalculator(vcl::TComponent* owner)
   Bevel()->SetMode(bmStandard);
   SetTabStop(false);
   SetBounds(Left(), Top(), 126, 216);
-  label_ = new TZKTLabel(this);
+  label_ = new TZKTCalcDisplay(this);
   label_->SetParent(this);
   label_->SetAutoSize(false);
   label_->SetAlignment(agTopRight);
@@ -92,7 +91,7 @@ void TZKTCustomCalculator::CreateKeys() {
     key->SetTag(keys[i].Code);
     key->SetCtlXP(false);
     key->SetCaption(CalculatorKeyCaption(keys[i], separator));
-    key->SetButtonStyle(btn_style_);
+    key->SetButtonStyle(CalculatorKeyStyle(btn_style_));
     key->OnClick = [this](vcl::TObject* sender) { KeyClick(sender); };
     keys_[i] = key;
   }
@@ -152,7 +151,7 @@ void TZKTCustomCalculator::ManualBtnChange() {
 
 void TZKTCustomCalculator::SetButtonStyle(TZKTUserButtonStyle value) {
   btn_style_ = value;
-  for (TZKTSpeedButton* key : keys_) key->SetButtonStyle(value);
+  for (TZKTSpeedButton* key : keys_) key->SetButtonStyle(CalculatorKeyStyle(value));
 }
 
 void TZKTCustomCalculator::SetDisplaySettings(const TZKTEmbeddedObject* value) {
@@ -174,12 +173,12 @@ void TZKTCustomCalculator::GetChange(vcl::TObject* sender) {
     label_->Bevel()->Assign(display_set_->Bevel());
     label_->SetColor(display_set_->Color());
     label_->SetTransparent(display_set_->Transparent());
-    label_->Font()->Assign(display_set_->Font());
+    label_->SetDisplayFont(display_set_->Font());
   }
   for (TZKTSpeedButton* key : keys_) {
     if (!key) continue;
     key->SetFont(btn_font_.get());
-    key->SetButtonStyle(btn_style_);
+    key->SetButtonStyle(CalculatorKeyStyle(btn_style_));
     key->SetThemeMode(ThemeMode());
   }
   TZKTCustomPanelFill::GetChange(sender);

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 
+#include "controls/zkt_calculator_display.h"
 #include "controls/zkt_calculator_engine.h"
 #include "controls/zkt_calculator_keys.h"
 #include "controls/zkt_calculator_text.h"
@@ -25,7 +26,6 @@ namespace zkt {
 class TZKTButtonLayout;
 class TZKTEmbeddedObject;
 class TZKTFxCaption;
-class TZKTLabel;
 class TZKTSpeedButton;
 
 using TZKTCalcWorkEvent = std::function<void(vcl::TObject* sender, const String& repLine)>;
@@ -45,7 +45,8 @@ class TZKTCustomCalculator : public TZKTCustomPanelFill {
   // Lets OnManualBtnSetup restyle every key in turn; nothing happens without the handler.
   void ManualBtnChange();
 
-  // The face style of every key.
+  // The face style of every key; keys in ubsCombo take the integrated face (see
+  // CalculatorKeyStyle).
   TZKTUserButtonStyle ButtonStyle() const { return btn_style_; }
   void SetButtonStyle(TZKTUserButtonStyle value);
   // The display's format; each is used from the next number shown.
@@ -72,7 +73,7 @@ class TZKTCustomCalculator : public TZKTCustomPanelFill {
 
   // The key of an operation code, or nullptr (13, 15 and codes above 39 have none).
   TZKTSpeedButton* KeyButton(int code) const;
-  TZKTLabel* DisplayLabel() const { return label_; }
+  TZKTCalcDisplay* DisplayLabel() const { return label_; }
   const TZKTCalculatorEngine& Engine() const { return engine_; }
 
   void GetChange(vcl::TObject* sender) override;
@@ -95,7 +96,7 @@ class TZKTCustomCalculator : public TZKTCustomPanelFill {
 
   TZKTCalculatorEngine engine_;
   std::array<TZKTSpeedButton*, kCalcKeyCount> keys_{};
-  TZKTLabel* label_ = nullptr;
+  TZKTCalcDisplay* label_ = nullptr;
   std::unique_ptr<TZKTEmbeddedObject> display_set_;
   std::unique_ptr<vcl::TFont> btn_font_;
   TZKTUserButtonStyle btn_style_ = ubsWin40;

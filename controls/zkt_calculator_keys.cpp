@@ -62,6 +62,10 @@ vcl::String CalculatorKeyCaption(const TZKTCalcKey& key, char16_t decimalSeparat
   return key.Code == ccDecimal ? vcl::String(1, decimalSeparator) : vcl::String(key.Caption);
 }
 
+TZKTUserButtonStyle CalculatorKeyStyle(TZKTUserButtonStyle style) {
+  return style == ubsCombo ? ubsIntegrated : style;
+}
+
 std::optional<int> CalculatorCodeForChar(char16_t key, char16_t decimalSeparator) {
   if (key >= u'0' && key <= u'9') return key - u'0';
   switch (key) {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <span>
 
+#include "core/zkt_button_styles.h"
 #include "platform/base/ustring.h"
 
 namespace zkt {
@@ -70,6 +71,10 @@ struct TZKTCalcKeyBounds {
 };
 TZKTCalcKeyBounds CalculatorKeyBounds(const TZKTCalcKey& key);
 vcl::String CalculatorKeyCaption(const TZKTCalcKey& key, char16_t decimalSeparator);
+
+// The face a key takes in the calculator's key style. A combo-style button draws its drop-down
+// arrow alone, so keys in ubsCombo take the integrated face: the same frame, with the caption.
+TZKTUserButtonStyle CalculatorKeyStyle(TZKTUserButtonStyle style);
 
 // The operation a typed character selects; "," and "." only as the locale's separator.
 std::optional<int> CalculatorCodeForChar(char16_t key, char16_t decimalSeparator);

@@ -1,5 +1,6 @@
 #include "controls/zkt_calculator_text.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/os/format_settings.h"
@@ -46,6 +47,18 @@ bool CalcEntryValue(const String& text, long double& value) {
     return true;
   }
   return vcl::TryStrToLongFloat(text, value, vcl::FormatSettings());
+}
+
+String CalcCutFraction(const String& text, size_t count, char16_t decimalSeparator) {
+  const auto isDigit = [](char16_t c) { return c >= u'0' && c <= u'9'; };
+  const size_t exponent = std::min(text.find(u'E'), text.size());
+  const size_t separator = text.rfind(decimalSeparator, exponent);
+  if (separator == String::npos) return {};
+  size_t mantissaEnd = separator + 1;
+  while (mantissaEnd < exponent && isDigit(text[mantissaEnd])) ++mantissaEnd;
+  const size_t fraction = mantissaEnd - separator - 1;
+  if (count == 0 || fraction <= count) return {};
+  return text.substr(0, mantissaEnd - count) + u'\u2026' + text.substr(mantissaEnd);
 }
 
 }  // namespace zkt

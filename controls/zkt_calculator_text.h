@@ -27,5 +27,10 @@ String CalcGeneralText(long double x);
 String CalcDisplayText(long double x, const TZKTCalcFormat& format);
 // The number an entry text stands for; false when it stands for none.
 bool CalcEntryValue(const String& text, long double& value);
+// A display text with the last `count` digits of its fraction replaced by an ellipsis; the sign,
+// the whole part, the first fraction digit, the exponent and a currency sign stay, so what is
+// left reads as the same number with digits left out ("1.97926…E+4930"). Empty when the
+// mantissa has fewer than count + 1 fraction digits.
+String CalcCutFraction(const String& text, size_t count, char16_t decimalSeparator);
 
 }  // namespace zkt

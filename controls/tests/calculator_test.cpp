@@ -255,9 +255,13 @@ TEST_F(CalculatorTest, FormFilesReadTheOlderKeyStyleAndShowTheValue) {
     const char* ident;
     TZKTUserButtonStyle style;
     bool ctlXP;
+    // Keys in the combo style take the integrated face, which shows their captions.
+    TZKTUserButtonStyle keyStyle;
   };
-  for (const Case& c : {Case{"ubsWinXP", ubsWin40, true}, Case{"ubsWinXPCombo", ubsCombo, true},
-                        Case{"ubsWinXPTool", ubsExplorer, true}, Case{"ubsFlat", ubsFlat, false}}) {
+  for (const Case& c : {Case{"ubsWinXP", ubsWin40, true, ubsWin40},
+                        Case{"ubsWinXPCombo", ubsCombo, true, ubsIntegrated},
+                        Case{"ubsWinXPTool", ubsExplorer, true, ubsExplorer},
+                        Case{"ubsFlat", ubsFlat, false, ubsFlat}}) {
     auto* form = new vcl::TForm(nullptr);
     const std::string text = std::string(
                                  "object Form1: TForm\n"
@@ -273,7 +277,7 @@ TEST_F(CalculatorTest, FormFilesReadTheOlderKeyStyleAndShowTheValue) {
     ASSERT_NE(calc, nullptr);
     EXPECT_EQ(calc->ButtonStyle(), c.style) << c.ident;
     EXPECT_EQ(calc->CtlXP(), c.ctlXP) << c.ident;
-    EXPECT_EQ(calc->KeyButton(5)->ButtonStyle(), c.style);
+    EXPECT_EQ(calc->KeyButton(5)->ButtonStyle(), c.keyStyle);
     EXPECT_EQ(calc->KeyButton(5)->ThemeMode(), calc->ThemeMode());
     EXPECT_EQ(calc->DisplayLabel()->Caption(), u"2.5");
     const std::string written = vcl::StringToUtf8(vcl::ComponentToText(form));

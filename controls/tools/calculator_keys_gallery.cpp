@@ -1,7 +1,7 @@
 // Shows the calculator for people to look at: its pad in the three key styles it is made for,
 // each part-way through a calculation, the last with a display look of its own; the classic
-// look on top, the platform's theme on the keys below. Combo keys show their arrow alone, as
-// every combo-style speed button does.
+// look on top, the platform's theme on the keys below. Keys in the combo style take the
+// integrated face, which shows their captions; the long factorial shows whole in a smaller size.
 //   calculator_keys_gallery [output.png]
 
 #include <string>
