@@ -414,9 +414,10 @@ void TZKTCustomComboBox::Dispatch(vcl::TMessage& message) {
 // ---- Focus ----
 
 void TZKTCustomComboBox::DoEnter() {
+  const vcl::TLiveness::TWatch alive = Watch();
   if (style_ != csDropDownList && edit_->CanFocus()) edit_->SetFocus();
-  TZKTCustomBevelPanel::DoEnter();
-  Invalidate();
+  if (alive) TZKTCustomBevelPanel::DoEnter();
+  if (alive) Invalidate();
 }
 
 void TZKTCustomComboBox::DoExit() {
@@ -455,8 +456,9 @@ void TZKTCustomComboBox::MouseDown(vcl::TMouseButton button, vcl::TShiftState sh
 }
 
 void TZKTCustomComboBox::MouseMove(vcl::TShiftState shift, int x, int y) {
+  const vcl::TLiveness::TWatch alive = Watch();
   TZKTCustomBevelPanel::MouseMove(shift, x, y);
-  if (!DroppedDown()) return;
+  if (!alive || !DroppedDown()) return;
   const vcl::TPoint screen = ClientToScreen({x, y});
   const int index = ListIndexAtScreen(screen);
   if (index >= 0) {
@@ -490,8 +492,9 @@ vcl::TRect TZKTCustomComboBox::ButtonRect() {
 }
 
 void TZKTCustomComboBox::Resize() {
+  const vcl::TLiveness::TWatch alive = Watch();
   TZKTCustomBevelPanel::Resize();
-  LayoutParts();
+  if (alive) LayoutParts();
 }
 
 void TZKTCustomComboBox::LayoutParts() {
