@@ -1,7 +1,10 @@
 #include "platform/ui/frame/classic_frame.h"
 
+#include <vector>
+
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/canvas.h"
+#include "platform/graphics/pixel.h"
 #include "platform/graphics/system_colors.h"
 #include "platform/graphics/text/draw_text.h"
 #include "platform/ui/frame/frame_tracking.h"
@@ -21,17 +24,17 @@ int Mix(int from, int to, int step, int steps) {
   return from + (to - from) * step / steps;
 }
 
-// A ramp from left to right, one colour per column.
+// A ramp from left to right, one colour per column: one row of pixels repeated down the height.
 void FillHorizontalGradient(TCanvas& canvas, const TRect& r, TColor left, TColor right) {
+  if (r.IsEmpty()) return;
   const TColor a = ColorToRGB(left), b = ColorToRGB(right);
   const int steps = std::max(1, r.Width() - 1);
-  for (int x = r.Left; x < r.Right; ++x) {
-    const int i = x - r.Left;
-    canvas.Brush()->SetColor(RGB(Mix(GetRValue(a), GetRValue(b), i, steps),
-                                 Mix(GetGValue(a), GetGValue(b), i, steps),
-                                 Mix(GetBValue(a), GetBValue(b), i, steps)));
-    canvas.FillRect(Rect(x, r.Top, x + 1, r.Bottom));
-  }
+  std::vector<TPixel> row(static_cast<size_t>(r.Width()));
+  for (int i = 0; i < r.Width(); ++i)
+    row[static_cast<size_t>(i)] = RGBToPixel(RGB(Mix(GetRValue(a), GetRValue(b), i, steps),
+                                                 Mix(GetGValue(a), GetGValue(b), i, steps),
+                                                 Mix(GetBValue(a), GetBValue(b), i, steps)));
+  canvas.DrawPixelRow(r.Left, r.Top, row, r.Height());
 }
 
 // A small framed window with a title strip, for windows without an icon of their own.
