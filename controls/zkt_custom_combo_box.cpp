@@ -200,7 +200,7 @@ void TZKTCustomComboBox::OpenList() {
   list_->Font()->Assign(Font());
   const int rows = std::clamp(items_->Count(), 1, drop_down_count_);
   const int width = drop_down_width_ > 0 ? drop_down_width_ : Width();
-  const int height = rows * list_->ItemHeight() + 2;
+  const int height = RowsHeight(rows) + 2;
   list_->SetBounds(1, 1, width - 2, height - 2);
   list_->SetItemIndex(item_index_);
   const vcl::TPoint origin = ClientToScreen({0, 0});
@@ -226,6 +226,18 @@ bool TZKTCustomComboBox::CloseList(bool accepted) {
   }
   if (OnCloseUp) OnCloseUp(this, accepted);
   return static_cast<bool>(alive);
+}
+
+// The first rows lines, each as high as OnMeasureItem says when it is set.
+int TZKTCustomComboBox::RowsHeight(int rows) {
+  if (!OnMeasureItem || items_->Count() == 0) return rows * list_->ItemHeight();
+  int total = 0;
+  for (int i = 0; i < rows; ++i) {
+    int height = list_->ItemHeight();
+    OnMeasureItem(this, i, height);
+    total += height;
+  }
+  return total;
 }
 
 int TZKTCustomComboBox::ListIndexAtScreen(vcl::TPoint p) const {

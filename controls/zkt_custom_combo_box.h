@@ -107,6 +107,7 @@ class TZKTCustomComboBox : public TZKTCustomBevelPanel {
   void StepBy(int delta);
   void SelectByPrefix(char16_t key);
   void Complete();
+  int RowsHeight(int rows);
   int ListIndexAtScreen(vcl::TPoint p) const;
   bool UsesThemes() const;
   void DrawButton(vcl::TCanvas& canvas, const vcl::TRect& rect) const;

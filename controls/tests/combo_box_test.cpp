@@ -320,6 +320,37 @@ TEST_F(ComboBoxTest, ASimpleComboShowsItsListForGoodAndAClickedLineBecomesTheVal
   EXPECT_EQ(log_, (std::vector<std::string>{"select", "change"}));
 }
 
+TEST_F(ComboBoxTest, TypingWithAutoDropDownOpensTheListAndOnlyHighlights) {
+  combo_->SetAutoDropDown(true);
+  Type(u"b");
+  ASSERT_TRUE(combo_->DroppedDown());
+  EXPECT_EQ(combo_->ListPart()->ItemIndex(), 1);
+  EXPECT_EQ(combo_->ItemIndex(), -1);
+  Key(vcl::VK_RETURN);
+  EXPECT_EQ(combo_->Text(), u"banana");
+}
+
+TEST_F(ComboBoxTest, TheOwnerDrawsAndMeasuresTheOpenListsLines) {
+  std::vector<int> drawn;
+  combo_->OnMeasureItem = [](vcl::TWinControl*, int index, int& height) {
+    height = index == 0 ? 20 : 12;
+  };
+  combo_->OnDrawItem = [&](vcl::TWinControl* sender, int index, const vcl::TRect& rect,
+                           vcl::TOwnerDrawState) {
+    EXPECT_EQ(sender, combo_);
+    EXPECT_EQ(rect.Height(), index == 0 ? 20 : 12);
+    drawn.push_back(index);
+  };
+  Key(kF4);
+  Pump();
+  // Five lines of 20 and 12 pixels show in full: the window is as high as they are.
+  ASSERT_GE(drawn.size(), 5u);
+  EXPECT_EQ(std::vector<int>(drawn.begin(), drawn.begin() + 5), (std::vector<int>{0, 1, 2, 3, 4}));
+  EXPECT_EQ(combo_->DropDownWindow()->Height(), 20 + 4 * 12 + 2);
+  Click(Line(0));
+  EXPECT_EQ(combo_->ItemIndex(), 0);
+}
+
 // Written from the design: the lowered frame (shadow and dark shadow above and left, highlight
 // below and right, the inner right and bottom lines left to the field), the empty field, and the
 // classic raised button, 17 pixels wide, with the down arrow centred on its face.
