@@ -80,7 +80,8 @@ TZKTVersionInfo::TZKTVersionInfo(TComponent* owner)
     : TZKTCustomComponent(owner),
       large_icons_(std::make_unique<vcl::TCustomImageList>()),
       small_icons_(std::make_unique<vcl::TCustomImageList>()) {
-  Refresh();
+  // One read from a form file reads everything once, when it is loaded.
+  if (owner == nullptr || !owner->ComponentState().Contains(vcl::csReading)) Refresh();
 }
 
 TZKTVersionInfo::~TZKTVersionInfo() = default;

@@ -7,6 +7,7 @@
 
 #include <fstream>
 
+#include "platform/base/form_streaming.h"
 #include "platform/os/date_format.h"
 #include "platform/os/date_time.h"
 #include "platform/os/tests/temp_dir.h"
@@ -111,6 +112,22 @@ TEST_F(VersionInfoTest, TheRunningProgramShowsItsEmbeddedVersionBlock) {
   EXPECT_FALSE(version_.Directory());
   EXPECT_EQ(version_.LargeIcons()->Width(), 32);
   EXPECT_EQ(version_.SmallIcons()->Width(), 16);
+}
+
+// Read from a form file, the component reads the running program once, when it is loaded.
+TEST_F(VersionInfoTest, OneReadFromAFormFileShowsTheRunningProgramWhenLoaded) {
+  const std::string text =
+      "object Holder: TComponent\n"
+      "  object Versions: TZKTVersionInfo\n"
+      "  end\n"
+      "end\n";
+  vcl::TComponent root(nullptr);
+  vcl::ReadComponentForm(std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()),
+                         &root);
+  const auto* read = dynamic_cast<const TZKTVersionInfo*>(root.FindComponent(u"Versions"));
+  ASSERT_NE(read, nullptr);
+  EXPECT_EQ(read->CompanyName(), u"ZKT-Tools");
+  EXPECT_FALSE(read->LastModified().empty());
 }
 
 TEST_F(VersionInfoTest, FixedBlocksAndTablesOfHandBuiltExecutables) {
