@@ -38,6 +38,7 @@
 #include "demos/system/txt_printer_demo.h"
 #include "demos/system/hint_demos.h"
 #include "demos/system/mru_demo.h"
+#include "demos/system/send_keys_demo.h"
 #include "demos/system/starter_demo.h"
 #include "demos/system/system_demos.h"
 #include "demos/system/timer_ini_demos.h"
@@ -121,6 +122,7 @@ std::vector<const vcl::TClassInfo*> RealDemoClasses() {
       &TfrmTZKTFileGrep::StaticClassInfo(),
       &TfrmTZKTTxtPrinter::StaticClassInfo(),
       &TfrmTZKTStarter::StaticClassInfo(),
+      &TfrmTZKTSendKeys::StaticClassInfo(),
       // Dialog section
       &TfrmTZKTCalculatorDlg::StaticClassInfo(),
       // Form section

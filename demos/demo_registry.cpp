@@ -75,6 +75,7 @@
 #include "system/zkt_hi_timer.h"
 #include "system/zkt_ini_ctrl.h"
 #include "system/zkt_mru_list.h"
+#include "system/zkt_send_keys.h"
 #include "system/zkt_starter.h"
 #include "system/zkt_stop_watch.h"
 #include "system/zkt_version_info.h"
@@ -109,6 +110,7 @@ void RegisterDemoForms() {
   vcl::RegisterClasses(
       {&zkt::TZKTAlarmComponent::StaticClassInfo(), &zkt::TZKTHiTimer::StaticClassInfo()});
   vcl::RegisterClasses({&zkt::TZKTStarter::StaticClassInfo()});
+  vcl::RegisterClasses({&zkt::TZKTSendKeys::StaticClassInfo()});
   vcl::RegisterClasses(
       {&zkt::TZKTButtonBar::StaticClassInfo(),      &zkt::TZKTBackPanel::StaticClassInfo(),
        &zkt::TZKTHeader::StaticClassInfo(),         &zkt::TZKTHeaderPanel::StaticClassInfo(),

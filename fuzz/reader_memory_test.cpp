@@ -27,6 +27,7 @@
 #include "platform/base/stream.h"
 #include "platform/graphics/font.h"
 #include "platform/graphics/text/draw_text.h"
+#include "platform/os/desktop_entry.h"
 #include "platform/os/ini_document.h"
 #include "platform/os/registry_store.h"
 #include "platform/os/user_dirs.h"
@@ -40,6 +41,7 @@
 #include "system/zkt_form_persistent.h"
 #include "system/zkt_ini_scrambler.h"
 #include "system/zkt_one_instance.h"
+#include "system/zkt_send_keys.h"
 #include "system/zkt_stored_text.h"
 
 namespace zkt {
@@ -370,6 +372,31 @@ void ReadAlarmList(const Bytes& input) {
   ReadAlarmItems(*ini, u"A", *alarms.Items());
 }
 
+// A keyboard that takes every key and types every character with the A key.
+class TNullKeyDesk final : public TZKTKeyDesk {
+ public:
+  int16_t KeyScan(char16_t) override { return 'A'; }
+  void KeyEvent(uint16_t, bool, bool) override {}
+  void DispatchPending() override {}
+  void Idle(int) override {}
+  std::vector<TZKTDeskWindow> TopWindows() override { return {}; }
+  bool Activate(uint64_t) override { return false; }
+  bool FocusWithin(uint64_t) override { return true; }
+};
+
+// Exec lines as long as a line may be, of escapes that each become a character.
+Bytes DesktopEntryOfLongestLines() {
+  std::string line = "Exec=";
+  while (line.size() + 3 <= vcl::kDesktopEntryMaxLine) line += "\\s";
+  return AsBytes(Repeated("[Desktop Entry]\n", line + "\n", ""));
+}
+
+void SendKeyString(const Bytes& input) {
+  TZKTSendKeys sender(nullptr);
+  sender.SetKeyDesk(std::make_unique<TNullKeyDesk>());
+  sender.SendKeys(AsString(input), false);
+}
+
 struct Reader {
   const char* name;
   std::function<Bytes()> worst;
@@ -473,6 +500,11 @@ std::vector<Reader> Readers() {
        },
        [](const Bytes& in) { vcl::ParseUserDir(AsText(in), "XDG_DOCUMENTS_DIR", "/home/u"); },
        1 * MB},
+      {"desktop entry", DesktopEntryOfLongestLines,
+       [](const Bytes& in) { vcl::ParseDesktopEntry(AsText(in)); }, MB},
+      {"desktop exec", [] { return AsBytes(Repeated("", "a ", "")); },
+       [](const Bytes& in) { vcl::SplitDesktopExec(AsText(in)); }, 4 * MB},
+      {"send keys", [] { return AsBytes(Repeated("{", "a", "")); }, SendKeyString, MB},
       {"DrawText",
        [] {
          return AsBytes(Repeated(std::string(10, '\0'), {"a\0\n\0", 4}, ""));

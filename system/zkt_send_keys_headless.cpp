@@ -57,6 +57,13 @@ char16_t UsKeyCharacter(uint16_t key, bool shift) {
   return 0;
 }
 
+TZKTHeadlessKeyDesk::TZKTHeadlessKeyDesk(vcl::THeadlessInput& input) : input_(input) {}
+
+TZKTHeadlessKeyDesk::TZKTHeadlessKeyDesk(vcl::TWindowSystem& system)
+    : own_input_(std::make_unique<vcl::THeadlessInput>(system)), input_(*own_input_) {}
+
+TZKTHeadlessKeyDesk::~TZKTHeadlessKeyDesk() = default;
+
 void TZKTHeadlessKeyDesk::KeyEvent(uint16_t key, bool down, bool) {
   if (key == 0x10) shift_ = down;
   if (key == 0x11) control_ = down;

@@ -118,13 +118,18 @@ unsigned long VirtualKeyToKeySym(uint16_t vk) {
   }
 }
 
-uint16_t KeySymToVirtualKey(unsigned long keySym) {
+namespace {
+
+// The virtual key sent for a keysym found on a key's first level; 0 for none.
+uint16_t InjectedKeyOf(unsigned long keySym) {
   if (keySym >= XK_a && keySym <= XK_z) return static_cast<uint16_t>('A' + (keySym - XK_a));
   if (keySym >= XK_0 && keySym <= XK_9) return static_cast<uint16_t>('0' + (keySym - XK_0));
   for (uint16_t vk = 1; vk < 0xFF; ++vk)
     if (VirtualKeyToKeySym(vk) == keySym) return vk;
   return 0;
 }
+
+}  // namespace
 
 TKeyInjector::TKeyInjector(const char* displayName) : connection_(std::make_unique<Connection>()) {
   connection_->display = XOpenDisplay(displayName);
@@ -159,7 +164,7 @@ int16_t TKeyInjector::KeyScan(char16_t character) const {
     for (int code = first; code <= last; ++code) {
       const auto keyCode = static_cast<KeyCode>(code);
       if (XkbKeycodeToKeysym(display, keyCode, 0, level) != symbol) continue;
-      const uint16_t vk = KeySymToVirtualKey(XkbKeycodeToKeysym(display, keyCode, 0, 0));
+      const uint16_t vk = InjectedKeyOf(XkbKeycodeToKeysym(display, keyCode, 0, 0));
       if (vk != 0 && KeyCodeOf(vk) == static_cast<unsigned>(code))
         return static_cast<int16_t>(vk | (level == 1 ? 0x100 : 0));
     }

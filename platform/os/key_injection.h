@@ -29,8 +29,6 @@ constexpr uint16_t VK_BACK = 0x08, VK_TAB = 0x09, VK_RETURN = 0x0D, VK_SHIFT = 0
 // The X keysym for a virtual-key code (F1 … F24, numpad 0 … 9 and letters and digits by
 // range); 0 for codes without one.
 unsigned long VirtualKeyToKeySym(uint16_t virtualKey);
-// The virtual key of a keysym found on a key's first level; 0 for none.
-uint16_t KeySymToVirtualKey(unsigned long keySym);
 
 class TKeyInjector {
  public:

@@ -568,6 +568,7 @@ TEST(LiveDemos, ExactlyTheBuiltComponentsHaveRealDemos) {
                                  u"TZKTAlarmComponent",
                                  u"TZKTHiTimer",
                                  u"TZKTStarter",
+                                 u"TZKTSendKeys",
                                  u"TZKTBack",
                                  u"TZKTFormFill",
                                  u"TZKTScrollBar",
