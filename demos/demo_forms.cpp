@@ -28,20 +28,20 @@
 #include "demos/forms/picture_button_demos.h"
 #include "demos/forms/shape_demos.h"
 #include "demos/forms/title_bar_demos.h"
-#include "demos/standard/face_controller_demo.h"
 #include "demos/standard/dock_demos.h"
+#include "demos/standard/face_controller_demo.h"
 #include "demos/standard/progress_demo.h"
 #include "demos/standard/scroll_bar_demo.h"
 #include "demos/standard/standard_demos.h"
 #include "demos/system/alarm_demo.h"
 #include "demos/system/file_grep_demo.h"
-#include "demos/system/txt_printer_demo.h"
 #include "demos/system/hint_demos.h"
 #include "demos/system/mru_demo.h"
 #include "demos/system/send_keys_demo.h"
 #include "demos/system/starter_demo.h"
 #include "demos/system/system_demos.h"
 #include "demos/system/timer_ini_demos.h"
+#include "demos/system/txt_printer_demo.h"
 
 namespace panoshow {
 

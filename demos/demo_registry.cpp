@@ -3,9 +3,9 @@
 #include <deque>
 
 #include "controls/zkt_3d_effect_button.h"
+#include "controls/zkt_assist.h"
 #include "controls/zkt_back_panel.h"
 #include "controls/zkt_button.h"
-#include "controls/zkt_assist.h"
 #include "controls/zkt_button_bar.h"
 #include "controls/zkt_button_panel.h"
 #include "controls/zkt_calculator.h"
@@ -71,13 +71,13 @@
 #include "shell/demo_table.h"
 #include "system/zkt_alarm_component.h"
 #include "system/zkt_file_grep.h"
-#include "system/zkt_txt_printer.h"
 #include "system/zkt_hi_timer.h"
 #include "system/zkt_ini_ctrl.h"
 #include "system/zkt_mru_list.h"
 #include "system/zkt_send_keys.h"
 #include "system/zkt_starter.h"
 #include "system/zkt_stop_watch.h"
+#include "system/zkt_txt_printer.h"
 #include "system/zkt_version_info.h"
 
 namespace panoshow {
@@ -147,8 +147,8 @@ void RegisterDemoForms() {
   vcl::RegisterClasses({&zkt::TZKTCalculator::StaticClassInfo()});
   vcl::RegisterClasses({&zkt::TZKTEdit::StaticClassInfo()});
   vcl::RegisterClasses({&zkt::TZKTMaskEdit::StaticClassInfo()});
-  vcl::RegisterClasses({&zkt::TZKTCalculatorEdit::StaticClassInfo(),
-                        &zkt::TZKTCalculatorDlg::StaticClassInfo()});
+  vcl::RegisterClasses(
+      {&zkt::TZKTCalculatorEdit::StaticClassInfo(), &zkt::TZKTCalculatorDlg::StaticClassInfo()});
   vcl::RegisterClasses(
       {&zkt::TZKTMemo::StaticClassInfo(), &zkt::TZKTEditAutoComplete::StaticClassInfo()});
   vcl::RegisterClasses({&zkt::TZKTFormTabControl::StaticClassInfo(),

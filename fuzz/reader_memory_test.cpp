@@ -495,9 +495,7 @@ std::vector<Reader> Readers() {
        4 * MB},
       {"alarm list", AlarmsOfShortKeys, ReadAlarmList, 4 * MB},
       {"user folders",
-       [] {
-         return AsBytes("XDG_DOCUMENTS_DIR=\"/" + std::string(kInputSize - 22, 'a') + "\"");
-       },
+       [] { return AsBytes("XDG_DOCUMENTS_DIR=\"/" + std::string(kInputSize - 22, 'a') + "\""); },
        [](const Bytes& in) { vcl::ParseUserDir(AsText(in), "XDG_DOCUMENTS_DIR", "/home/u"); },
        1 * MB},
       {"desktop entry", DesktopEntryOfLongestLines,

@@ -28,9 +28,10 @@ struct Fixture {
 bool Same(const zkt::TZKTAlarmItem& a, const zkt::TZKTAlarmItem& b) {
   // A date-time is stored to the second.
   return a.Ident() == b.Ident() && a.Caption() == b.Caption() &&
-         std::abs(a.DateTime() - b.DateTime()) < 1.0 / 86400 && a.RepeatTimes() == b.RepeatTimes() &&
-         a.Interval() == b.Interval() && a.IntervalMode() == b.IntervalMode() &&
-         a.Mode() == b.Mode() && a.Priority() == b.Priority() && a.Executed() == b.Executed() &&
+         std::abs(a.DateTime() - b.DateTime()) < 1.0 / 86400 &&
+         a.RepeatTimes() == b.RepeatTimes() && a.Interval() == b.Interval() &&
+         a.IntervalMode() == b.IntervalMode() && a.Mode() == b.Mode() &&
+         a.Priority() == b.Priority() && a.Executed() == b.Executed() &&
          a.PassTimes() == b.PassTimes();
 }
 
