@@ -140,6 +140,10 @@ void ClockSleeper::Wake() {
   Sleepers& sleepers = TheSleepers();
   std::lock_guard lock(sleepers.mutex);
   woken_ = true;
+  // The woken sleeper counts as settled until its thread runs; a new round makes every sleeper
+  // count itself again, so a woken one is never taken for one still asleep.
+  ++sleepers.generation;
+  sleepers.settled = 0;
   sleepers.changed.notify_all();
 }
 

@@ -85,6 +85,23 @@ TEST(ClockSleeper, WakeEndsTheSleepOrTheNextOne) {
   EXPECT_FALSE(WaitForClockSleepers(1, 20));
 }
 
+TEST(ClockSleeper, AWokenSleeperNoLongerCountsAsSettled) {
+  VirtualClock clock;
+  ScopedClock installed(clock);
+  ClockSleeper woken, staying;
+  std::thread first([&] { woken.Sleep(ClockSleeper::kForever); });
+  std::thread second([&] { staying.Sleep(ClockSleeper::kForever); });
+  ASSERT_TRUE(WaitForClockSleepers(2));
+  woken.Wake();
+  // Before the woken thread has even run, only the other one may count.
+  EXPECT_FALSE(WaitForClockSleepers(2, 0));
+  first.join();
+  EXPECT_TRUE(WaitForClockSleepers(1));
+  EXPECT_FALSE(WaitForClockSleepers(2, 20));
+  staying.Wake();
+  second.join();
+}
+
 TEST(ClockSleeper, OnTheRealClockSleepsRealTime) {
   ClockSleeper sleeper;
   const uint32_t before = GetTickCount();
