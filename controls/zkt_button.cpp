@@ -187,14 +187,10 @@ void TZKTCustomButton::DefineProperties(vcl::TFiler& filer) {
         SetButtonStyle(*value == nbsWin31 ? ubsWin31 : ubsWin40);
       },
       nullptr, false);
-  filer.DefineProperty(
-      u"ExtStyle",
-      [this](vcl::TReader& reader) {
-        const TZKTStoredButtonStyle stored = ButtonStyleFromIdent(reader.ReadIdent());
-        SetButtonStyle(stored.Style);
-        if (stored.PlatformTheme) SetCtlXP(true);
-      },
-      nullptr, false);
+  DefineReadOnlyButtonStyleProperty(filer, u"ExtStyle", [this](TZKTStoredButtonStyle stored) {
+    SetButtonStyle(stored.Style);
+    if (stored.PlatformTheme) SetCtlXP(true);
+  });
   filer.DefineProperty(
       u"CtlXP", [this](vcl::TReader& reader) { SetCtlXP(reader.ReadBoolean()); }, nullptr, false);
 }

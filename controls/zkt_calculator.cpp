@@ -192,15 +192,11 @@ void TZKTCustomCalculator::DoThemeChanged() {
 
 void TZKTCustomCalculator::DefineProperties(vcl::TFiler& filer) {
   TZKTCustomPanelFill::DefineProperties(filer);
-  filer.DefineProperty(
-      u"BtnStyle",
-      [this](vcl::TReader& reader) {
-        const TZKTStoredButtonStyle stored = ButtonStyleFromIdent(reader.ReadIdent());
-        SetButtonStyle(stored.Style);
-        SetCtlXP(stored.PlatformTheme);
-        DoThemeChanged();
-      },
-      nullptr, false);
+  DefineReadOnlyButtonStyleProperty(filer, u"BtnStyle", [this](TZKTStoredButtonStyle stored) {
+    SetButtonStyle(stored.Style);
+    SetCtlXP(stored.PlatformTheme);
+    DoThemeChanged();
+  });
 }
 
 void TZKTCustomCalculator::Loaded() {

@@ -139,14 +139,10 @@ void TZKTCalculatorDlg::Customize(vcl::TCustomForm& form) {
 
 void TZKTCalculatorDlg::DefineProperties(vcl::TFiler& filer) {
   TZKTBaseDialog::DefineProperties(filer);
-  filer.DefineProperty(
-      u"CalcBtnStyle",
-      [this](vcl::TReader& reader) {
-        const TZKTStoredButtonStyle stored = ButtonStyleFromIdent(reader.ReadIdent());
-        calc_button_style_ = stored.Style;
-        calc_button_ctl_xp_ = stored.PlatformTheme;
-      },
-      nullptr, false);
+  DefineReadOnlyButtonStyleProperty(filer, u"CalcBtnStyle", [this](TZKTStoredButtonStyle stored) {
+    calc_button_style_ = stored.Style;
+    calc_button_ctl_xp_ = stored.PlatformTheme;
+  });
 }
 
 }  // namespace zkt

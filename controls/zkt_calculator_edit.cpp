@@ -151,14 +151,11 @@ void TZKTCalculatorEdit::DropDown() {
 
 void TZKTCalculatorEdit::DefineProperties(vcl::TFiler& filer) {
   TZKTCustomMaskEdit::DefineProperties(filer);
-  filer.DefineProperty(
-      u"CalculatorBtnStyle",
-      [this](vcl::TReader& reader) {
-        const TZKTStoredButtonStyle stored = ButtonStyleFromIdent(reader.ReadIdent());
-        calc_button_style_ = stored.Style;
-        calc_button_ctl_xp_ = stored.PlatformTheme;
-      },
-      nullptr, false);
+  DefineReadOnlyButtonStyleProperty(filer, u"CalculatorBtnStyle",
+                                    [this](TZKTStoredButtonStyle stored) {
+                                      calc_button_style_ = stored.Style;
+                                      calc_button_ctl_xp_ = stored.PlatformTheme;
+                                    });
 }
 
 }  // namespace zkt

@@ -1,5 +1,7 @@
 #include "core/zkt_button_styles.h"
 
+#include <utility>
+
 #include "platform/base/exceptions.h"
 #include "platform/base/reader.h"
 #include "platform/base/writer.h"
@@ -61,6 +63,16 @@ void DefineButtonStyleProperty(vcl::TFiler& filer, vcl::StringView name,
         writer.WriteIdent(*vcl::EnumInfo<TZKTUserButtonStyle>().NameOf(current));
       },
       current != defaultStyle);
+}
+
+void DefineReadOnlyButtonStyleProperty(vcl::TFiler& filer, vcl::StringView name,
+                                       std::function<void(TZKTStoredButtonStyle)> assign) {
+  filer.DefineProperty(
+      name,
+      [assign = std::move(assign)](vcl::TReader& reader) {
+        assign(ButtonStyleFromIdent(reader.ReadIdent()));
+      },
+      nullptr, false);
 }
 
 }  // namespace zkt

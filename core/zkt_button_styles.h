@@ -89,5 +89,9 @@ TZKTStoredButtonStyle ButtonStyleFromIdent(vcl::StringView ident);
 void DefineButtonStyleProperty(vcl::TFiler& filer, vcl::StringView name,
                                TZKTUserButtonStyle current, TZKTUserButtonStyle defaultStyle,
                                const std::function<void(TZKTStoredButtonStyle)>& assign);
+// Describes a button style property that older versions stored and this one only reads: the
+// identifier read, current or older, goes to assign; nothing is written.
+void DefineReadOnlyButtonStyleProperty(vcl::TFiler& filer, vcl::StringView name,
+                                       std::function<void(TZKTStoredButtonStyle)> assign);
 
 }  // namespace zkt
