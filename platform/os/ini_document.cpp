@@ -88,10 +88,27 @@ size_t IniDocument::FindKey(size_t begin, size_t end, StringView key) const {
   return String::npos;
 }
 
+size_t IniDocument::IndexedKeyLine(StringView section, StringView key) const {
+  if (!index_) {
+    index_.emplace();
+    std::set<String> sectionsSeen;
+    String current, name, value;
+    bool inFirstOfItsName = false;
+    for (size_t i = 0; i < lines_.size(); ++i) {
+      if (IniSectionName(lines_[i], name)) {
+        current = UpperCase(name);
+        inFirstOfItsName = sectionsSeen.insert(current).second;
+      } else if (inFirstOfItsName && IniKeyLine(lines_[i], name, value)) {
+        index_->try_emplace(current + u'\n' + UpperCase(name), i);
+      }
+    }
+  }
+  const auto found = index_->find(UpperCase(Trim(section)) + u'\n' + UpperCase(Trim(key)));
+  return found == index_->end() ? String::npos : found->second;
+}
+
 bool IniDocument::ReadValue(StringView section, StringView key, String& value) const {
-  size_t begin = 0, end = 0;
-  if (!FindSection(section, begin, end)) return false;
-  const size_t line = FindKey(begin, end, key);
+  const size_t line = IndexedKeyLine(section, key);
   if (line == String::npos) return false;
   String name, raw;
   IniKeyLine(lines_[line], name, raw);
@@ -100,6 +117,7 @@ bool IniDocument::ReadValue(StringView section, StringView key, String& value) c
 }
 
 void IniDocument::WriteValue(StringView section, StringView key, StringView value) {
+  index_.reset();
   const String sectionName = Trim(section);
   const String keyName = Trim(key);
   if (keyName.empty() || keyName.find(u'=') != String::npos || keyName[0] == u';' ||
@@ -129,6 +147,7 @@ void IniDocument::WriteValue(StringView section, StringView key, StringView valu
 }
 
 bool IniDocument::DeleteKey(StringView section, StringView key) {
+  index_.reset();
   size_t begin = 0, end = 0;
   if (!FindSection(section, begin, end)) return false;
   const size_t line = FindKey(begin, end, key);
@@ -138,6 +157,7 @@ bool IniDocument::DeleteKey(StringView section, StringView key) {
 }
 
 bool IniDocument::EraseSection(StringView section) {
+  index_.reset();
   bool erased = false;
   size_t begin = 0, end = 0;
   while (FindSection(section, begin, end)) {

@@ -4,6 +4,8 @@
 // trimmed and without one pair of surrounding quotes, lines that are not understood (comments,
 // text outside any section) are kept as they are.
 
+#include <optional>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -22,8 +24,14 @@ class IniDocument {
   String Text() const;
 
   const std::vector<String>& Lines() const { return lines_; }
-  void SetLines(std::vector<String> lines) { lines_ = std::move(lines); }
-  void Clear() { lines_.clear(); }
+  void SetLines(std::vector<String> lines) {
+    lines_ = std::move(lines);
+    index_.reset();
+  }
+  void Clear() {
+    lines_.clear();
+    index_.reset();
+  }
 
   bool ReadValue(StringView section, StringView key, String& value) const;
   // Replaces the first matching key, or adds it at the end of the first matching section, or
@@ -48,8 +56,14 @@ class IniDocument {
   size_t SectionEnd(size_t header) const;
   // The index of the first line of the section body that defines `key`, or npos.
   size_t FindKey(size_t begin, size_t end, StringView key) const;
+  // The line of the first key of that name in the first section of that name, or npos,
+  // through the index that the first read after a change builds.
+  size_t IndexedKeyLine(StringView section, StringView key) const;
 
   std::vector<String> lines_;
+  // Upper-case section name, a line feed and upper-case key name, to the key's first line:
+  // reading every key of a large file stays linear. Any change of the lines drops it.
+  mutable std::optional<std::unordered_map<String, size_t>> index_;
 };
 
 // A section header's name, or false for other lines.

@@ -223,6 +223,24 @@ TEST(MemIniFile, ChangesStayInMemoryUntilUpdateFile) {
   EXPECT_FALSE(ini.SectionExists(u"X"));
 }
 
+TEST(MemIniFile, ReadsSeeEveryChangeThatMovesLines) {
+  testing::TempDir dir;
+  TMemIniFile ini(Utf8ToString(dir.File("m.ini")));
+  TStringList lines;
+  lines.SetText(u"[A]\nx=1\n[B]\ny=2\n[a]\nx=9\n");
+  ini.SetStrings(lines);
+  EXPECT_EQ(ini.ReadString(u"B", u"y", u""), u"2");
+  ini.WriteString(u"A", u"z", u"3");  // moves B down a line
+  EXPECT_EQ(ini.ReadString(u"B", u"y", u""), u"2");
+  EXPECT_EQ(ini.ReadString(u"a", u"Z", u""), u"3");
+  ini.DeleteKey(u"A", u"x");  // the later section of the same name is still not read
+  EXPECT_EQ(ini.ReadString(u"A", u"x", u"gone"), u"gone");
+  EXPECT_EQ(ini.ReadString(u"B", u"y", u""), u"2");
+  ini.EraseSection(u"A");
+  EXPECT_EQ(ini.ReadString(u"B", u"y", u""), u"2");
+  EXPECT_EQ(ini.ReadString(u"A", u"z", u"gone"), u"gone");
+}
+
 // Each version of the file is a block of one repeated digit and a closing key naming it, so a
 // torn file shows as a mix of digits or a missing close.
 std::string Version(int n) {
