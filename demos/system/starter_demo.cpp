@@ -92,7 +92,7 @@ TfrmTZKTStarter::TfrmTZKTStarter(vcl::TComponent* owner) : vcl::TForm(owner) {
   folder_path_ = vcl::Utf8ToString(folder_.Path() + "/");
   const std::string job = folder_.Path() + "/job";
   // The seconds arrive as an argument; nothing here reads them as a command line.
-  std::ofstream(job) << "#!/bin/sh\nsleep \"${1:-3}\"\n";
+  std::ofstream(job) << "#!/bin/sh\nexec sleep \"${1:-3}\"\n";
   chmod(job.c_str(), 0700);
   std::ofstream(folder_.Path() + "/notes.txt") << "Buy bread.\nCall the garage.\n";
   job_ = vcl::Utf8ToString(job);
