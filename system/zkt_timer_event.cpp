@@ -13,11 +13,11 @@ namespace zkt {
 vcl::UniqueFd OpenPeriodicTimer(uint32_t periodMs) {
   vcl::UniqueFd timer(timerfd_create(CLOCK_MONOTONIC, TFD_CLOEXEC | TFD_NONBLOCK));
   if (!timer.Valid()) throw vcl::EOutOfResources(u"Not enough timers available");
-  itimerspec spec{};
-  spec.it_interval.tv_sec = periodMs / 1000;
-  spec.it_interval.tv_nsec = static_cast<long>(periodMs % 1000) * 1'000'000;
-  spec.it_value = spec.it_interval;
-  if (timerfd_settime(timer.Get(), 0, &spec, nullptr) != 0)
+  itimerspec period{};
+  period.it_interval.tv_sec = periodMs / 1000;
+  period.it_interval.tv_nsec = static_cast<long>(periodMs % 1000) * 1'000'000;
+  period.it_value = period.it_interval;
+  if (timerfd_settime(timer.Get(), 0, &period, nullptr) != 0)
     throw vcl::EOutOfResources(u"Not enough timers available");
   return timer;
 }
