@@ -4,9 +4,8 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <memory>
-#include <span>
 
+#include "controls/fuzz/control_form_fuzz_input.h"
 #include "controls/zkt_caption_panel.h"
 #include "controls/zkt_caption_panel_group.h"
 #include "controls/zkt_header_panel.h"
@@ -17,8 +16,6 @@
 #include "platform/backend/headless/headless_session.h"
 #include "platform/base/class_registry.h"
 #include "platform/base/exceptions.h"
-#include "platform/base/form_text.h"
-#include "platform/base/reader.h"
 #include "platform/os/clock.h"
 #include "platform/ui/application.h"
 #include "platform/ui/form.h"
@@ -75,21 +72,6 @@ void Exercise(Fixture& fixture, vcl::TControl& control) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static Fixture fixture;
-  std::unique_ptr<vcl::TComponent> root;
-  try {
-    const vcl::TFormObject form = vcl::ReadForm(std::span<const uint8_t>(data, size));
-    root.reset(vcl::TReader(form).ReadNewRootComponent(nullptr));
-  } catch (const vcl::EReadError&) {
-    return 0;
-  }
-  auto* control = dynamic_cast<vcl::TControl*>(root.get());
-  if (control == nullptr) return 0;
-  control->SetParent(fixture.form);
-  Exercise(fixture, *control);
-  if (auto* parent = dynamic_cast<vcl::TWinControl*>(control))
-    for (int i = 0; i < parent->ControlCount(); ++i) Exercise(fixture, *parent->Controls(i));
-  fixture.session.Backend().CaptureWindow(fixture.form->Handle());
-  root.reset();
-  fixture.Pump();
+  zkt::fuzz::HostAndExerciseControlForm(data, size, fixture, Exercise);
   return 0;
 }
