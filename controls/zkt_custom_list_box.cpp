@@ -2,6 +2,7 @@
 
 #include "controls/zkt_background.h"
 #include "platform/graphics/canvas.h"
+#include "platform/graphics/text/draw_text.h"
 
 namespace zkt {
 
@@ -58,6 +59,20 @@ bool TZKTCustomListBox::PaintBackground(const vcl::TRect& rect) {
   canvas.Brush()->SetColor(Color());
   canvas.FillRect(rect);
   return false;
+}
+
+void TZKTCustomListBox::DrawItem(int index, const vcl::TRect& rect, vcl::TOwnerDrawState state) {
+  if (!transparent_ || state.Contains(vcl::odSelected) || (IsOwnerDraw() && OnDrawItem)) {
+    vcl::TCustomListBox::DrawItem(index, rect, state);
+    return;
+  }
+  PaintBackground(rect);
+  vcl::TCanvas& canvas = *Canvas();
+  canvas.Font()->SetColor(state.Contains(vcl::odDisabled) ? vcl::clGrayText : Font()->Color());
+  canvas.Brush()->SetStyle(vcl::bsClear);
+  vcl::TRect text = vcl::Rect(rect.Left + 2, rect.Top, rect.Right, rect.Bottom);
+  canvas.DrawText(ItemText(index), text, vcl::DT_SINGLELINE | vcl::DT_VCENTER | vcl::DT_NOPREFIX);
+  canvas.Brush()->SetStyle(vcl::bsSolid);
 }
 
 void TZKTCustomListBox::DrawFocus(const vcl::TRect& rect) {

@@ -30,6 +30,8 @@ class TZKTCustomListBox : public vcl::TCustomListBox {
   bool PaintBackground(const vcl::TRect& rect);
 
  protected:
+  // A transparent box draws its unselected standard lines over the parent's background.
+  void DrawItem(int index, const vcl::TRect& rect, vcl::TOwnerDrawState state) override;
   void DrawFocus(const vcl::TRect& rect) override;
   void PaintEmptyArea(const vcl::TRect& rect) override;
   void Dispatch(vcl::TMessage& message) override;
