@@ -48,9 +48,10 @@ int TTreeNodes::Count() const {
 
 void TTreeNodes::Clear() {
   top_ = std::make_unique<TTreeNode>(nullptr, String());
+  ++generation_;
 }
 
-void TTreeNodes::LoadFromText(StringView text) {
+void TTreeNodes::LoadFromText(StringView text, TTreeLevelJump jumps) {
   Clear();
   TTreeNode* last = top_.get();
   int last_level = -1;
@@ -65,7 +66,8 @@ void TTreeNodes::LoadFromText(StringView text) {
     ++line_number;
     const size_t tabs = std::min(line.find_first_not_of(u'\t'), line.size());
     if (tabs == line.size()) continue;
-    const int level = static_cast<int>(std::min<size_t>(tabs, 1u << 20));
+    int level = static_cast<int>(std::min<size_t>(tabs, 1u << 20));
+    if (level > last_level + 1 && jumps == TTreeLevelJump::Clamp) level = last_level + 1;
     if (level > last_level + 1) {
       Clear();
       throw ETreeViewError(u"Invalid level (" + IntToStr(level) + u") for item '" +
@@ -90,6 +92,7 @@ TTreeView::TTreeView(TComponent* owner) : TCustomControl(owner) {
   SetBounds(0, 0, 200, 150);
   SetColor(clWindow);
   SetParentColor(false);
+  SetTabStop(true);
 }
 
 void TTreeView::ItemsChanged() {
@@ -119,13 +122,115 @@ TTreeNode* TTreeView::NodeAt(int y) const {
   return nodes[static_cast<size_t>(row)];
 }
 
+TRect TTreeView::TextRect(const TTreeNode* node) const {
+  const std::vector<TTreeNode*> nodes = VisibleNodes();
+  const auto at = std::find(nodes.begin(), nodes.end(), node);
+  const int row = static_cast<int>(at - nodes.begin()) - top_row_;
+  if (node == nullptr || at == nodes.end() || row < 0 || row >= PageRows()) return {};
+  const int y = 2 + row * kItemHeight;
+  return Rect(4 + node->Level() * kIndent + 14, y, ClientWidth() - 2, y + kItemHeight);
+}
+
+int TTreeView::PageRows() const {
+  return std::max(1, (ClientHeight() - 4) / kItemHeight);
+}
+
 void TTreeView::SetTopRow(int row) {
   const int rows = static_cast<int>(VisibleNodes().size());
-  const int page = std::max(1, (ClientHeight() - 4) / kItemHeight);
-  row = std::clamp(row, 0, std::max(0, rows - page));
+  row = std::clamp(row, 0, std::max(0, rows - PageRows()));
   if (row == top_row_) return;
   top_row_ = row;
   Invalidate();
+}
+
+void TTreeView::MakeVisible(int row) {
+  if (row < top_row_)
+    SetTopRow(row);
+  else if (row >= top_row_ + PageRows())
+    SetTopRow(row - PageRows() + 1);
+}
+
+// ---- Selection ----
+
+TTreeNode* TTreeView::Selected() const {
+  return selected_generation_ == items_.Generation() ? selected_ : nullptr;
+}
+
+void TTreeView::SetSelected(TTreeNode* node) {
+  if (node != nullptr) {
+    for (TTreeNode* up = node->Parent(); up != nullptr; up = up->Parent()) up->SetExpanded(true);
+    const std::vector<TTreeNode*> nodes = VisibleNodes();
+    MakeVisible(static_cast<int>(std::find(nodes.begin(), nodes.end(), node) - nodes.begin()));
+  }
+  Invalidate();
+  if (node == Selected()) return;
+  selected_ = node;
+  selected_generation_ = items_.Generation();
+  FireEvent(OnChange, this, node);
+}
+
+void TTreeView::SetNodeExpanded(TTreeNode* node, bool value) {
+  if (node == nullptr || !node->HasChildren() || node->Expanded() == value) return;
+  node->SetExpanded(value);
+  SetTopRow(top_row_);
+  Invalidate();
+  if (value || Selected() == nullptr) return;
+  for (const TTreeNode* up = Selected()->Parent(); up != nullptr; up = up->Parent())
+    if (up == node) {
+      SetSelected(node);
+      return;
+    }
+}
+
+bool TTreeView::NavigateKey(uint16_t key) {
+  const std::vector<TTreeNode*> nodes = VisibleNodes();
+  TTreeNode* const selected = Selected();
+  const auto at = std::find(nodes.begin(), nodes.end(), selected);
+  const int current = at == nodes.end() ? -1 : static_cast<int>(at - nodes.begin());
+  const int page = std::max(1, PageRows() - 1);
+  int target;
+  switch (key) {
+    case VK_UP:
+      target = current - 1;
+      break;
+    case VK_DOWN:
+      target = current + 1;
+      break;
+    case VK_HOME:
+      target = 0;
+      break;
+    case VK_END:
+      target = static_cast<int>(nodes.size()) - 1;
+      break;
+    case VK_PRIOR:
+      target = current - page;
+      break;
+    case VK_NEXT:
+      target = current + page;
+      break;
+    case VK_LEFT:
+      if (selected != nullptr && selected->HasChildren() && selected->Expanded())
+        SetNodeExpanded(selected, false);
+      else if (selected != nullptr && selected->Level() > 0)
+        SetSelected(selected->Parent());
+      return true;
+    case VK_RIGHT:
+      if (selected != nullptr && selected->HasChildren() && !selected->Expanded())
+        SetNodeExpanded(selected, true);
+      else if (selected != nullptr && selected->HasChildren())
+        SetSelected(selected->Item(0));
+      return true;
+    case VK_ADD:
+    case VK_SUBTRACT:
+      SetNodeExpanded(selected, key == VK_ADD);
+      return true;
+    default:
+      return false;
+  }
+  if (nodes.empty()) return true;
+  SetSelected(
+      nodes[static_cast<size_t>(std::clamp(target, 0, static_cast<int>(nodes.size()) - 1))]);
+  return true;
 }
 
 void TTreeView::Paint() {
@@ -141,6 +246,7 @@ void TTreeView::Paint() {
        ++row, y += kItemHeight) {
     const TTreeNode& node = *nodes[row];
     const int x = 4 + node.Level() * kIndent;
+    const bool selected = &node == Selected();
     if (node.HasChildren()) {
       const TRect box = Rect(x, y + 4, x + 9, y + 13);
       canvas.Brush()->SetColor(Color());
@@ -154,20 +260,57 @@ void TTreeView::Paint() {
         canvas.LineTo(x + 4, box.Bottom - 2);
       }
     }
-    canvas.Brush()->SetStyle(bsClear);
     TRect text = Rect(x + 14, y, client.Right - 2, y + kItemHeight);
+    if (selected) {
+      canvas.Brush()->SetColor(clHighlight);
+      canvas.FillRect(Rect(text.Left - 2, y + 1,
+                           std::min(text.Left + canvas.TextWidth(node.Text()) + 2, text.Right),
+                           y + kItemHeight - 1));
+      canvas.Font()->SetColor(clHighlightText);
+    }
+    canvas.Brush()->SetStyle(bsClear);
     canvas.DrawText(node.Text(), text, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
     canvas.Brush()->SetStyle(bsSolid);
+    if (selected) canvas.Font()->SetColor(Font()->Color());
   }
 }
 
 void TTreeView::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
-  TCustomControl::MouseDown(button, shift, x, y);
+  // The focus arriving may run a handler that frees the tree.
+  if (button == mbLeft && TabStop() && CanFocus() && !Focused() &&
+      !Survives([this] { SetFocus(); }))
+    return;
+  if (!Survives([&] { TCustomControl::MouseDown(button, shift, x, y); })) return;
   TTreeNode* node = NodeAt(y);
-  if (button != mbLeft || node == nullptr || !node->HasChildren()) return;
-  node->SetExpanded(!node->Expanded());
-  SetTopRow(top_row_);
-  Invalidate();
+  if (button != mbLeft || node == nullptr) return;
+  if (node->HasChildren() && x < TextRect(node).Left) {
+    SetNodeExpanded(node, !node->Expanded());
+    return;
+  }
+  const TLiveness::TWatch alive = Watch();
+  SetSelected(node);
+  if (alive && shift.Contains(ssDouble)) SetNodeExpanded(node, !node->Expanded());
+}
+
+void TTreeView::KeyDown(uint16_t& key, TShiftState shift) {
+  if (!Survives([&] { TCustomControl::KeyDown(key, shift); })) return;
+  if (key != 0 && NavigateKey(key)) key = 0;
+}
+
+void TTreeView::KeyPress(char16_t& key) {
+  if (!Survives([&] { TCustomControl::KeyPress(key); })) return;
+  if (key == u'+' || key == u'-') {
+    NavigateKey(key == u'+' ? VK_ADD : VK_SUBTRACT);
+    key = 0;
+  }
+}
+
+void TTreeView::Dispatch(TMessage& message) {
+  if (message.Msg == WM_GETDLGCODE) {
+    message.Result = DLGC_WANTARROWS | DLGC_WANTCHARS;
+    return;
+  }
+  TCustomControl::Dispatch(message);
 }
 
 bool TTreeView::DoMouseWheel(TShiftState shift, int wheelDelta, TPoint mousePos) {

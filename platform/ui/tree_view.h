@@ -1,7 +1,9 @@
 #pragma once
 // A tree of captioned nodes drawn as an indented outline with expand boxes: enough of a tree
-// view to show a read-only hierarchy, load it from tab-indented text and fold its branches.
+// view to show a read-only hierarchy, load it from tab-indented text, fold its branches and
+// pick one node with the keys or the pointer.
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -12,6 +14,10 @@ namespace vcl {
 class TStream;
 
 VCL_DECLARE_EXCEPTION(ETreeViewError, Exception);
+
+// What a line more than one level deeper than the line before does when tab-indented text is
+// read: fail, or become a child of the line before.
+enum class TTreeLevelJump { Raise, Clamp };
 
 class TTreeNode {
  public:
@@ -47,14 +53,20 @@ class TTreeNodes {
 
   // One node per line, its depth the number of leading tab characters; empty lines are
   // skipped. A line deeper than one below the line before raises ETreeViewError and leaves
-  // the tree empty.
-  void LoadFromText(StringView text);
+  // the tree empty, or with TTreeLevelJump::Clamp hangs under the line before.
+  void LoadFromText(StringView text, TTreeLevelJump jumps = TTreeLevelJump::Raise);
   void LoadFromStream(TStream& stream);
+  // Counts the clearings: a node pointer taken in an older generation is gone.
+  unsigned Generation() const { return generation_; }
 
  private:
+  unsigned generation_ = 0;
   // The invisible root whose children are the top-level nodes.
   std::unique_ptr<TTreeNode> top_ = std::make_unique<TTreeNode>(nullptr, String());
 };
+
+// Node: the newly selected node, or nullptr when the selection went.
+using TTVChangedEvent = std::function<void(TObject* sender, TTreeNode* node)>;
 
 class TTreeView : public TCustomControl {
   VCL_DECLARE_CLASS(TTreeView)
@@ -68,21 +80,47 @@ class TTreeView : public TCustomControl {
   int ItemHeight() const { return kItemHeight; }
   // The node drawn on that row of the client area, or nullptr.
   TTreeNode* NodeAt(int y) const;
+  // Where node's text is drawn (client coordinates); empty while the node is not shown.
+  TRect TextRect(const TTreeNode* node) const;
   int TopRow() const { return top_row_; }
   void SetTopRow(int row);
+
+  // The selected node, drawn highlighted; nullptr when none. Clearing or reloading the nodes
+  // drops it.
+  TTreeNode* Selected() const;
+  // Selects node (nullptr: none), unfolding the branches above it and scrolling it into view;
+  // OnChange follows when the selection changed.
+  void SetSelected(TTreeNode* node);
+  // Folds or unfolds node; a selection inside a folded branch moves up to the branch.
+  void SetNodeExpanded(TTreeNode* node, bool value);
+  // Up, Down, Home, End and the page keys move the selection over the shown nodes; Left folds
+  // the selected branch or goes to the parent, Right unfolds it or goes to its first child;
+  // the keypad's + and - unfold and fold. True when the key is one of these. A press selects
+  // the node under the pointer; a press on a branch's box, or a double click on its text,
+  // folds or unfolds it.
+  bool NavigateKey(uint16_t key);
+
+  TTVChangedEvent OnChange;
 
  protected:
   void Paint() override;
   void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
   bool DoMouseWheel(TShiftState shift, int wheelDelta, TPoint mousePos) override;
+  void KeyDown(uint16_t& key, TShiftState shift) override;
+  void KeyPress(char16_t& key) override;
+  void Dispatch(TMessage& message) override;
 
  private:
   static constexpr int kItemHeight = 18;
   static constexpr int kIndent = 19;
   std::vector<TTreeNode*> VisibleNodes() const;
+  int PageRows() const;
+  void MakeVisible(int row);
 
   TTreeNodes items_;
   int top_row_ = 0;
+  TTreeNode* selected_ = nullptr;
+  unsigned selected_generation_ = 0;
 };
 
 }  // namespace vcl
