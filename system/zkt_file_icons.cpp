@@ -1,6 +1,5 @@
 #include "system/zkt_file_icons.h"
 
-#include <filesystem>
 #include <fstream>
 
 namespace zkt {
@@ -32,24 +31,6 @@ std::vector<std::string> MimeIconNames(const std::string& mimeType, const std::s
   }
   names.push_back(mimeType.substr(0, mimeType.find('/')) + "-x-generic");
   return names;
-}
-
-std::optional<std::string> FindThemeIcon(const std::vector<std::string>& names, int size,
-                                         const std::vector<std::string>& dataFolders) {
-  const std::string dimension = std::to_string(size) + "x" + std::to_string(size);
-  for (const std::string& name : names) {
-    for (const std::string& folder : dataFolders) {
-      for (const char* theme : {"Adwaita", "hicolor"}) {
-        for (const char* context : {"mimetypes", "places", "legacy"}) {
-          const std::string file =
-              folder + "/icons/" + theme + "/" + dimension + "/" + context + "/" + name + ".png";
-          std::error_code error;
-          if (std::filesystem::is_regular_file(file, error)) return file;
-        }
-      }
-    }
-  }
-  return std::nullopt;
 }
 
 }  // namespace zkt

@@ -4,23 +4,20 @@
 // an icon theme. Every lookup reads only files of the
 // system's data folders and answers nothing when they are missing.
 
-#include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/os/icon_theme.h"
 #include "platform/os/mime_type.h"
 
 namespace zkt {
 
 using vcl::FileMimeType;
+using vcl::FindThemeIcon;
 using vcl::SystemDataFolders;
 
 // "text-plain", then the type's generic icon from MIMEFOLDER/generic-icons, then the media's
 // "-x-generic" icon; folders are "folder".
 std::vector<std::string> MimeIconNames(const std::string& mimeType, const std::string& mimeFolder);
-// The first PNG of SIZExSIZE named like one of `names`, in the Adwaita and hicolor themes of
-// the data folders.
-std::optional<std::string> FindThemeIcon(const std::vector<std::string>& names, int size,
-                                         const std::vector<std::string>& dataFolders);
 
 }  // namespace zkt
