@@ -3,31 +3,71 @@
 #include <fontconfig/fontconfig.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 namespace vcl {
+namespace {
 
-std::vector<String> InstalledFontFamilies() {
-  std::vector<String> families;
+// Calls visit for each font the configuration lists, with the properties objects names.
+void ListFonts(FcObjectSet* objects, const std::function<void(FcPattern*)>& visit) {
   FcConfig* config = FcInitLoadConfigAndFonts();
-  if (!config) return families;
+  if (!config) return;
   const std::unique_ptr<FcConfig, decltype(&FcConfigDestroy)> configGuard(config, FcConfigDestroy);
   const std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)> pattern(FcPatternCreate(),
                                                                         FcPatternDestroy);
-  const std::unique_ptr<FcObjectSet, decltype(&FcObjectSetDestroy)> objects(
-      FcObjectSetBuild(FC_FAMILY, nullptr), FcObjectSetDestroy);
-  if (!pattern || !objects) return families;
+  if (!pattern || !objects) return;
   const std::unique_ptr<FcFontSet, decltype(&FcFontSetDestroy)> set(
-      FcFontList(config, pattern.get(), objects.get()), FcFontSetDestroy);
-  if (!set) return families;
-  for (int i = 0; i < set->nfont; ++i) {
-    FcChar8* family = nullptr;
-    if (FcPatternGetString(set->fonts[i], FC_FAMILY, 0, &family) == FcResultMatch && family)
-      families.push_back(Utf8ToString(reinterpret_cast<const char*>(family)));
-  }
+      FcFontList(config, pattern.get(), objects), FcFontSetDestroy);
+  if (!set) return;
+  for (int i = 0; i < set->nfont; ++i) visit(set->fonts[i]);
+}
+
+using ObjectSetPtr = std::unique_ptr<FcObjectSet, decltype(&FcObjectSetDestroy)>;
+
+bool FamilyOf(FcPattern* font, String& family) {
+  FcChar8* name = nullptr;
+  if (FcPatternGetString(font, FC_FAMILY, 0, &name) != FcResultMatch || !name) return false;
+  family = Utf8ToString(reinterpret_cast<const char*>(name));
+  return true;
+}
+
+}  // namespace
+
+std::vector<String> InstalledFontFamilies() {
+  std::vector<String> families;
+  const ObjectSetPtr objects(FcObjectSetBuild(FC_FAMILY, nullptr), FcObjectSetDestroy);
+  ListFonts(objects.get(), [&](FcPattern* font) {
+    if (String family; FamilyOf(font, family)) families.push_back(std::move(family));
+  });
   std::sort(families.begin(), families.end());
   families.erase(std::unique(families.begin(), families.end()), families.end());
   return families;
+}
+
+std::vector<TInstalledFontFace> InstalledFontFaces() {
+  std::vector<TInstalledFontFace> faces;
+  const ObjectSetPtr objects(
+      FcObjectSetBuild(FC_FAMILY, FC_SPACING, FC_SCALABLE, FC_CHARSET, FC_PIXEL_SIZE, nullptr),
+      FcObjectSetDestroy);
+  ListFonts(objects.get(), [&](FcPattern* font) {
+    TInstalledFontFace face;
+    if (!FamilyOf(font, face.Family)) return;
+    int spacing = FC_PROPORTIONAL;
+    if (FcPatternGetInteger(font, FC_SPACING, 0, &spacing) == FcResultMatch)
+      face.FixedPitch = spacing == FC_MONO || spacing == FC_CHARCELL;
+    FcBool scalable = FcTrue;
+    if (FcPatternGetBool(font, FC_SCALABLE, 0, &scalable) == FcResultMatch)
+      face.Scalable = scalable != FcFalse;
+    FcCharSet* charset = nullptr;
+    if (FcPatternGetCharSet(font, FC_CHARSET, 0, &charset) == FcResultMatch && charset)
+      face.Latin = FcCharSetHasChar(charset, 'A') && FcCharSetHasChar(charset, 'z');
+    double size = 0;
+    for (int i = 0; FcPatternGetDouble(font, FC_PIXEL_SIZE, i, &size) == FcResultMatch; ++i)
+      face.PixelSizes.push_back(size);
+    faces.push_back(std::move(face));
+  });
+  return faces;
 }
 
 }  // namespace vcl
