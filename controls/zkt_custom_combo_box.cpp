@@ -10,6 +10,7 @@
 #include "platform/os/clock.h"
 #include "platform/ui/control_capture.h"
 #include "platform/ui/themes/theme_services.h"
+#include "platform/ui/window_system.h"
 
 namespace zkt {
 namespace {
@@ -72,7 +73,7 @@ vcl::TCustomListBox* TZKTCustomComboBox::ListPart() const {
 
 void TZKTCustomComboBox::SetStyle(TZKTComboBoxStyle value) {
   if (style_ == value) return;
-  CloseList(false);
+  CloseDropDown(false);
   const vcl::String shown = Text();
   style_ = value;
   list_->SetParent(style_ == csSimple ? static_cast<vcl::TWinControl*>(this) : drop_window_);
@@ -142,7 +143,7 @@ void TZKTCustomComboBox::SetDroppedDown(bool value) {
   if (value)
     OpenList();
   else
-    CloseList(false);
+    CloseDropDown(false);
 }
 
 // ---- Value ----
@@ -174,6 +175,21 @@ bool TZKTCustomComboBox::Choose(int index, bool user) {
   return changed ? FireChange() : true;
 }
 
+bool TZKTCustomComboBox::SetValueText(const vcl::String& text) {
+  if (text == Text() && item_index_ == -1) return true;
+  item_index_ = -1;
+  list_->SetItemIndex(-1);
+  if (style_ == csDropDownList) {
+    text_ = text;
+    Invalidate();
+  } else {
+    syncing_ = true;
+    edit_->SetText(text);
+    syncing_ = false;
+  }
+  return FireChange();
+}
+
 void TZKTCustomComboBox::SyncFromEdit() {
   if (syncing_) return;
   item_index_ = items_->IndexOf(edit_->Text());
@@ -194,33 +210,32 @@ void TZKTCustomComboBox::OpenList() {
   const vcl::TLiveness::TWatch alive = Watch();
   if (OnDropDown) OnDropDown(this);
   if (!alive || !HandleAllocated() || !Visible()) return;
-  list_->SetStyle(OnMeasureItem ? vcl::lbOwnerDrawVariable
-                  : OnDrawItem  ? vcl::lbOwnerDrawFixed
-                                : vcl::lbStandard);
-  list_->Font()->Assign(Font());
-  const int rows = std::clamp(items_->Count(), 1, drop_down_count_);
-  const int width = drop_down_width_ > 0 ? drop_down_width_ : Width();
-  const int height = RowsHeight(rows) + 2;
-  list_->SetBounds(1, 1, width - 2, height - 2);
-  list_->SetItemIndex(item_index_);
+  vcl::TControl* content = DropContent();
+  list_->SetVisible(content == list_);
+  if (content->Parent() != drop_window_) content->SetParent(drop_window_);
+  PrepareDropContent();
+  const vcl::TSize size = DropContentSize();
+  content->SetBounds(1, 1, size.cx - 2, size.cy - 2);
+  content->SetVisible(true);
   const vcl::TPoint origin = ClientToScreen({0, 0});
-  drop_window_->Open(vcl::Bounds(origin.X, origin.Y, Width(), Height()), {width, height});
-  if (item_index_ >= 0) list_->MakeVisible(item_index_);
+  drop_window_->Open(vcl::Bounds(origin.X, origin.Y, Width(), Height()), size);
+  if (content == list_ && item_index_ >= 0) list_->MakeVisible(item_index_);
   vcl::SetCaptureControl(this);
   Invalidate();
 }
 
-bool TZKTCustomComboBox::CloseList(bool accepted) {
+bool TZKTCustomComboBox::CloseDropDown(bool accepted) {
   if (!DroppedDown()) return true;
-  const int picked = list_->ItemIndex();
   button_down_ = false;
   tracking_ = false;
+  pressed_ = nullptr;
+  pressed_alive_.reset();
   drop_window_->Close();
   if (vcl::GetCaptureControl() == this) vcl::SetCaptureControl(nullptr);
   Invalidate();
   const vcl::TLiveness::TWatch alive = Watch();
-  if (accepted && picked >= 0) {
-    if (!Choose(picked, true)) return false;
+  if (accepted) {
+    if (!AcceptDropContent()) return false;
   } else {
     list_->SetItemIndex(item_index_);
   }
@@ -228,15 +243,69 @@ bool TZKTCustomComboBox::CloseList(bool accepted) {
   return static_cast<bool>(alive);
 }
 
-// The first rows lines, each as high as OnMeasureItem says when it is set.
+// ---- What drops ----
+
+vcl::TControl* TZKTCustomComboBox::DropContent() const {
+  return list_;
+}
+
+void TZKTCustomComboBox::PrepareDropContent() {
+  list_->Font()->Assign(Font());
+  list_->SetItemIndex(item_index_);
+}
+
+vcl::TSize TZKTCustomComboBox::DropContentSize() {
+  const int rows = std::clamp(items_->Count(), 1, drop_down_count_);
+  const int width = drop_down_width_ > 0 ? drop_down_width_ : Width();
+  return {width, RowsHeight(rows) + 2};
+}
+
+bool TZKTCustomComboBox::DropContentKey(uint16_t, vcl::TShiftState) {
+  return false;
+}
+
+bool TZKTCustomComboBox::DropContentChar(char16_t) {
+  return false;
+}
+
+bool TZKTCustomComboBox::AcceptDropContent() {
+  const int picked = list_->ItemIndex();
+  return picked < 0 || Choose(picked, true);
+}
+
+// ---- Lines of the list ----
+
+void TZKTCustomComboBox::DrawListItem(vcl::TCanvas&, int index, const vcl::TRect& rect,
+                                      vcl::TOwnerDrawState state) {
+  if (OnDrawItem)
+    OnDrawItem(this, index, rect, state);
+  else
+    list_->DrawStandardItem(index, rect, state);
+}
+
+int TZKTCustomComboBox::ListItemHeight(int index) {
+  int height = list_->ItemHeight();
+  if (OnMeasureItem) OnMeasureItem(this, index, height);
+  return height;
+}
+
+bool TZKTCustomComboBox::ListLineClicked(int) {
+  return true;
+}
+
+// ---- The closed combo's face ----
+
+int TZKTCustomComboBox::ValuePictureWidth() const {
+  return 0;
+}
+
+void TZKTCustomComboBox::DrawValuePicture(vcl::TCanvas&, const vcl::TRect&) {}
+
+// The first rows lines, each as high as ListItemHeight says.
 int TZKTCustomComboBox::RowsHeight(int rows) {
-  if (!OnMeasureItem || items_->Count() == 0) return rows * list_->ItemHeight();
+  if (items_->Count() == 0) return rows * list_->ItemHeight();
   int total = 0;
-  for (int i = 0; i < rows; ++i) {
-    int height = list_->ItemHeight();
-    OnMeasureItem(this, i, height);
-    total += height;
-  }
+  for (int i = 0; i < rows; ++i) total += ListItemHeight(i);
   return total;
 }
 
@@ -258,7 +327,7 @@ bool TZKTCustomComboBox::ComboKey(uint16_t key, vcl::TShiftState shift) {
   if (key == kKeyF4 || (alt && (key == vcl::VK_DOWN || key == vcl::VK_UP))) {
     if (style_ == csSimple) return false;
     if (DroppedDown())
-      CloseList(true);
+      CloseDropDown(true);
     else if (key != vcl::VK_UP)
       OpenList();
     return true;
@@ -266,17 +335,23 @@ bool TZKTCustomComboBox::ComboKey(uint16_t key, vcl::TShiftState shift) {
   const int count = items_->Count();
   const int page = std::max(1, drop_down_count_ - 1);
   if (DroppedDown()) {
-    int highlight = list_->ItemIndex();
     switch (key) {
       case vcl::VK_ESCAPE:
-        CloseList(false);
+        CloseDropDown(false);
         return true;
       case vcl::VK_RETURN:
-        CloseList(true);
+        CloseDropDown(true);
         return true;
       case vcl::VK_TAB:
-        CloseList(true);
+        CloseDropDown(true);
         return false;  // and the focus moves on
+      default:
+        break;
+    }
+    if (DropContentKey(key, shift)) return true;
+    if (DropContent() != list_) return false;
+    int highlight = list_->ItemIndex();
+    switch (key) {
       case vcl::VK_UP:
         highlight = highlight < 0 ? count - 1 : highlight - 1;
         break;
@@ -331,6 +406,7 @@ bool TZKTCustomComboBox::ComboKey(uint16_t key, vcl::TShiftState shift) {
 
 bool TZKTCustomComboBox::ComboChar(char16_t key) {
   if (key < u' ') return false;
+  if (DroppedDown() && DropContentChar(key)) return true;
   const vcl::TLiveness::TWatch alive = Watch();
   if (auto_drop_down_ && !DroppedDown()) {
     OpenList();
@@ -408,9 +484,13 @@ void TZKTCustomComboBox::Dispatch(vcl::TMessage& message) {
       LayoutParts();
       return;
     case vcl::WM_CANCELMODE:
-      CloseList(false);
+      CloseDropDown(false);
       return;
     case vcl::WM_MOUSEWHEEL:
+      if (DroppedDown() && DropContent() != list_) {
+        message.Result = DropContent()->Perform(message.Msg, message.WParam, message.LParam);
+        return;
+      }
       if (DroppedDown()) {
         const int delta = static_cast<int16_t>(vcl::HiWord(message.WParam));
         list_->SetTopIndex(std::max(0, list_->TopIndex() - delta / 120 * 3));
@@ -434,7 +514,8 @@ void TZKTCustomComboBox::DoEnter() {
 
 void TZKTCustomComboBox::DoExit() {
   const vcl::TLiveness::TWatch alive = Watch();
-  CloseList(false);
+  // A control of the content that takes the focus on a forwarded press gives it back after.
+  if (!forwarding_) CloseDropDown(false);
   if (!alive) return;
   TZKTCustomBevelPanel::DoExit();
   if (alive) Invalidate();
@@ -449,13 +530,14 @@ void TZKTCustomComboBox::MouseDown(vcl::TMouseButton button, vcl::TShiftState sh
   const vcl::TPoint screen = ClientToScreen({x, y});
   if (DroppedDown()) {
     if (drop_window_->ContainsScreen(screen)) {
+      if (ForwardPress(screen, shift)) return;
       tracking_ = true;
       const int index = ListIndexAtScreen(screen);
       if (index >= 0) list_->SetItemIndex(index);
       return;
     }
     // A press anywhere else closes the list and goes nowhere, as with menus.
-    CloseList(false);
+    CloseDropDown(false);
     return;
   }
   if (style_ == csSimple) return;
@@ -472,6 +554,10 @@ void TZKTCustomComboBox::MouseMove(vcl::TShiftState shift, int x, int y) {
   TZKTCustomBevelPanel::MouseMove(shift, x, y);
   if (!alive || !DroppedDown()) return;
   const vcl::TPoint screen = ClientToScreen({x, y});
+  if (pressed_ || DropContent() != list_) {
+    ForwardMove(screen, shift);
+    return;
+  }
   const int index = ListIndexAtScreen(screen);
   if (index >= 0) {
     list_->SetItemIndex(index);
@@ -486,11 +572,103 @@ void TZKTCustomComboBox::MouseUp(vcl::TMouseButton button, vcl::TShiftState shif
   button_down_ = false;
   const bool wasTracking = tracking_;
   tracking_ = false;
-  const int index = ListIndexAtScreen(ClientToScreen({x, y}));
+  const vcl::TPoint screen = ClientToScreen({x, y});
+  if (pressed_) {
+    ForwardRelease(screen);
+    return;
+  }
+  const int index = ListIndexAtScreen(screen);
   if (wasTracking && index >= 0) {
     list_->SetItemIndex(index);
-    CloseList(true);
+    if (ListLineClicked(index)) CloseDropDown(true);
   }
+}
+
+// ---- Presses on the content ----
+
+namespace {
+
+// The deepest enabled control of content under a screen point.
+vcl::TControl* ControlAtScreen(vcl::TControl* content, vcl::TPoint screen) {
+  vcl::TControl* target = content;
+  while (auto* parent = dynamic_cast<vcl::TWinControl*>(target)) {
+    vcl::TControl* child = parent->ControlAtPos(parent->ScreenToClient(screen), false, true);
+    if (!child) break;
+    target = child;
+  }
+  return target;
+}
+
+vcl::LPARAM LocalPoint(const vcl::TControl& control, vcl::TPoint screen) {
+  return vcl::PointToLParam(control.ScreenToClient(screen));
+}
+
+}  // namespace
+
+bool TZKTCustomComboBox::ForwardPress(vcl::TPoint screen, vcl::TShiftState shift) {
+  vcl::TControl* target = ControlAtScreen(DropContent(), screen);
+  const vcl::TLiveness::TWatch alive = Watch();
+  if (auto* window = dynamic_cast<vcl::TWinControl*>(target); window && window->HandleAllocated()) {
+    vcl::TWindowSystem& system = vcl::TWindowSystem::Current();
+    const vcl::LPARAM at = vcl::PointToLParam(screen);
+    const vcl::LRESULT hit = system.SendMessage(window->Handle(), vcl::WM_NCHITTEST, 0, at);
+    if (hit == vcl::HTVSCROLL || hit == vcl::HTHSCROLL) {
+      // The bar tracks the pointer itself until the release.
+      forwarding_ = true;
+      system.SendMessage(window->Handle(), vcl::WM_NCLBUTTONDOWN, static_cast<vcl::WPARAM>(hit),
+                         at);
+      if (!alive) return true;
+      forwarding_ = false;
+      KeepPointer();
+      return true;
+    }
+  }
+  if (target == list_) return false;
+  pressed_ = target;
+  pressed_alive_ = target->Watch();
+  forwarding_ = true;
+  target->Perform(shift.Contains(vcl::ssDouble) ? vcl::WM_LBUTTONDBLCLK : vcl::WM_LBUTTONDOWN,
+                  vcl::MK_LBUTTON, LocalPoint(*target, screen));
+  if (!alive) return true;
+  forwarding_ = false;
+  if (pressed_alive_ && !*pressed_alive_) pressed_ = nullptr;
+  KeepPointer();
+  return true;
+}
+
+void TZKTCustomComboBox::ForwardMove(vcl::TPoint screen, vcl::TShiftState shift) {
+  if (pressed_ && pressed_alive_ && *pressed_alive_) {
+    pressed_->Perform(vcl::WM_MOUSEMOVE, vcl::MK_LBUTTON, LocalPoint(*pressed_, screen));
+    return;
+  }
+  pressed_ = nullptr;
+  if (!drop_window_->ContainsScreen(screen) || shift.Contains(vcl::ssLeft)) return;
+  vcl::TControl* target = ControlAtScreen(DropContent(), screen);
+  target->Perform(vcl::WM_MOUSEMOVE, 0, LocalPoint(*target, screen));
+}
+
+void TZKTCustomComboBox::ForwardRelease(vcl::TPoint screen) {
+  vcl::TControl* target = pressed_;
+  pressed_ = nullptr;
+  if (!pressed_alive_ || !*pressed_alive_) return;
+  const vcl::TLiveness::TWatch alive = Watch();
+  forwarding_ = true;
+  target->Perform(vcl::WM_LBUTTONUP, 0, LocalPoint(*target, screen));
+  if (!alive) return;
+  forwarding_ = false;
+  KeepPointer();
+}
+
+// A content control that took the pointer or the focus on a forwarded press gives them back,
+// so that the next press anywhere still reaches the combo.
+void TZKTCustomComboBox::KeepPointer() {
+  if (!DroppedDown()) return;
+  if (vcl::GetCaptureControl() != this) vcl::SetCaptureControl(this);
+  if (Focused() || edit_->Focused()) return;
+  if (style_ != csDropDownList && edit_->CanFocus())
+    edit_->SetFocus();
+  else if (CanFocus())
+    SetFocus();
 }
 
 // ---- Layout and painting ----
@@ -514,17 +692,18 @@ void TZKTCustomComboBox::LayoutParts() {
   vcl::TRect inner = ClientRect();
   AdjustClientRect(inner);
   edit_->SetVisible(style_ != csDropDownList);
+  const int left = inner.Left + ValuePictureWidth();
   if (style_ == csSimple) {
     list_->Font()->Assign(Font());
     const int editHeight = std::min(inner.Height(), list_->ItemHeight() + 4);
-    edit_->SetBounds(inner.Left, inner.Top, inner.Width(), editHeight);
+    edit_->SetBounds(left, inner.Top, std::max(0, inner.Right - left), editHeight);
     list_->SetBounds(inner.Left, inner.Top + editHeight, inner.Width(),
                      std::max(0, inner.Height() - editHeight));
     list_->SetVisible(true);
     return;
   }
   const vcl::TRect button = ButtonRect();
-  edit_->SetBounds(inner.Left, inner.Top, std::max(0, button.Left - inner.Left), inner.Height());
+  edit_->SetBounds(left, inner.Top, std::max(0, button.Left - left), inner.Height());
 }
 
 bool TZKTCustomComboBox::UsesThemes() const {
@@ -572,14 +751,23 @@ void TZKTCustomComboBox::Paint() {
   } else {
     TZKTCustomBevelPanel::Paint();
   }
-  if (style_ == csSimple) return;
   const vcl::TRect button = ButtonRect();
-  if (style_ == csDropDownList) {
-    vcl::TRect line = ClientRect();
-    AdjustClientRect(line);
+  vcl::TRect line = ClientRect();
+  AdjustClientRect(line);
+  if (style_ == csSimple)
+    line.Bottom = edit_->Top() + edit_->Height();
+  else
     line.Right = button.Left;
-    DrawShownLine(canvas, line);
+  if (const int picture = ValuePictureWidth(); picture > 0) {
+    vcl::TRect area = line;
+    area.Right = std::min(line.Right, line.Left + picture);
+    canvas.Brush()->SetColor(Color());
+    canvas.FillRect(area);
+    DrawValuePicture(canvas, area);
+    line.Left = area.Right;
   }
+  if (style_ == csSimple) return;
+  if (style_ == csDropDownList) DrawShownLine(canvas, line);
   DrawButton(canvas, button);
 }
 

@@ -1,11 +1,14 @@
 #pragma once
-// TZKTCustomComboBox: the pack's combo box. A bevelled frame holds an edit part (csDropDown,
-// csSimple) or the shown line itself (csDropDownList), and the drop-down button; the list of
-// Items drops in a TZKTDropDownWindow (csSimple shows it under the edit for good). The list
-// only highlights while it is open: the value changes when the user accepts a line.
+// TZKTCustomComboBox: the pack's combo box and drop-down engine. A bevelled frame holds an edit
+// part (csDropDown, csSimple) or the shown line itself (csDropDownList), and the drop-down button;
+// the list of Items drops in a TZKTDropDownWindow (csSimple shows it under the edit for good). The
+// list only highlights while it is open: the value changes when the user accepts a line.
+// Combos that drop another control (a calendar, a tree) or draw their own lines and value
+// override the protected "what drops" and "face" members.
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "controls/zkt_custom_bevel_panel.h"
 #include "core/zkt_application_types.h"
@@ -81,7 +84,53 @@ class TZKTCustomComboBox : public TZKTCustomBevelPanel {
   bool ComboKey(uint16_t key, vcl::TShiftState shift);
   bool ComboChar(char16_t key);
 
+  // Closes the drop-down; accepted takes the content's value. A content control calls it when a
+  // click in it is a choice (a calendar's day, a tree's leaf). False when a handler freed the
+  // combo.
+  bool CloseDropDown(bool accepted);
+
  protected:
+  // ---- What drops ----
+  // The control the window shows: the list of Items unless overridden. Opening parents it to
+  // DropDownWindow() and places it inside the window's 1-pixel frame.
+  virtual vcl::TControl* DropContent() const;
+  // Outer size of the drop-down window for the content, its frame included: by default
+  // DropDownCount lines of the list, DropDownWidth or the combo's width wide.
+  virtual vcl::TSize DropContentSize();
+  // Before the window shows: the content takes the combo's value.
+  virtual void PrepareDropContent();
+  // A key while the window shows, asked before the list's keys; Escape, Enter, Tab, F4 and
+  // Alt+Up/Down stay the engine's. True when used.
+  virtual bool DropContentKey(uint16_t key, vcl::TShiftState shift);
+  // A typed character while the window shows; true when used (else the prefix search).
+  virtual bool DropContentChar(char16_t key);
+  // The user accepted: the content's value becomes the combo's (text, OnSelect, OnChange). By
+  // default the highlighted line of the list. False when a handler freed the combo.
+  virtual bool AcceptDropContent();
+
+  // ---- Lines of the list ----
+  // Draws a line of the list: OnDrawItem when set, else the standard line.
+  virtual void DrawListItem(vcl::TCanvas& canvas, int index, const vcl::TRect& rect,
+                            vcl::TOwnerDrawState state);
+  // The height of a line: the list's item height, as OnMeasureItem changes it.
+  virtual int ListItemHeight(int index);
+  // A click released on a line of the open list: true accepts it and closes (a check combo
+  // toggles the line's check and stays open).
+  virtual bool ListLineClicked(int index);
+
+  // ---- The closed combo's face ----
+  // Width kept free left of the edit part or shown line for a picture of the value; call
+  // LayoutParts when it changes.
+  virtual int ValuePictureWidth() const;
+  // Paints that picture (a swatch, an image) for the current value into rect.
+  virtual void DrawValuePicture(vcl::TCanvas& canvas, const vcl::TRect& rect);
+  // Paints csDropDownList's shown line: the text, highlighted while focused.
+  virtual void DrawShownLine(vcl::TCanvas& canvas, const vcl::TRect& rect);
+  void LayoutParts();
+  // Shows text as the value of a combo whose value is no line of Items (a date, a tree's node,
+  // the checked lines), in every style. False when OnChange freed the combo.
+  bool SetValueText(const vcl::String& text);
+
   void Loaded() override;
   void Paint() override;
   void Resize() override;
@@ -96,13 +145,10 @@ class TZKTCustomComboBox : public TZKTCustomBevelPanel {
   friend class TZKTComboList;
 
   void OpenList();
-  // Closes the list; accepted takes the highlighted line. False when a handler freed the combo.
-  bool CloseList(bool accepted);
   // Makes index the value with its text; user fires OnSelect too. False when freed.
   bool Choose(int index, bool user);
   bool FireChange();
   void ItemsChanged();
-  void LayoutParts();
   void SyncFromEdit();
   void StepBy(int delta);
   void SelectByPrefix(char16_t key);
@@ -111,7 +157,12 @@ class TZKTCustomComboBox : public TZKTCustomBevelPanel {
   int ListIndexAtScreen(vcl::TPoint p) const;
   bool UsesThemes() const;
   void DrawButton(vcl::TCanvas& canvas, const vcl::TRect& rect) const;
-  void DrawShownLine(vcl::TCanvas& canvas, const vcl::TRect& rect);
+  // Presses on a content other than the list's lines reach the control under the pointer.
+  bool ForwardPress(vcl::TPoint screen, vcl::TShiftState shift);
+  void ForwardMove(vcl::TPoint screen, vcl::TShiftState shift);
+  void ForwardRelease(vcl::TPoint screen);
+  // Takes the pointer back after a forwarded press let it go, while the window shows.
+  void KeepPointer();
 
   TZKTComboBoxStyle style_ = csDropDown;
   std::unique_ptr<vcl::TStringList> items_;
@@ -132,6 +183,10 @@ class TZKTCustomComboBox : public TZKTCustomBevelPanel {
   bool button_down_ = false;
   bool tracking_ = false;
   bool syncing_ = false;
+  // The content control a forwarded press went to; moves and the release follow it.
+  vcl::TControl* pressed_ = nullptr;
+  std::optional<vcl::TLiveness::TWatch> pressed_alive_;
+  bool forwarding_ = false;
   vcl::String search_;
   uint32_t last_search_key_ = 0;
 };

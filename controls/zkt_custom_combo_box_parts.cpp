@@ -27,20 +27,15 @@ TZKTComboList::TZKTComboList(vcl::TComponent* owner, TZKTCustomComboBox& combo)
     : TZKTCustomListBox(owner), combo_(combo) {
   SetTabStop(false);
   SetBorderStyle(vcl::bsNone);
+  SetStyle(vcl::lbOwnerDrawVariable);
 }
 
 void TZKTComboList::DrawItem(int index, const vcl::TRect& rect, vcl::TOwnerDrawState state) {
-  if (combo_.OnDrawItem)
-    combo_.OnDrawItem(&combo_, index, rect, state);
-  else
-    TZKTCustomListBox::DrawItem(index, rect, state);
+  combo_.DrawListItem(*Canvas(), index, rect, state);
 }
 
 void TZKTComboList::MeasureItem(int index, int& height) {
-  if (combo_.OnMeasureItem)
-    combo_.OnMeasureItem(&combo_, index, height);
-  else
-    TZKTCustomListBox::MeasureItem(index, height);
+  height = combo_.ListItemHeight(index);
 }
 
 // In csSimple the list is clicked directly: the line clicked becomes the value.

@@ -21,11 +21,17 @@ class TZKTComboEdit : public TZKTCustomEdit {
   TZKTCustomComboBox& combo_;
 };
 
-// The list of the lines: it only shows them; the combo moves its highlight and reads it.
+// The list of the lines: it only shows them; the combo moves its highlight and reads it, and
+// draws and measures its lines.
 class TZKTComboList : public TZKTCustomListBox {
   VCL_DECLARE_CLASS(TZKTComboList)
 
   TZKTComboList(vcl::TComponent* owner, TZKTCustomComboBox& combo);
+
+  // The list box's own drawing of a line, for a combo without drawing of its own.
+  void DrawStandardItem(int index, const vcl::TRect& rect, vcl::TOwnerDrawState state) {
+    TZKTCustomListBox::DrawItem(index, rect, state);
+  }
 
  protected:
   void DrawItem(int index, const vcl::TRect& rect, vcl::TOwnerDrawState state) override;
