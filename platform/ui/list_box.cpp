@@ -304,7 +304,10 @@ void TCustomListBox::SelectRange(int from, int to) {
 void TCustomListBox::MoveTo(int index, TShiftState shift, bool byMouse) {
   if (Count() == 0) return;
   index = std::clamp(index, 0, Count() - 1);
-  const std::vector<bool> before = selected_;
+  // Only a multiple selection keeps the lines' marks; a single one is the caret line alone, so
+  // stepping through a long virtual list copies nothing.
+  std::vector<bool> before;
+  if (multiSelect_) before = selected_;
   const int beforeIndex = itemIndex_;
   if (!multiSelect_) {
     itemIndex_ = index;
