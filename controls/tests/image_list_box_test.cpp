@@ -1,8 +1,9 @@
 // The image list box: each line's picture before its text (pixels written by hand), the
-// picture chosen by the handler, lines as high as the pictures, and a list freed under
-// it.
+// picture chosen by the handler, lines as high as the pictures, and a list freed under it;
+// and the extended list box's lines over the parent's background.
 
 #include "controls/tests/controls_test_support.h"
+#include "controls/zkt_ext_list_box.h"
 #include "controls/zkt_image_list_box.h"
 #include "platform/graphics/image_list.h"
 #include "platform/graphics/system_colors.h"
@@ -92,6 +93,37 @@ TEST_F(ImageListBoxTest, AFreedImageListLeavesTheLinesWithoutPictures) {
   // The text moves to the left edge, where the picture was.
   EXPECT_EQ(vcl::PixelToRGB(shot->ScanLine(2)[2]), vcl::clBlack);
   EXPECT_EQ(vcl::PixelToRGB(shot->ScanLine(2)[4]), vcl::clWhite);
+}
+
+TEST_F(ImageListBoxTest, ATransparentListShowsTheBackgroundBehindItsUnselectedLines) {
+  // The form's background reaches the lists through a see-through panel of the pack.
+  new TTestBackground(form_, 300, 200);
+  auto* panel = new TZKTSimplePanel(form_);
+  panel->SetParent(form_);
+  panel->SetBounds(10, 20, 100, 80);
+  panel->SetTransparent(true);
+  for (auto* box : std::initializer_list<TZKTExtListBox*>{new TZKTExtListBox(form_),
+                                                          new TZKTImageListBox(form_)}) {
+    box->SetParent(panel);
+    box->SetBorderStyle(vcl::bsNone);
+    box->SetBounds(10, 10, 40, 30);
+    box->Font()->SetName(u"ZKT Box Test");
+    box->Font()->SetHeight(-4);
+    box->Font()->SetColor(vcl::clBlack);
+    box->SetItemHeight(6);
+    box->Items()->Add(u"a");
+    box->Items()->Add(u"b");
+    box->SetItemIndex(1);
+    box->SetTransparent(true);
+    const auto shot = Capture(*box);
+    auto at = [&](int x, int y) { return vcl::PixelToRGB(shot->ScanLine(y)[x]); };
+    const char* name = box->ClassName() == u"TZKTExtListBox" ? "plain" : "pictures";
+    EXPECT_EQ(at(2, 2), vcl::clBlack) << name;                         // the text
+    EXPECT_EQ(at(20, 2), TTestBackground::Expected(40, 32)) << name;   // behind line 0
+    EXPECT_EQ(at(20, 8), vcl::ColorToRGB(vcl::clHighlight)) << name;   // the selected line
+    EXPECT_EQ(at(20, 20), TTestBackground::Expected(40, 50)) << name;  // below the lines
+    delete box;
+  }
 }
 
 }  // namespace
