@@ -131,6 +131,8 @@ TMountKind KindOf(const TMount& mount) {
 // Fields: id, parent id, major:minor, root, mount point, options, optional fields ending
 // with "-", file system, source, super options.
 std::optional<TEntry> ParseLine(std::string_view line) {
+  // The kernel escapes every byte a path may hold that would break a line; a NUL breaks it.
+  if (line.find('\0') != std::string_view::npos) return std::nullopt;
   const std::vector<std::string_view> fields = SplitFields(line);
   if (fields.size() < 9) return std::nullopt;
   const auto dash = std::find(fields.begin() + 6, fields.end(), "-");

@@ -128,6 +128,8 @@ TEST(Mounts, MalformedLinesAreSkipped) {
       "7 0 8:3 / /mnt/spaced  rw  -  xfs  /dev/sda3  rw\r\n"
       "8 0 8:4 / /mnt/last rw - ext4 /dev/sda4";  // no newline at the end
   EXPECT_EQ(MountPoints(table), (Points{"/mnt/good", "/mnt/last", "/mnt/spaced"}));
+  const std::string withNul("1 0 8:1 / /mnt/a\0b rw - ext4 /dev/sda1 rw\n", 42);
+  EXPECT_TRUE(ParseMountInfo(withNul, "").empty());
 }
 
 TEST(Mounts, KindsReadOnlyAndOrder) {
