@@ -328,6 +328,15 @@ TEST_F(ComboBoxTest, TypingWithAutoDropDownOpensTheListAndOnlyHighlights) {
   EXPECT_EQ(combo_->ItemIndex(), -1);
   Key(vcl::VK_RETURN);
   EXPECT_EQ(combo_->Text(), u"banana");
+  // Typed into the open list, a prefix only highlights too: Escape leaves the value as it was.
+  log_.clear();
+  Key(kF4);
+  Type(u"c");
+  EXPECT_EQ(combo_->ListPart()->ItemIndex(), 2);
+  Key(vcl::VK_ESCAPE);
+  EXPECT_FALSE(combo_->DroppedDown());
+  EXPECT_EQ(combo_->Text(), u"banana");
+  EXPECT_EQ(log_, std::vector<std::string>{"closeup:cancelled"});
 }
 
 TEST_F(ComboBoxTest, TheOwnerDrawsAndMeasuresTheOpenListsLines) {
