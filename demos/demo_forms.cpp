@@ -28,6 +28,7 @@
 #include "demos/forms/picture_button_demos.h"
 #include "demos/forms/shape_demos.h"
 #include "demos/forms/title_bar_demos.h"
+#include "demos/list/picker_combo_demos.h"
 #include "demos/standard/dock_demos.h"
 #include "demos/standard/face_controller_demo.h"
 #include "demos/standard/progress_demo.h"
@@ -109,6 +110,10 @@ std::vector<const vcl::TClassInfo*> RealDemoClasses() {
       &TfrmTZKTCalculatorEdit::StaticClassInfo(),
       // List section
       &TfrmTZKTListBox::StaticClassInfo(),
+      // List section: the combos that drop a control
+      &TfrmTZKTCalculatorCombo::StaticClassInfo(),
+      &TfrmTZKTCalendarCombo::StaticClassInfo(),
+      &TfrmTZKTTrackBarCombo::StaticClassInfo(),
       // System section
       &TfrmTZKTStopWatch::StaticClassInfo(),
       &TfrmTZKTVersionInfo::StaticClassInfo(),

@@ -59,6 +59,7 @@
 #include "core/zkt_timer_pool.h"
 #include "core/zkt_wave_list.h"
 #include "demos/demo_forms.h"
+#include "demos/list/picker_combo_demos.h"
 #include "demos/placeholder/demo_placeholder.h"
 #include "dialogs/zkt_hints.h"
 #include "dialogs/zkt_message_hint.h"
@@ -145,6 +146,7 @@ void RegisterDemoForms() {
   vcl::RegisterClasses({&zkt::TZKTStatusBar::StaticClassInfo()});
   vcl::RegisterClasses({&zkt::TZKTClock::StaticClassInfo()});
   vcl::RegisterClasses({&zkt::TZKTCalculator::StaticClassInfo()});
+  RegisterPickerComboClasses();
   vcl::RegisterClasses({&zkt::TZKTEdit::StaticClassInfo()});
   vcl::RegisterClasses({&zkt::TZKTMaskEdit::StaticClassInfo()});
   vcl::RegisterClasses(
