@@ -1,12 +1,17 @@
 // Shows the combo box for people to look at, classic and themed: a list combo and an edit
 // combo closed, a simple combo with its list for good, and a list combo with its list open.
 //   combo_gallery [output.png]
+// The combos that drop a control, open, go beside it as output_drops.png.
 
 #include <memory>
 #include <string>
 
 #include "controls/tools/gallery_support.h"
+#include "controls/zkt_calculator_combo_box.h"
+#include "controls/zkt_calendar_combo.h"
 #include "controls/zkt_combo_box.h"
+#include "controls/zkt_drop_down_window.h"
+#include "controls/zkt_track_bar_combo_box.h"
 #include "core/zkt_application.h"
 
 using namespace zkt;
@@ -50,6 +55,63 @@ std::unique_ptr<vcl::TBitmap> Render(vcl::THeadlessSession& session, bool themed
   return picture;
 }
 
+// The combos that drop a control, each shown open: a calculator, a calendar and a track bar;
+// their closed faces are seen while another one is open.
+constexpr int kDropsHeight = 322;
+
+std::unique_ptr<vcl::TBitmap> RenderDropControls(vcl::THeadlessSession& session, bool themed) {
+  vcl::TForm* form = gallery::ShowHostForm(kWidth, kDropsHeight, vcl::clBtnFace);
+  const auto place = [&](TZKTCustomComboBox* combo, int x, int y, int width) {
+    combo->SetParent(form);
+    combo->Font()->SetName(u"Tahoma");
+    combo->Font()->SetHeight(-11);
+    combo->SetThemeMode(themed ? ttmPlatform : ttmNone);
+    combo->SetBounds(x, y, width, 21);
+  };
+  auto* calculator = new TZKTCalculatorComboBox(form);
+  place(calculator, 10, 24, 130);
+  calculator->SetEditType(ntFloatFixed);
+  calculator->SetDecimals(2);
+  calculator->SetValue(1249.5);
+  auto* calendar = new TZKTCalendarCombo(form);
+  place(calendar, 160, 24, 140);
+  calendar->SetDate(vcl::EncodeDate(2026, 5, 14));
+  auto* level = new TZKTTrackBarComboBox(form);
+  place(level, 160, 250, 200);
+  level->SetDisplayFormat(u"Volume %d %%");
+  level->SetPosition(40);
+  vcl::Application->ProcessMessages();
+  // Each drop-down is a window of its own, one open at a time: the screen with each open
+  // lends its window's part to the picture.
+  auto picture = std::make_unique<vcl::TBitmap>(kWidth, kDropsHeight);
+  bool first = true;
+  for (TZKTCustomComboBox* combo :
+       std::initializer_list<TZKTCustomComboBox*>{level, calculator, calendar}) {
+    combo->SetDroppedDown(true);
+    vcl::Application->ProcessMessages();
+    const auto screen = session.Backend().CaptureScreen();
+    if (first) picture->Canvas()->Draw(0, 0, *screen);
+    first = false;
+    const vcl::TRect drop = combo->DropDownWindow()->BoundsRect();
+    picture->Canvas()->CopyRect(drop, *screen->Canvas(), drop);
+    combo->SetDroppedDown(false);
+  }
+  delete form;
+  vcl::Application->ProcessMessages();
+  return picture;
+}
+
+void WriteDropControlSheet(vcl::THeadlessSession& session, const std::string& output) {
+  const auto sheet = gallery::LooksSheet(
+      gallery::RenderBothLooks([&](bool themed) { return RenderDropControls(session, themed); }),
+      kWidth, kDropsHeight, true);
+  gallery::Label(*sheet->Canvas(), 10, 4, "calculator, calendar and track bar combos, open");
+  gallery::Label(*sheet->Canvas(), kWidth + 18, 4, "themed");
+  const size_t dot = output.rfind('.');
+  gallery::WritePng(sheet.get(), output.substr(0, dot) + "_drops" +
+                                     (dot == std::string::npos ? ".png" : output.substr(dot)));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -62,5 +124,6 @@ int main(int argc, char** argv) {
   gallery::Label(canvas, 10, 4, "classic: list and edit combos, a simple one, an open list");
   gallery::Label(canvas, kWidth + 18, 4, "themed");
   gallery::WritePng(sheet.get(), output);
+  WriteDropControlSheet(session, output);
   return 0;
 }
