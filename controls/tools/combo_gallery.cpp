@@ -10,6 +10,8 @@
 #include "controls/zkt_calculator_combo_box.h"
 #include "controls/zkt_calendar_combo.h"
 #include "controls/zkt_combo_box.h"
+#include "controls/zkt_header_list_combo_box.h"
+#include "controls/zkt_list_combo_box.h"
 #include "controls/zkt_drop_down_window.h"
 #include "controls/zkt_track_bar_combo_box.h"
 #include "core/zkt_application.h"
@@ -112,6 +114,54 @@ void WriteDropControlSheet(vcl::THeadlessSession& session, const std::string& ou
                                      (dot == std::string::npos ? ".png" : output.substr(dot)));
 }
 
+// The combos that drop a list with columns, closed, and a header list combo open, its fares
+// sorted from the dearest.
+constexpr int kColumnHeight = 150;
+
+std::unique_ptr<vcl::TBitmap> RenderColumnCombos(vcl::THeadlessSession& session, bool themed) {
+  vcl::TForm* form = gallery::ShowHostForm(kWidth, kColumnHeight, vcl::clBtnFace);
+  const auto place = [&](TZKTCustomListComboBox* combo, int x, int y, int width) {
+    combo->SetParent(form);
+    combo->Font()->SetName(u"Tahoma");
+    combo->Font()->SetHeight(-11);
+    combo->SetThemeMode(themed ? ttmPlatform : ttmNone);
+    combo->SetStyle(csDropDownList);
+    combo->SetBounds(x, y, width, 21);
+    for (const auto& [caption, pixels] : {std::pair{u"To", 80}, {u"Flight", 56}, {u"Fare", 50}}) {
+      vcl::THeaderSection* section = combo->Columns()->Add();
+      section->SetText(caption);
+      section->SetWidth(pixels);
+    }
+    for (const char16_t* line :
+         {u"Harbour;PX 120;84.00", u"Lighthouse;PX 315;121.50", u"Meadow;PX 42;66.00",
+          u"Mountain pass;PX 808;139.90", u"Old town;PX 77;92.00", u"Orchard;PX 230;58.40"})
+      combo->Items()->Add(line);
+  };
+  auto* list = new TZKTListComboBox(form);
+  place(list, 10, 24, 180);
+  list->SetItemIndex(1);
+  auto* flights = new TZKTListComboBox(form);
+  place(flights, 10, 56, 180);
+  flights->SetResultColumn(1);
+  flights->SetGridLines(glHorizontal);
+  flights->SetItemIndex(3);
+  auto* open = new TZKTHeaderListComboBox(form);
+  place(open, 220, 24, 180);
+  open->SetResultColumn(-1);
+  open->SetSortColumn(2);
+  open->SetSortDescending(true);
+  open->SetItemIndex(2);
+  vcl::Application->ProcessMessages();
+  open->SetDroppedDown(true);
+  vcl::Application->ProcessMessages();
+  const auto screen = session.Backend().CaptureScreen();
+  auto picture = std::make_unique<vcl::TBitmap>(kWidth, kColumnHeight);
+  picture->Canvas()->Draw(0, 0, *screen);
+  delete form;
+  vcl::Application->ProcessMessages();
+  return picture;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -123,7 +173,15 @@ int main(int argc, char** argv) {
   vcl::TCanvas& canvas = *sheet->Canvas();
   gallery::Label(canvas, 10, 4, "classic: list and edit combos, a simple one, an open list");
   gallery::Label(canvas, kWidth + 18, 4, "themed");
-  gallery::WritePng(sheet.get(), output);
+  const auto columns = gallery::LooksSheet(
+      gallery::RenderBothLooks([&](bool themed) { return RenderColumnCombos(session, themed); }),
+      kWidth, kColumnHeight, true);
+  gallery::Label(*columns->Canvas(), 10, 4, "column combos: by the first and the second column");
+  gallery::Label(*columns->Canvas(), kWidth + 18, 4, "themed; a header list open, dearest first");
+  auto all = std::make_unique<vcl::TBitmap>(sheet->Width(), sheet->Height() + columns->Height());
+  all->Canvas()->Draw(0, 0, *sheet);
+  all->Canvas()->Draw(0, sheet->Height(), *columns);
+  gallery::WritePng(all.get(), output);
   WriteDropControlSheet(session, output);
   return 0;
 }
