@@ -34,12 +34,14 @@ std::vector<TZKTFontFamily> AllFamilies() {
   for (const vcl::TInstalledFontFace& face : faces) {
     if (face.Family.empty()) continue;
     if (families.empty() || !vcl::SameText(families.back().Name, face.Family)) {
-      families.push_back({face.Family, true, false, true, {}});
+      families.push_back({face.Family, true, false, false, {}});
     }
     TZKTFontFamily& family = families.back();
     family.FixedPitch = family.FixedPitch && face.FixedPitch;
     family.Scalable = family.Scalable || face.Scalable;
-    family.Symbol = family.Symbol && !face.Latin;
+    // A dingbat family's outline face may claim the Latin letters (its symbol table mapped onto
+    // them) where its other faces show none: one face without them marks the family.
+    family.Symbol = family.Symbol || !face.Latin;
     if (!face.Scalable)
       for (double pixels : face.PixelSizes)
         if (pixels > 0) family.BitmapSizes.push_back(PixelsToPoints(pixels));

@@ -12,7 +12,7 @@
 namespace zkt {
 
 // foFixedPitchOnly: only families whose faces are all fixed pitch; foScalableOnly: only
-// families with an outline face; foNoSymbolFonts: no families whose faces all lack the Latin
+// families with an outline face; foNoSymbolFonts: no families with a face that lacks the Latin
 // letters (symbols, dingbats); foDrawInFont: each family's name is drawn in its own face
 // (symbol families' names in the list's font), a drawing option the filters leave alone.
 enum TZKTFontOption { foFixedPitchOnly, foScalableOnly, foNoSymbolFonts, foDrawInFont };
@@ -24,7 +24,7 @@ struct TZKTFontFamily {
   vcl::String Name;
   bool FixedPitch = false;       // every face is fixed pitch
   bool Scalable = false;         // some face is an outline face
-  bool Symbol = false;           // no face has the Latin letters
+  bool Symbol = false;           // some face lacks the Latin letters
   std::vector<int> BitmapSizes;  // the bitmap faces' sizes in points, ascending, each once
 
   bool operator==(const TZKTFontFamily&) const = default;

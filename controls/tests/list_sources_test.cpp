@@ -176,9 +176,10 @@ TEST_F(FontSourcesTest, AFamilyFoldsItsFaces) {
   EXPECT_FALSE(mono.FixedPitch);
   EXPECT_TRUE(FindFontFamily(u"Fixed Cells").FixedPitch);
   EXPECT_FALSE(FindFontFamily(u"Fixed Cells").Scalable);
+  EXPECT_FALSE(FindFontFamily(u"Sans Sample").Symbol);
+  // A dingbat family's outline face may claim the letters; its other face tells.
+  faces_.push_back(Outline(u"Dingbat Sample"));
   EXPECT_TRUE(FindFontFamily(u"Dingbat Sample").Symbol);
-  faces_.push_back(Outline(u"Dingbat Sample"));  // a face with letters: not a symbol family
-  EXPECT_FALSE(FindFontFamily(u"Dingbat Sample").Symbol);
 }
 
 TEST(FontSourcesSystemTest, TheFontConfigurationListsTheInstalledFamilies) {

@@ -1,12 +1,15 @@
 // Shows the list box with header columns as the overview page uses it (the package list with
 // its summary row and the owner-drawn component list with a flat header and vertical grid
-// lines), column alignments and grid lines, a transparent scroll box on a gradient and a
-// splitter panel, for people to look at.
+// lines), column alignments and grid lines, a transparent scroll box on a gradient, a
+// splitter panel, and the font, size and colour lists, for people to look at.
 //   lists_gallery [output.png]
 
 #include <cstdio>
 #include <string>
 
+#include "controls/zkt_color_list_box.h"
+#include "controls/zkt_font_list_box.h"
+#include "controls/zkt_font_size_list_box.h"
 #include "controls/zkt_list_box.h"
 #include "controls/zkt_scroll_box.h"
 #include "controls/zkt_simple_panel.h"
@@ -210,6 +213,36 @@ void AddSplitter(vcl::TForm* form) {
   panel->Bars()->Items(0)->SetPosPercent(40);
 }
 
+// A font list with each name in its face, the sizes of its family, and colour lists of the
+// standard colours with "Custom…", Default and None, and of the system colours.
+void AddFontColorLists(vcl::TForm* form) {
+  auto* fonts = new TZKTFontListBox(form);
+  fonts->SetParent(form);
+  fonts->SetBounds(8, 606, 220, 150);
+  fonts->SetItemHeight(20);
+  fonts->Font()->SetHeight(-14);
+  fonts->SetFontOptions({foDrawInFont});
+  fonts->SetFontName(u"DejaVu Serif");
+  auto* sizes = new TZKTFontSizeListBox(form);
+  sizes->SetParent(form);
+  sizes->SetBounds(236, 606, 60, 150);
+  sizes->SetFontList(fonts);
+  sizes->SetFontSize(14);
+  using S = TZKTColorStyle;
+  auto* colors = new TZKTColorListBox(form);
+  colors->SetParent(form);
+  colors->SetBounds(312, 606, 190, 150);
+  colors->SetItemHeight(18);
+  colors->SetColorStyles({S::csCustom, S::csDefault, S::csNone, S::csStandard});
+  colors->SetSelected(vcl::RGB(0x2E, 0x8B, 0xA8));  // held by "Custom…"
+  auto* system = new TZKTColorListBox(form);
+  system->SetParent(form);
+  system->SetBounds(514, 606, 200, 150);
+  system->SetColorStyles({S::csExtended, S::csSystem});
+  system->SetBeveledFocus(true);
+  system->SetSelected(vcl::clBtnFace);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -219,7 +252,7 @@ int main(int argc, char** argv) {
   vcl::TForm* form = nullptr;
   vcl::Application->CreateForm(form);
   form->SetBorderStyle(vcl::bsNone);
-  form->SetBoundsRect(vcl::Bounds(0, 0, 722, 598));
+  form->SetBoundsRect(vcl::Bounds(0, 0, 722, 764));
   // The form's background: a gradient that transparent controls show through.
   auto* fill = new TZKTFormFill(form);
   fill->FillObject()->Gradient()->SetColor(vcl::RGB(30, 50, 150));
@@ -232,6 +265,7 @@ int main(int argc, char** argv) {
   AddGridDemo(form);
   AddTransparentScrollBox(form);
   AddSplitter(form);
+  AddFontColorLists(form);
   form->Show();
   vcl::Application->ProcessMessages();
   session.Backend().WriteWindowPng(form->Handle(), vcl::Utf8ToString(output));
