@@ -108,12 +108,6 @@ void TZKTColorListBox::SelectionChanged() {
   TZKTExtListBox::SelectionChanged();
 }
 
-void TZKTColorListBox::CreateWnd() {
-  TZKTExtListBox::CreateWnd();
-  // A handler of OnGetColors set after the list was made edits the lines it shows.
-  if (OnGetColors) Reload();
-}
-
 void TZKTColorListBox::Loaded() {
   TZKTExtListBox::Loaded();
   Reload();

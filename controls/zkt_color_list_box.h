@@ -32,14 +32,14 @@ class TZKTColorListBox : public TZKTExtListBox {
   int LineCount() const { return static_cast<int>(lines_.size()); }
   const TZKTColorLine& Line(int index) const { return lines_.at(static_cast<size_t>(index)); }
 
-  // The program edits the lines as they are read.
+  // The program edits the lines as they are read: by Reload, a change of ColorStyles and the
+  // end of loading a form (a handler set in code takes effect with the next Reload).
   TZKTGetColorsEvent OnGetColors;
   // The "Custom…" line was clicked or taken with Enter or Space: the handler picks a colour.
   // Without one the line does nothing.
   TZKTCustomColorEvent OnCustomColor;
 
  protected:
-  void CreateWnd() override;
   void DrawItem(int index, const vcl::TRect& rect, vcl::TOwnerDrawState state) override;
   void SelectionChanged() override;
   void Loaded() override;
