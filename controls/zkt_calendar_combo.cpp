@@ -167,13 +167,20 @@ void TZKTCalendarCombo::PrepareDropContent() {
   calendar_->SetDate(start);
 }
 
-// The arrows move a day or a week, the page keys a month (with Shift a year).
+// The arrows move a day or a week, into the next or the last month too; the page keys a
+// month (with Shift a year). A day outside the bounds is not moved to.
 bool TZKTCalendarCombo::DropContentKey(uint16_t key, vcl::TShiftState shift) {
   switch (key) {
     case vcl::VK_LEFT:
     case vcl::VK_RIGHT:
     case vcl::VK_UP:
-    case vcl::VK_DOWN:
+    case vcl::VK_DOWN: {
+      const bool across = key == vcl::VK_LEFT || key == vcl::VK_RIGHT;
+      const bool forward = key == vcl::VK_RIGHT || key == vcl::VK_DOWN;
+      const int step = across == (calendar_->DayDirection() == ddLeftRight) ? 1 : 7;
+      calendar_->SetDate(calendar_->Date() + (forward ? step : -step));
+      return true;
+    }
     case vcl::VK_PRIOR:
     case vcl::VK_NEXT:
       DropCalendar(calendar_).PressKey(key, shift);

@@ -214,6 +214,10 @@ TEST_F(DropControlComboTest, TheArrowsMoveTheCalendarsDayEnterTakesItEscapeResto
   const Case cases[] = {
       {"a day on, a week on", {vcl::VK_RIGHT, vcl::VK_DOWN}, vcl::VK_RETURN, Day(2026, 3, 18)},
       {"a month back", {vcl::VK_PRIOR}, vcl::VK_RETURN, Day(2026, 2, 10)},
+      {"into the next month",
+       {vcl::VK_NEXT, vcl::VK_NEXT, vcl::VK_DOWN, vcl::VK_DOWN, vcl::VK_DOWN, vcl::VK_RIGHT},
+       vcl::VK_RETURN,
+       Day(2026, 6, 1)},
       {"escaped", {vcl::VK_LEFT, vcl::VK_LEFT}, vcl::VK_ESCAPE, Day(2026, 3, 10)},
   };
   for (const Case& c : cases) {
@@ -289,7 +293,7 @@ TEST_F(DropControlComboTest, DraggingTheThumbShowsTheTextAndTheReleaseTakesIt) {
   const int dragged = combo->TrackBar()->Position();
   EXPECT_GT(dragged, 50);
   EXPECT_EQ(combo->DisplayText(), vcl::IntToStr(dragged) + u" %");  // follows the drag
-  EXPECT_EQ(combo->Position(), 20);          // not yet taken
+  EXPECT_EQ(combo->Position(), 20);                                 // not yet taken
   Input().MouseUp();
   Pump();
   EXPECT_FALSE(combo->DroppedDown());
