@@ -210,13 +210,34 @@ void TZKTCalendarCombo::DoExit() {
   if (alive) TZKTCustomComboBox::DoExit();
 }
 
+// Up and Down on the closed combo step the date a day, within the bounds.
+bool TZKTCalendarCombo::StepDay(int days) {
+  const vcl::TLiveness::TWatch alive = Watch();
+  if (!ReadTypedText() || !Allowed(date_ + days)) return static_cast<bool>(alive);
+  SetDate(date_ + days);
+  if (alive) FireEvent(OnSelect, this);
+  return static_cast<bool>(alive);
+}
+
 void TZKTCalendarCombo::Dispatch(vcl::TMessage& message) {
-  if (message.Msg == vcl::CM_CHILDKEY && message.WParam == vcl::VK_RETURN && !DroppedDown()) {
+  if (message.Msg == vcl::CM_CHILDKEY && !DroppedDown() &&
+      !vcl::KeyboardStateToShiftState().Contains(vcl::ssAlt)) {
     const vcl::TLiveness::TWatch alive = Watch();
-    ReadTypedText();
-    if (!alive) {
-      message.Result = 1;
-      return;
+    switch (message.WParam) {
+      case vcl::VK_RETURN:
+        ReadTypedText();
+        if (!alive) {
+          message.Result = 1;
+          return;
+        }
+        break;
+      case vcl::VK_UP:
+      case vcl::VK_DOWN:
+        StepDay(message.WParam == vcl::VK_UP ? 1 : -1);
+        message.Result = 1;
+        return;
+      default:
+        break;
     }
   }
   TZKTCustomComboBox::Dispatch(message);

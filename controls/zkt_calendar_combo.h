@@ -2,9 +2,10 @@
 // TZKTCalendarCombo: a combo whose drop-down is the pack's calendar. The edit part shows Date
 // in the locale's short date format. The calendar opens on the date; a click on a day takes
 // it and closes, the arrow and page keys move the day while it shows and Enter takes it,
-// Escape leaves the date as it was. Text typed into the closed combo is read as a date when
-// Enter is pressed or the focus leaves; text that is no date, or a date outside MinDate and
-// MaxDate, is refused through OnError and the date's text comes back.
+// Escape leaves the date as it was; Up and Down step the closed combo's date a day. Text
+// typed into the closed combo is read as a date when Enter is pressed or the focus leaves;
+// text that is no date, or a date outside MinDate and MaxDate, is refused through OnError and
+// the date's text comes back.
 
 #include "controls/zkt_custom_combo_box.h"
 #include "controls/zkt_mask_edit.h"
@@ -56,6 +57,8 @@ class TZKTCalendarCombo : public TZKTCustomComboBox {
 
  private:
   void ShowDate();
+  // Steps the date by days when the day is allowed; false when a handler freed the combo.
+  bool StepDay(int days);
   // The date brought inside the bounds.
   vcl::TDateTime Clamped(vcl::TDateTime date) const;
 

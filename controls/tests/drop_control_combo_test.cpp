@@ -271,6 +271,17 @@ TEST_F(DropControlComboTest, TheCalendarsBoundsClampRefuseAndKeepTheDropDownOpen
   Enter(*combo, u"3/15/2026");
   Key(vcl::VK_RETURN);
   EXPECT_EQ(combo->Date(), Day(2026, 3, 15));
+  // Closed, Up and Down step a day, not past the bounds.
+  const std::pair<uint16_t, vcl::TDateTime> steps[] = {{vcl::VK_UP, Day(2026, 3, 16)},
+                                                       {vcl::VK_DOWN, Day(2026, 3, 15)}};
+  for (const auto& [key, date] : steps) {
+    Key(key);
+    EXPECT_EQ(combo->Date(), date);
+  }
+  combo->SetDate(Day(2026, 3, 20));
+  Key(vcl::VK_UP);
+  EXPECT_EQ(combo->Date(), Day(2026, 3, 20));
+  EXPECT_FALSE(combo->DroppedDown());
 }
 
 // ---- Track bar ----
