@@ -7,9 +7,13 @@
 #include <cstdio>
 #include <string>
 
+#include "controls/tools/gallery_support.h"
+#include "controls/zkt_check_list_box.h"
 #include "controls/zkt_color_list_box.h"
+#include "controls/zkt_ext_list_box.h"
 #include "controls/zkt_font_list_box.h"
 #include "controls/zkt_font_size_list_box.h"
+#include "controls/zkt_image_list_box.h"
 #include "controls/zkt_list_box.h"
 #include "controls/zkt_scroll_box.h"
 #include "controls/zkt_simple_panel.h"
@@ -243,6 +247,63 @@ void AddFontColorLists(vcl::TForm* form) {
   system->SetSelected(vcl::clBtnFace);
 }
 
+constexpr int kChecksWidth = 560, kChecksHeight = 150;
+
+// A picture list, check lists (plain, grayed and disabled lines; flat glyphs) and a focused
+// extended list box with a bevelled caret line.
+std::unique_ptr<vcl::TBitmap> RenderCheckAndPictureLists(vcl::THeadlessSession& session,
+                                                         const vcl::TCustomImageList& pictures) {
+  vcl::TForm* form = gallery::ShowHostForm(kChecksWidth, kChecksHeight, vcl::clBtnFace);
+  auto place = [&](auto* box, int x) {
+    box->SetParent(form);
+    box->SetBounds(x, 20, 130, 120);
+    box->Font()->SetName(u"Tahoma");
+    box->Font()->SetHeight(-11);
+    return box;
+  };
+  auto* images = place(new TZKTImageListBox(form), 10);
+  for (const char16_t* line : {u"Sunny", u"Cloudy", u"No picture", u"Sunny again"})
+    images->Items()->Add(line);
+  images->SetImages(const_cast<vcl::TCustomImageList*>(&pictures));
+  images->OnGetImageIndex = [](vcl::TObject*, int index, int& image) {
+    image = index == 2 ? -1 : index % 2;
+  };
+  images->SetItemIndex(1);
+  for (const bool flat : {false, true}) {
+    auto* checks = place(new TZKTCheckListBox(form), flat ? 280 : 145);
+    checks->SetFlat(flat);
+    for (const char16_t* line : {u"Checked", u"Unchecked", u"Grayed", u"Disabled", u"Selected"})
+      checks->Items()->Add(line);
+    checks->SetChecked(0, true);
+    checks->SetState(2, cbGrayed);
+    checks->SetChecked(3, true);
+    checks->SetItemEnabled(3, false);
+    checks->SetItemIndex(4);
+  }
+  auto* plain = place(new TZKTExtListBox(form), 415);
+  for (const char16_t* line : {u"Mercury", u"Venus", u"Earth", u"Mars", u"Jupiter", u"Saturn"})
+    plain->Items()->Add(line);
+  plain->SetBeveledFocus(true);
+  plain->SetItemAutoHeight(true);
+  plain->SetItemIndex(2);
+  plain->SetFocus();
+  vcl::Application->ProcessMessages();
+  auto picture = gallery::CaptureAndFree(session, form);
+  gallery::Label(*picture->Canvas(), 10, 4,
+                 "picture list, check lists (classic, flat), bevelled focus");
+  return picture;
+}
+
+void WriteCheckAndPictureLists(vcl::THeadlessSession& session, const std::string& output) {
+  const auto pictures = gallery::DiscAndSquare(vcl::clRed, vcl::clNavy);
+  const auto sheet = gallery::LooksSheet(gallery::RenderBothLooks([&](bool) {
+                                           return RenderCheckAndPictureLists(session, *pictures);
+                                         }),
+                                         kChecksWidth, kChecksHeight, false);
+  const size_t dot = output.rfind('.');
+  gallery::WritePng(sheet.get(), output.substr(0, dot) + "_checks" +
+                                     (dot == std::string::npos ? ".png" : output.substr(dot)));
+}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -270,5 +331,7 @@ int main(int argc, char** argv) {
   vcl::Application->ProcessMessages();
   session.Backend().WriteWindowPng(form->Handle(), vcl::Utf8ToString(output));
   std::printf("%s\n", output.c_str());
+  delete form;
+  WriteCheckAndPictureLists(session, output);
   return 0;
 }
