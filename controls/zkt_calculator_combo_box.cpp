@@ -74,7 +74,7 @@ TZKTCalculatorComboBox::TZKTCalculatorComboBox(vcl::TComponent* owner) : TZKTCus
   calculator->Bevel()->SetStyleOuter(bvNone);
   calculator->SetTabStop(false);
   calculator->OnCalc = [this](vcl::TObject*) {
-    if (!finishing_) CloseDropDown(true);
+    if (!finishing_ && !CalculationFailed()) CloseDropDown(true);
   };
   calculator_ = calculator;
   // While the drop-down shows, typed characters go to it (DropContentChar), not into the text.
@@ -105,6 +105,10 @@ void TZKTCalculatorComboBox::SetDecimals(int value) {
 void TZKTCalculatorComboBox::SetPrecision(int value) {
   format_.Precision = value;
   ShowValue();
+}
+
+bool TZKTCalculatorComboBox::CalculationFailed() const {
+  return calculator_->DisplayLabel()->Caption() == u"error";
 }
 
 String TZKTCalculatorComboBox::ValueText() const {
@@ -171,6 +175,8 @@ bool TZKTCalculatorComboBox::AcceptDropContent() {
     if (!alive) return false;
     finishing_ = false;
   }
+  // A calculation that failed has no result: the value stays.
+  if (CalculationFailed()) return true;
   SetValue(calculator_->Value());
   if (!alive) return false;
   return FireEvent(OnSelect, this);

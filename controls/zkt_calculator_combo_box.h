@@ -2,9 +2,9 @@
 // TZKTCalculatorComboBox: a combo whose drop-down is the pack's calculator. The edit part shows
 // Value as the calculator's display writes it. The calculator opens on the value; "=" (a click
 // or the key) and Enter take its result and close, Escape leaves the value as it was, and the
-// keys typed while it shows go to it. Text typed into the closed combo is read as a number when
-// Enter is pressed or the focus leaves; text that is no number is refused through OnError and
-// the value's text comes back.
+// keys typed while it shows go to it; a calculation that fails leaves the value as it was.
+// Text typed into the closed combo is read as a number when Enter is pressed or the focus
+// leaves; text that is no number is refused through OnError and the value's text comes back.
 
 #include "controls/zkt_calculator_text.h"
 #include "controls/zkt_custom_combo_box.h"
@@ -35,6 +35,9 @@ class TZKTCalculatorComboBox : public TZKTCustomComboBox {
   // Takes the typed text as the value. False when it reads as no number (reported through
   // OnError, the value's text shown again) or a handler freed the combo.
   bool ReadTypedText();
+
+  // The calculator shows "error": its last calculation has no result to take.
+  bool CalculationFailed() const;
 
   // The calculator that drops, for its looks (ButtonStyle, DisplaySettings, BtnFont).
   TZKTCustomCalculator* Calculator() const { return calculator_; }

@@ -168,6 +168,20 @@ TEST_F(DropControlComboTest, TheCalculatorsKeysAcceptWithEnterAndEscapeKeepsTheV
   }
 }
 
+TEST_F(DropControlComboTest, ACalculationThatFailsLeavesTheValue) {
+  auto* combo = Make<TZKTCalculatorComboBox>();
+  combo->SetValue(12.5);
+  log_.clear();
+  Key(kF4);
+  Type(u"/0=");
+  EXPECT_TRUE(combo->DroppedDown());  // "error" shows: nothing to take
+  EXPECT_TRUE(combo->CalculationFailed());
+  Key(vcl::VK_RETURN);
+  EXPECT_FALSE(combo->DroppedDown());
+  EXPECT_EQ(combo->Value(), 12.5);
+  EXPECT_EQ(log_, (Log{"closeup:accepted"}));
+}
+
 TEST_F(DropControlComboTest, TypedNumbersAreReadAndOtherTextIsRefused) {
   auto* combo = Make<TZKTCalculatorComboBox>();
   combo->SetValue(3);
