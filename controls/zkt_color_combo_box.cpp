@@ -1,6 +1,7 @@
 #include "controls/zkt_color_combo_box.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "controls/zkt_picture_combo_support.h"
 #include "platform/graphics/canvas.h"
@@ -61,9 +62,10 @@ void TZKTColorComboBox::RefreshColors() {
 
 void TZKTColorComboBox::Loaded() {
   TZKTCustomComboBox::Loaded();
+  const std::optional<vcl::TColor> stored = std::exchange(stored_selected_, std::nullopt);
+  const vcl::TLiveness::TWatch alive = Watch();
   RefreshColors();
-  if (stored_selected_) SetSelected(*stored_selected_);
-  stored_selected_.reset();
+  if (alive && stored) SetSelected(*stored);
 }
 
 int TZKTColorComboBox::CustomLine() const {
@@ -93,8 +95,9 @@ void TZKTColorComboBox::SetSelected(vcl::TColor value) {
     lines_[custom].Color = value;
     index = custom;
   }
+  const vcl::TLiveness::TWatch alive = Watch();
   SetItemIndex(std::min(index, Items()->Count() - 1));
-  if (recoloured) FireColorChange();
+  if (alive && recoloured) FireColorChange();
 }
 
 bool TZKTColorComboBox::FireColorChange() {

@@ -1,6 +1,7 @@
 #include "controls/zkt_font_combo_box.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "controls/zkt_font_size_combo_box.h"
 #include "controls/zkt_picture_combo_support.h"
@@ -152,9 +153,11 @@ bool TZKTFontComboBox::CommitText(bool user) {
     ShowFont(false);
   }
   if (!alive || !changed) return static_cast<bool>(alive);
-  const std::vector<TZKTFontSizeComboBox*> sizes = size_combos_;
-  for (TZKTFontSizeComboBox* combo : sizes) {
-    combo->FontChanged();
+  // A handler of one size combo may free another, or this combo.
+  std::vector<std::pair<TZKTFontSizeComboBox*, vcl::TLiveness::TWatch>> sizes;
+  for (TZKTFontSizeComboBox* combo : size_combos_) sizes.emplace_back(combo, combo->Watch());
+  for (const auto& [combo, comboAlive] : sizes) {
+    if (comboAlive) combo->FontChanged();
     if (!alive) return false;
   }
   if (OnFontChange) OnFontChange(this);

@@ -462,5 +462,39 @@ TEST_F(PictureComboTest, AHandlerMayFreeTheComboInOnChange) {
   EXPECT_EQ(other_->Clicks, 1);  // nothing holds the pointer any more
 }
 
+// A size combo's handler, told of a new font, frees the font combo or the other size combo:
+// nothing touches what was freed, and a size combo whose font combo went is on its own.
+TEST_F(PictureComboTest, ASizeCombosHandlerMayFreeTheFontComboOrAnotherSizeCombo) {
+  for (const bool freeFonts : {true, false}) {
+    SCOPED_TRACE(freeFonts ? "the font combo" : "the other size combo");
+    auto* fonts = Make<TZKTFontComboBox>();
+    auto* sizes = Make<TZKTFontSizeComboBox>(40);
+    auto* second = Make<TZKTFontSizeComboBox>(70);
+    sizes->SetFontCombo(fonts);
+    second->SetFontCombo(fonts);
+    vcl::TComponent* victim = freeFonts ? static_cast<vcl::TComponent*>(fonts) : second;
+    const vcl::TLiveness::TWatch victimAlive = victim->Watch();
+    sizes->OnChange = [&](vcl::TObject*) {
+      if (victimAlive) delete victim;
+    };
+    fonts->SetFocus();
+    Pump();
+    Key(vcl::VK_DOWN);
+    EXPECT_FALSE(victimAlive);
+    sizes->OnChange = nullptr;
+    if (freeFonts) {
+      EXPECT_EQ(sizes->FontCombo(), nullptr);
+      EXPECT_EQ(second->FontCombo(), nullptr);
+      sizes->SetFontName(u"Cedar Fixed");  // on its own now
+      EXPECT_EQ(Lines(*sizes->Items()), (std::vector<String>{u"10", u"12"}));
+      delete second;
+    } else {
+      EXPECT_EQ(fonts->FontName(), u"Alder Sans");
+      delete fonts;
+    }
+    delete sizes;
+  }
+}
+
 }  // namespace
 }  // namespace zkt::testing
