@@ -1,5 +1,6 @@
 // Shows the combo box for people to look at, classic and themed: a list combo and an edit
-// combo closed, a simple combo with its list for good, and a list combo with its list open.
+// combo closed, a simple combo with its list for good, and a list combo with its list open;
+// below them the picture combos and the column combos.
 //   combo_gallery [output.png]
 // The combos that drop a control, open, go beside it as output_drops.png.
 
@@ -9,10 +10,14 @@
 #include "controls/tools/gallery_support.h"
 #include "controls/zkt_calculator_combo_box.h"
 #include "controls/zkt_calendar_combo.h"
+#include "controls/zkt_color_combo_box.h"
 #include "controls/zkt_combo_box.h"
-#include "controls/zkt_header_list_combo_box.h"
-#include "controls/zkt_list_combo_box.h"
 #include "controls/zkt_drop_down_window.h"
+#include "controls/zkt_font_combo_box.h"
+#include "controls/zkt_font_size_combo_box.h"
+#include "controls/zkt_header_list_combo_box.h"
+#include "controls/zkt_image_combo_box.h"
+#include "controls/zkt_list_combo_box.h"
 #include "controls/zkt_track_bar_combo_box.h"
 #include "core/zkt_application.h"
 
@@ -51,6 +56,66 @@ std::unique_ptr<vcl::TBitmap> Render(vcl::THeadlessSession& session, bool themed
   // The open list is a window of its own: the screen shows it over the form.
   const auto screen = session.Backend().CaptureScreen();
   auto picture = std::make_unique<vcl::TBitmap>(kWidth, kHeight);
+  picture->Canvas()->Draw(0, 0, *screen);
+  delete form;
+  vcl::Application->ProcessMessages();
+  return picture;
+}
+
+// The picture combos closed (an image combo of each edit style, a colour, a font and its size),
+// the image and font lines shown for good, and a colour list open.
+constexpr int kPictureHeight = 262;
+
+std::unique_ptr<vcl::TBitmap> RenderPictureCombos(vcl::THeadlessSession& session, bool themed,
+                                                  vcl::TCustomImageList* pictures) {
+  vcl::TForm* form = gallery::ShowHostForm(kWidth, kPictureHeight, vcl::clBtnFace);
+  const auto place = [&](TZKTCustomComboBox* combo, int x, int y, int width, int height) {
+    combo->SetParent(form);
+    combo->Font()->SetName(u"Tahoma");
+    combo->Font()->SetHeight(-11);
+    combo->SetThemeMode(themed ? ttmPlatform : ttmNone);
+    combo->SetBounds(x, y, width, height);
+  };
+  const auto images = [&](int y, TZKTComboBoxStyle style, int height) {
+    auto* combo = new TZKTImageComboBox(form);
+    place(combo, 10, y, 180, height);
+    combo->SetStyle(style);
+    combo->SetImages(pictures);
+    combo->OnGetImageIndex = [](vcl::TObject*, int index, int& image) { image = index % 2; };
+    for (const char16_t* line : {u"Harbour", u"Lighthouse", u"Meadow", u"Mountain pass"})
+      combo->Items()->Add(line);
+    return combo;
+  };
+  images(24, csDropDownList, 21)->SetItemIndex(1);
+  images(54, csDropDown, 21)->SetText(u"Meadow");
+  auto* colour = new TZKTColorComboBox(form);
+  place(colour, 10, 84, 180, 21);
+  colour->SetSelected(vcl::clTeal);
+  auto* font = new TZKTFontComboBox(form);
+  place(font, 10, 114, 120, 21);
+  font->SetFontName(u"DejaVu Serif");
+  auto* size = new TZKTFontSizeComboBox(form);
+  place(size, 136, 114, 54, 21);
+  size->SetFontCombo(font);
+  size->SetFontSize(10.5);
+  images(146, csSimple, 100)->SetItemIndex(2);
+  auto* fonts = new TZKTFontComboBox(form);
+  place(fonts, 220, 178, 190, 68);
+  fonts->SetStyle(csSimple);
+  fonts->SetFontOptions({foDrawInFont});
+  fonts->SetRecentFonts({u"DejaVu Sans Mono", u"DejaVu Serif"});
+  fonts->SetFontName(u"DejaVu Serif");
+  auto* open = new TZKTColorComboBox(form);
+  place(open, 220, 24, 190, 21);
+  open->SetColorStyles(
+      {TZKTColorStyle::csCustom, TZKTColorStyle::csNone, TZKTColorStyle::csStandard});
+  open->SetSelected(vcl::clOlive);
+  open->SetDropDownCount(8);
+  vcl::Application->ProcessMessages();
+  open->SetDroppedDown(true);
+  vcl::Application->ProcessMessages();
+  const auto screen = session.Backend().CaptureScreen();
+  auto picture = std::make_unique<vcl::TBitmap>(kWidth, kPictureHeight);
   picture->Canvas()->Draw(0, 0, *screen);
   delete form;
   vcl::Application->ProcessMessages();
@@ -173,14 +238,24 @@ int main(int argc, char** argv) {
   vcl::TCanvas& canvas = *sheet->Canvas();
   gallery::Label(canvas, 10, 4, "classic: list and edit combos, a simple one, an open list");
   gallery::Label(canvas, kWidth + 18, 4, "themed");
+  const auto discs = gallery::DiscAndSquare(vcl::clRed, vcl::clNavy);
+  const auto pictures =
+      gallery::LooksSheet(gallery::RenderBothLooks([&](bool themed) {
+                            return RenderPictureCombos(session, themed, discs.get());
+                          }),
+                          kWidth, kPictureHeight, true);
+  gallery::Label(*pictures->Canvas(), 10, 4, "picture combos: image, colour, font and size");
+  gallery::Label(*pictures->Canvas(), kWidth + 18, 4, "themed; a colour list open");
   const auto columns = gallery::LooksSheet(
       gallery::RenderBothLooks([&](bool themed) { return RenderColumnCombos(session, themed); }),
       kWidth, kColumnHeight, true);
   gallery::Label(*columns->Canvas(), 10, 4, "column combos: by the first and the second column");
   gallery::Label(*columns->Canvas(), kWidth + 18, 4, "themed; a header list open, dearest first");
-  auto all = std::make_unique<vcl::TBitmap>(sheet->Width(), sheet->Height() + columns->Height());
+  auto all = std::make_unique<vcl::TBitmap>(
+      sheet->Width(), sheet->Height() + pictures->Height() + columns->Height());
   all->Canvas()->Draw(0, 0, *sheet);
-  all->Canvas()->Draw(0, sheet->Height(), *columns);
+  all->Canvas()->Draw(0, sheet->Height(), *pictures);
+  all->Canvas()->Draw(0, sheet->Height() + pictures->Height(), *columns);
   gallery::WritePng(all.get(), output);
   WriteDropControlSheet(session, output);
   return 0;
