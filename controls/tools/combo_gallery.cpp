@@ -1,6 +1,6 @@
 // Shows the combo box for people to look at, classic and themed: a list combo and an edit
 // combo closed, a simple combo with its list for good, and a list combo with its list open;
-// below them the picture combos and the column combos.
+// below them the picture combos, the column combos, and the drive and printer combos.
 //   combo_gallery [output.png]
 // The combos that drop a control, open, go beside it as output_drops.png.
 
@@ -12,12 +12,14 @@
 #include "controls/zkt_calendar_combo.h"
 #include "controls/zkt_color_combo_box.h"
 #include "controls/zkt_combo_box.h"
+#include "controls/zkt_drive_combo_box.h"
 #include "controls/zkt_drop_down_window.h"
 #include "controls/zkt_font_combo_box.h"
 #include "controls/zkt_font_size_combo_box.h"
 #include "controls/zkt_header_list_combo_box.h"
 #include "controls/zkt_image_combo_box.h"
 #include "controls/zkt_list_combo_box.h"
+#include "controls/zkt_printer_combo_box.h"
 #include "controls/zkt_track_bar_combo_box.h"
 #include "core/zkt_application.h"
 
@@ -227,6 +229,60 @@ std::unique_ptr<vcl::TBitmap> RenderColumnCombos(vcl::THeadlessSession& session,
   return picture;
 }
 
+// The drive combo on a laptop's volumes closed on the root, a stick and a share, the printer
+// combo on the default queue and without queues, and the drive list open.
+constexpr int kDevicesHeight = 200;
+
+std::unique_ptr<vcl::TBitmap> RenderDriveAndPrinterCombos(vcl::THeadlessSession& session,
+                                                          bool themed) {
+  vcl::TForm* form = gallery::ShowHostForm(kWidth, kDevicesHeight, vcl::clBtnFace);
+  const auto volumes = [] {
+    return std::vector<vcl::TMount>{
+        {"/", "/dev/sda2", "ext4", "", false, vcl::mkFixed},
+        {"/home", "/dev/sda3", "ext4", "", false, vcl::mkFixed},
+        {"/media/anna/HOLIDAY", "/dev/sdb1", "vfat", "Holiday photos", false, vcl::mkRemovable},
+        {"/media/anna/MAPS", "/dev/sr0", "iso9660", "Road maps", true, vcl::mkOptical},
+        {"/mnt/office", "//fileserver/office", "cifs", "", false, vcl::mkNetwork}};
+  };
+  const auto queues = [] {
+    return std::vector<vcl::TPrinterQueue>{{"Office_Laser", "Office laser", true},
+                                           {"Studio_Colour", "Colour inkjet", false}};
+  };
+  const auto place = [&](TZKTCustomComboBox* combo, int x, int y) {
+    combo->SetParent(form);
+    combo->Font()->SetName(u"Tahoma");
+    combo->Font()->SetHeight(-11);
+    combo->SetThemeMode(themed ? ttmPlatform : ttmNone);
+    combo->SetBounds(x, y, 180, 22);
+  };
+  const auto drive = [&](int x, int y, const char16_t* folder) {
+    auto* combo = new TZKTDriveComboBox(form);
+    place(combo, x, y);
+    combo->SetSource(volumes);
+    combo->SetDrive(folder);
+    return combo;
+  };
+  drive(10, 24, u"/");
+  drive(10, 54, u"/media/anna/HOLIDAY");
+  drive(10, 84, u"/mnt/office");
+  auto* printer = new TZKTPrinterComboBox(form);
+  place(printer, 10, 120);
+  printer->SetSource(queues);
+  auto* none = new TZKTPrinterComboBox(form);
+  place(none, 10, 150);
+  none->SetSource([] { return std::vector<vcl::TPrinterQueue>{}; });
+  TZKTDriveComboBox* open = drive(220, 24, u"/media/anna/MAPS");
+  vcl::Application->ProcessMessages();
+  open->SetDroppedDown(true);
+  vcl::Application->ProcessMessages();
+  const auto screen = session.Backend().CaptureScreen();
+  auto picture = std::make_unique<vcl::TBitmap>(kWidth, kDevicesHeight);
+  picture->Canvas()->Draw(0, 0, *screen);
+  delete form;
+  vcl::Application->ProcessMessages();
+  return picture;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -251,11 +307,18 @@ int main(int argc, char** argv) {
       kWidth, kColumnHeight, true);
   gallery::Label(*columns->Canvas(), 10, 4, "column combos: by the first and the second column");
   gallery::Label(*columns->Canvas(), kWidth + 18, 4, "themed; a header list open, dearest first");
+  const auto devices = gallery::LooksSheet(gallery::RenderBothLooks([&](bool themed) {
+                                             return RenderDriveAndPrinterCombos(session, themed);
+                                           }),
+                                           kWidth, kDevicesHeight, true);
+  gallery::Label(*devices->Canvas(), 10, 4, "drive and printer combos: volumes, queues, none");
+  gallery::Label(*devices->Canvas(), kWidth + 18, 4, "themed; the volumes open");
   auto all = std::make_unique<vcl::TBitmap>(
-      sheet->Width(), sheet->Height() + pictures->Height() + columns->Height());
+      sheet->Width(), sheet->Height() + pictures->Height() + columns->Height() + devices->Height());
   all->Canvas()->Draw(0, 0, *sheet);
   all->Canvas()->Draw(0, sheet->Height(), *pictures);
   all->Canvas()->Draw(0, sheet->Height() + pictures->Height(), *columns);
+  all->Canvas()->Draw(0, sheet->Height() + pictures->Height() + columns->Height(), *devices);
   gallery::WritePng(all.get(), output);
   WriteDropControlSheet(session, output);
   return 0;
