@@ -2,7 +2,8 @@
 // combo closed, a simple combo with its list for good, and a list combo with its list open;
 // below them the picture combos, the column combos, and the drive and printer combos.
 //   combo_gallery [output.png]
-// The combos that drop a control, open, go beside it as output_drops.png.
+// The combos that drop a control, open, go beside it as output_drops.png, and the tree and check
+// list combos as output_trees.png.
 
 #include <memory>
 #include <string>
@@ -10,6 +11,7 @@
 #include "controls/tools/gallery_support.h"
 #include "controls/zkt_calculator_combo_box.h"
 #include "controls/zkt_calendar_combo.h"
+#include "controls/zkt_check_list_combo_box.h"
 #include "controls/zkt_color_combo_box.h"
 #include "controls/zkt_combo_box.h"
 #include "controls/zkt_drive_combo_box.h"
@@ -21,6 +23,7 @@
 #include "controls/zkt_list_combo_box.h"
 #include "controls/zkt_printer_combo_box.h"
 #include "controls/zkt_track_bar_combo_box.h"
+#include "controls/zkt_tree_combo_box.h"
 #include "core/zkt_application.h"
 
 using namespace zkt;
@@ -283,6 +286,68 @@ std::unique_ptr<vcl::TBitmap> RenderDriveAndPrinterCombos(vcl::THeadlessSession&
   return picture;
 }
 
+// A tree combo on an office and a check list combo on three days, each shown open in turn, and a
+// check list combo whose joined text is cut short.
+constexpr int kTreesHeight = 210;
+
+std::unique_ptr<vcl::TBitmap> RenderTreeAndCheckCombos(vcl::THeadlessSession& session,
+                                                       bool themed) {
+  vcl::TForm* form = gallery::ShowHostForm(kWidth, kTreesHeight, vcl::clBtnFace);
+  const auto place = [&](TZKTCustomComboBox* combo, int x, int y, int width) {
+    combo->SetParent(form);
+    combo->Font()->SetName(u"Tahoma");
+    combo->Font()->SetHeight(-11);
+    combo->SetThemeMode(themed ? ttmPlatform : ttmNone);
+    combo->SetBounds(x, y, width, 21);
+  };
+  auto* tree = new TZKTTreeComboBox(form);
+  place(tree, 10, 24, 180);
+  tree->Items()->SetText(
+      u"Europe\n\tFrance\n\t\tLyon\n\t\tParis\n\tGermany\n\t\tBerlin\n\t\tHamburg\n"
+      u"\t\tMunich\nNorth America\n\tCanada\n\tUnited States\nAsia Pacific\n");
+  tree->SetSelectedPath(u"Europe/Germany/Hamburg");
+  const auto days = [&](int x, int y, int width, const char16_t* checked) {
+    auto* combo = new TZKTCheckListComboBox(form);
+    place(combo, x, y, width);
+    for (const char16_t* day :
+         {u"Monday", u"Tuesday", u"Wednesday", u"Thursday", u"Friday", u"Saturday", u"Sunday"})
+      combo->Items()->Add(day);
+    combo->SetText(checked);
+    combo->SetDropDownCount(7);
+    return combo;
+  };
+  TZKTCheckListComboBox* checks = days(220, 24, 190, u"Monday; Wednesday; Friday");
+  days(220, 176, 190, u"Monday; Tuesday; Wednesday; Thursday; Friday");
+  vcl::Application->ProcessMessages();
+  auto picture = std::make_unique<vcl::TBitmap>(kWidth, kTreesHeight);
+  bool first = true;
+  for (TZKTCustomComboBox* combo : std::initializer_list<TZKTCustomComboBox*>{checks, tree}) {
+    combo->SetDroppedDown(true);
+    vcl::Application->ProcessMessages();
+    const auto screen = session.Backend().CaptureScreen();
+    if (first) picture->Canvas()->Draw(0, 0, *screen);
+    first = false;
+    const vcl::TRect drop = combo->DropDownWindow()->BoundsRect();
+    picture->Canvas()->CopyRect(drop, *screen->Canvas(), drop);
+    combo->SetDroppedDown(false);
+  }
+  delete form;
+  vcl::Application->ProcessMessages();
+  return picture;
+}
+
+void WriteTreeAndCheckSheet(vcl::THeadlessSession& session, const std::string& output) {
+  const auto sheet = gallery::LooksSheet(gallery::RenderBothLooks([&](bool themed) {
+                                           return RenderTreeAndCheckCombos(session, themed);
+                                         }),
+                                         kWidth, kTreesHeight, true);
+  gallery::Label(*sheet->Canvas(), 10, 4, "tree and check list combos, open");
+  gallery::Label(*sheet->Canvas(), kWidth + 18, 4, "themed");
+  const size_t dot = output.rfind('.');
+  gallery::WritePng(sheet.get(), output.substr(0, dot) + "_trees" +
+                                     (dot == std::string::npos ? ".png" : output.substr(dot)));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -321,5 +386,6 @@ int main(int argc, char** argv) {
   all->Canvas()->Draw(0, sheet->Height() + pictures->Height() + columns->Height(), *devices);
   gallery::WritePng(all.get(), output);
   WriteDropControlSheet(session, output);
+  WriteTreeAndCheckSheet(session, output);
   return 0;
 }
