@@ -28,6 +28,7 @@
 #include "demos/forms/picture_button_demos.h"
 #include "demos/forms/shape_demos.h"
 #include "demos/forms/title_bar_demos.h"
+#include "demos/list/combo_box_demos.h"
 #include "demos/list/picker_combo_demos.h"
 #include "demos/standard/dock_demos.h"
 #include "demos/standard/face_controller_demo.h"
@@ -109,6 +110,8 @@ std::vector<const vcl::TClassInfo*> RealDemoClasses() {
       &TfrmTZKTEditAutoComplete::StaticClassInfo(),
       &TfrmTZKTCalculatorEdit::StaticClassInfo(),
       // List section
+      &TfrmTZKTComboBox::StaticClassInfo(),
+      &TfrmTZKTHeaderListComboBox::StaticClassInfo(),
       &TfrmTZKTListBox::StaticClassInfo(),
       // List section: the combos that drop a control
       &TfrmTZKTCalculatorCombo::StaticClassInfo(),

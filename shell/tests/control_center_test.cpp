@@ -555,6 +555,8 @@ TEST(LiveDemos, ExactlyTheBuiltComponentsHaveRealDemos) {
                                  u"TZKTStringList",
                                  u"TZKTWaveList",
                                  u"TZKTListBox",
+                                 u"TZKTComboBox",
+                                 u"TZKTHeaderListComboBox",
                                  u"TZKTTimerPool",
                                  u"TZKTIniCtrl",
                                  u"TZKTStopWatch",
