@@ -29,6 +29,7 @@
 #include "demos/forms/shape_demos.h"
 #include "demos/forms/title_bar_demos.h"
 #include "demos/list/combo_box_demos.h"
+#include "demos/list/picture_combo_demos.h"
 #include "demos/list/picker_combo_demos.h"
 #include "demos/standard/dock_demos.h"
 #include "demos/standard/face_controller_demo.h"
@@ -109,6 +110,11 @@ std::vector<const vcl::TClassInfo*> RealDemoClasses() {
       &TfrmTZKTMemo::StaticClassInfo(),
       &TfrmTZKTEditAutoComplete::StaticClassInfo(),
       &TfrmTZKTCalculatorEdit::StaticClassInfo(),
+      // List section: the picture combos
+      &TfrmTZKTImageComboBox::StaticClassInfo(),
+      &TfrmTZKTColorComboBox::StaticClassInfo(),
+      &TfrmTZKTFontComboBox::StaticClassInfo(),
+      &TfrmTZKTFontSizeComboBox::StaticClassInfo(),
       // List section
       &TfrmTZKTComboBox::StaticClassInfo(),
       &TfrmTZKTHeaderListComboBox::StaticClassInfo(),
