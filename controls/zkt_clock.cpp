@@ -19,6 +19,8 @@
 
 namespace zkt {
 
+using enum TZKTClockStyle;
+
 VCL_IMPLEMENT_CLASS(TZKTClockHand, TZKTObject)
 VCL_IMPLEMENT_CLASS(TZKTTimeOffset, TZKTObject)
 VCL_IMPLEMENT_CLASS(TZKTTimeInterval, TZKTObject)

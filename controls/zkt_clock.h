@@ -26,8 +26,15 @@ class TZKTFillObject;
 class TZKTLED;
 class TZKTTimer;
 
-enum TZKTClockStyle { csSimple, csWin95, csVista, csWindows7 };
-VCL_ENUM_IDENTS(TZKTClockStyle, csSimple, csWin95, csVista, csWindows7)
+// Scoped: the combo box's styles name csSimple too. Form files store the same names.
+enum class TZKTClockStyle { csSimple, csWin95, csVista, csWindows7 };
+inline const vcl::TEnumInfo& EnumInfoOf(TZKTClockStyle*) {
+  using enum TZKTClockStyle;
+  static const vcl::TEnumInfo info(
+      "TZKTClockStyle", "csSimple, csWin95, csVista, csWindows7",
+      vcl::detail::EnumValues<TZKTClockStyle>({csSimple, csWin95, csVista, csWindows7}));
+  return info;
+}
 enum TZKTClockMode { cmNormal, cmDate, cmStopwatch, cmCountdown, cmAlarm };
 VCL_ENUM_IDENTS(TZKTClockMode, cmNormal, cmDate, cmStopwatch, cmCountdown, cmAlarm)
 enum TZKTClockFill { fmControl, fmClock };
@@ -256,7 +263,7 @@ class TZKTClock : public TZKTGraphicControl {
   bool FitDigitalOnly();
 
   TZKTColorScheme scheme_ = csDefaultScheme;
-  TZKTClockStyle style_ = csWin95;
+  TZKTClockStyle style_ = TZKTClockStyle::csWin95;
   vcl::TColor face_[5] = {vcl::clWhite, vcl::clBtnFace, 0x808000, 0xFFFF00, vcl::clBlack};
   std::unique_ptr<TZKTLED> led_;
   vcl::TColor digital_color_ = vcl::clBlack;

@@ -13,6 +13,8 @@
 
 namespace zkt {
 
+using enum TZKTClockStyle;
+
 namespace {
 
 // Stands for "nothing here" in a transparent clock's drawing; what shows through is the parent.

@@ -21,6 +21,7 @@
 namespace zkt {
 namespace {
 
+using enum TZKTClockStyle;
 using vcl::TDateTime;
 
 constexpr TDateTime kSecond = 1.0 / 86400;

@@ -14,6 +14,7 @@
 #include "platform/graphics/pen.h"
 
 using namespace zkt;
+using enum TZKTClockStyle;
 
 namespace {
 

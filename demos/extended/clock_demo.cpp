@@ -19,6 +19,7 @@
 #include "platform/os/date_time.h"
 
 using namespace zkt;
+using enum TZKTClockStyle;
 
 namespace panoshow {
 

@@ -142,7 +142,7 @@ TEST_F(ClockDemoTest, TheOptionsReachTheClockAndRefuseAnEmptyOne) {
   TZKTClock* demo = form->demo;
   ClickItem(*form, u"style", 3);
   ClickItem(*form, u"scheme", 4);
-  EXPECT_EQ(demo->Style(), zkt::csWindows7);
+  EXPECT_EQ(demo->Style(), zkt::TZKTClockStyle::csWindows7);
   EXPECT_EQ(demo->ColorScheme(), zkt::csBlack);
   // A new style keeps the scheme picked.
   ClickItem(*form, u"style", 0);
