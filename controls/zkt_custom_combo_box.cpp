@@ -545,6 +545,7 @@ void TZKTCustomComboBox::MouseDown(vcl::TMouseButton button, vcl::TShiftState sh
   if (!alive) return;
   if (style_ == csDropDownList || ButtonRect().Contains({x, y})) {
     OpenList();
+    if (!alive) return;
     button_down_ = DroppedDown();
   }
 }
@@ -603,6 +604,17 @@ vcl::LPARAM LocalPoint(const vcl::TControl& control, vcl::TPoint screen) {
   return vcl::PointToLParam(control.ScreenToClient(screen));
 }
 
+// Sends a forwarded mouse message. The combo holds the pointer for the content: a control that
+// took it on the press would lose it again, its press cut short, as the combo takes it back.
+void SendMouse(vcl::TControl& target, vcl::UINT msg, vcl::WPARAM keys, vcl::TPoint screen) {
+  constexpr vcl::TControlStyle kCapture{vcl::csCaptureMouse};
+  const bool captures = target.ControlStyle().Contains(vcl::csCaptureMouse);
+  const vcl::TLiveness::TWatch alive = target.Watch();
+  if (captures) target.SetControlStyle(target.ControlStyle() - kCapture);
+  target.Perform(msg, keys, LocalPoint(target, screen));
+  if (captures && alive) target.SetControlStyle(target.ControlStyle() + kCapture);
+}
+
 }  // namespace
 
 bool TZKTCustomComboBox::ForwardPress(vcl::TPoint screen, vcl::TShiftState shift) {
@@ -627,8 +639,8 @@ bool TZKTCustomComboBox::ForwardPress(vcl::TPoint screen, vcl::TShiftState shift
   pressed_ = target;
   pressed_alive_ = target->Watch();
   forwarding_ = true;
-  target->Perform(shift.Contains(vcl::ssDouble) ? vcl::WM_LBUTTONDBLCLK : vcl::WM_LBUTTONDOWN,
-                  vcl::MK_LBUTTON, LocalPoint(*target, screen));
+  SendMouse(*target, shift.Contains(vcl::ssDouble) ? vcl::WM_LBUTTONDBLCLK : vcl::WM_LBUTTONDOWN,
+            vcl::MK_LBUTTON, screen);
   if (!alive) return true;
   forwarding_ = false;
   if (pressed_alive_ && !*pressed_alive_) pressed_ = nullptr;
@@ -638,13 +650,13 @@ bool TZKTCustomComboBox::ForwardPress(vcl::TPoint screen, vcl::TShiftState shift
 
 void TZKTCustomComboBox::ForwardMove(vcl::TPoint screen, vcl::TShiftState shift) {
   if (pressed_ && pressed_alive_ && *pressed_alive_) {
-    pressed_->Perform(vcl::WM_MOUSEMOVE, vcl::MK_LBUTTON, LocalPoint(*pressed_, screen));
+    SendMouse(*pressed_, vcl::WM_MOUSEMOVE, vcl::MK_LBUTTON, screen);
     return;
   }
   pressed_ = nullptr;
   if (!drop_window_->ContainsScreen(screen) || shift.Contains(vcl::ssLeft)) return;
   vcl::TControl* target = ControlAtScreen(DropContent(), screen);
-  target->Perform(vcl::WM_MOUSEMOVE, 0, LocalPoint(*target, screen));
+  SendMouse(*target, vcl::WM_MOUSEMOVE, 0, screen);
 }
 
 void TZKTCustomComboBox::ForwardRelease(vcl::TPoint screen) {
@@ -653,7 +665,7 @@ void TZKTCustomComboBox::ForwardRelease(vcl::TPoint screen) {
   if (!pressed_alive_ || !*pressed_alive_) return;
   const vcl::TLiveness::TWatch alive = Watch();
   forwarding_ = true;
-  target->Perform(vcl::WM_LBUTTONUP, 0, LocalPoint(*target, screen));
+  SendMouse(*target, vcl::WM_LBUTTONUP, 0, screen);
   if (!alive) return;
   forwarding_ = false;
   KeepPointer();

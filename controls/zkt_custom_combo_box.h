@@ -142,6 +142,7 @@ class TZKTCustomComboBox : public TZKTCustomBevelPanel {
   void MouseUp(vcl::TMouseButton button, vcl::TShiftState shift, int x, int y) override;
 
  private:
+  friend class TZKTComboEdit;
   friend class TZKTComboList;
 
   void OpenList();

@@ -15,6 +15,11 @@ TZKTComboEdit::TZKTComboEdit(vcl::TComponent* owner, TZKTCustomComboBox& combo)
 }
 
 void TZKTComboEdit::KeyPress(char16_t& key) {
+  // While a content that takes typing shows, the characters are its own, not the edit's.
+  if (key >= u' ' && combo_.DroppedDown() && combo_.DropContentChar(key)) {
+    key = 0;
+    return;
+  }
   const char16_t typed = key;
   const vcl::TLiveness::TWatch alive = Watch();
   TZKTCustomEdit::KeyPress(key);

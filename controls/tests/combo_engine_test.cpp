@@ -10,11 +10,40 @@
 #include "controls/zkt_custom_combo_box.h"
 #include "controls/zkt_custom_edit.h"
 #include "controls/zkt_drop_down_window.h"
+#include "platform/ui/graphic_control.h"
 
 namespace zkt::testing {
 namespace {
 
 constexpr uint16_t kF4 = vcl::VK_F1 + 3;
+
+// A windowless control that takes the pointer on a press, as a speed button does, and tells what
+// reaches it.
+class TPressRecorder : public vcl::TGraphicControl {
+ public:
+  TPressRecorder(vcl::TComponent* owner, vcl::TWinControl* parent) : vcl::TGraphicControl(owner) {
+    SetControlStyle(ControlStyle() + vcl::TControlStyle{vcl::csCaptureMouse});
+    SetParent(parent);
+    SetBounds(10, 45, 60, 12);
+  }
+  std::vector<std::string> log;
+
+  void Dispatch(vcl::TMessage& message) override {
+    if (message.Msg == vcl::CM_CANCELMODE) log.push_back("cancelled");
+    vcl::TGraphicControl::Dispatch(message);
+  }
+
+ protected:
+  void MouseDown(vcl::TMouseButton, vcl::TShiftState, int x, int) override {
+    log.push_back("down " + std::to_string(x));
+  }
+  void MouseMove(vcl::TShiftState, int x, int) override {
+    log.push_back("move " + std::to_string(x));
+  }
+  void MouseUp(vcl::TMouseButton, vcl::TShiftState, int x, int) override {
+    log.push_back("up " + std::to_string(x));
+  }
+};
 
 // A combo that drops a panel with one button; the button's click chooses "picked".
 class TButtonCombo : public TZKTCustomComboBox {
@@ -23,9 +52,11 @@ class TButtonCombo : public TZKTCustomComboBox {
     panel_ = new vcl::TCustomControl(this);
     button = new vcl::testing::TTestButton(this, panel_, vcl::Rect(10, 10, 70, 40));
     button->OnClick = [this](vcl::TObject*) { CloseDropDown(true); };
+    recorder = new TPressRecorder(this, panel_);
   }
 
   vcl::testing::TTestButton* button = nullptr;
+  TPressRecorder* recorder = nullptr;
   std::vector<std::string> log;
   bool keep_open_on_click = false;
 
@@ -140,6 +171,24 @@ TEST_F(ComboEngineTest, PressOutsideTheContentClosesWithoutAChoiceAfterAForwarde
   EXPECT_EQ(closeups_, std::vector<std::string>{"cancelled"});
 }
 
+TEST_F(ComboEngineTest, WindowlessContentKeepsItsPressUntilTheRelease) {
+  auto* combo = Make<TButtonCombo>(csDropDown);
+  Key(kF4);
+  const vcl::TPoint at = combo->recorder->ClientToScreen({5, 5});
+  Press(at);
+  Input().MouseMove(at.X + 20, at.Y);
+  Pump();
+  Release({at.X + 30, at.Y});
+  EXPECT_EQ(combo->recorder->log,
+            (std::vector<std::string>{"move 5", "down 5", "move 25", "move 35", "up 35"}))
+      << "the press is neither cancelled nor cut short as the combo keeps the pointer";
+  ASSERT_TRUE(combo->DroppedDown());
+  const vcl::TPoint outside = form_->ClientToScreen({300, 250});
+  Press(outside);
+  Release(outside);
+  EXPECT_FALSE(combo->DroppedDown());
+}
+
 TEST_F(ComboEngineTest, ContentHearsTheKeysAndCharactersTheEngineLeavesIt) {
   auto* combo = Make<TButtonCombo>(csDropDownList);
   Key(kF4);
@@ -157,6 +206,17 @@ TEST_F(ComboEngineTest, ContentHearsTheKeysAndCharactersTheEngineLeavesIt) {
   Key(kF4);
   Key(vcl::VK_RETURN);
   EXPECT_EQ(combo->Text(), u"picked") << "Enter accepts the content's value";
+}
+
+TEST_F(ComboEngineTest, TypingIntoTheEditPartGoesToTheContentWhileItShows) {
+  auto* combo = Make<TButtonCombo>(csDropDown);
+  Input().Char(u'1');
+  Key(kF4);
+  combo->log.clear();
+  Input().Char(u'7');
+  Pump();
+  EXPECT_EQ(combo->log, std::vector<std::string>{"char 7"});
+  EXPECT_EQ(combo->EditPart()->Text(), u"1") << "the character is the content's alone";
 }
 
 TEST_F(ComboEngineTest, LineClickMayKeepTheListOpen) {
