@@ -158,8 +158,10 @@ vcl::TSize TZKTCustomListComboBox::DropContentSize() {
   return {std::max(wanted, box_->ColumnsWidth() + bar + 2), header + rows * box_->ItemHeight() + 2};
 }
 
+// The dropped list is not the combo's child: it takes the combo's theme mode when it opens.
 void TZKTCustomListComboBox::PrepareDropContent() {
   TZKTCustomComboBox::PrepareDropContent();
+  box_->SetThemeMode(ThemeMode());
   Highlight(RowOfItem(ItemIndex()));
 }
 

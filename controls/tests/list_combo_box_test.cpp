@@ -14,6 +14,7 @@
 #include "controls/zkt_list_combo_box.h"
 #include "platform/base/form_streaming.h"
 #include "platform/ui/tests/ui_test_support.h"
+#include "platform/ui/themes/theme_services.h"
 
 namespace zkt::testing {
 namespace {
@@ -232,6 +233,22 @@ TEST_F(ListComboBoxTest, AHeaderClickSortsTheDropDownAndASecondReversesIt) {
   Click(ButtonCentre());
   Click(Row(0));
   EXPECT_EQ(combo->Text(), u"coffee");
+}
+
+// The dropped list is no child of the combo, yet its header draws as the combo does.
+TEST_F(ListComboBoxTest, TheDroppedListTakesTheCombosThemeMode) {
+  struct TThemesOn {
+    TThemesOn() { vcl::ThemeServices().SetEnabled(true); }
+    ~TThemesOn() { vcl::ThemeServices().SetEnabled(false); }
+  } themes;
+  auto* combo = Make<TZKTListComboBox>();
+  for (const auto& [mode, themed] : {std::pair{ttmNone, false}, std::pair{ttmNative, true}}) {
+    combo->SetThemeMode(mode);
+    Key(kF4);
+    ASSERT_TRUE(combo->DroppedDown());
+    EXPECT_EQ(combo->ListBox()->Header()->IsThemed(), themed);
+    Key(vcl::VK_ESCAPE);
+  }
 }
 
 TEST_F(ListComboBoxTest, AHandlerMayFreeTheComboWhenItsListCloses) {
