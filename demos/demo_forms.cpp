@@ -20,6 +20,7 @@
 #include "demos/extended/fill_demos.h"
 #include "demos/extended/menu_splitter_demos.h"
 #include "demos/extended/meter_demos.h"
+#include "demos/list/font_color_list_demos.h"
 #include "demos/extended/status_bar_demo.h"
 #include "demos/extended/tab_demos.h"
 #include "demos/extended/track_bar_demo.h"
@@ -123,6 +124,9 @@ std::vector<const vcl::TClassInfo*> RealDemoClasses() {
       &TfrmTZKTCalculatorCombo::StaticClassInfo(),
       &TfrmTZKTCalendarCombo::StaticClassInfo(),
       &TfrmTZKTTrackBarCombo::StaticClassInfo(),
+      // List section: the font and colour lists
+      &TfrmTZKTFontListBox::StaticClassInfo(),
+      &TfrmTZKTColorListBox::StaticClassInfo(),
       // System section
       &TfrmTZKTStopWatch::StaticClassInfo(),
       &TfrmTZKTVersionInfo::StaticClassInfo(),

@@ -17,6 +17,7 @@
 #include "controls/zkt_check_box.h"
 #include "controls/zkt_check_group.h"
 #include "controls/zkt_clock.h"
+#include "controls/zkt_color_list_box.h"
 #include "controls/zkt_dlg_button_panel.h"
 #include "controls/zkt_dock_button.h"
 #include "controls/zkt_dock_label.h"
@@ -25,6 +26,8 @@
 #include "controls/zkt_edit.h"
 #include "controls/zkt_edit_auto_complete.h"
 #include "controls/zkt_fill_control.h"
+#include "controls/zkt_font_list_box.h"
+#include "controls/zkt_font_size_list_box.h"
 #include "controls/zkt_form_tab_control.h"
 #include "controls/zkt_group_box.h"
 #include "controls/zkt_header.h"
@@ -153,6 +156,9 @@ void RegisterDemoForms() {
       {&zkt::TZKTCalculatorEdit::StaticClassInfo(), &zkt::TZKTCalculatorDlg::StaticClassInfo()});
   vcl::RegisterClasses(
       {&zkt::TZKTMemo::StaticClassInfo(), &zkt::TZKTEditAutoComplete::StaticClassInfo()});
+  vcl::RegisterClasses({&zkt::TZKTFontListBox::StaticClassInfo(),
+                        &zkt::TZKTFontSizeListBox::StaticClassInfo(),
+                        &zkt::TZKTColorListBox::StaticClassInfo()});
   vcl::RegisterClasses({&zkt::TZKTFormTabControl::StaticClassInfo(),
                         &zkt::TZKTAssist::StaticClassInfo(),
                         &zkt::TZKTAssistPage::StaticClassInfo()});
