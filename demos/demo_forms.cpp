@@ -46,6 +46,7 @@
 #include "demos/system/system_demos.h"
 #include "demos/system/timer_ini_demos.h"
 #include "demos/system/txt_printer_demo.h"
+#include "demos/list/drive_printer_combo_demos.h"
 
 namespace panoshow {
 
@@ -139,6 +140,9 @@ std::vector<const vcl::TClassInfo*> RealDemoClasses() {
       &TfrmTZKTMRUList::StaticClassInfo(),
       &TfrmTZKTFileGrep::StaticClassInfo(),
       &TfrmTZKTTxtPrinter::StaticClassInfo(),
+      // List section: the drive and printer combos
+      &TfrmTZKTDriveComboBox::StaticClassInfo(),
+      &TfrmTZKTPrinterComboBox::StaticClassInfo(),
       &TfrmTZKTStarter::StaticClassInfo(),
       &TfrmTZKTSendKeys::StaticClassInfo(),
       // Dialog section

@@ -64,6 +64,7 @@
 #include "demos/demo_forms.h"
 #include "demos/list/picker_combo_demos.h"
 #include "demos/placeholder/demo_placeholder.h"
+#include "demos/list/drive_printer_combo_demos.h"
 #include "dialogs/zkt_hints.h"
 #include "dialogs/zkt_message_hint.h"
 #include "forms/zkt_caption_buttons.h"
@@ -152,6 +153,7 @@ void RegisterDemoForms() {
   RegisterPickerComboClasses();
   vcl::RegisterClasses({&zkt::TZKTEdit::StaticClassInfo()});
   vcl::RegisterClasses({&zkt::TZKTMaskEdit::StaticClassInfo()});
+  RegisterDriveAndPrinterCombos();
   vcl::RegisterClasses(
       {&zkt::TZKTCalculatorEdit::StaticClassInfo(), &zkt::TZKTCalculatorDlg::StaticClassInfo()});
   vcl::RegisterClasses(

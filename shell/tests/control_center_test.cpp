@@ -565,6 +565,8 @@ TEST(LiveDemos, ExactlyTheBuiltComponentsHaveRealDemos) {
                                  u"TZKTIniCtrl",
                                  u"TZKTStopWatch",
                                  u"TZKTVersionInfo",
+                                 u"TZKTDriveComboBox",
+                                 u"TZKTPrinterComboBox",
                                  u"TZKTHint",
                                  u"TZKTShapeHint",
                                  u"TZKTMessageHint",
