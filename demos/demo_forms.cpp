@@ -32,6 +32,8 @@
 #include "demos/list/combo_box_demos.h"
 #include "demos/list/picture_combo_demos.h"
 #include "demos/list/picker_combo_demos.h"
+#include "demos/list/check_list_combo_demo.h"
+#include "demos/list/tree_combo_demo.h"
 #include "demos/standard/dock_demos.h"
 #include "demos/standard/face_controller_demo.h"
 #include "demos/standard/progress_demo.h"
@@ -159,6 +161,9 @@ std::vector<const vcl::TClassInfo*> RealDemoClasses() {
       &TfrmTZKTMMButton::StaticClassInfo(),
       &TfrmTZKT3DEffectButton::StaticClassInfo(),
       &TfrmTZKTHiTimer::StaticClassInfo(),
+      // List section: the tree and check list combos
+      &TfrmTZKTTreeComboBox::StaticClassInfo(),
+      &TfrmZKTCheckListComboBox::StaticClassInfo(),
   };
 }
 

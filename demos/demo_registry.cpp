@@ -63,6 +63,7 @@
 #include "core/zkt_wave_list.h"
 #include "demos/demo_forms.h"
 #include "demos/list/picker_combo_demos.h"
+#include "demos/list/tree_combo_demo.h"
 #include "demos/placeholder/demo_placeholder.h"
 #include "demos/list/drive_printer_combo_demos.h"
 #include "dialogs/zkt_hints.h"
@@ -149,6 +150,7 @@ void RegisterDemoForms() {
                         &zkt::TZKTLEDLabel::StaticClassInfo()});
   vcl::RegisterClasses({&zkt::TZKTStatusBar::StaticClassInfo()});
   vcl::RegisterClasses({&zkt::TZKTClock::StaticClassInfo()});
+  RegisterTreeAndCheckListCombos();
   vcl::RegisterClasses({&zkt::TZKTCalculator::StaticClassInfo()});
   RegisterPickerComboClasses();
   vcl::RegisterClasses({&zkt::TZKTEdit::StaticClassInfo()});

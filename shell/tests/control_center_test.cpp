@@ -579,6 +579,8 @@ TEST(LiveDemos, ExactlyTheBuiltComponentsHaveRealDemos) {
                                  u"TZKTSendKeys",
                                  u"TZKTBack",
                                  u"TZKTFormFill",
+                                 u"TZKTTreeComboBox",
+                                 u"TZKTCheckListComboBox",
                                  u"TZKTScrollBar",
                                  u"TZKTTrackBar",
                                  u"TZKTCaptionButtons",
