@@ -198,13 +198,16 @@ void TZKTFontComboBox::Dispatch(vcl::TMessage& message) {
   const vcl::TLiveness::TWatch alive = Watch();
   TZKTCustomComboBox::Dispatch(message);
   if (!alive || wasOpen || DroppedDown()) return;
+  bool kept = true;
   if (key == vcl::VK_RETURN) {
     stepped_ = false;
-    CommitText(true);
+    kept = CommitText(true);
   } else if (IsStepKey(key) && ItemIndex() >= 0 && Text() != font_name_) {
     stepped_ = true;
-    CommitText(false);
+    kept = CommitText(false);
   }
+  // Freed by a handler: the key ends here, so the control it came through leaves it alone.
+  if (!kept) message.Result = 1;
 }
 
 void TZKTFontComboBox::DrawListItem(vcl::TCanvas& canvas, int index, const vcl::TRect& rect,

@@ -168,7 +168,9 @@ void TZKTFontSizeComboBox::Dispatch(vcl::TMessage& message) {
   const vcl::TLiveness::TWatch alive = Watch();
   TZKTCustomComboBox::Dispatch(message);
   if (!alive || wasOpen || DroppedDown()) return;
-  if (key == vcl::VK_RETURN || (IsStepKey(key) && ItemIndex() >= 0)) CommitText();
+  // Freed by a handler: the key ends here, so the control it came through leaves it alone.
+  if ((key == vcl::VK_RETURN || (IsStepKey(key) && ItemIndex() >= 0)) && !CommitText())
+    message.Result = 1;
 }
 
 }  // namespace zkt

@@ -462,6 +462,24 @@ TEST_F(PictureComboTest, AHandlerMayFreeTheComboInOnChange) {
   EXPECT_EQ(other_->Clicks, 1);  // nothing holds the pointer any more
 }
 
+// Typed text taken with Enter, its handler freeing the combo: the key goes no further.
+TEST_F(PictureComboTest, AHandlerMayFreeTheComboWhenEnterTakesTypedText) {
+  auto* fonts = Make<TZKTFontComboBox>();
+  fonts->OnChange = nullptr;
+  fonts->OnFontChange = [](vcl::TObject* sender) { delete sender; };
+  vcl::TLiveness::TWatch alive = fonts->Watch();
+  Retype(*fonts, u"bir");
+  Key(vcl::VK_RETURN);
+  EXPECT_FALSE(alive);
+  auto* sizes = Make<TZKTFontSizeComboBox>();
+  sizes->OnChange = nullptr;
+  sizes->OnSizeChange = [](vcl::TObject* sender) { delete sender; };
+  alive = sizes->Watch();
+  Retype(*sizes, u"14");
+  Key(vcl::VK_RETURN);
+  EXPECT_FALSE(alive);
+}
+
 // A size combo's handler, told of a new font, frees the font combo or the other size combo:
 // nothing touches what was freed, and a size combo whose font combo went is on its own.
 TEST_F(PictureComboTest, ASizeCombosHandlerMayFreeTheFontComboOrAnotherSizeCombo) {
