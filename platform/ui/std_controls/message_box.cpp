@@ -15,7 +15,7 @@ namespace vcl {
 namespace {
 
 constexpr int kMargin = 12;
-constexpr int kIconSize = 32;
+constexpr int kIconSize = kMessageBoxIconSize;
 constexpr int kTextGap = 12;
 constexpr int kMaxTextWidth = 420;
 constexpr int kButtonWidth = 75;
@@ -126,25 +126,9 @@ class TMessageBoxForm : public TForm {
     return r;
   }
 
-  // A round badge: blue "i" for information, yellow "!" for warnings, red "x" for errors, blue
-  // "?" for questions.
   void PaintIcon(TCanvas& canvas, const TRect& r) const {
-    TColor fill = RGB(32, 96, 200);
-    const char16_t* mark = u"i";
-    if (icon_ == MB_ICONWARNING) fill = RGB(230, 180, 20), mark = u"!";
-    if (icon_ == MB_ICONERROR) fill = RGB(200, 40, 40), mark = u"x";
-    if (icon_ == MB_ICONQUESTION) mark = u"?";
-    canvas.Pen()->SetColor(clBlack);
-    canvas.Brush()->SetStyle(bsSolid);
-    canvas.Brush()->SetColor(fill);
-    canvas.Ellipse(r.Left, r.Top, r.Right, r.Bottom);
     canvas.Font()->Assign(Font());
-    canvas.Font()->SetColor(clWhite);
-    canvas.Font()->SetSize(16);
-    canvas.Font()->SetStyle({fsBold});
-    canvas.Brush()->SetStyle(bsClear);
-    TRect text = r;
-    canvas.DrawText(mark, text, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+    DrawMessageBoxIcon(canvas, r, icon_);
   }
 
   int CancelAnswer() const {
@@ -161,6 +145,36 @@ class TMessageBoxForm : public TForm {
 };
 
 }  // namespace
+
+void DrawMessageBoxIcon(TCanvas& canvas, const TRect& r, uint32_t icon) {
+  TColor fill = RGB(32, 96, 200);
+  const char16_t* mark = u"i";
+  switch (icon) {
+    case MB_ICONINFORMATION:
+      break;
+    case MB_ICONWARNING:
+      fill = RGB(230, 180, 20), mark = u"!";
+      break;
+    case MB_ICONERROR:
+      fill = RGB(200, 40, 40), mark = u"x";
+      break;
+    case MB_ICONQUESTION:
+      mark = u"?";
+      break;
+    default:
+      return;
+  }
+  canvas.Pen()->SetColor(clBlack);
+  canvas.Brush()->SetStyle(bsSolid);
+  canvas.Brush()->SetColor(fill);
+  canvas.Ellipse(r.Left, r.Top, r.Right, r.Bottom);
+  canvas.Font()->SetColor(clWhite);
+  canvas.Font()->SetSize(16);
+  canvas.Font()->SetStyle({fsBold});
+  canvas.Brush()->SetStyle(bsClear);
+  TRect text = r;
+  canvas.DrawText(mark, text, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+}
 
 int MessageBox(StringView text, StringView caption, uint32_t flags) {
   auto* box = new TMessageBoxForm(text, caption, flags & MB_ICONMASK, flags & MB_TYPEMASK);

@@ -7,9 +7,12 @@
 
 #include <cstdint>
 
+#include "platform/base/geometry.h"
 #include "platform/base/ustring.h"
 
 namespace vcl {
+
+class TCanvas;
 
 constexpr uint32_t MB_OK = 0x00000000;
 constexpr uint32_t MB_YESNOCANCEL = 0x00000003;
@@ -28,6 +31,15 @@ constexpr int IDCANCEL = 2;
 constexpr int IDYES = 6;
 constexpr int IDNO = 7;
 constexpr int IDALL = 12;
+
+// The side of the square a message box's badge is drawn in.
+constexpr int kMessageBoxIconSize = 32;
+
+// Paints the badge of an icon flag (MB_ICONERROR, MB_ICONQUESTION, MB_ICONWARNING or
+// MB_ICONINFORMATION) into r: a round badge with a white mark in the canvas font's face, blue
+// "i" for information, yellow "!" for warnings, red "x" for errors, blue "?" for questions.
+// Other flags paint nothing.
+void DrawMessageBoxIcon(TCanvas& canvas, const TRect& r, uint32_t icon);
 
 // Shows the box and waits until it is answered; returns the button's ID. Unknown button
 // flags show OK.
