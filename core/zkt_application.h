@@ -78,6 +78,10 @@ class TZKTApplication : public vcl::TComponent {
   TNotifyEvent OnEditModeChange;
   uint8_t DlgEffectDelay() const { return dlg_effect_delay_; }
   void SetDlgEffectDelay(uint8_t value) { dlg_effect_delay_ = value; }
+  // The message-box style in use: the message dialog component made last, not owned; the
+  // component clears the slot as it goes, if the slot still holds it.
+  vcl::TComponent* MsgBox() const { return msg_box_; }
+  void SetMsgBox(vcl::TComponent* value) { msg_box_ = value; }
 
   // --- Themes ---
   bool UseXPThemes() const;
@@ -154,6 +158,7 @@ class TZKTApplication : public vcl::TComponent {
   vcl::String version_;
   TZKTEditModes edit_mode_{emInsert};
   uint8_t dlg_effect_delay_ = 3;
+  vcl::TComponent* msg_box_ = nullptr;
   bool use_themes_ = true;
   bool use_themes_pack_only_ = false;
   TZKTThemeMode theme_global_mode_ = ttmPlatform;
