@@ -30,6 +30,7 @@
 #include "demos/forms/shape_demos.h"
 #include "demos/forms/title_bar_demos.h"
 #include "demos/list/combo_box_demos.h"
+#include "demos/list/list_box_demos.h"
 #include "demos/list/picture_combo_demos.h"
 #include "demos/list/picker_combo_demos.h"
 #include "demos/list/check_list_combo_demo.h"
@@ -123,6 +124,9 @@ std::vector<const vcl::TClassInfo*> RealDemoClasses() {
       &TfrmTZKTComboBox::StaticClassInfo(),
       &TfrmTZKTHeaderListComboBox::StaticClassInfo(),
       &TfrmTZKTListBox::StaticClassInfo(),
+      &TfrmTZKTImageListBox::StaticClassInfo(),
+      &TfrmTZKTCheckListBox::StaticClassInfo(),
+      &TfrmTZKTExtListBox::StaticClassInfo(),
       // List section: the combos that drop a control
       &TfrmTZKTCalculatorCombo::StaticClassInfo(),
       &TfrmTZKTCalendarCombo::StaticClassInfo(),

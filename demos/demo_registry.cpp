@@ -62,6 +62,7 @@
 #include "core/zkt_timer_pool.h"
 #include "core/zkt_wave_list.h"
 #include "demos/demo_forms.h"
+#include "demos/list/list_box_demos.h"
 #include "demos/list/picker_combo_demos.h"
 #include "demos/list/tree_combo_demo.h"
 #include "demos/placeholder/demo_placeholder.h"
@@ -149,6 +150,7 @@ void RegisterDemoForms() {
                         &zkt::TZKTProgressFill::StaticClassInfo(),
                         &zkt::TZKTLEDLabel::StaticClassInfo()});
   vcl::RegisterClasses({&zkt::TZKTStatusBar::StaticClassInfo()});
+  RegisterListBoxDemoClasses();
   vcl::RegisterClasses({&zkt::TZKTClock::StaticClassInfo()});
   RegisterTreeAndCheckListCombos();
   vcl::RegisterClasses({&zkt::TZKTCalculator::StaticClassInfo()});
