@@ -44,8 +44,6 @@ class TZKTFontSizeComboBox : public TZKTCustomComboBox {
   vcl::TNotifyEvent OnSizeChange;
   TZKTFontSizeErrorEvent OnError;
 
-  // The linked font combo's font changed: offers that font's sizes.
-  void FontChanged();
   void Dispatch(vcl::TMessage& message) override;
 
  protected:
@@ -56,6 +54,8 @@ class TZKTFontSizeComboBox : public TZKTCustomComboBox {
  private:
   friend class TZKTFontComboBox;
 
+  // The font changed (the linked font combo's, or FontName): offers that font's sizes.
+  void FontChanged();
   void FillSizes();
   // Makes the text the size, or refuses it and shows the size again. False when a handler
   // freed the combo.
