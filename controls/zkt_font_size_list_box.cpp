@@ -64,8 +64,10 @@ void TZKTFontSizeListBox::Reload() {
   vcl::TStrings& items = *Items();
   items.BeginUpdate();
   items.Clear();
+  // A linked font list has read its families already: no second look at the configuration.
+  const TZKTFontFamily* linked = font_list_ ? font_list_->Family(font_list_->ItemIndex()) : nullptr;
   int index = -1;
-  for (int size : FontSizes(FontName())) {
+  for (int size : linked ? FontSizes(*linked) : FontSizes(FontName())) {
     if (size == wanted_) index = items.Count();
     items.Add(vcl::IntToStr(size));
   }
