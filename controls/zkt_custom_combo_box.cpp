@@ -476,6 +476,14 @@ void TZKTCustomComboBox::Dispatch(vcl::TMessage& message) {
       }
       break;
     }
+    case vcl::WM_SETFOCUS: {
+      // The focus given to a combo with an edit part goes on to the edit part, also when the
+      // edit part had it already.
+      const vcl::TLiveness::TWatch alive = Watch();
+      TZKTCustomBevelPanel::Dispatch(message);
+      if (alive && style_ != csDropDownList && edit_->CanFocus()) edit_->SetFocus();
+      return;
+    }
     case vcl::WM_GETDLGCODE:
       message.Result = vcl::DLGC_WANTARROWS | vcl::DLGC_WANTCHARS;
       return;
@@ -744,7 +752,10 @@ void TZKTCustomComboBox::DrawShownLine(vcl::TCanvas& canvas, const vcl::TRect& r
   canvas.Brush()->SetColor(focused ? vcl::clHighlight : Color());
   canvas.FillRect(rect);
   canvas.Font()->Assign(Font());
-  if (focused) canvas.Font()->SetColor(vcl::clHighlightText);
+  if (focused)
+    canvas.Font()->SetColor(vcl::clHighlightText);
+  else if (!Enabled())
+    canvas.Font()->SetColor(vcl::clGrayText);
   canvas.Brush()->SetStyle(vcl::bsClear);
   canvas.TextOut(rect.Left + 2, rect.Top + (rect.Height() - canvas.TextHeight(text_)) / 2, text_);
   canvas.Brush()->SetStyle(vcl::bsSolid);

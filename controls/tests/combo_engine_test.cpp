@@ -219,6 +219,17 @@ TEST_F(ComboEngineTest, TypingIntoTheEditPartGoesToTheContentWhileItShows) {
   EXPECT_EQ(combo->EditPart()->Text(), u"1") << "the character is the content's alone";
 }
 
+TEST_F(ComboEngineTest, FocusGivenToTheComboGoesOnToItsEditPart) {
+  auto* combo = Make<TTogglingCombo>(csDropDown);
+  combo->EditPart()->SetFocus();
+  combo->SetFocus();
+  Pump();
+  Input().Char(u'x');
+  Pump();
+  EXPECT_TRUE(combo->EditPart()->Focused());
+  EXPECT_EQ(combo->Text(), u"x");
+}
+
 TEST_F(ComboEngineTest, LineClickMayKeepTheListOpen) {
   auto* combo = Make<TTogglingCombo>(csDropDownList);
   for (const char16_t* line : {u"a", u"b", u"c"}) combo->Items()->Add(line);
