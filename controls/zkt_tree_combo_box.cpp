@@ -259,8 +259,42 @@ bool TZKTTreeComboBox::NodePicked(TTreeNode* node) {
   return CloseDropDown(true);
 }
 
-// Enter on a branch that may not be chosen folds or unfolds it and the tree stays.
+bool TZKTTreeComboBox::StepKey(uint16_t key) {
+  std::vector<TTreeNode*> nodes = tree_->Items().AllNodes();
+  std::erase_if(nodes, [this](const TTreeNode* node) { return !Choosable(node); });
+  const int last = static_cast<int>(nodes.size()) - 1;
+  const auto at = std::find(nodes.begin(), nodes.end(), chosen_);
+  const int current = at == nodes.end() ? -1 : static_cast<int>(at - nodes.begin());
+  int target;
+  switch (key) {
+    case vcl::VK_UP:
+      target = current < 0 ? last : current - 1;
+      break;
+    case vcl::VK_DOWN:
+      target = current + 1;
+      break;
+    case vcl::VK_HOME:
+      target = 0;
+      break;
+    case vcl::VK_END:
+      target = last;
+      break;
+    default:
+      return false;
+  }
+  if (last >= 0) ChooseNode(nodes[static_cast<size_t>(std::clamp(target, 0, last))], true);
+  return true;
+}
+
+// Closed, the stepping keys choose; open, Enter on a branch that may not be chosen folds or
+// unfolds it and the tree stays.
 void TZKTTreeComboBox::Dispatch(vcl::TMessage& message) {
+  if (message.Msg == vcl::CM_CHILDKEY && !DroppedDown() &&
+      !vcl::KeyboardStateToShiftState().Contains(vcl::ssAlt) &&
+      StepKey(static_cast<uint16_t>(message.WParam))) {
+    message.Result = 1;
+    return;
+  }
   if (message.Msg == vcl::CM_CHILDKEY && message.WParam == vcl::VK_RETURN && DroppedDown()) {
     TTreeNode* node = tree_->Selected();
     if (node != nullptr && !Choosable(node)) {

@@ -3,6 +3,7 @@
 // its depth the number of leading tabs; the chosen node's text shows in the combo, and its path
 // from the top, the node texts joined by PathDelimiter, is SelectedPath. With LeavesOnly only a
 // node without children can be chosen: Enter or a click on a branch folds or unfolds it instead.
+// Closed, the arrows, Home and End step through the nodes that may be chosen, depth first.
 
 #include <functional>
 #include <memory>
@@ -67,6 +68,8 @@ class TZKTTreeComboBox : public TZKTCustomComboBox {
   // LeavesOnly folds or unfolds, anything else closes and is chosen. False when freed.
   bool NodePicked(vcl::TTreeNode* node);
   bool Choosable(const vcl::TTreeNode* node) const;
+  // The closed combo's stepping keys; true when key is one.
+  bool StepKey(uint16_t key);
   // Makes node the value; user fires OnSelectNode, then OnChange follows when the node
   // changed. False when a handler freed the combo.
   bool ChooseNode(vcl::TTreeNode* node, bool user);

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -181,6 +182,29 @@ TEST_F(TreeComboBoxTest, WithLeavesOnlyEnterAndClicksUnfoldABranchInsteadOfChoos
   EXPECT_EQ(combo_->Text(), u"Lyon");
   combo_->SetSelectedPath(u"Europe/France");
   EXPECT_EQ(combo_->SelectedNode(), nullptr);
+}
+
+TEST_F(TreeComboBoxTest, AClosedComboStepsThroughTheNodesThatMayBeChosen) {
+  const std::pair<uint16_t, const char16_t*> anyNode[] = {
+      {vcl::VK_DOWN, u"Europe"},     {vcl::VK_DOWN, u"France"}, {vcl::VK_END, u"Ports"},
+      {vcl::VK_UP, u"Input/Output"}, {vcl::VK_HOME, u"Europe"}, {vcl::VK_UP, u"Europe"}};
+  const std::pair<uint16_t, const char16_t*> leaves[] = {
+      {vcl::VK_DOWN, u"Lyon"}, {vcl::VK_DOWN, u"Paris"}, {vcl::VK_DOWN, u"Spain"},
+      {vcl::VK_END, u"Ports"}, {vcl::VK_UP, u"Japan"},   {vcl::VK_DOWN, u"Ports"}};
+  for (const bool leavesOnly : {false, true}) {
+    SCOPED_TRACE(leavesOnly ? "leaves only" : "any node");
+    combo_->SetSelectedNode(nullptr);
+    combo_->SetLeavesOnly(leavesOnly);
+    for (const auto& [key, text] : leavesOnly ? std::span(leaves) : std::span(anyNode)) {
+      Key(key);
+      EXPECT_EQ(combo_->Text(), text) << "key " << key;
+      EXPECT_FALSE(combo_->DroppedDown());
+    }
+  }
+  // Each step is the user's choice.
+  ASSERT_GE(log_.size(), 2u);
+  EXPECT_EQ(std::vector<std::string>(log_.end() - 2, log_.end()),
+            (std::vector<std::string>{"select:Input/Output/Ports", "change"}));
 }
 
 TEST_F(TreeComboBoxTest, PathsFindTheirNodesAndOthersLeaveNone) {
