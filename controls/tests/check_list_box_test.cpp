@@ -8,6 +8,7 @@
 #include "controls/zkt_check_list_box.h"
 #include "platform/base/exceptions.h"
 #include "platform/base/form_streaming.h"
+#include "platform/graphics/image_list.h"
 #include "platform/graphics/system_colors.h"
 #include "platform/graphics/tests/pixel_grid.h"
 
@@ -114,6 +115,35 @@ TEST_F(CheckListBoxTest, LinesShowTheirChecksGrayedAndDisabledWithTheTextHighlig
                            Line(Glyph('f', 'g'), 'W', 'g'), Line(Glyph('W', 'W'), 'W', 'k')})
     expected.insert(expected.end(), line.begin(), line.end());
   EXPECT_TRUE(MatchesGrid(*shot, 0, 0, expected, LineLegend()));
+}
+
+TEST_F(CheckListBoxTest, AUserStripGivesEachStateItsCellEnabledThenDisabled) {
+  // Six 3 x 3 cells: unchecked, checked and grayed, each enabled then disabled.
+  const vcl::TColor cells[] = {vcl::clRed,   vcl::clMaroon, vcl::clLime,
+                               vcl::clGreen, vcl::clBlue,   vcl::clNavy};
+  vcl::TBitmap strip(18, 3);
+  for (int i = 0; i < 6; ++i) {
+    strip.Canvas()->Brush()->SetColor(cells[i]);
+    strip.Canvas()->FillRect(vcl::Bounds(i * 3, 0, 3, 3));
+  }
+  auto* list = new vcl::TCustomImageList(form_);
+  list->SetSize(18, 3);
+  list->Add(&strip, nullptr);
+  TZKTCheckListBox* box = MakeBox({u"a", u"b", u"c", u"d"});
+  box->SetImageList(list);
+  box->SetChecked(1, true);
+  box->SetState(2, cbGrayed);
+  box->SetChecked(3, true);
+  box->SetItemEnabled(3, false);
+  const auto shot = Capture(*box);
+  // Each glyph is 3 x 3 at x 2, centred in its 15-pixel line; the text moves up to x 9.
+  const vcl::TColor expected[] = {vcl::clRed, vcl::clLime, vcl::clBlue, vcl::clGreen};
+  for (int line = 0; line < 4; ++line) {
+    EXPECT_EQ(vcl::PixelToRGB(shot->ScanLine(line * 15 + 7)[3]), expected[line]) << line;
+    EXPECT_EQ(vcl::PixelToRGB(shot->ScanLine(line * 15 + 7)[9]),
+              vcl::ColorToRGB(line == 3 ? vcl::clGrayText : vcl::clWindowText))
+        << line;
+  }
 }
 
 TEST_F(CheckListBoxTest, ClicksOnTheGlyphAndTheSpaceBarToggleTheTextOnlyWithCheckOnClick) {
