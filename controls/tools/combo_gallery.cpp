@@ -2,8 +2,9 @@
 // combo closed, a simple combo with its list for good, and a list combo with its list open;
 // below them the picture combos, the column combos, and the drive and printer combos.
 //   combo_gallery [output.png]
-// The combos that drop a control, open, go beside it as output_drops.png, and the tree and check
-// list combos as output_trees.png.
+// The combos that drop a control, open, go beside it as output_drops.png, the tree and check
+// list combos as output_trees.png, and the font, size and colour list boxes that share the
+// picture combos' lines as output_lists.png.
 
 #include <memory>
 #include <string>
@@ -13,11 +14,14 @@
 #include "controls/zkt_calendar_combo.h"
 #include "controls/zkt_check_list_combo_box.h"
 #include "controls/zkt_color_combo_box.h"
+#include "controls/zkt_color_list_box.h"
 #include "controls/zkt_combo_box.h"
 #include "controls/zkt_drive_combo_box.h"
 #include "controls/zkt_drop_down_window.h"
 #include "controls/zkt_font_combo_box.h"
+#include "controls/zkt_font_list_box.h"
 #include "controls/zkt_font_size_combo_box.h"
+#include "controls/zkt_font_size_list_box.h"
 #include "controls/zkt_header_list_combo_box.h"
 #include "controls/zkt_image_combo_box.h"
 #include "controls/zkt_list_combo_box.h"
@@ -348,6 +352,52 @@ void WriteTreeAndCheckSheet(vcl::THeadlessSession& session, const std::string& o
                                      (dot == std::string::npos ? ".png" : output.substr(dot)));
 }
 
+// The font list with each name in its face and the sizes of its family beside it, and colour
+// lists of the standard colours with "Custom…", Default and None and of the system colours.
+constexpr int kListsHeight = 176;
+
+std::unique_ptr<vcl::TBitmap> RenderFontColorLists(vcl::THeadlessSession& session, bool themed) {
+  vcl::TForm* form = gallery::ShowHostForm(kWidth, kListsHeight, vcl::clBtnFace);
+  const auto place = [&](TZKTExtListBox* list, int x, int width) {
+    list->SetParent(form);
+    list->Font()->SetName(u"Tahoma");
+    list->Font()->SetHeight(-11);
+    list->SetBounds(x, 22, width, 146);
+    list->SetBeveledFocus(themed);
+  };
+  auto* fonts = new TZKTFontListBox(form);
+  place(fonts, 10, 130);
+  fonts->SetItemHeight(18);
+  fonts->SetFontOptions({foDrawInFont, foNoSymbolFonts});
+  fonts->SetFontName(u"DejaVu Serif");
+  auto* sizes = new TZKTFontSizeListBox(form);
+  place(sizes, 144, 44);
+  sizes->SetFontList(fonts);
+  sizes->SetFontSize(14);
+  using S = TZKTColorStyle;
+  auto* colors = new TZKTColorListBox(form);
+  place(colors, 194, 110);
+  colors->SetColorStyles({S::csCustom, S::csDefault, S::csNone, S::csStandard});
+  colors->SetSelected(vcl::RGB(0x2E, 0x8B, 0xA8));  // held by "Custom…"
+  auto* system = new TZKTColorListBox(form);
+  place(system, 310, 100);
+  system->SetColorStyles({S::csSystem});
+  system->SetSelected(vcl::clBtnFace);
+  system->SetFocus();
+  return gallery::CaptureAndFree(session, form);
+}
+
+void WriteListSheet(vcl::THeadlessSession& session, const std::string& output) {
+  const auto sheet = gallery::LooksSheet(
+      gallery::RenderBothLooks([&](bool themed) { return RenderFontColorLists(session, themed); }),
+      kWidth, kListsHeight, true);
+  gallery::Label(*sheet->Canvas(), 10, 4, "font, size and colour list boxes");
+  gallery::Label(*sheet->Canvas(), kWidth + 18, 4, "themed; bevelled focus");
+  const size_t dot = output.rfind('.');
+  gallery::WritePng(sheet.get(), output.substr(0, dot) + "_lists" +
+                                     (dot == std::string::npos ? ".png" : output.substr(dot)));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -387,5 +437,6 @@ int main(int argc, char** argv) {
   gallery::WritePng(all.get(), output);
   WriteDropControlSheet(session, output);
   WriteTreeAndCheckSheet(session, output);
+  WriteListSheet(session, output);
   return 0;
 }
