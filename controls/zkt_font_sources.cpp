@@ -67,6 +67,8 @@ std::vector<TZKTFontFamily> FontFamilies(TZKTFontOptions options) {
 }
 
 TZKTFontFamily FindFontFamily(vcl::StringView name) {
+  // No family has an empty name: a new size list need not read the configuration for it.
+  if (name.empty()) return {vcl::String(), false, true, false, {}};
   for (TZKTFontFamily& family : AllFamilies())
     if (vcl::SameText(family.Name, name)) return std::move(family);
   return {vcl::String(name), false, true, false, {}};
