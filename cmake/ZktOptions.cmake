@@ -45,13 +45,14 @@ if(ZKT_SANITIZE)
       -fno-omit-frame-pointer)
   target_compile_options(zkt_project_options INTERFACE ${zkt_sanitizers})
   target_link_options(zkt_project_options INTERFACE ${zkt_sanitizers})
-  # The checked build is for finding faults, not for speed: -O1 with line tables keeps the
-  # sanitizers' reports exact and compiles in about half the time of -O2 with full debug data.
+  # The checked build is for finding faults, not for speed: -Og with line tables keeps the
+  # sanitizers' reports exact and compiles in under half the time of -O2 with full debug data
+  # (and in three quarters of the time of -O1, while the tests run nearly as fast).
   # Test programs (ZKT_TEST_CODE) are mostly assertion macros that run once: at -O0 they
-  # compile in two thirds of the time, and the code they test keeps -O1.
+  # compile in two thirds of the time, and the code they test keeps -Og.
   if(CMAKE_BUILD_TYPE STREQUAL "RelWithDebInfo")
     target_compile_options(zkt_project_options INTERFACE
-      $<IF:$<BOOL:$<TARGET_PROPERTY:ZKT_TEST_CODE>>,-O0,-O1> -g1)
+      $<IF:$<BOOL:$<TARGET_PROPERTY:ZKT_TEST_CODE>>,-O0,-Og> -g1)
   endif()
 endif()
 
