@@ -7,7 +7,9 @@
 
 #include "core/zkt_bevel.h"
 #include "platform/base/published.h"
+#include "platform/base/unicode_text.h"
 #include "platform/graphics/canvas.h"
+#include "platform/os/clock.h"
 
 namespace zkt {
 
@@ -240,9 +242,48 @@ bool TZKTTreeComboBox::DropContentKey(uint16_t key, vcl::TShiftState shift) {
 }
 
 bool TZKTTreeComboBox::DropContentChar(char16_t key) {
-  if (key != u'+' && key != u'-') return false;
-  tree_->NavigateKey(key == u'+' ? vcl::VK_ADD : vcl::VK_SUBTRACT);
+  if (key == u'+' || key == u'-')
+    tree_->NavigateKey(key == u'+' ? vcl::VK_ADD : vcl::VK_SUBTRACT);
+  else
+    SelectByPrefix(key);
   return true;
+}
+
+void TZKTTreeComboBox::KeyPress(char16_t& key) {
+  if (DroppedDown() || key < u' ') {
+    TZKTCustomComboBox::KeyPress(key);
+    return;
+  }
+  const char16_t typed = key;
+  key = 0;
+  SelectByPrefix(typed);
+}
+
+void TZKTTreeComboBox::SelectByPrefix(char16_t key) {
+  constexpr uint32_t kRestartMs = 1000;
+  const uint32_t now = vcl::GetTickCount();
+  if (now - last_search_key_ >= kRestartMs) search_.clear();
+  last_search_key_ = now;
+  const auto find = [this](const String& prefix) -> TTreeNode* {
+    const String lower = vcl::UnicodeLowerCase(prefix);
+    for (TTreeNode* node : tree_->Items().AllNodes())
+      if ((DroppedDown() || Choosable(node)) && node->Text().size() >= prefix.size() &&
+          vcl::UnicodeLowerCase(StringView(node->Text()).substr(0, prefix.size())) == lower)
+        return node;
+    return nullptr;
+  };
+  search_ += key;
+  TTreeNode* found = find(search_);
+  if (found == nullptr) {
+    // A key that extends no node's text starts a prefix of its own.
+    search_ = String(1, key);
+    found = find(search_);
+  }
+  if (found == nullptr) return;
+  if (DroppedDown())
+    tree_->SetSelected(found);
+  else
+    ChooseNode(found, true);
 }
 
 // Tab, F4 and Alt+Up take a highlighted node that may be chosen and leave the value otherwise.

@@ -3,7 +3,8 @@
 // its depth the number of leading tabs; the chosen node's text shows in the combo, and its path
 // from the top, the node texts joined by PathDelimiter, is SelectedPath. With LeavesOnly only a
 // node without children can be chosen: Enter or a click on a branch folds or unfolds it instead.
-// Closed, the arrows, Home and End step through the nodes that may be chosen, depth first.
+// Closed, the arrows, Home and End step through the nodes that may be chosen, depth first, and
+// typing chooses by prefix; open, typing highlights by prefix.
 
 #include <functional>
 #include <memory>
@@ -60,6 +61,7 @@ class TZKTTreeComboBox : public TZKTCustomComboBox {
   bool DropContentChar(char16_t key) override;
   bool AcceptDropContent() override;
   void Loaded() override;
+  void KeyPress(char16_t& key) override;
 
  private:
   friend class TZKTComboTree;
@@ -70,6 +72,9 @@ class TZKTTreeComboBox : public TZKTCustomComboBox {
   bool Choosable(const vcl::TTreeNode* node) const;
   // The closed combo's stepping keys; true when key is one.
   bool StepKey(uint16_t key);
+  // The first node, depth first, whose text begins with the keys typed so far (a pause of a
+  // second starts a new prefix): highlighted while open, else chosen.
+  void SelectByPrefix(char16_t key);
   // Makes node the value; user fires OnSelectNode, then OnChange follows when the node
   // changed. False when a handler freed the combo.
   bool ChooseNode(vcl::TTreeNode* node, bool user);
@@ -83,6 +88,8 @@ class TZKTTreeComboBox : public TZKTCustomComboBox {
   // SelectedPath read from a form file, applied once the lines are there.
   vcl::String stored_path_;
   bool leaves_only_ = false;
+  vcl::String search_;
+  uint32_t last_search_key_ = 0;
 };
 
 }  // namespace zkt

@@ -207,6 +207,27 @@ TEST_F(TreeComboBoxTest, AClosedComboStepsThroughTheNodesThatMayBeChosen) {
             (std::vector<std::string>{"select:Input/Output/Ports", "change"}));
 }
 
+TEST_F(TreeComboBoxTest, TypingChoosesByPrefixAndAPauseStartsAgain) {
+  const auto type = [this](const char16_t* text) {
+    for (const char16_t* c = text; *c != 0; ++c) Input().Char(*c);
+    Pump();
+  };
+  type(u"ja");
+  EXPECT_EQ(combo_->SelectedPath(), u"Asia/Japan");
+  type(u"s");  // no node begins with "jas": a prefix of its own
+  EXPECT_EQ(combo_->SelectedPath(), u"Europe/Spain");
+  clock_.Advance(1000);
+  type(u"in");
+  EXPECT_EQ(combo_->Text(), u"Input/Output");
+  // Open, typing only highlights, folded branches unfolding to show the node.
+  Key(kF4);
+  type(u"ly");
+  EXPECT_EQ(combo_->TreePart()->Selected(), Node(u"Lyon"));
+  EXPECT_EQ(combo_->Text(), u"Input/Output");
+  Key(vcl::VK_RETURN);
+  EXPECT_EQ(combo_->SelectedPath(), u"Europe/France/Lyon");
+}
+
 TEST_F(TreeComboBoxTest, PathsFindTheirNodesAndOthersLeaveNone) {
   const std::pair<const char16_t*, const char16_t*> paths[] = {
       {u"Europe/France/Paris", u"Paris"},
