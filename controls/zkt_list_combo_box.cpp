@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "controls/zkt_custom_edit.h"
 #include "controls/zkt_list_box_columns.h"
 #include "core/zkt_bevel.h"
 #include "platform/base/published.h"
@@ -71,6 +72,12 @@ TZKTCustomListComboBox::TZKTCustomListComboBox(vcl::TComponent* owner)
     CloseDropDown(true);
   };
   lines_->OnChange = [this](vcl::TObject*) { LinesChanged(); };
+  // While the window shows, the drop-down highlights the line the edit part's text names.
+  EditPart()->OnChange = [this, engine = EditPart()->OnChange](vcl::TObject* sender) {
+    const vcl::TLiveness::TWatch alive = Watch();
+    if (engine) engine(sender);
+    if (alive && DroppedDown()) Highlight(RowOfItem(TZKTCustomComboBox::Items()->IndexOf(Text())));
+  };
 }
 
 TZKTCustomListComboBox::~TZKTCustomListComboBox() {
@@ -207,10 +214,10 @@ void TZKTCustomListComboBox::Dispatch(vcl::TMessage& message) {
   TZKTCustomComboBox::Dispatch(message);
 }
 
-// Typing is the engine's: its prefix search (csDropDownList) or the edit part's text
-// (csDropDown) highlights a line of its own list, and the drop-down shows that line.
+// Typing in csDropDownList is the engine's prefix search, which highlights a line of its own
+// list: the drop-down shows that line. The edit part of csDropDown takes its characters itself.
 bool TZKTCustomListComboBox::DropContentChar(char16_t key) {
-  if (typing_) return false;
+  if (typing_ || Style() != csDropDownList) return false;
   const vcl::TLiveness::TWatch alive = Watch();
   typing_ = true;
   ComboChar(key);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "controls/tests/controls_test_support.h"
+#include "controls/zkt_custom_edit.h"
 #include "controls/zkt_drop_down_window.h"
 #include "controls/zkt_header_list_combo_box.h"
 #include "controls/zkt_list_combo_box.h"
@@ -62,6 +63,10 @@ class ListComboBoxTest : public ControlsTest {
 
   void Key(uint16_t key) {
     Input().Key(key);
+    Pump();
+  }
+  void Type(const String& text) {
+    for (const char16_t c : text) Input().Char(c);
     Pump();
   }
   void Click(vcl::TPoint p) {
@@ -233,6 +238,33 @@ TEST_F(ListComboBoxTest, AHeaderClickSortsTheDropDownAndASecondReversesIt) {
   Click(ButtonCentre());
   Click(Row(0));
   EXPECT_EQ(combo->Text(), u"coffee");
+}
+
+TEST_F(ListComboBoxTest, TypingInTheOpenListHighlightsTheLineItsShownTextBegins) {
+  auto* combo = Make<TZKTHeaderListComboBox>();
+  combo->SetResultColumn(2);
+  combo->SetSortColumn(1);
+  Key(kF4);
+  Type(u"t");
+  EXPECT_EQ(Highlighted(), 2);  // Turkey
+  clock_.Advance(1000);
+  Type(u"g");
+  EXPECT_EQ(Highlighted(), 3);  // Ghana
+  EXPECT_EQ(combo->ItemIndex(), -1);
+  Key(vcl::VK_RETURN);
+  EXPECT_EQ(combo->Text(), u"Ghana");
+
+  // An edit combo completes the typed text, and the line it names is highlighted.
+  auto* edit = Make<TZKTListComboBox>();
+  edit->SetStyle(csDropDown);
+  edit->EditPart()->SetFocus();
+  Pump();
+  Key(kF4);
+  Type(u"ba");
+  EXPECT_EQ(edit->Text(), u"banana");
+  EXPECT_EQ(Highlighted(), 1);
+  Key(vcl::VK_RETURN);
+  EXPECT_EQ(edit->ItemIndex(), 1);
 }
 
 // The dropped list is no child of the combo, yet its header draws as the combo does.
