@@ -206,6 +206,14 @@ bool TZKTCustomListComboBox::DropContentKey(uint16_t key, vcl::TShiftState shift
   return true;
 }
 
+// A key that opened the list (AutoDropDown) highlighted a line of the engine's list only.
+void TZKTCustomListComboBox::KeyPress(char16_t& key) {
+  const bool open = DroppedDown();
+  const vcl::TLiveness::TWatch alive = Watch();
+  TZKTCustomComboBox::KeyPress(key);
+  if (alive && !open && DroppedDown()) Highlight(RowOfItem(ListPart()->ItemIndex()));
+}
+
 void TZKTCustomListComboBox::Dispatch(vcl::TMessage& message) {
   if (message.Msg == vcl::WM_MOUSEWHEEL && DroppedDown()) {
     message.Result = box_->ListBox()->Perform(message.Msg, message.WParam, message.LParam);

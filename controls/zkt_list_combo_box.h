@@ -53,6 +53,7 @@ class TZKTCustomListComboBox : public TZKTCustomComboBox {
   void PrepareDropContent() override;
   bool DropContentKey(uint16_t key, vcl::TShiftState shift) override;
   bool DropContentChar(char16_t key) override;
+  void KeyPress(char16_t& key) override;
 
   // The lines of Items in the order the drop-down shows them (their own order here).
   virtual std::vector<int> RowOrder() const;

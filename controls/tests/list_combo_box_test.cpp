@@ -253,6 +253,14 @@ TEST_F(ListComboBoxTest, TypingInTheOpenListHighlightsTheLineItsShownTextBegins)
   EXPECT_EQ(combo->ItemIndex(), -1);
   Key(vcl::VK_RETURN);
   EXPECT_EQ(combo->Text(), u"Ghana");
+  // A key that drops the list down highlights its line there too.
+  combo->SetAutoDropDown(true);
+  clock_.Advance(1000);
+  Type(u"e");
+  ASSERT_TRUE(combo->DroppedDown());
+  EXPECT_EQ(Highlighted(), 1);  // Ecuador
+  Key(vcl::VK_RETURN);
+  EXPECT_EQ(combo->Text(), u"Ecuador");
 
   // An edit combo completes the typed text, and the line it names is highlighted.
   auto* edit = Make<TZKTListComboBox>();
