@@ -150,10 +150,13 @@ bool IniDocument::DeleteKey(StringView section, StringView key) {
   index_.reset();
   size_t begin = 0, end = 0;
   if (!FindSection(section, begin, end)) return false;
-  const size_t line = FindKey(begin, end, key);
-  if (line == String::npos) return false;
-  lines_.erase(lines_.begin() + static_cast<ptrdiff_t>(line));
-  return true;
+  // A key a file defines twice goes with all its lines: a later one must not come back.
+  bool erased = false;
+  for (size_t line; (line = FindKey(begin, end, key)) != String::npos; --end) {
+    lines_.erase(lines_.begin() + static_cast<ptrdiff_t>(line));
+    erased = true;
+  }
+  return erased;
 }
 
 bool IniDocument::EraseSection(StringView section) {

@@ -241,6 +241,17 @@ TEST(MemIniFile, ReadsSeeEveryChangeThatMovesLines) {
   EXPECT_EQ(ini.ReadString(u"A", u"z", u"gone"), u"gone");
 }
 
+TEST(MemIniFile, DeletingAKeyDefinedTwiceLeavesNoneOfItsLines) {
+  testing::TempDir dir;
+  TMemIniFile ini(Utf8ToString(dir.File("m.ini")));
+  TStringList lines;
+  lines.SetText(u"[A]\nx=1\ny=2\nX=3\n");
+  ini.SetStrings(lines);
+  ini.DeleteKey(u"A", u"x");
+  EXPECT_EQ(ini.ReadString(u"A", u"x", u"gone"), u"gone");
+  EXPECT_EQ(ini.ReadString(u"A", u"y", u""), u"2");
+}
+
 // Each version of the file is a block of one repeated digit and a closing key naming it, so a
 // torn file shows as a mix of digits or a missing close.
 std::string Version(int n) {
