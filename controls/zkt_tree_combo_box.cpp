@@ -233,6 +233,9 @@ vcl::TSize TZKTTreeComboBox::DropContentSize() {
 
 void TZKTTreeComboBox::PrepareDropContent() {
   tree_->Font()->Assign(Font());
+  // Sized as it will show, so the chosen node is scrolled into its rows.
+  const vcl::TSize size = DropContentSize();
+  tree_->SetBounds(1, 1, size.cx - 2, size.cy - 2);
   tree_->SetSelected(chosen_);
   if (chosen_ == nullptr) tree_->SetTopRow(0);
 }

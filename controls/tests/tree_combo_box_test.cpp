@@ -228,6 +228,23 @@ TEST_F(TreeComboBoxTest, TypingChoosesByPrefixAndAPauseStartsAgain) {
   EXPECT_EQ(combo_->SelectedPath(), u"Europe/France/Lyon");
 }
 
+TEST_F(TreeComboBoxTest, TheDroppedTreesBarTakesPressesAndTheTreeStays) {
+  combo_->SetDropDownCount(3);
+  combo_->SetSelectedPath(u"Input/Output/Ports");  // the fourth row once unfolded down to it
+  Key(kF4);
+  const vcl::TTreeView* tree = combo_->TreePart();
+  EXPECT_EQ(tree->Height(), 4 + 3 * tree->ItemHeight());
+  ASSERT_EQ(tree->TopRow(), 1);  // scrolled to show the value
+  // The bar's upper arrow, at the top of the bar right of the rows.
+  Click(tree->ClientToScreen({tree->ClientWidth() + 3, 4}));
+  EXPECT_TRUE(combo_->DroppedDown());
+  EXPECT_EQ(combo_->SelectedPath(), u"Input/Output/Ports");
+  Key(vcl::VK_HOME);
+  EXPECT_EQ(tree->TopRow(), 0);
+  Key(vcl::VK_RETURN);
+  EXPECT_EQ(combo_->Text(), u"Europe");
+}
+
 TEST_F(TreeComboBoxTest, PathsFindTheirNodesAndOthersLeaveNone) {
   const std::pair<const char16_t*, const char16_t*> paths[] = {
       {u"Europe/France/Paris", u"Paris"},

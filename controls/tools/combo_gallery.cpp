@@ -310,6 +310,7 @@ std::unique_ptr<vcl::TBitmap> RenderTreeAndCheckCombos(vcl::THeadlessSession& se
       u"Europe\n\tFrance\n\t\tLyon\n\t\tParis\n\tGermany\n\t\tBerlin\n\t\tHamburg\n"
       u"\t\tMunich\nNorth America\n\tCanada\n\tUnited States\nAsia Pacific\n");
   tree->SetSelectedPath(u"Europe/Germany/Hamburg");
+  tree->SetDropDownCount(6);  // fewer rows than are shown: the tree's bar appears
   const auto days = [&](int x, int y, int width, const char16_t* checked) {
     auto* combo = new TZKTCheckListComboBox(form);
     place(combo, x, y, width);

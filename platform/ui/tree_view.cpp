@@ -7,6 +7,7 @@
 #include "platform/base/stream.h"
 #include "platform/graphics/canvas.h"
 #include "platform/graphics/text/draw_text.h"
+#include "platform/ui/window_scroll_bars.h"
 
 namespace vcl {
 
@@ -97,12 +98,33 @@ TTreeView::TTreeView(TComponent* owner) : TCustomControl(owner) {
 
 void TTreeView::ItemsChanged() {
   top_row_ = 0;
+  UpdateScrollBar();
   Invalidate();
 }
 
 void TTreeView::FullExpand() {
   for (TTreeNode* node : items_.AllNodes()) node->SetExpanded(true);
+  UpdateScrollBar();
   Invalidate();
+}
+
+void TTreeView::UpdateScrollBar() {
+  if (!HandleAllocated()) return;
+  const int rows = static_cast<int>(VisibleNodes().size());
+  ShowScrollBar(Handle(), SB_VERT, rows > PageRows());
+  SetScrollInfo(Handle(), SB_VERT, {0, std::max(rows - 1, 0), PageRows(), top_row_});
+}
+
+void TTreeView::CreateWnd() {
+  TCustomControl::CreateWnd();
+  UpdateScrollBar();
+}
+
+void TTreeView::BoundsChanged(bool sized) {
+  TCustomControl::BoundsChanged(sized);
+  if (!sized) return;
+  UpdateScrollBar();
+  SetTopRow(top_row_);
 }
 
 std::vector<TTreeNode*> TTreeView::VisibleNodes() const {
@@ -140,6 +162,7 @@ void TTreeView::SetTopRow(int row) {
   row = std::clamp(row, 0, std::max(0, rows - PageRows()));
   if (row == top_row_) return;
   top_row_ = row;
+  if (HandleAllocated()) SetScrollPos(Handle(), SB_VERT, top_row_);
   Invalidate();
 }
 
@@ -159,6 +182,7 @@ TTreeNode* TTreeView::Selected() const {
 void TTreeView::SetSelected(TTreeNode* node) {
   if (node != nullptr) {
     for (TTreeNode* up = node->Parent(); up != nullptr; up = up->Parent()) up->SetExpanded(true);
+    UpdateScrollBar();
     const std::vector<TTreeNode*> nodes = VisibleNodes();
     MakeVisible(static_cast<int>(std::find(nodes.begin(), nodes.end(), node) - nodes.begin()));
   }
@@ -172,6 +196,7 @@ void TTreeView::SetSelected(TTreeNode* node) {
 void TTreeView::SetNodeExpanded(TTreeNode* node, bool value) {
   if (node == nullptr || !node->HasChildren() || node->Expanded() == value) return;
   node->SetExpanded(value);
+  UpdateScrollBar();
   SetTopRow(top_row_);
   Invalidate();
   if (value || Selected() == nullptr) return;
@@ -306,9 +331,41 @@ void TTreeView::KeyPress(char16_t& key) {
 }
 
 void TTreeView::Dispatch(TMessage& message) {
-  if (message.Msg == WM_GETDLGCODE) {
-    message.Result = DLGC_WANTARROWS | DLGC_WANTCHARS;
-    return;
+  switch (message.Msg) {
+    case WM_GETDLGCODE:
+      message.Result = DLGC_WANTARROWS | DLGC_WANTCHARS;
+      return;
+    case WM_VSCROLL:
+      if (message.LParam != 0) break;
+      switch (LoWord(message.WParam)) {
+        case SB_LINEUP:
+          SetTopRow(top_row_ - 1);
+          break;
+        case SB_LINEDOWN:
+          SetTopRow(top_row_ + 1);
+          break;
+        case SB_PAGEUP:
+          SetTopRow(top_row_ - PageRows());
+          break;
+        case SB_PAGEDOWN:
+          SetTopRow(top_row_ + PageRows());
+          break;
+        case SB_THUMBTRACK:
+        case SB_THUMBPOSITION:
+          SetTopRow(HiWord(message.WParam));
+          break;
+        case SB_TOP:
+          SetTopRow(0);
+          break;
+        case SB_BOTTOM:
+          SetTopRow(static_cast<int>(VisibleNodes().size()));
+          break;
+        default:
+          break;
+      }
+      return;
+    default:
+      break;
   }
   TCustomControl::Dispatch(message);
 }

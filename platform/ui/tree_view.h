@@ -1,7 +1,8 @@
 #pragma once
 // A tree of captioned nodes drawn as an indented outline with expand boxes: enough of a tree
-// view to show a read-only hierarchy, load it from tab-indented text, fold its branches and
-// pick one node with the keys or the pointer.
+// view to show a read-only hierarchy, load it from tab-indented text, fold its branches, scroll
+// its rows with a vertical bar when they do not fit, and pick one node with the keys or the
+// pointer.
 
 #include <functional>
 #include <memory>
@@ -109,6 +110,8 @@ class TTreeView : public TCustomControl {
   void KeyDown(uint16_t& key, TShiftState shift) override;
   void KeyPress(char16_t& key) override;
   void Dispatch(TMessage& message) override;
+  void CreateWnd() override;
+  void BoundsChanged(bool sized) override;
 
  private:
   static constexpr int kItemHeight = 18;
@@ -116,6 +119,8 @@ class TTreeView : public TCustomControl {
   std::vector<TTreeNode*> VisibleNodes() const;
   int PageRows() const;
   void MakeVisible(int row);
+  // Shows the vertical bar while the shown rows do not fit, at the top row.
+  void UpdateScrollBar();
 
   TTreeNodes items_;
   int top_row_ = 0;

@@ -10,6 +10,7 @@
 #include "platform/base/stream.h"
 #include "platform/graphics/system_colors.h"
 #include "platform/ui/tests/ui_test_support.h"
+#include "platform/ui/window_scroll_bars.h"
 
 namespace vcl {
 namespace {
@@ -182,6 +183,27 @@ TEST_F(TreeSelectionTest, TheSelectedLineIsHighlighted) {
   const TRect europe = tree_->TextRect(Find(u"Europe"));
   EXPECT_EQ(bitmap->Canvas()->Pixel(asia.Left, asia.Top + 3), ColorToRGB(clHighlight));
   EXPECT_EQ(bitmap->Canvas()->Pixel(europe.Left, europe.Top + 3), ColorToRGB(clWindow));
+}
+
+TEST_F(TreeSelectionTest, ABarScrollsTheRowsWhileTheyDoNotFit) {
+  tree_->SetBounds(10, 10, 200, 4 + 4 * tree_->ItemHeight());  // four rows
+  Pump();
+  EXPECT_FALSE(ScrollBarVisible(tree_->Handle(), SB_VERT));  // three top nodes
+  tree_->FullExpand();
+  Pump();
+  ASSERT_TRUE(ScrollBarVisible(tree_->Handle(), SB_VERT));
+  // A click on the bar below its thumb turns a page, here to the last of the seven rows.
+  const TPoint below = tree_->ClientToScreen({tree_->ClientWidth() + 3, tree_->Height() - 24});
+  Input().Click(below.X, below.Y);
+  Pump();
+  EXPECT_EQ(tree_->TopRow(), 3);
+  EXPECT_EQ(GetScrollPos(tree_->Handle(), SB_VERT), 3);
+  EXPECT_EQ(tree_->Selected(), nullptr) << "no node was clicked";
+  // Folding every branch leaves rows that fit, and the bar goes.
+  for (TTreeNode* node : tree_->Items().AllNodes()) tree_->SetNodeExpanded(node, false);
+  Pump();
+  EXPECT_FALSE(ScrollBarVisible(tree_->Handle(), SB_VERT));
+  EXPECT_EQ(tree_->TopRow(), 0);
 }
 
 TEST_F(TreeSelectionTest, AHandlerMayFreeTheTreeWhenTheSelectionMoves) {
