@@ -5,6 +5,7 @@
 #include "demos/container/list_viewers.h"
 #include "demos/container/mm_face_controller_demo.h"
 #include "demos/dialogs/calculator_dlg_demo.h"
+#include "demos/dialogs/message_box_dlg_demo.h"
 #include "demos/edit/calculator_edit_demo.h"
 #include "demos/edit/edit_auto_complete_demo.h"
 #include "demos/edit/edit_demo.h"
@@ -37,6 +38,7 @@
 #include "demos/list/tree_combo_demo.h"
 #include "demos/standard/dock_demos.h"
 #include "demos/standard/face_controller_demo.h"
+#include "demos/standard/glyph_label_demo.h"
 #include "demos/standard/progress_demo.h"
 #include "demos/standard/scroll_bar_demo.h"
 #include "demos/standard/standard_demos.h"
@@ -59,6 +61,7 @@ std::vector<const vcl::TClassInfo*> RealDemoClasses() {
       &TfrmTZKTFaceController::StaticClassInfo(),
       &TfrmTZKTSimpleLabel::StaticClassInfo(),
       &TfrmTZKTLabel::StaticClassInfo(),
+      &TfrmTZKTGlyphLabel::StaticClassInfo(),
       &TfrmTZKTDockLabel::StaticClassInfo(),
       &TfrmTZKTSpeedButton::StaticClassInfo(),
       &TfrmTZKTDockSpeedButton::StaticClassInfo(),
@@ -153,6 +156,7 @@ std::vector<const vcl::TClassInfo*> RealDemoClasses() {
       &TfrmTZKTSendKeys::StaticClassInfo(),
       // Dialog section
       &TfrmTZKTCalculatorDlg::StaticClassInfo(),
+      &TfrmTZKTMessageBoxDlg::StaticClassInfo(),
       // Form section
       &TfrmTZKTBack::StaticClassInfo(),
       &TfrmTZKTFormFill::StaticClassInfo(),

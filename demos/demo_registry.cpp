@@ -10,6 +10,7 @@
 #include "controls/zkt_button_panel.h"
 #include "controls/zkt_calculator.h"
 #include "controls/zkt_calculator_dlg.h"
+#include "controls/zkt_glyph_label.h"
 #include "controls/zkt_calculator_edit.h"
 #include "controls/zkt_calendar.h"
 #include "controls/zkt_caption_panel.h"
@@ -68,6 +69,7 @@
 #include "demos/placeholder/demo_placeholder.h"
 #include "demos/list/drive_printer_combo_demos.h"
 #include "dialogs/zkt_hints.h"
+#include "dialogs/zkt_message_box_dlg.h"
 #include "dialogs/zkt_message_hint.h"
 #include "forms/zkt_caption_buttons.h"
 #include "forms/zkt_form_display.h"
@@ -160,6 +162,8 @@ void RegisterDemoForms() {
   RegisterDriveAndPrinterCombos();
   vcl::RegisterClasses(
       {&zkt::TZKTCalculatorEdit::StaticClassInfo(), &zkt::TZKTCalculatorDlg::StaticClassInfo()});
+  vcl::RegisterClasses(
+      {&zkt::TZKTMessageBoxDlg::StaticClassInfo(), &zkt::TZKTGlyphLabel::StaticClassInfo()});
   vcl::RegisterClasses(
       {&zkt::TZKTMemo::StaticClassInfo(), &zkt::TZKTEditAutoComplete::StaticClassInfo()});
   vcl::RegisterClasses({&zkt::TZKTFontListBox::StaticClassInfo(),
