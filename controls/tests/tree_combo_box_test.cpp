@@ -307,6 +307,14 @@ TEST_F(TreeComboBoxTest, AHandlerMayFreeTheComboAsItChooses) {
   }
   Click(other_->ClientToScreen({5, 5}));
   EXPECT_EQ(other_->Clicks, 1);  // nothing holds the pointer any more
+  // New lines that take the chosen node away change the text, and the handler may free the
+  // combo then too.
+  combo_ = Make();
+  combo_->SetSelectedPath(u"Asia/Japan");
+  combo_->OnChange = [](vcl::TObject* sender) { delete sender; };
+  const vcl::TLiveness::TWatch alive = combo_->Watch();
+  combo_->Items()->SetText(u"Africa\n\tKenya");
+  EXPECT_FALSE(alive);
 }
 
 TEST_F(TreeComboBoxTest, TheLinesAndTheChosenPathLiveInAFormFile) {
