@@ -241,6 +241,8 @@ void TfrmTZKTComboBox::Loaded() {
   }
   if (country) {
     Fill(*country, kCountryColumns, kCountries);
+    // Every other line of the country list in light blue.
+    country->ListBox()->SetAltLineColor(vcl::TColor(0x00F7EEE6));
     country->OnChange = [this](TObject*) {
       Say(u"countrypicked", u"The field holds \"" + country->Text() + u"\"");
     };
