@@ -206,6 +206,40 @@ bool TZKTCustomListComboBox::DropContentKey(uint16_t key, vcl::TShiftState shift
   return true;
 }
 
+int TZKTCustomListComboBox::RowAt(int x, int y) const {
+  vcl::TCustomListBox& list = *box_->ListBox();
+  const vcl::TPoint at = list.ScreenToClient(ClientToScreen({x, y}));
+  return list.ClientRect().Contains(at) ? list.ItemAtPos(at, true) : -1;
+}
+
+void TZKTCustomListComboBox::MouseDown(vcl::TMouseButton button, vcl::TShiftState shift, int x,
+                                       int y) {
+  dragging_ = false;
+  TZKTCustomComboBox::MouseDown(button, shift, x, y);
+}
+
+void TZKTCustomListComboBox::MouseMove(vcl::TShiftState shift, int x, int y) {
+  const vcl::TLiveness::TWatch alive = Watch();
+  TZKTCustomComboBox::MouseMove(shift, x, y);
+  if (!alive || !DroppedDown() || !shift.Contains(vcl::ssLeft)) return;
+  if (const int row = RowAt(x, y); row >= 0) {
+    dragging_ = true;
+    Highlight(row);
+  }
+}
+
+void TZKTCustomListComboBox::MouseUp(vcl::TMouseButton button, vcl::TShiftState shift, int x,
+                                     int y) {
+  const vcl::TLiveness::TWatch alive = Watch();
+  TZKTCustomComboBox::MouseUp(button, shift, x, y);
+  if (!alive || button != vcl::mbLeft || !dragging_) return;
+  dragging_ = false;
+  const int row = RowAt(x, y);
+  if (!DroppedDown() || row < 0) return;
+  Highlight(row);
+  CloseDropDown(true);
+}
+
 // A key that opened the list (AutoDropDown) highlighted a line of the engine's list only.
 void TZKTCustomListComboBox::KeyPress(char16_t& key) {
   const bool open = DroppedDown();

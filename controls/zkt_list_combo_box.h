@@ -54,6 +54,11 @@ class TZKTCustomListComboBox : public TZKTCustomComboBox {
   bool DropContentKey(uint16_t key, vcl::TShiftState shift) override;
   bool DropContentChar(char16_t key) override;
   void KeyPress(char16_t& key) override;
+  // A press on the button dragged into the lines highlights the line under the pointer, and its
+  // release there takes it, as with the plain list.
+  void MouseDown(vcl::TMouseButton button, vcl::TShiftState shift, int x, int y) override;
+  void MouseMove(vcl::TShiftState shift, int x, int y) override;
+  void MouseUp(vcl::TMouseButton button, vcl::TShiftState shift, int x, int y) override;
 
   // The lines of Items in the order the drop-down shows them (their own order here).
   virtual std::vector<int> RowOrder() const;
@@ -64,12 +69,15 @@ class TZKTCustomListComboBox : public TZKTCustomComboBox {
   void LinesChanged();
   vcl::String ShownText(const vcl::String& line) const;
   void Highlight(int row);
+  // The row of the dropped list under a point of the combo's client area, or -1.
+  int RowAt(int x, int y) const;
 
   std::unique_ptr<vcl::TStringList> lines_;
   TZKTListBox* box_ = nullptr;
   std::vector<int> rows_;  // row of the drop-down -> line of Items
   int result_column_ = 0;
   bool typing_ = false;
+  bool dragging_ = false;  // the button's press moved over the lines
 };
 
 class TZKTListComboBox : public TZKTCustomListComboBox {

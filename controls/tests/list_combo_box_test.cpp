@@ -201,6 +201,38 @@ TEST_F(ListComboBoxTest, AClickOnALineAcceptsItAndTheListsHeaderOnlyLabels) {
   EXPECT_EQ(other_->Clicks, 0);
 }
 
+TEST_F(ListComboBoxTest, PressOnTheButtonDragIntoTheLinesAndReleaseTakesOne) {
+  auto* combo = Make<TZKTHeaderListComboBox>();
+  const auto move = [this](vcl::TPoint p) {
+    Input().MouseMove(p.X, p.Y);
+    Pump();
+  };
+  move(ButtonCentre());
+  Input().MouseDown();
+  Pump();
+  ASSERT_TRUE(combo->DroppedDown());
+  move(Section(1));
+  move(Row(1));
+  move(Row(3));
+  EXPECT_EQ(Highlighted(), 3);
+  Input().MouseUp();
+  Pump();
+  EXPECT_FALSE(combo->DroppedDown());
+  EXPECT_EQ(combo->Text(), u"cocoa");
+  EXPECT_EQ(combo->SortColumn(), -1);  // passing over the header sorts nothing
+  // Released back on the button, the list stays open and takes nothing.
+  log_.clear();
+  move(ButtonCentre());
+  Input().MouseDown();
+  Pump();
+  move(Row(0));
+  move(ButtonCentre());
+  Input().MouseUp();
+  Pump();
+  EXPECT_TRUE(combo->DroppedDown());
+  EXPECT_TRUE(log_.empty());
+}
+
 TEST_F(ListComboBoxTest, AHeaderClickSortsTheDropDownAndASecondReversesIt) {
   auto* combo = Make<TZKTHeaderListComboBox>();
   combo->SetItemIndex(2);
