@@ -128,7 +128,10 @@ class TMessageBoxForm : public TForm {
 
   void PaintIcon(TCanvas& canvas, const TRect& r) const {
     canvas.Font()->Assign(Font());
-    DrawMessageBoxIcon(canvas, r, icon_);
+    // An icon value of no known kind shows the information badge.
+    const bool known = icon_ == MB_ICONERROR || icon_ == MB_ICONQUESTION ||
+                       icon_ == MB_ICONWARNING || icon_ == MB_ICONINFORMATION;
+    DrawMessageBoxIcon(canvas, r, known ? icon_ : MB_ICONINFORMATION);
   }
 
   int CancelAnswer() const {
