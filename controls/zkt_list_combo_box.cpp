@@ -82,6 +82,7 @@ TZKTCustomListComboBox::TZKTCustomListComboBox(vcl::TComponent* owner)
 
 TZKTCustomListComboBox::~TZKTCustomListComboBox() {
   lines_->OnChange = nullptr;
+  EditPart()->OnChange = nullptr;
   box_->ListBox()->OnMouseMove = nullptr;
   box_->ListBox()->OnMouseUp = nullptr;
 }
