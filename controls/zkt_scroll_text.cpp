@@ -1,0 +1,232 @@
+#include "controls/zkt_scroll_text.h"
+
+#include "core/zkt_graph_text3d.h"
+#include "core/zkt_timer.h"
+#include "platform/base/published.h"
+#include "platform/graphics/bitmap.h"
+#include "platform/graphics/canvas.h"
+#include "platform/graphics/font.h"
+#include "platform/graphics/text/draw_text.h"
+#include "platform/ui/messages.h"
+
+namespace zkt {
+
+VCL_IMPLEMENT_CLASS(TZKTScrollText, TZKTBaseGraphicControl)
+
+VCL_PUBLISH(TZKTScrollText, p) {
+  using S = TZKTScrollText;
+  p.Bool(u"Active", &S::Active, &S::SetActive).Default(true);
+  p.Color(u"Color", &S::Color, &S::SetColor).Stored(&S::IsColorStored);
+  p.Enum(u"Direction", &S::Direction, &S::SetDirection).Default(tsdUp);
+  p.Object(u"Font3D", &S::Font3D);
+  p.Int(u"Gap", &S::Gap, &S::SetGap).Default(0);
+  p.Int(u"Interval", &S::Interval, &S::SetInterval).Default(30);
+  p.Object(u"Lines", &S::Lines);
+  p.Bool(u"Loop", &S::Loop, &S::SetLoop).Default(true);
+  p.Bool(u"PauseOnHover", &S::PauseOnHover, &S::SetPauseOnHover).Default(false);
+  p.Enum(u"ScrollMode", &S::ScrollMode, &S::SetScrollMode).Default(smSmooth);
+  p.Int(u"Speed", &S::Speed, &S::SetSpeed).Default(1);
+  p.Bool(u"Transparent", &S::Transparent, &S::SetTransparent).Default(true);
+  p.template Event<vcl::TNotifyEvent>(u"OnEndOfText", &S::OnEndOfText);
+}
+
+namespace {
+
+// Single lines, the accelerator character drawn as it stands.
+constexpr unsigned kLineFormat = vcl::DT_SINGLELINE | vcl::DT_NOPREFIX;
+
+}  // namespace
+
+TZKTScrollText::TZKTScrollText(vcl::TComponent* owner)
+    : TZKTBaseGraphicControl(owner),
+      lines_(std::make_unique<vcl::TStringList>()),
+      font_3d_(std::make_unique<TZKT3DCaption>(this)) {
+  SetBounds(Left(), Top(), 160, 80);
+  lines_->OnChange = [this](vcl::TObject*) {
+    Measure();
+    Invalidate();
+  };
+  font_3d_->SetOnChange([this](vcl::TObject*) {
+    Measure();
+    Invalidate();
+  });
+}
+
+TZKTScrollText::~TZKTScrollText() {
+  liveness_.End();
+  lines_->OnChange = nullptr;
+  font_3d_->SetOnChange(nullptr);
+}
+
+void TZKTScrollText::Loaded() {
+  TZKTBaseGraphicControl::Loaded();
+  Measure();
+}
+
+void TZKTScrollText::SetDirection(TZKTScrollTextDirection value) {
+  if (value == scroller_.Direction()) return;
+  scroller_.SetDirection(value);
+  scroller_.Rewind();
+  Measure();
+  Invalidate();
+}
+
+void TZKTScrollText::SetGap(int value) {
+  scroller_.SetGap(value);
+  Measure();
+}
+
+void TZKTScrollText::SetLoop(bool value) {
+  scroller_.SetLoop(value);
+  Measure();
+}
+
+void TZKTScrollText::SetInterval(int value) {
+  interval_ = value < 1 ? 1 : value;
+  if (timer_) timer_->SetInterval(static_cast<uint16_t>(std::min(interval_, 65535)));
+}
+
+void TZKTScrollText::SetPauseOnHover(bool value) {
+  pause_on_hover_ = value;
+  UpdateTimer();
+}
+
+void TZKTScrollText::SetActive(bool value) {
+  if (active_ == value) return;
+  active_ = value;
+  // Started again after the end, the text begins anew.
+  if (active_ && scroller_.AtEnd()) scroller_.Rewind();
+  UpdateTimer();
+}
+
+void TZKTScrollText::Rewind() {
+  scroller_.Rewind();
+  Invalidate();
+}
+
+void TZKTScrollText::SetBounds(int left, int top, int width, int height) {
+  TZKTBaseGraphicControl::SetBounds(left, top, width, height);
+  if (lines_) Measure();
+}
+
+void TZKTScrollText::Dispatch(vcl::TMessage& message) {
+  TZKTBaseGraphicControl::Dispatch(message);
+  if (message.Msg == vcl::CM_FONTCHANGED) Measure();
+}
+
+vcl::String TZKTScrollText::RowText() const {
+  vcl::String row;
+  for (int i = 0; i < lines_->Count(); ++i) {
+    if (i > 0) row += u"   ";
+    row += lines_->Strings(i);
+  }
+  return row;
+}
+
+void TZKTScrollText::Measure() {
+  if (ComponentState().Contains(vcl::csLoading)) return;
+  vcl::TRect cell = vcl::Rect(0, 0, 32767, 0);
+  Calc3DTextRect(u"Ag", font_3d_.get(), cell, kLineFormat, 0, false, false, *Font());
+  line_height_ = std::max(cell.Height(), 1);
+  int content = 0;
+  if (lines_->Count() > 0) {
+    if (scroller_.Vertical()) {
+      content = lines_->Count() * line_height_;
+    } else {
+      vcl::TRect row = vcl::Rect(0, 0, 32767, 0);
+      Calc3DTextRect(RowText(), font_3d_.get(), row, kLineFormat, 0, false, false, *Font());
+      content = row.Width();
+    }
+  }
+  const bool vertical = scroller_.Vertical();
+  scroller_.SetExtents(content, vertical ? Height() : Width(), vertical ? line_height_ : 16);
+  UpdateTimer();
+}
+
+bool TZKTScrollText::Running() const {
+  return timer_ != nullptr && timer_->Enabled();
+}
+
+void TZKTScrollText::UpdateTimer() {
+  const bool run = active_ && !scroller_.Empty() && !scroller_.AtEnd() &&
+                   !(pause_on_hover_ && hovered_) && !ComponentState().Contains(vcl::csDesigning) &&
+                   !ComponentState().Contains(vcl::csLoading);
+  if (!run) {
+    timer_.reset();
+    return;
+  }
+  if (timer_) return;
+  timer_ = std::make_unique<TZKTTimer>(
+      static_cast<uint16_t>(std::min(interval_, 65535)), [this](vcl::TObject*) { Tick(); }, true,
+      false);
+}
+
+void TZKTScrollText::Tick() {
+  const bool ended = scroller_.Tick();
+  Invalidate();
+  if (ended) EndOfText();
+}
+
+void TZKTScrollText::EndOfText() {
+  const vcl::TLiveness::TWatch alive = liveness_.Watch();
+  if (OnEndOfText) OnEndOfText(this);
+  if (!alive) return;
+  if (scroller_.AtEnd()) {
+    active_ = false;
+    UpdateTimer();
+  }
+}
+
+void TZKTScrollText::MouseEnter() {
+  TZKTBaseGraphicControl::MouseEnter();
+  hovered_ = true;
+  UpdateTimer();
+}
+
+void TZKTScrollText::MouseExit() {
+  TZKTBaseGraphicControl::MouseExit();
+  hovered_ = false;
+  UpdateTimer();
+}
+
+bool TZKTScrollText::DoMouseWheel(vcl::TShiftState shift, int wheelDelta, vcl::TPoint mousePos) {
+  if (TZKTBaseGraphicControl::DoMouseWheel(shift, wheelDelta, mousePos)) return true;
+  const int notches = wheelDelta / 120;
+  if (notches == 0 || scroller_.Empty()) return false;
+  const bool ended = scroller_.Wheel(notches);
+  Invalidate();
+  if (ended) EndOfText();
+  return true;
+}
+
+void TZKTScrollText::Paint() {
+  vcl::TCanvas& canvas = *Canvas();
+  const vcl::TRect client = ClientRect();
+  if (!Transparent()) {
+    canvas.Brush()->SetStyle(vcl::bsSolid);
+    canvas.Brush()->SetColor(Color());
+    canvas.FillRect(client);
+  }
+  TZKTBaseGraphicControl::Paint();
+  canvas.Brush()->SetStyle(vcl::bsClear);
+  canvas.Font()->Assign(Font());
+  const unsigned flags = (Enabled() ? k3DTextEnabled : 0) | k3DTextClip;
+  const bool vertical = scroller_.Vertical();
+  const vcl::String row = vertical ? vcl::String() : RowText();
+  for (const int at : scroller_.CopyOffsets()) {
+    if (!vertical) {
+      const vcl::TRect target =
+          vcl::Rect(client.Left + at, client.Top, client.Right + 32767, client.Top + line_height_);
+      Draw3DText(canvas, row, font_3d_.get(), &client, flags, kLineFormat, target);
+      continue;
+    }
+    for (int i = 0; i < lines_->Count(); ++i) {
+      const int top = client.Top + at + i * line_height_;
+      if (top + line_height_ <= client.Top || top >= client.Bottom) continue;
+      const vcl::TRect target = vcl::Rect(client.Left, top, client.Right, top + line_height_);
+      Draw3DText(canvas, lines_->Strings(i), font_3d_.get(), &client, flags, kLineFormat, target);
+    }
+  }
+}
+
+}  // namespace zkt
