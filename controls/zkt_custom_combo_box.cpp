@@ -72,14 +72,22 @@ vcl::TCustomListBox* TZKTCustomComboBox::ListPart() const {
 // ---- Properties ----
 
 void TZKTCustomComboBox::SetStyle(TZKTComboBoxStyle value) {
-  if (style_ == value) return;
-  CloseDropDown(false);
+  if (style_ == value || !CloseDropDown(false)) return;
   const vcl::String shown = Text();
+  // The focus follows to the part that takes typing in the new style.
+  const bool focused = Focused() || edit_->Focused();
   style_ = value;
   list_->SetParent(style_ == csSimple ? static_cast<vcl::TWinControl*>(this) : drop_window_);
   LayoutParts();
+  const vcl::TLiveness::TWatch alive = Watch();
   SetText(shown);
+  if (!alive) return;
   Invalidate();
+  if (!focused) return;
+  if (style_ != csDropDownList && edit_->CanFocus())
+    edit_->SetFocus();
+  else if (style_ == csDropDownList && CanFocus())
+    SetFocus();
 }
 
 void TZKTCustomComboBox::SetItems(const vcl::TStrings* value) {

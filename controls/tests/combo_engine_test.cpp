@@ -230,6 +230,16 @@ TEST_F(ComboEngineTest, FocusGivenToTheComboGoesOnToItsEditPart) {
   EXPECT_EQ(combo->Text(), u"x");
 }
 
+TEST_F(ComboEngineTest, FocusFollowsAStyleChangeToThePartThatTakesTyping) {
+  auto* combo = Make<TTogglingCombo>(csDropDownList);
+  combo->SetStyle(csDropDown);
+  Input().Char(u'q');
+  Pump();
+  EXPECT_EQ(combo->Text(), u"q");
+  combo->SetStyle(csDropDownList);
+  EXPECT_TRUE(combo->Focused());
+}
+
 TEST_F(ComboEngineTest, LineClickMayKeepTheListOpen) {
   auto* combo = Make<TTogglingCombo>(csDropDownList);
   for (const char16_t* line : {u"a", u"b", u"c"}) combo->Items()->Add(line);
