@@ -1,14 +1,18 @@
 // Shows the labels and the header panel for people to look at: bevelled labels in the nine
 // alignments, 3D captions, bevels, links (fresh and used), both twinkle phases and an angled
-// caption; then the header panel pinned, closed and floating, each beside its header bar.
+// caption; then the header panel pinned, closed and floating, each beside its header bar; then
+// the text displays: a ticker, the information kinds and letters from a picture strip.
 //   labels_gallery [output.png]
 
 #include <cstdio>
 #include <string>
 
+#include "controls/zkt_graphic_label.h"
 #include "controls/zkt_header.h"
 #include "controls/zkt_header_panel.h"
+#include "controls/zkt_information_label.h"
 #include "controls/zkt_label.h"
+#include "controls/zkt_scroll_text.h"
 #include "controls/zkt_simple_panel.h"
 #include "core/zkt_application.h"
 #include "core/zkt_bevel.h"
@@ -26,7 +30,7 @@ using namespace zkt;
 namespace {
 
 constexpr int kWidth = 780;
-constexpr int kHeight = 640;
+constexpr int kHeight = 800;
 
 void UseFont(vcl::TFont& font, int height = -12) {
   font.SetName(u"Tahoma");
@@ -159,6 +163,53 @@ HeaderScene AddHeaderScene(vcl::TForm* form, int left, int top, const vcl::Strin
   return {panel, bar};
 }
 
+// A ticker part way through its lines, the four information kinds and a clock face whose
+// digits come from a strip drawn here.
+void AddTextDisplays(vcl::TForm* form, int top, vcl::VirtualClock& clock) {
+  auto* ticker = new TZKTScrollText(form);
+  UseFont(*ticker->Font());
+  ticker->SetParent(form);
+  ticker->SetBounds(10, top, 200, 100);
+  ticker->SetTransparent(false);
+  ticker->SetColor(vcl::clWhite);
+  ticker->SetGap(20);
+  for (const char16_t* line : {u"Market opens at nine", u"Rain later today", u"Trains on time",
+                               u"Library shut Monday", u"Concert sold out", u"Road works ahead"})
+    ticker->Lines()->Add(line);
+  ticker->SetInterval(30);
+  for (int i = 0; i < 25; ++i) {
+    clock.Advance(30);
+    vcl::Application->ProcessMessages();
+  }
+  const TZKTInformationKind kinds[] = {ikInformation, ikWarning, ikError, ikSuccess};
+  const char16_t* texts[] = {u"Your changes were saved.", u"The disk is nearly full.",
+                             u"The file could not be read.", u"All tests passed."};
+  for (int i = 0; i < 4; ++i) {
+    auto* info = new TZKTInformationLabel(form);
+    UseFont(*info->Font());
+    info->SetParent(form);
+    info->SetBounds(230, top + i * 26, 260, 22);
+    info->ShowMessage(kinds[i], texts[i]);
+  }
+  vcl::TBitmap strip(11 * 14, 20);
+  vcl::TCanvas& canvas = *strip.Canvas();
+  canvas.Brush()->SetColor(vcl::clBlack);
+  canvas.FillRect(vcl::Rect(0, 0, strip.Width(), strip.Height()));
+  canvas.Font()->SetName(u"Tahoma");
+  canvas.Font()->SetHeight(-16);
+  canvas.Font()->SetColor(vcl::clLime);
+  const vcl::String digits = u"0123456789:";
+  for (int i = 0; i < 11; ++i) canvas.TextOut(i * 14 + 3, 1, digits.substr(i, 1));
+  auto* face = new TZKTGraphicLabel(form);
+  face->SetParent(form);
+  face->SetLeft(510);
+  face->SetTop(top);
+  face->SetCharWidth(14);
+  face->SetSpacing(1);
+  face->SetPicture(&strip);
+  face->SetCaption(u"12:05");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -184,6 +235,7 @@ int main(int argc, char** argv) {
   AddHeaderScene(form, 10, scenes, u"pinned");
   const HeaderScene closed = AddHeaderScene(form, 265, scenes, u"closed");
   const HeaderScene floating = AddHeaderScene(form, 520, scenes, u"floating");
+  AddTextDisplays(form, 680, clock);
   vcl::Application->ProcessMessages();
   closed.Panel->Close();
   floating.Panel->Close();
@@ -204,6 +256,7 @@ int main(int argc, char** argv) {
   Note(canvas, 370, 6, "3D captions, bevels and an angled caption");
   Note(canvas, 370, 170, "links");
   Note(canvas, 10, 172, "twinkling");
+  Note(canvas, 10, 662, "scrolling text, information kinds and a graphic label");
   Note(canvas, 10, scenes - 18,
        "header panel pinned, closed and floating, each with its header bar");
 
