@@ -7,14 +7,19 @@
 #include "controls/tests/controls_test_support.h"
 #include "controls/zkt_graphic_label.h"
 #include "controls/zkt_information_label.h"
+#include "controls/zkt_label_fill.h"
 #include "controls/zkt_scroll_text.h"
+#include "controls/zkt_static_text.h"
 #include "controls/zkt_text_scroller.h"
 #include "core/zkt_graph_text3d.h"
 #include "platform/base/form_streaming.h"
 #include "platform/graphics/canvas.h"
 #include "platform/graphics/font.h"
+#include "platform/graphics/system_colors.h"
 #include "platform/graphics/tests/pixel_grid.h"
+#include "platform/graphics/text/draw_text.h"
 #include "platform/ui/form.h"
+#include "platform/ui/std_controls/edit.h"
 
 namespace zkt::testing {
 namespace {
@@ -315,6 +320,73 @@ TEST_F(TextDisplaysTest, GraphicLabelSurvivesAFormFileRoundTrip) {
   EXPECT_EQ(copy->Caption(), u"21");
   EXPECT_EQ(copy->Picture()->Width(), 10);
   EXPECT_EQ(copy->Width(), 5);
+}
+
+// ---- The fill label ----
+
+TEST_F(TextDisplaysTest, FillLabelLettersShowTheFillInsideTheirOutlineAndCastAShadow) {
+  auto* label = Make<TZKTLabelFill>(vcl::Bounds(0, 0, 10, 10));
+  vcl::TBitmap halves;
+  PaintStrip(halves, {"rb"});
+  label->FillObject()->SetBitmap(&halves);
+  label->FillObject()->SetTileMode(tmStretch);
+  label->FillObject()->SetStyle(sfBitmap);
+  label->SetOutline(vcl::clBlack);
+  label->SetCaption(u"ab");
+  EXPECT_EQ(label->BoundsRect(), vcl::Bounds(0, 0, 4 + 2, 4 + 2));
+  EXPECT_TRUE(MatchesGrid(
+      *Capture(*form_), 0, 0,
+      {"######.", "#rrbb#.", "#rrbb#.", "#rrbb#.", "#rrbb#.", "######.", "......."}, legend_));
+  // Without a fill the letters take the font's colour; the shadow stands behind them.
+  label->FillObject()->SetStyle(sfNone);
+  label->SetOutline(vcl::clNone);
+  label->SetShadow(vcl::clBlue);
+  label->SetShadowOffset(1);
+  EXPECT_TRUE(MatchesGrid(
+      *Capture(*form_), 0, 0,
+      {".......", ".####..", ".####b.", ".####b.", ".####b.", "..bbbb.", "......."}, legend_));
+}
+
+// ---- The static text ----
+
+TEST_F(TextDisplaysTest, StaticTextFramesItsCaptionAndItsAcceleratorFocusesTheFocusControl) {
+  auto* text = Make<TZKTStaticText>(vcl::Bounds(0, 0, 8, 6));
+  text->SetColor(vcl::clWhite);
+  text->SetCaption(u"&N");
+  text->SetBorderStyle(sbsSingle);
+  text->Font()->SetColor(vcl::clBlack);
+  const vcl::testing::Legend legend{
+      {'.', vcl::clWhite}, {'#', vcl::clBlack}, {'f', vcl::ColorToRGB(vcl::clWindowFrame)}};
+  EXPECT_TRUE(MatchesGrid(*Capture(*form_), 0, 0,
+                          {"ffffffff", "f.##...f", "f.##...f", "f.##...f", "f.##...f", "ffffffff"},
+                          legend));
+  auto* edit = new vcl::TEdit(form_);
+  edit->SetParent(form_);
+  edit->SetBounds(20, 10, 30, 8);
+  auto* other = new vcl::TEdit(form_);
+  other->SetParent(form_);
+  other->SetBounds(20, 30, 30, 8);
+  text->SetFocusControl(edit);
+  other->SetFocus();
+  Pump();
+  Input().KeyDown(vcl::VK_MENU);
+  Input().Type('N', u'n');
+  Input().KeyUp(vcl::VK_MENU);
+  Pump();
+  EXPECT_TRUE(edit->Focused());
+  delete edit;
+  EXPECT_EQ(text->FocusControl(), nullptr);
+}
+
+TEST(StaticTextFlags, WrappingEllipsesAndAlignmentGiveTheDrawingFlags) {
+  TZKTStaticText text(nullptr);
+  EXPECT_EQ(text.TextFlags(), vcl::DT_SINGLELINE | vcl::DT_EXPANDTABS);
+  text.SetWordWrap(true);
+  text.SetAlignment(vcl::taCenter);
+  text.SetEllipsisPosition(epEndEllipsis);
+  text.SetShowAccelChar(false);
+  EXPECT_EQ(text.TextFlags(), vcl::DT_WORDBREAK | vcl::DT_CENTER | vcl::DT_END_ELLIPSIS |
+                                  vcl::DT_EXPANDTABS | vcl::DT_NOPREFIX);
 }
 
 }  // namespace
