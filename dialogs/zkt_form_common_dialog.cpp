@@ -65,7 +65,7 @@ void TZKTFormCommonDialog::EndRunningDialog() {
   if (!running_) return;
   const bool formGoing = form_ && form_->ComponentState().Contains(vcl::csDestroying);
   if (dialogShowing_ && !formGoing) ReleaseForm();
-  if (formGoing && dialogHook_) {
+  if (formGoing && formHook_) {
     form_->RemoveWindowHook(formHook_);
     formHook_ = 0;
   }
@@ -222,7 +222,11 @@ TZKTFormCommonDialog::RunScope::~RunScope() {
       main->RemoveWindowHook(appHook_);
   if (alive_) {
     dialog_.running_ = false;
-    if (dialog_.form_) dialog_.form_->Hide();
+    if (vcl::TCustomForm* form = dialog_.form_) {
+      form->Hide();
+      // A run that ended before the form was embedded gives its border back here.
+      if (!dialog_.dialogShowing_) form->SetBorderStyle(dialog_.oldFormBorderStyle_);
+    }
   }
   for (vcl::HWND window : disabled_)
     if (system.IsWindow(window)) system.EnableWindow(window, true);
@@ -231,6 +235,7 @@ TZKTFormCommonDialog::RunScope::~RunScope() {
 
 void TZKTFormCommonDialog::ParkHostForm() {
   if (!form_) return;
+  oldFormBorderStyle_ = form_->BorderStyle();
   form_->Hide();
   form_->SetLeft(kParked);
   form_->SetTop(kParked);
@@ -354,7 +359,7 @@ void TZKTFormCommonDialog::EmbedForm() {
     dialogShowing_ = true;
     SetFormClientWidth(form_->ClientWidth());
     SetFormClientHeight(form_->ClientHeight());
-    oldFormBorderStyle_ = form_->BorderStyle();
+    // The style it had before the run parked it.
     form_->SetBorderStyle(vcl::bsNone);
     oldFormParent_ = form_->Parent();
     oldFormParentHandle_ = form_->ParentWindow();
@@ -426,6 +431,11 @@ void TZKTFormCommonDialog::FormMessage(vcl::TMessage& message, const vcl::TWndMe
       next(message);
       return;
     }
+    case vcl::CM_TEXTCHANGED:
+      next(message);
+      title_ = form_->Caption();
+      if (auto* dialog = vcl::FindControl(dialogHandle_)) dialog->SetCaption(title_);
+      return;
     case vcl::WM_CLOSE:
       system.PostMessage(dialogHandle_, vcl::WM_CLOSE);
       return;
