@@ -48,6 +48,7 @@
 #include "demos/system/mru_demo.h"
 #include "demos/system/send_keys_demo.h"
 #include "demos/system/starter_demo.h"
+#include "demos/system/sys_app_demos.h"
 #include "demos/system/system_demos.h"
 #include "demos/system/timer_ini_demos.h"
 #include "demos/system/txt_printer_demo.h"
@@ -154,6 +155,8 @@ std::vector<const vcl::TClassInfo*> RealDemoClasses() {
       &TfrmTZKTPrinterComboBox::StaticClassInfo(),
       &TfrmTZKTStarter::StaticClassInfo(),
       &TfrmTZKTSendKeys::StaticClassInfo(),
+      &TfrmTZKTSysInfo::StaticClassInfo(),
+      &TfrmTZKTApplicationCtrl::StaticClassInfo(),
       // Dialog section
       &TfrmTZKTCalculatorDlg::StaticClassInfo(),
       &TfrmTZKTMessageBoxDlg::StaticClassInfo(),

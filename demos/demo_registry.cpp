@@ -64,6 +64,7 @@
 #include "core/zkt_wave_list.h"
 #include "demos/demo_forms.h"
 #include "demos/list/list_box_demos.h"
+#include "demos/system/sys_app_demos.h"
 #include "demos/list/picker_combo_demos.h"
 #include "demos/list/tree_combo_demo.h"
 #include "demos/placeholder/demo_placeholder.h"
@@ -153,6 +154,7 @@ void RegisterDemoForms() {
                         &zkt::TZKTLEDLabel::StaticClassInfo()});
   vcl::RegisterClasses({&zkt::TZKTStatusBar::StaticClassInfo()});
   RegisterListBoxDemoClasses();
+  RegisterSysAppDemoClasses();
   vcl::RegisterClasses({&zkt::TZKTClock::StaticClassInfo()});
   RegisterTreeAndCheckListCombos();
   vcl::RegisterClasses({&zkt::TZKTCalculator::StaticClassInfo()});

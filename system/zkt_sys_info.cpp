@@ -66,14 +66,13 @@ TZKTVolumeInfo Volume(const vcl::TMount& mount) {
 }  // namespace
 
 TZKTSysInfo::TZKTSysInfo(TComponent* owner) : TZKTCustomComponent(owner) {
-  if (owner == nullptr || !owner->ComponentState().Contains(vcl::csReading)) ReadFacts();
+  ReadFacts();
 }
 
 TZKTSysInfo::~TZKTSysInfo() = default;
 
 void TZKTSysInfo::Loaded() {
   TZKTCustomComponent::Loaded();
-  ReadFacts();
   UpdateTimer();
 }
 
