@@ -221,8 +221,11 @@ void TZKTCustomComboBox::OpenList() {
   vcl::TControl* content = DropContent();
   list_->SetVisible(content == list_);
   if (content->Parent() != drop_window_) content->SetParent(drop_window_);
+  // Preparing may read the content afresh and tell handlers, which may free the combo.
   PrepareDropContent();
+  if (!alive) return;
   const vcl::TSize size = DropContentSize();
+  if (!alive) return;
   content->SetBounds(1, 1, size.cx - 2, size.cy - 2);
   content->SetVisible(true);
   const vcl::TPoint origin = ClientToScreen({0, 0});

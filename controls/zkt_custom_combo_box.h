@@ -97,7 +97,8 @@ class TZKTCustomComboBox : public TZKTCustomBevelPanel {
   // Outer size of the drop-down window for the content, its frame included: by default
   // DropDownCount lines of the list, DropDownWidth or the combo's width wide.
   virtual vcl::TSize DropContentSize();
-  // Before the window shows: the content takes the combo's value.
+  // Before the window shows: the content takes the combo's value (it may read its lines afresh
+  // and fire OnChange; a handler freeing the combo there is safe).
   virtual void PrepareDropContent();
   // A key while the window shows, asked before the list's keys; Escape, Enter, Tab, F4 and
   // Alt+Up/Down stay the engine's. True when used.

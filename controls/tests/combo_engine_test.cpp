@@ -57,13 +57,17 @@ class TButtonCombo : public TZKTCustomComboBox {
 
   vcl::testing::TTestButton* button = nullptr;
   TPressRecorder* recorder = nullptr;
+  vcl::TNotifyEvent OnPrepare;
   std::vector<std::string> log;
   bool keep_open_on_click = false;
 
  protected:
   vcl::TControl* DropContent() const override { return panel_; }
   vcl::TSize DropContentSize() override { return {100, 60}; }
-  void PrepareDropContent() override { log.push_back("prepare"); }
+  void PrepareDropContent() override {
+    log.push_back("prepare");
+    if (OnPrepare) OnPrepare(this);
+  }
   bool DropContentKey(uint16_t key, vcl::TShiftState) override {
     log.push_back("key " + std::to_string(key));
     return key == vcl::VK_LEFT;
@@ -238,6 +242,13 @@ TEST_F(ComboEngineTest, FocusFollowsAStyleChangeToThePartThatTakesTyping) {
   EXPECT_EQ(combo->Text(), u"q");
   combo->SetStyle(csDropDownList);
   EXPECT_TRUE(combo->Focused());
+}
+
+TEST_F(ComboEngineTest, AHandlerMayFreeTheComboWhileItsContentIsPrepared) {
+  auto* combo = Make<TButtonCombo>(csDropDown);
+  combo->OnPrepare = [](vcl::TObject* sender) { delete sender; };
+  Key(kF4);
+  EXPECT_EQ(form_->ComponentCount(), 0) << "the combo went, and nothing of it was touched after";
 }
 
 TEST_F(ComboEngineTest, LineClickMayKeepTheListOpen) {
