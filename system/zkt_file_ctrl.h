@@ -48,7 +48,9 @@ class TZKTFileCtrl : public TZKTCustomComponent {
   const String& TrashFolder() const { return trash_folder_; }
   void SetTrashFolder(const String& value) { trash_folder_ = value; }
 
-  // After each file. Setting cancel stops before the next one.
+  // After each file (a folder moved or trashed whole counts its files at once). The thread
+  // copies the next file meanwhile but names it only once the handler returned, so setting
+  // cancel stops before anything further is seen.
   TZKTFileProgressEvent OnProgress;
   // With fcConfirm, for each item whose target exists; action comes set from the options
   // (caOverwrite with fcOverwrite, else caRename with fcRenameOnCollision, else caSkip).

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <filesystem>
 #include <memory>
+#include <string_view>
 #include <system_error>
 
 #include "platform/os/file_transfer.h"
@@ -72,17 +73,31 @@ bool IsSameOrInside(const std::string& inner, const std::string& outer) {
 
 }  // namespace
 
+namespace {
+
+// Counts by the types the folder listing gives, asking the file system only where it gives none.
+int64_t CountInFolder(const std::string& folder) {
+  const std::unique_ptr<DIR, int (*)(DIR*)> dir(opendir(folder.c_str()), closedir);
+  // An unreadable folder fails when it is worked on; it counts for nothing here.
+  if (!dir) return 0;
+  int64_t count = 0;
+  while (const dirent* entry = readdir(dir.get())) {
+    const std::string_view name = entry->d_name;
+    if (name == "." || name == "..") continue;
+    if (entry->d_type == DT_DIR || entry->d_type == DT_UNKNOWN)
+      count += CountFiles(folder + "/" + entry->d_name);
+    else
+      ++count;
+  }
+  return count;
+}
+
+}  // namespace
+
 int64_t CountFiles(const std::string& path) {
   struct stat status {};
   if (lstat(path.c_str(), &status) != 0) return 0;
-  if (!IsFolder(status)) return 1;
-  int64_t count = 0;
-  try {
-    for (const std::string& name : Children(path)) count += CountFiles(path + "/" + name);
-  } catch (const std::system_error&) {
-    // An unreadable folder fails when it is worked on; it counts for nothing here.
-  }
-  return count;
+  return IsFolder(status) ? CountInFolder(path) : 1;
 }
 
 std::string FreeName(const std::string& target) {
@@ -124,14 +139,19 @@ void TZKTFileJob::CheckStop() {
   if (asker_.StopRequested()) throw TCancelled{};
 }
 
+void TZKTFileJob::GoOnOrStop() {
+  if (!asker_.Proceed()) throw TCancelled{};
+}
+
 void TZKTFileJob::Failed(const std::string& file, const std::string& message) {
   failed_ = true;
+  GoOnOrStop();
   if (asker_.Error(file, message) == eaCancel) throw TCancelled{};
 }
 
 void TZKTFileJob::Advance(int64_t files, const std::string& file) {
   done_ += files;
-  if (asker_.Progress(done_, total_, file)) throw TCancelled{};
+  asker_.Progress(done_, total_, file);
 }
 
 std::vector<std::string> TZKTFileJob::Plan() {
@@ -184,11 +204,13 @@ void TZKTFileJob::Handle(const std::string& source) {
 }
 
 std::string TZKTFileJob::Resolve(const std::string& source, const std::string& target) {
-  if (!vcl::Exists(target)) return target;
   TZKTCollisionAction action = spec_.Options.Contains(fcOverwrite)           ? caOverwrite
                                : spec_.Options.Contains(fcRenameOnCollision) ? caRename
                                                                              : caSkip;
-  if (spec_.Options.Contains(fcConfirm)) action = asker_.Collision(source, target, action);
+  if (spec_.Options.Contains(fcConfirm)) {
+    GoOnOrStop();
+    action = asker_.Collision(source, target, action);
+  }
   switch (action) {
     case caCancel:
       throw TCancelled{};
@@ -209,7 +231,8 @@ std::string TZKTFileJob::Resolve(const std::string& source, const std::string& t
 void TZKTFileJob::CopyItem(const std::string& source, const std::string& target, bool inside_new) {
   CheckStop();
   const struct stat status = vcl::LinkStatus(source);
-  const bool existed = vcl::Exists(target);
+  // Nothing is in a folder this copy has just made.
+  const bool existed = !inside_new && vcl::Exists(target);
   if (IsFolder(status) && existed && IsFolder(vcl::LinkStatus(target)) &&
       !spec_.Options.Contains(fcRenameOnCollision)) {
     // Into a folder of the same name: its contents meet one by one.
@@ -224,10 +247,11 @@ void TZKTFileJob::CopyItem(const std::string& source, const std::string& target,
     }
     return;
   }
-  const std::string into = inside_new ? target : Resolve(source, target);
+  const std::string into = existed ? Resolve(source, target) : target;
   if (into.empty()) return Advance(CountFiles(source), source);
-  const bool made_new = !vcl::Exists(into);
+  const bool made_new = into != target || !existed;
   if (IsFolder(status)) {
+    GoOnOrStop();
     if (mkdir(into.c_str(), 0700) != 0)
       throw std::system_error(errno, std::generic_category(), into);
     if (!inside_new) undo_.push_back({TZKTUndoStep::Remove, into, {}});
@@ -245,10 +269,10 @@ void TZKTFileJob::CopyItem(const std::string& source, const std::string& target,
     return;
   }
   if (S_ISLNK(status.st_mode)) {
+    GoOnOrStop();
     if (!made_new) vcl::RemoveTree(into);
     vcl::CopySymbolicLink(source, into);
-  } else if (!vcl::CopyRegularFile(source, into, !made_new,
-                                   [this] { return asker_.StopRequested(); })) {
+  } else if (!vcl::CopyRegularFile(source, into, !made_new, [this] { return !asker_.Proceed(); })) {
     throw TCancelled{};
   }
   // A file written over stays: taking the copy back cannot bring the old one back.
@@ -274,16 +298,19 @@ void TZKTFileJob::MoveItem(const std::string& source, const std::string& target)
     rmdir(source.c_str());
     return;
   }
-  const std::string into = Resolve(source, target);
+  const bool existed = vcl::Exists(target);
+  const std::string into = existed ? Resolve(source, target) : target;
   const int64_t files = CountFiles(source);
   if (into.empty()) return Advance(files, source);
-  Transfer(source, into, into == target && vcl::Exists(into));
+  GoOnOrStop();
+  Transfer(source, into, existed && into == target);
   undo_.push_back({TZKTUndoStep::MoveBack, into, source});
   Advance(files, source);
 }
 
 void TZKTFileJob::DeleteItem(const std::string& source) {
   const int64_t files = CountFiles(source);
+  GoOnOrStop();
   if (spec_.Options.Contains(fcUseTrash)) {
     const std::string name = vcl::TTrash(trash_root_).Put(source);
     undo_.push_back({TZKTUndoStep::Restore, name, {}});
@@ -296,10 +323,12 @@ void TZKTFileJob::DeleteItem(const std::string& source) {
 void TZKTFileJob::RenameItem(const std::string& source) {
   const std::string target = FolderOf(source) + "/" + spec_.Destination;
   if (target == source) return Advance(CountFiles(source), source);
-  const std::string into = Resolve(source, target);
+  const bool existed = vcl::Exists(target);
+  const std::string into = existed ? Resolve(source, target) : target;
   const int64_t files = CountFiles(source);
   if (into.empty()) return Advance(files, source);
-  const unsigned flags = into == target && vcl::Exists(into) ? 0 : RENAME_NOREPLACE;
+  GoOnOrStop();
+  const unsigned flags = existed && into == target ? 0 : RENAME_NOREPLACE;
   if (renameat2(AT_FDCWD, source.c_str(), AT_FDCWD, into.c_str(), flags) != 0)
     throw std::system_error(errno, std::generic_category(), source);
   undo_.push_back({TZKTUndoStep::MoveBack, into, source});

@@ -49,9 +49,15 @@ struct TZKTUndoStep {
 class TZKTFileJobAsker {
  public:
   virtual ~TZKTFileJobAsker() = default;
+  // Whether a stop was asked for or a progress report already answered with a cancel; does
+  // not wait.
   virtual bool StopRequested() = 0;
-  // Answers true to cancel.
-  virtual bool Progress(int64_t done, int64_t total, const std::string& file) = 0;
+  // Waits for the answer to the last progress report and answers whether to go on. Asked before
+  // every change the user sees, so the work between two reports overlaps the main thread's
+  // handling of the first, and a cancel still stops before the next file gets its name.
+  virtual bool Proceed() = 0;
+  // Reports a step done without waiting for the answer.
+  virtual void Progress(int64_t done, int64_t total, const std::string& file) = 0;
   virtual TZKTCollisionAction Collision(const std::string& source, const std::string& target,
                                         TZKTCollisionAction preset) = 0;
   virtual TZKTErrorAction Error(const std::string& file, const std::string& message) = 0;
@@ -78,9 +84,11 @@ class TZKTFileJob {
   // `target`.
   std::string Resolve(const std::string& source, const std::string& target);
   void Advance(int64_t files, const std::string& file);
-  // Reports a failure and answers whether to go on.
+  // Reports a failure; raises TCancelled unless told to skip it.
   void Failed(const std::string& file, const std::string& message);
   void CheckStop();
+  // Waits for the last progress report's answer; raises TCancelled on a stop.
+  void GoOnOrStop();
 
   const TZKTFileJobSpec spec_;
   const std::string trash_root_;

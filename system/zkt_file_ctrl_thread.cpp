@@ -47,6 +47,39 @@ int TZKTFileCtrlChannel::Ask(std::function<int(TZKTFileCtrl&)> ask, int fallback
   return waiting_ ? fallback : answer_;
 }
 
+void TZKTFileCtrlChannel::Reported(bool stop) {
+  {
+    std::lock_guard lock(mutex_);
+    reporting_ = false;
+    stop_ = stop_ || stop;
+  }
+  answered_.notify_all();
+}
+
+void TZKTFileCtrlChannel::Report(std::function<bool(TZKTFileCtrl&)> report) {
+  {
+    std::lock_guard lock(mutex_);
+    if (stop_) return;
+    reporting_ = true;
+  }
+  vcl::TThread::StaticQueue([channel = shared_from_this(), report = std::move(report)] {
+    // A handler that raises stops the operation; its exception goes on to the loop.
+    struct TReported {
+      TZKTFileCtrlChannel& Channel;
+      bool Stop = true;
+      ~TReported() { Channel.Reported(Stop); }
+    } reported{*channel};
+    if (channel->Owner != nullptr && !channel->StopRequested())
+      reported.Stop = report(*channel->Owner);
+  });
+}
+
+bool TZKTFileCtrlChannel::WaitForReport() {
+  std::unique_lock lock(mutex_);
+  answered_.wait(lock, [this] { return !reporting_ || stop_; });
+  return !stop_;
+}
+
 TZKTFileCtrlThread::TZKTFileCtrlThread(std::shared_ptr<TZKTFileCtrlChannel> channel,
                                        TZKTFileJobSpec spec, std::string trash_root,
                                        TZKTFileCtrlListeners listeners)
@@ -63,6 +96,8 @@ TZKTFileCtrlThread::~TZKTFileCtrlThread() {
 
 void TZKTFileCtrlThread::Execute() {
   result_ = job_.Run();
+  // The end comes after the last report's answer.
+  channel_->WaitForReport();
   Queue([channel = channel_] {
     if (channel->Owner != nullptr) channel->Owner->ThreadEnded();
   });
@@ -72,13 +107,15 @@ bool TZKTFileCtrlThread::StopRequested() {
   return Terminated() || channel_->StopRequested();
 }
 
-bool TZKTFileCtrlThread::Progress(int64_t done, int64_t total, const std::string& file) {
-  if (!listeners_.Progress) return StopRequested();
-  return channel_->Ask(
-             [done, total, file](TZKTFileCtrl& owner) {
-               return owner.DeliverProgress(done, total, file) ? 1 : 0;
-             },
-             1) != 0;
+bool TZKTFileCtrlThread::Proceed() {
+  return channel_->WaitForReport() && !Terminated();
+}
+
+void TZKTFileCtrlThread::Progress(int64_t done, int64_t total, const std::string& file) {
+  if (!listeners_.Progress) return;
+  channel_->Report([done, total, file](TZKTFileCtrl& owner) {
+    return owner.DeliverProgress(done, total, file);
+  });
 }
 
 TZKTCollisionAction TZKTFileCtrlThread::Collision(const std::string& source,

@@ -1,7 +1,9 @@
 #pragma once
 // The file control's thread: runs a file job and puts its questions to the control on the main
-// thread through the main-thread queue, waiting for each answer. A stop request (the control
-// freed or cancelled) ends every wait, so the control never waits for a thread that waits for it.
+// thread through the main-thread queue, waiting for each answer; progress reports are answered
+// while the thread works on, and it waits for the answer only before its next visible change. A
+// stop request (the control freed or cancelled) ends every wait, so the control never waits for a
+// thread that waits for it.
 
 #include <condition_variable>
 #include <functional>
@@ -25,14 +27,20 @@ class TZKTFileCtrlChannel : public std::enable_shared_from_this<TZKTFileCtrlChan
   bool StopRequested();
   // Runs `ask` on the main thread and answers its answer; `fallback` when stopped meanwhile.
   int Ask(std::function<int(TZKTFileCtrl&)> ask, int fallback);
+  // Runs `report` on the main thread without waiting; a report answering true asks for a stop.
+  void Report(std::function<bool(TZKTFileCtrl&)> report);
+  // Waits until the report sent last was handled; answers false once a stop was asked for.
+  bool WaitForReport();
 
  private:
   void Answer(int answer);
+  void Reported(bool stop);
 
   std::mutex mutex_;
   std::condition_variable answered_;
   bool stop_ = false;
   bool waiting_ = false;
+  bool reporting_ = false;
   int answer_ = 0;
 };
 
@@ -59,7 +67,8 @@ class TZKTFileCtrlThread : public vcl::TThread, private TZKTFileJobAsker {
 
  private:
   bool StopRequested() override;
-  bool Progress(int64_t done, int64_t total, const std::string& file) override;
+  bool Proceed() override;
+  void Progress(int64_t done, int64_t total, const std::string& file) override;
   TZKTCollisionAction Collision(const std::string& source, const std::string& target,
                                 TZKTCollisionAction preset) override;
   TZKTErrorAction Error(const std::string& file, const std::string& message) override;

@@ -26,66 +26,82 @@ std::string FolderOf(const std::string& path) {
   return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-// Copies the data of `in` to `out` in blocks; false when `stop` answered true between two.
-bool CopyData(int in, int out, const std::string& source, const TStopQuery& stop) {
+// Copies the data of `in` (`size` bytes by its status; a size of 0 is read to its end) to `out`
+// in blocks; false when `stop` answered true after one of them.
+bool CopyData(int in, int out, off_t size, const std::string& source, const TStopQuery& stop) {
   constexpr size_t kBlock = size_t{1} << 20;
   bool kernel_copy = true;
   std::vector<char> buffer;
+  off_t copied = 0;
   for (;;) {
-    if (stop && stop()) return false;
+    ssize_t got = 0;
     if (kernel_copy) {
-      const ssize_t copied = copy_file_range(in, nullptr, out, nullptr, kBlock, 0);
-      if (copied == 0) return true;
-      if (copied > 0) continue;
-      if (errno == EINTR) continue;
-      if (errno != EXDEV && errno != ENOSYS && errno != EINVAL && errno != EOPNOTSUPP &&
-          errno != EPERM)
-        Fail(source);
-      kernel_copy = false;  // not between these two file systems: the data goes through here
-      buffer.resize(kBlock);
-    }
-    const ssize_t got = read(in, buffer.data(), buffer.size());
-    if (got == 0) return true;
-    if (got < 0) {
-      if (errno == EINTR) continue;
-      Fail(source);
-    }
-    for (ssize_t written = 0; written < got;) {
-      const ssize_t put = write(out, buffer.data() + written, got - written);
-      if (put < 0) {
-        if (errno == EINTR) continue;
-        Fail(source);
+      got = copy_file_range(in, nullptr, out, nullptr, kBlock, 0);
+      if (got < 0 && errno != EINTR) {
+        if (errno != EXDEV && errno != ENOSYS && errno != EINVAL && errno != EOPNOTSUPP &&
+            errno != EPERM)
+          Fail(source);
+        kernel_copy = false;  // not between these two file systems: the data goes through here
+        buffer.resize(kBlock);
       }
-      written += put;
+    } else {
+      got = read(in, buffer.data(), buffer.size());
+      if (got < 0 && errno != EINTR) Fail(source);
+      for (ssize_t written = 0; written < got;) {
+        const ssize_t put = write(out, buffer.data() + written, got - written);
+        if (put < 0 && errno != EINTR) Fail(source);
+        if (put > 0) written += put;
+      }
     }
+    if (got == 0) return true;
+    if (got < 0) continue;
+    copied += got;
+    // A file known to be complete needs no further call to find its end.
+    if (size > 0 && copied >= size) return true;
+    if (stop && stop()) return false;
   }
 }
 
-// The hidden temporary file a copy is written to, removed unless it was given its name.
+// The file a copy is written to before it is named. For a new name, an unnamed file in the
+// target's folder where the file system makes one: nothing of it stays after a failure or a
+// crash, and naming it is a single link. Otherwise (it replaces a file, which a link never does)
+// a hidden temporary file there, removed unless it was given its name.
 class TTemporaryFile {
  public:
-  explicit TTemporaryFile(const std::string& folder) : path_(folder + "/.zkt-copy-XXXXXX") {
+  TTemporaryFile(const std::string& folder, bool replace) {
+    if (!replace) {
+      fd_ = UniqueFd(open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600));
+      if (fd_.Valid()) return;
+      if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) Fail(folder);
+    }
+    path_ = folder + "/.zkt-copy-XXXXXX";
     fd_ = UniqueFd(mkostemp(path_.data(), O_CLOEXEC));
     if (!fd_.Valid()) Fail(folder);
   }
   ~TTemporaryFile() {
-    if (!named_) unlink(path_.c_str());
+    if (!path_.empty()) unlink(path_.c_str());
   }
   TTemporaryFile(const TTemporaryFile&) = delete;
   TTemporaryFile& operator=(const TTemporaryFile&) = delete;
 
   int Fd() const { return fd_.Get(); }
   void Name(const std::string& target, bool replace) {
+    if (path_.empty()) {
+      const std::string self = "/proc/self/fd/" + std::to_string(fd_.Get());
+      if (linkat(AT_FDCWD, self.c_str(), AT_FDCWD, target.c_str(), AT_SYMLINK_FOLLOW) != 0)
+        Fail(target);
+      if (close(fd_.Release()) != 0) Fail(target);
+      return;
+    }
     if (close(fd_.Release()) != 0) Fail(target);
     const unsigned flags = replace ? 0 : RENAME_NOREPLACE;
     if (renameat2(AT_FDCWD, path_.c_str(), AT_FDCWD, target.c_str(), flags) != 0) Fail(target);
-    named_ = true;
+    path_.clear();
   }
 
  private:
-  std::string path_;
+  std::string path_;  // the hidden file's name while it has one
   UniqueFd fd_;
-  bool named_ = false;
 };
 
 void SetTimes(int dir_fd, const char* path, const struct stat& from, int flags) {
@@ -112,12 +128,13 @@ bool CopyRegularFile(const std::string& source, const std::string& target, bool 
   if (!in.Valid()) Fail(source);
   struct stat status {};
   if (fstat(in.Get(), &status) != 0) Fail(source);
-  if (!replace && Exists(target)) Fail(target, EEXIST);
-  TTemporaryFile copy(FolderOf(target));
-  if (!CopyData(in.Get(), copy.Fd(), source, stop)) return false;
+  TTemporaryFile copy(FolderOf(target), replace);
+  if (!CopyData(in.Get(), copy.Fd(), status.st_size, source, stop)) return false;
   if (fchmod(copy.Fd(), status.st_mode & 07777) != 0) Fail(target);
   const timespec times[2] = {status.st_atim, status.st_mtim};
   if (futimens(copy.Fd(), times) != 0) Fail(target);
+  // The last word before the copy is seen: a stop now still leaves nothing.
+  if (stop && stop()) return false;
   copy.Name(target, replace);
   return true;
 }

@@ -11,11 +11,13 @@
 
 namespace vcl {
 
-// Answers true to stop a copy between two blocks.
+// Answers true to stop a copy: asked after every block but the last and once before the copy
+// gets its name.
 using TStopQuery = std::function<bool()>;
 
 // Copies the regular file `source` to `target`. With `replace` an existing file at `target` is
-// replaced at the very end; without, an existing `target` raises EEXIST and is left alone.
+// replaced at the very end; without, an existing `target` raises EEXIST (at the end) and is
+// left alone.
 // Answers false when `stop` ended the copy; the temporary file is gone then, as after a failure.
 bool CopyRegularFile(const std::string& source, const std::string& target, bool replace,
                      const TStopQuery& stop = {});
