@@ -53,8 +53,17 @@ TZKTApplicationCtrl::TZKTApplicationCtrl(TComponent* owner) : TZKTCustomComponen
   minimized_ = MainFormMinimized();
   had_exception_handler_ = static_cast<bool>(application.OnException);
   chain_.Chain(application.OnIdle, [this](vcl::TObject*, bool& done) { Idle(done); });
-  chain_.Chain(application.OnException,
-               [this](vcl::TObject* sender, const std::exception& e) { Exception(sender, e); });
+  // Chained by hand: once this control is gone, an application without a handler of its own
+  // shows exceptions again instead of losing them.
+  application.OnException = [this, alive = liveness_.Watch(),
+                             previous = std::move(application.OnException)](
+                                vcl::TObject* sender, const std::exception& e) {
+    if (alive) Exception(sender, e);
+    if (previous)
+      previous(sender, e);
+    else if (!alive)
+      vcl::Application->ShowException(e);
+  };
   if (vcl::Screen != nullptr)
     chain_.Chain(vcl::Screen->OnActiveFormChange, [this](vcl::TObject*) { ApplyIcon(); });
 }

@@ -140,6 +140,28 @@ TEST_F(ApplicationCtrlTest, HandlersRunBeforeTheApplicationsOwn) {
   Application->OnException = nullptr;
 }
 
+TEST_F(ApplicationCtrlTest, ExceptionsAreShownWithoutAnyHandler) {
+  const auto raise = [] {
+    try {
+      throw std::runtime_error("disk full");
+    } catch (...) {
+      Application->HandleException(nullptr);
+    }
+  };
+  Application->SetTitle(u"Notes");
+  {
+    TZKTApplicationCtrl ctrl(nullptr);
+    ::testing::internal::CaptureStderr();
+    raise();
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "Notes: disk full\n");
+  }
+  ::testing::internal::CaptureStderr();
+  raise();  // the control is gone
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "Notes: disk full\n");
+  Application->OnException = nullptr;
+  Application->OnIdle = nullptr;
+}
+
 TEST_F(ApplicationCtrlTest, AHandlerMayFreeTheControl) {
   vcl::TForm* form = ShowForm(vcl::Rect(10, 10, 210, 110));
   auto* ctrl = new TZKTApplicationCtrl(nullptr);
