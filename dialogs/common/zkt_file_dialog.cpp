@@ -11,10 +11,12 @@
 #include "controls/zkt_check_box.h"
 #include "controls/zkt_combo_box.h"
 #include "controls/zkt_edit.h"
-#include "controls/zkt_label.h"
 #include "controls/zkt_list_box.h"
 #include "controls/zkt_speed_button.h"
 #include "dialogs/zkt_form_dialog_math.h"
+#include "platform/graphics/canvas.h"
+#include "platform/graphics/font.h"
+#include "platform/graphics/text/draw_text.h"
 #include "platform/os/date_format.h"
 #include "platform/os/file_search.h"
 #include "platform/os/standard_folders.h"
@@ -124,6 +126,24 @@ class TZKTDlgChildWindow : public vcl::TCustomControl {
   LPOFNHOOKPROC hook_;
 };
 
+// A caption with an accelerator, as a window of its own so that it stays in front of a form
+// laid into the dialog.
+class TZKTDlgStatic : public vcl::TCustomControl {
+ public:
+  explicit TZKTDlgStatic(vcl::TComponent* owner) : vcl::TCustomControl(owner) {}
+
+ protected:
+  void Paint() override {
+    vcl::TCanvas& canvas = *Canvas();
+    canvas.Brush()->SetColor(Color());
+    vcl::TRect r = ClientRect();
+    canvas.FillRect(r);
+    canvas.Font()->Assign(Font());
+    canvas.Brush()->SetStyle(vcl::bsClear);
+    canvas.DrawText(Caption(), r, vcl::DT_LEFT | vcl::DT_VCENTER | vcl::DT_SINGLELINE);
+  }
+};
+
 class TZKTFileDialogForm : public vcl::TForm {
  public:
   TZKTFileDialogForm(OPENFILENAMEW& ofn, bool save) : vcl::TForm(nullptr), ofn_(ofn), save_(save) {
@@ -209,7 +229,7 @@ class TZKTFileDialogForm : public vcl::TForm {
   }
 
   void AddLabel(vcl::TWinControl* parent, int id, const char16_t* caption, int left, int top) {
-    auto* label = Add<TZKTLabel>(parent, id, left, top, 80, 16);
+    auto* label = Add<TZKTDlgStatic>(parent, id, left, top - 2, 80, 18);
     label->SetCaption(caption);
   }
 
@@ -246,8 +266,9 @@ class TZKTFileDialogForm : public vcl::TForm {
       button->OnClick = [this, i](vcl::TObject*) { ToolClicked(i + 1); };
     }
     list_ = Add<TZKTListBox>(p, lst1, x + 8, y + 38, 404, 140);
+    list_->HeaderSections()->Clear();
     for (const auto& [caption, columnWidth] :
-         {std::pair{u"Name", 220}, std::pair{u"Size", 70}, std::pair{u"Modified", 110}}) {
+         {std::pair{u"Name", 190}, std::pair{u"Size", 66}, std::pair{u"Modified", 130}}) {
       vcl::THeaderSection* section = list_->HeaderSections()->Add();
       section->SetText(caption);
       section->SetWidth(columnWidth);
