@@ -29,6 +29,7 @@
 #include "demos/forms/hi_timer_demo.h"
 #include "demos/forms/picture_button_demos.h"
 #include "demos/forms/shape_demos.h"
+#include "demos/forms/text_display_demos.h"
 #include "demos/forms/title_bar_demos.h"
 #include "demos/list/combo_box_demos.h"
 #include "demos/list/list_box_demos.h"
@@ -39,6 +40,7 @@
 #include "demos/standard/dock_demos.h"
 #include "demos/standard/face_controller_demo.h"
 #include "demos/standard/glyph_label_demo.h"
+#include "demos/standard/information_label_demo.h"
 #include "demos/standard/progress_demo.h"
 #include "demos/standard/scroll_bar_demo.h"
 #include "demos/standard/standard_demos.h"
@@ -172,6 +174,10 @@ std::vector<const vcl::TClassInfo*> RealDemoClasses() {
       &TfrmTZKTMMButton::StaticClassInfo(),
       &TfrmTZKT3DEffectButton::StaticClassInfo(),
       &TfrmTZKTHiTimer::StaticClassInfo(),
+      &TfrmTZKTScrollText::StaticClassInfo(),
+      &TfrmTZKTLabelFill::StaticClassInfo(),
+      &TfrmTZKTGraphicLabel::StaticClassInfo(),
+      &TfrmTZKTInformationLabel::StaticClassInfo(),
       // List section: the tree and check list combos
       &TfrmTZKTTreeComboBox::StaticClassInfo(),
       &TfrmZKTCheckListComboBox::StaticClassInfo(),

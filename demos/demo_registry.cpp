@@ -63,6 +63,7 @@
 #include "core/zkt_timer_pool.h"
 #include "core/zkt_wave_list.h"
 #include "demos/demo_forms.h"
+#include "demos/forms/text_display_demos.h"
 #include "demos/list/list_box_demos.h"
 #include "demos/system/sys_app_demos.h"
 #include "demos/list/picker_combo_demos.h"
@@ -154,6 +155,7 @@ void RegisterDemoForms() {
                         &zkt::TZKTLEDLabel::StaticClassInfo()});
   vcl::RegisterClasses({&zkt::TZKTStatusBar::StaticClassInfo()});
   RegisterListBoxDemoClasses();
+  RegisterTextDisplayDemoClasses();
   RegisterSysAppDemoClasses();
   vcl::RegisterClasses({&zkt::TZKTClock::StaticClassInfo()});
   RegisterTreeAndCheckListCombos();
