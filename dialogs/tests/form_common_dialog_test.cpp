@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "controls/zkt_button.h"
+#include "controls/zkt_combo_box.h"
 #include "controls/zkt_edit.h"
 #include "core/zkt_application.h"
 #include "dialogs/common/zkt_file_dialog.h"
@@ -246,6 +247,45 @@ TEST_F(FormOpenDialogTest, MultipleNamesAndTheToolBar) {
   EXPECT_EQ(dialog_->FileName(), Text(folder_ / "a.txt"));
 }
 
+TEST_F(FormOpenDialogTest, SaveModeTypesVisibleControlsAndHelp) {
+  delete dialog_;
+  auto* save = new TZKTFormSaveDialog(host_);
+  dialog_ = save;
+  save->SetParent(host_);
+  save->SetInitialDir(Text(folder_) + u"/");
+  save->SetFilter(u"Text|*.txt|Everything|*");
+  save->SetFilterIndex(2);
+  save->SetDefaultExt(u"txt");
+  save->SetVisibleControls({ccOkButton, ccCancelButton, ccFileNameEdit, ccFileTypeComboBox});
+  int types = 0, helps = 0;
+  save->OnTypeChange = [&](vcl::TObject*) { ++types; };
+  save->OnHelp = [&](vcl::TObject*) { ++helps; };
+  WhenIdle({[&] {
+    EXPECT_EQ(Item(IDOK)->Caption(), u"&Save");
+    EXPECT_FALSE(Item(pshHelp)->Visible());
+    EXPECT_FALSE(Item(cmb2)->Visible());
+    EXPECT_TRUE(Item(edt1)->Visible());
+    save->SetVisibleControls({ccOkButton, ccCancelButton, ccHelpButton, ccFileNameEdit});
+    EXPECT_TRUE(Item(pshHelp)->Visible());
+    EXPECT_FALSE(Item(cmb1)->Visible());
+    save->SetOkButtonCaption(u"&Keep");
+    EXPECT_EQ(Item(IDOK)->Caption(), u"&Keep");
+    ClickOn(*Item(pshHelp));
+    auto* types = static_cast<TZKTComboBox*>(Item(cmb1));
+    types->SetItemIndex(0);
+    types->OnChange(types);
+    EXPECT_EQ(save->FilterIndex(), 1);
+    Choose(u"notes");  // the default extension is added
+  }});
+  ASSERT_TRUE(save->Execute());
+  EXPECT_EQ(save->FileName(), Text(folder_ / "notes.txt"));
+  EXPECT_EQ(save->FilterIndex(), 1);
+  EXPECT_EQ(types, 1);
+  EXPECT_EQ(helps, 1);
+  EXPECT_FALSE(save->Options().Contains(ofExtensionDifferent));
+  EXPECT_EQ(save->InitialDir(), Text(folder_));
+}
+
 TEST_F(FormOpenDialogTest, AnExceptionLeavesTheWindowsEnabled) {
   WhenIdle({[] { throw vcl::EInvalidOperation(u"the display went away"); }});
   EXPECT_THROW(dialog_->Execute(), vcl::EInvalidOperation);
@@ -263,6 +303,14 @@ TEST_F(FormOpenDialogTest, FreeingTheHostFormEndsTheDialogAsCancelled) {
     host_ = nullptr;
   }});
   EXPECT_FALSE(dialog_->Execute());
+  EXPECT_TRUE(WindowEnabled(*main_));
+}
+
+TEST_F(FormOpenDialogTest, FreeingTheComponentGivesItsHostFormBack) {
+  WhenIdle({[&] { delete dialog_; }});
+  EXPECT_FALSE(dialog_->Execute());
+  EXPECT_EQ(host_->ParentWindow(), 0u);
+  EXPECT_EQ(host_->BorderStyle(), vcl::bsSizeable);
   EXPECT_TRUE(WindowEnabled(*main_));
 }
 
