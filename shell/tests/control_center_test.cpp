@@ -625,7 +625,9 @@ TEST(LiveDemos, ExactlyTheBuiltComponentsHaveRealDemos) {
                                  u"TZKTNoteBook",
                                  u"TZKTDlgButtonPanel",
                                  u"TZKTCaptionPanel",
-                                 u"TZKTCaptionPanelGroup"};
+                                 u"TZKTCaptionPanelGroup",
+                                 u"TZKTSysInfo",
+                                 u"TZKTApplicationCtrl"};
   std::set<String> found;
   const auto sections = BarSections();
   // Section 0 holds the general pages, not components.
