@@ -22,7 +22,7 @@ void TPopupMenu::Popup(int x, int y) {
   popupPoint_ = {x, y};
   if (OnPopup) OnPopup(this);
   if (TMenuTracker::Active() || !Items()->HasVisibleItems()) return;
-  TMenuItem* chosen = TMenuTracker(*Items(), Images()).TrackPopup(popupPoint_);
+  TMenuItem* chosen = TMenuTracker(*Items(), Images(), OwnerDraw()).TrackPopup(popupPoint_);
   if (chosen) chosen->Click();
 }
 

@@ -7,6 +7,8 @@
 
 namespace vcl {
 
+class TMenuOwnerDraw;
+
 class TPopupMenu : public TMenu {
   VCL_DECLARE_CLASS(TPopupMenu)
 
@@ -29,6 +31,8 @@ class TPopupMenu : public TMenu {
 
  protected:
   void Notification(TComponent* component, TOperation operation) override;
+  // What paints the menu's windows in a look of its own; nullptr for the classic look.
+  virtual const TMenuOwnerDraw* OwnerDraw() const { return nullptr; }
 
  private:
   TComponent* popupComponent_ = nullptr;

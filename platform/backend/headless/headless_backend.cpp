@@ -1,5 +1,7 @@
 #include "platform/backend/headless/headless_backend.h"
 
+#include <algorithm>
+
 #include "platform/base/exceptions.h"
 #include "platform/graphics/canvas.h"
 #include "platform/graphics/png_image.h"
@@ -74,6 +76,28 @@ void THeadlessBackend::WriteScreenPng(const String& fileName) const {
 
 void THeadlessBackend::WriteWindowPng(HWND window, const String& fileName) const {
   WritePng(*CaptureWindow(window), fileName);
+}
+
+TPoint THeadlessBackend::MovePointer(TPoint screen) {
+  if (confinement_ && !confinement_->IsEmpty()) {
+    screen.X = std::clamp(screen.X, confinement_->Left, confinement_->Right - 1);
+    screen.Y = std::clamp(screen.Y, confinement_->Top, confinement_->Bottom - 1);
+  }
+  pointer_ = screen;
+  return pointer_;
+}
+
+void THeadlessBackend::WarpPointer(TPoint screen) {
+  MovePointer(screen);
+  if (TWindowSystem* system = TWindowSystem::CurrentOrNull())
+    system->PostInput({.Kind = TInputKind::MouseMove, .ScreenPos = pointer_});
+}
+
+bool THeadlessBackend::ConfinePointer(std::optional<TRect> area) {
+  confinement_ = area;
+  const TPoint before = pointer_;
+  if (MovePointer(pointer_) != before) WarpPointer(pointer_);
+  return true;
 }
 
 }  // namespace vcl

@@ -9,10 +9,11 @@
 #include "platform/graphics/bitmap.h"
 #include "platform/ui/backend.h"
 #include "platform/ui/messages.h"
+#include "platform/ui/pointer_control.h"
 
 namespace vcl {
 
-class THeadlessBackend final : public TBackend {
+class THeadlessBackend final : public TBackend, public TPointerControl {
  public:
   explicit THeadlessBackend(TSize screenSize = {1280, 1024});
 
@@ -29,6 +30,15 @@ class THeadlessBackend final : public TBackend {
   int CursorShape() const { return cursorShape_; }
   // The window that holds the pointer (0 = none).
   HWND PointerGrab() const { return pointerGrab_; }
+
+  // The pointer: warped or confined here, moved by the injected input, which it follows
+  // inside the confinement. A warp, and a confinement that moves it, post the move.
+  TPoint Pointer() const { return pointer_; }
+  // Moves the pointer as the user would; answers where it went.
+  TPoint MovePointer(TPoint screen);
+  void WarpPointer(TPoint screen) override;
+  bool ConfinePointer(std::optional<TRect> area) override;
+  std::optional<TRect> PointerConfinement() const override { return confinement_; }
   // How many times windows were presented.
   int PresentCount() const { return presentCount_; }
   // The colour of the screen where no window lies.
@@ -49,6 +59,8 @@ class THeadlessBackend final : public TBackend {
   TSize screenSize_;
   int cursorShape_ = 0;
   HWND pointerGrab_ = 0;
+  TPoint pointer_;
+  std::optional<TRect> confinement_;
   int presentCount_ = 0;
   TColor desktopColor_ = 0x808000;
 };

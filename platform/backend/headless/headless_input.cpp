@@ -1,16 +1,30 @@
 #include "platform/backend/headless/headless_input.h"
 
+#include "platform/backend/headless/headless_backend.h"
 #include "platform/ui/window_system.h"
 
 namespace vcl {
+namespace {
+
+THeadlessBackend* HeadlessOf(TWindowSystem& system) {
+  return dynamic_cast<THeadlessBackend*>(&system.Backend());
+}
+
+}  // namespace
+
+TPoint THeadlessInput::Position() const {
+  if (const THeadlessBackend* backend = HeadlessOf(system_)) return backend->Pointer();
+  return position_;
+}
 
 void THeadlessInput::Post(TInputEvent event) {
-  event.ScreenPos = position_;
+  event.ScreenPos = Position();
   system_.PostInput(event);
 }
 
 void THeadlessInput::MouseMove(int x, int y) {
   position_ = {x, y};
+  if (THeadlessBackend* backend = HeadlessOf(system_)) backend->MovePointer(position_);
   Post({.Kind = TInputKind::MouseMove});
 }
 

@@ -32,7 +32,8 @@ class THeadlessInput {
   // delivers it.
   void CommitText(StringView text);
 
-  TPoint Position() const { return position_; }
+  // Where the pointer is (on the headless display: its pointer, which warps move too).
+  TPoint Position() const;
 
  private:
   void Post(TInputEvent event);

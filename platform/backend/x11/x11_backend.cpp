@@ -30,6 +30,7 @@
 #include "platform/backend/x11/x11_connection.h"
 #include "platform/backend/x11/x11_cursors.h"
 #include "platform/backend/x11/x11_input_method.h"
+#include "platform/backend/x11/x11_pointer_fence.h"
 #include "platform/backend/x11/x11_presenter.h"
 
 #include <X11/XKBlib.h>
@@ -141,6 +142,7 @@ TX11Backend::~TX11Backend() {
   SetLockKeyQuery({});
   // Input contexts go before their windows.
   inputMethod_.reset();
+  fence_.reset();
   for (const auto& [handle, surface] : surfaces_)
     XDestroyWindow(connection_->display, surface.XWindow);
   presenter_.reset();
@@ -667,9 +669,23 @@ void TX11Backend::SetPointerGrab(HWND topLevel) {
   if (surface)
     XGrabPointer(display, surface, False, ButtonPressMask | ButtonReleaseMask | PointerMotionMask,
                  GrabModeAsync, GrabModeAsync, 0, 0, CurrentTime);
-  else
+  else if (!fence_ || !fence_->Regrab())
     XUngrabPointer(display, CurrentTime);
   XFlush(display);
+}
+
+void TX11Backend::WarpPointer(TPoint screen) {
+  XWarpPointer(connection_->display, 0, connection_->root, 0, 0, 0, 0, screen.X, screen.Y);
+  XFlush(connection_->display);
+}
+
+bool TX11Backend::ConfinePointer(std::optional<TRect> area) {
+  if (!fence_) fence_ = std::make_unique<TX11PointerFence>(*connection_);
+  return fence_->Set(area);
+}
+
+std::optional<TRect> TX11Backend::PointerConfinement() const {
+  return fence_ ? fence_->Area() : std::nullopt;
 }
 
 bool TX11Backend::SetClipboardText(const String& text) {

@@ -21,6 +21,7 @@
 
 #include "platform/base/exceptions.h"
 #include "platform/ui/backend.h"
+#include "platform/ui/pointer_control.h"
 #include "platform/ui/window.h"
 
 union _XEvent;
@@ -33,9 +34,10 @@ class TX11Connection;
 class TX11Clipboard;
 class TX11Cursors;
 class TX11InputMethod;
+class TX11PointerFence;
 class TX11Presenter;
 
-class TX11Backend final : public TBackend {
+class TX11Backend final : public TBackend, public TPointerControl {
  public:
   // Connects to `displayName` (nullptr: $DISPLAY). Raises EX11Error when there is no display
   // or it has no true-colour visual. Takes the start-up notification id from
@@ -57,6 +59,9 @@ class TX11Backend final : public TBackend {
   bool SetPrimaryText(const String& text) override;
   std::optional<String> PrimaryText() override;
   std::optional<bool> OwnsPrimary() override;
+  void WarpPointer(TPoint screen) override;
+  bool ConfinePointer(std::optional<TRect> area) override;
+  std::optional<TRect> PointerConfinement() const override;
 
   // The X window presenting a top-level window; 0 when it has none.
   unsigned long SurfaceOf(HWND topLevel) const;
@@ -118,6 +123,7 @@ class TX11Backend final : public TBackend {
   std::unique_ptr<TX11Cursors> cursors_;
   std::unique_ptr<TX11Presenter> presenter_;
   std::unique_ptr<TX11InputMethod> inputMethod_;
+  std::unique_ptr<TX11PointerFence> fence_;
   std::map<HWND, TSurface> surfaces_;
   int cursor_ = 0;
   // The window the server focused while its activation goes through the window system.

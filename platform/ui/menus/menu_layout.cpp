@@ -45,7 +45,8 @@ int MenuRowHeight() {
   return TMenuMeasure().Height() + 6;
 }
 
-TPopupLayout::TPopupLayout(const TMenuItem& parent, const TCustomImageList* images) {
+TPopupLayout::TPopupLayout(const TMenuItem& parent, const TCustomImageList* images, int leftMargin)
+    : leftMargin_(std::max(0, leftMargin)) {
   TMenuMeasure measure;
   const int textRow = measure.Height() + 6;
   const int imageWidth = images ? images->Width() : 0;
@@ -70,10 +71,10 @@ TPopupLayout::TPopupLayout(const TMenuItem& parent, const TCustomImageList* imag
       continue;
     }
     const int height = item->IsLine() ? kSeparatorHeight : std::max(textRow, imageRow);
-    rects_.push_back(Bounds(kBorder, y, itemWidth, height));
+    rects_.push_back(Bounds(kBorder + leftMargin_, y, itemWidth, height));
     y += height;
   }
-  size_ = {itemWidth + 2 * kBorder, y + kBorder};
+  size_ = {leftMargin_ + itemWidth + 2 * kBorder, y + kBorder};
 }
 
 int TPopupLayout::ItemAt(TPoint p) const {

@@ -18,7 +18,8 @@ class TPopupLayout {
   static constexpr int kArrowWidth = 16;
   static constexpr int kShortCutGap = 16;
 
-  TPopupLayout(const TMenuItem& parent, const TCustomImageList* images);
+  // leftMargin: room kept free left of the items, inside the border (a banner's).
+  TPopupLayout(const TMenuItem& parent, const TCustomImageList* images, int leftMargin = 0);
 
   // The whole window, border included.
   TSize Size() const { return size_; }
@@ -31,12 +32,14 @@ class TPopupLayout {
   int GutterWidth() const { return gutter_; }
   // Left edge of the shortcut texts, from the item's left edge.
   int ShortCutLeft() const { return shortCutLeft_; }
+  int LeftMargin() const { return leftMargin_; }
 
  private:
   std::vector<TRect> rects_;
   TSize size_;
   int gutter_ = 0;
   int shortCutLeft_ = 0;
+  int leftMargin_ = 0;
 };
 
 class TMenuBarLayout {

@@ -86,8 +86,9 @@ class TPointerGrab {
 
 }  // namespace
 
-TMenuTracker::TMenuTracker(TMenuItem& root, const TCustomImageList* images)
-    : root_(root), images_(images), previous_(activeTracker) {
+TMenuTracker::TMenuTracker(TMenuItem& root, const TCustomImageList* images,
+                           const TMenuOwnerDraw* ownerDraw)
+    : root_(root), images_(images), ownerDraw_(ownerDraw), previous_(activeTracker) {
   activeTracker = this;
 }
 
@@ -102,8 +103,8 @@ TMenuTracker* TMenuTracker::Active() {
 
 TMenuItem* TMenuTracker::TrackPopup(TPoint at) {
   TWindowSystem::Current().CancelMode();
-  levels_.push_back(
-      std::make_unique<TMenuWindow>(root_, images_, Rect(at.X, at.Y, at.X, at.Y), false));
+  levels_.push_back(std::make_unique<TMenuWindow>(root_, images_, Rect(at.X, at.Y, at.X, at.Y),
+                                                  false, ownerDraw_, 0));
   return Run();
 }
 
@@ -375,8 +376,8 @@ void TMenuTracker::OpenSubmenu(int level, int index, bool selectFirst) {
   TMenuWindow& window = *levels_[static_cast<size_t>(level)];
   window.Select(index);
   TMenuItem& item = *window.Parent().Items(index);
-  levels_.push_back(
-      std::make_unique<TMenuWindow>(item, images_, window.ItemRectOnScreen(index), true));
+  levels_.push_back(std::make_unique<TMenuWindow>(item, images_, window.ItemRectOnScreen(index),
+                                                  true, ownerDraw_, level + 1));
   if (selectFirst) levels_.back()->Select(levels_.back()->NextSelectable(-1, true));
 }
 
@@ -392,7 +393,8 @@ void TMenuTracker::OpenBarItem(int index, bool selectFirst) {
   const bool opens = item.Enabled() && item.HasVisibleItems();
   bar_->SetBarHighlight(index, opens);
   if (!opens) return;
-  levels_.push_back(std::make_unique<TMenuWindow>(item, images_, bar_->BarItemRect(index), false));
+  levels_.push_back(
+      std::make_unique<TMenuWindow>(item, images_, bar_->BarItemRect(index), false, ownerDraw_, 0));
   if (selectFirst) levels_.back()->Select(levels_.back()->NextSelectable(-1, true));
 }
 

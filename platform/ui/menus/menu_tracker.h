@@ -29,7 +29,9 @@ class TMenuBarTracking {
 
 class TMenuTracker {
  public:
-  TMenuTracker(TMenuItem& root, const TCustomImageList* images);
+  // ownerDraw, when given, paints every window the loop opens (it outlives the loop).
+  TMenuTracker(TMenuItem& root, const TCustomImageList* images,
+               const TMenuOwnerDraw* ownerDraw = nullptr);
   ~TMenuTracker();
   TMenuTracker(const TMenuTracker&) = delete;
   TMenuTracker& operator=(const TMenuTracker&) = delete;
@@ -80,6 +82,7 @@ class TMenuTracker {
 
   TMenuItem& root_;
   const TCustomImageList* images_;
+  const TMenuOwnerDraw* ownerDraw_;
   std::vector<std::unique_ptr<TMenuWindow>> levels_;
   TMenuBarTracking* bar_ = nullptr;
   int barIndex_ = -1;

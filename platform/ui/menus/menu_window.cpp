@@ -33,8 +33,12 @@ TPoint PlaceMenu(TSize size, const TRect& anchor, bool sideways, const TRect& wo
 }
 
 TMenuWindow::TMenuWindow(TMenuItem& parent, const TCustomImageList* images, const TRect& anchor,
-                         bool sideways)
-    : parent_(parent), images_(images), layout_(parent, images) {
+                         bool sideways, const TMenuOwnerDraw* ownerDraw, int level)
+    : parent_(parent),
+      images_(images),
+      ownerDraw_(ownerDraw),
+      level_(level),
+      layout_(parent, images, ownerDraw ? ownerDraw->LeftMargin(level) : 0) {
   TWindowSystem& system = TWindowSystem::Current();
   const TPoint at =
       PlaceMenu(layout_.Size(), anchor, sideways, WorkAreaAt(system, {anchor.Left, anchor.Top}));
@@ -59,7 +63,11 @@ TMenuWindow::~TMenuWindow() {
 void TMenuWindow::WindowProc(TMessage& message) {
   switch (message.Msg) {
     case WM_PAINT:
-      if (message.WParam)
+      if (!message.WParam) return;
+      if (ownerDraw_)
+        ownerDraw_->PaintPopup(*reinterpret_cast<TCanvas*>(message.WParam), parent_, layout_,
+                               selected_, level_);
+      else
         PaintPopupMenu(*reinterpret_cast<TCanvas*>(message.WParam), parent_, layout_, selected_,
                        images_);
       return;

@@ -9,12 +9,15 @@
 
 namespace vcl {
 
+class TMenuOwnerDraw;
+
 class TMenuWindow {
  public:
   // Opens beside anchor (screen): below its bottom-left corner, or right of its top-right
-  // corner when sideways; it flips to the other side where the work area ends.
-  TMenuWindow(TMenuItem& parent, const TCustomImageList* images, const TRect& anchor,
-              bool sideways);
+  // corner when sideways; it flips to the other side where the work area ends. ownerDraw, when
+  // given, paints it as the level-th open window.
+  TMenuWindow(TMenuItem& parent, const TCustomImageList* images, const TRect& anchor, bool sideways,
+              const TMenuOwnerDraw* ownerDraw = nullptr, int level = 0);
   ~TMenuWindow();
   TMenuWindow(const TMenuWindow&) = delete;
   TMenuWindow& operator=(const TMenuWindow&) = delete;
@@ -37,6 +40,8 @@ class TMenuWindow {
 
   TMenuItem& parent_;
   const TCustomImageList* images_;
+  const TMenuOwnerDraw* ownerDraw_;
+  int level_;
   TPopupLayout layout_;
   TRect bounds_;
   HWND handle_ = 0;
