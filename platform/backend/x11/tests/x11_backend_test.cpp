@@ -203,5 +203,37 @@ TEST(X11Screen, BitsPerPixelFollowTheVisualsDepth) {
   }
 }
 
+TEST_F(X11Backend, TheFenceHoldsThePointerUntilReleasedAndAWarpMovesIt) {
+  Display* display = server_.Connection();
+  const auto pointer = [&] {
+    Window root, child;
+    int x = 0, y = 0, wx, wy;
+    unsigned mask;
+    XQueryPointer(display, DefaultRootWindow(display), &root, &child, &x, &y, &wx, &wy, &mask);
+    return TPoint{x, y};
+  };
+  TX11Backend& backend = session_->Backend();
+  backend.WarpPointer({150, 120});
+  ASSERT_TRUE(Pump([&] { return pointer() == TPoint{150, 120}; }));
+
+  const TRect fence = Rect(120, 100, 220, 160);
+  ASSERT_TRUE(backend.ConfinePointer(fence));
+  EXPECT_EQ(backend.PointerConfinement(), fence);
+  // The user's moves stop at the fence; the form still receives them.
+  int moves = 0;
+  form_->OnMouseMove = [&](TObject*, TShiftState, int, int) { ++moves; };
+  XTestFakeMotionEvent(display, -1, 600, 500, CurrentTime);
+  XFlush(display);
+  ASSERT_TRUE(Pump([&] { return moves > 0; }));
+  EXPECT_EQ(pointer(), (TPoint{219, 159}));
+  XTestFakeMotionEvent(display, -1, 5, 5, CurrentTime);
+  ASSERT_TRUE(Pump([&] { return pointer() == TPoint{120, 100}; }));
+
+  ASSERT_TRUE(backend.ConfinePointer(std::nullopt));
+  EXPECT_EQ(backend.PointerConfinement(), std::nullopt);
+  XTestFakeMotionEvent(display, -1, 600, 500, CurrentTime);
+  ASSERT_TRUE(Pump([&] { return pointer() == TPoint{600, 500}; }));
+}
+
 }  // namespace
 }  // namespace vcl
