@@ -69,6 +69,8 @@ class TX11Backend final : public TBackend, public TPointerControl {
   int Depth() const;
   // Whether the connection to the display was lost.
   bool DisplayLost() const;
+  // The display's name, for the connections of the program's own desktop services.
+  const std::string& DisplayName() const;
   // Where the input method was last told the caret of the window stands, in the window's
   // coordinates; (-1, -1) before that.
   TPoint InputSpot(HWND topLevel) const;
