@@ -3,22 +3,29 @@
 // writes system_one_instance.png (the box a later copy shows in oiDefaultMessage mode, over
 // a form whose button shows a stop watch's last run) and system_version.png (the version
 // information of this program, listed on a form, with the theme's icons for the program and
-// for a text file at the top right).
+// for a text file at the top right) and system_popup_menu.png (the pack's pop-up menu open in
+// three looks: classic, flat with a banner and pictures, and its own fills).
 #include <cstdio>
 #include <exception>
 #include <string>
 
 #include "core/zkt_application.h"
+#include "core/zkt_fill.h"
+#include "core/zkt_gradient.h"
+#include "platform/backend/headless/headless_input.h"
 #include "platform/backend/headless/headless_session.h"
+#include "platform/graphics/bitmap.h"
 #include "platform/graphics/canvas.h"
 #include "platform/graphics/image_list.h"
 #include "platform/os/clock.h"
 #include "platform/ui/form.h"
+#include "platform/ui/menus/menu_tracker.h"
 #include "platform/ui/screen.h"
 #include "platform/ui/std_controls/button.h"
 #include "platform/ui/std_controls/message_box.h"
 #include "platform/ui/timer.h"
 #include "system/zkt_one_instance.h"
+#include "system/zkt_popup_menu.h"
 #include "system/zkt_stop_watch.h"
 #include "system/zkt_version_info.h"
 
@@ -116,6 +123,130 @@ void VersionPicture(vcl::THeadlessSession& session, const std::string& file) {
   delete form;
 }
 
+// Pictures side by side, each under its caption.
+class TPicturesForm : public vcl::TForm {
+ public:
+  explicit TPicturesForm(vcl::TComponent* owner) : TForm(owner) {}
+  std::vector<std::pair<vcl::String, std::unique_ptr<vcl::TBitmap>>> Pictures;
+
+ protected:
+  void Paint() override {
+    vcl::TCanvas& c = *Canvas();
+    c.Brush()->SetColor(0xF2F2F2);
+    c.FillRect(ClientRect());
+    c.Font()->Assign(Font());
+    c.Brush()->SetStyle(vcl::bsClear);
+    int x = 16;
+    for (const auto& [caption, picture] : Pictures) {
+      c.TextOut(x, 10, caption);
+      c.Draw(x, 32, *picture);
+      x += picture->Width() + 24;
+    }
+  }
+};
+
+// Small pictures of our own: a page, a floppy-like square, a printer-like box and a cross.
+void AddMenuPictures(vcl::TCustomImageList& images) {
+  images.SetSize(16, 16);
+  const TColor colors[] = {0x3080E0, 0x2E8B57, 0x9A5A2A, 0x2020C0};
+  for (const TColor color : colors) {
+    vcl::TBitmap picture(16, 16);
+    vcl::TCanvas& c = *picture.Canvas();
+    c.Brush()->SetColor(vcl::clFuchsia);
+    c.FillRect(vcl::Rect(0, 0, 16, 16));
+    c.Brush()->SetColor(color);
+    c.Pen()->SetColor(vcl::clBlack);
+    c.RoundRect(2, 2, 14, 14, 4, 4);
+    c.Brush()->SetColor(vcl::clWhite);
+    c.FillRect(vcl::Rect(5, 5, 11, 8));
+    images.AddMasked(&picture, vcl::clFuchsia);
+  }
+}
+
+void FillMenu(TZKTPopupMenu& menu) {
+  const struct {
+    const char16_t* Caption;
+    int Image;
+    const char16_t* Keys;
+  } items[] = {{u"&New page", 0, u"Ctrl+N"}, {u"&Save", 1, u"Ctrl+S"},
+               {u"&Print…", 2, u""},         {u"-", -1, u""},
+               {u"Show &grid", -1, u""},     {u"&Recent", -1, u""},
+               {u"&Close", 3, u"Ctrl+W"}};
+  for (const auto& entry : items) {
+    auto* item = new vcl::TMenuItem(&menu);
+    item->SetCaption(entry.Caption);
+    item->SetImageIndex(entry.Image);
+    item->SetShortCut(vcl::TextToShortCut(entry.Keys));
+    menu.Items()->Add(item);
+  }
+  menu.Items()->Items(4)->SetChecked(true);
+  auto* recent = menu.Items()->Items(5);
+  auto* report = new vcl::TMenuItem(&menu);
+  report->SetCaption(u"Report.txt");
+  recent->Add(report);
+  menu.Items()->Items(2)->SetEnabled(false);
+}
+
+// The menu's first window, open with its second item chosen by the keys.
+std::unique_ptr<vcl::TBitmap> OpenMenuPicture(vcl::THeadlessSession& session, TZKTPopupMenu& menu) {
+  std::unique_ptr<vcl::TBitmap> picture;
+  int waits = 0;
+  session.Backend().OnWait = [&](int) {
+    const vcl::TMenuTracker* tracker = vcl::TMenuTracker::Active();
+    if (tracker == nullptr) return;
+    if (++waits == 1) {
+      session.Input().Key(vcl::VK_DOWN);
+      session.Input().Key(vcl::VK_DOWN);
+    } else if (!picture) {
+      picture = session.Backend().CaptureWindow(tracker->Levels().front()->Handle());
+      session.Input().Key(vcl::VK_ESCAPE);
+    }
+  };
+  menu.Popup(100, 100);
+  session.Backend().OnWait = nullptr;
+  return picture;
+}
+
+void PopupMenuPicture(vcl::THeadlessSession& session, const std::string& file) {
+  vcl::TCustomImageList images(nullptr);
+  AddMenuPictures(images);
+  auto* form = new TPicturesForm(vcl::Application);
+  form->SetBorderStyle(vcl::bsNone);
+  form->SetBoundsRect(vcl::Rect(0, 0, 640, 260));
+
+  TZKTPopupMenu classic(nullptr);
+  FillMenu(classic);
+  classic.SetThemeMode(ttmNone);
+  form->Pictures.emplace_back(u"Classic", OpenMenuPicture(session, classic));
+
+  TZKTPopupMenu banner(nullptr);
+  FillMenu(banner);
+  banner.SetImages(&images);
+  banner.SetShowBanner(true);
+  banner.SetBannerCaption(u"Sketchbook");
+  form->Pictures.emplace_back(u"Flat, banner and pictures", OpenMenuPicture(session, banner));
+
+  TZKTPopupMenu filled(nullptr);
+  FillMenu(filled);
+  filled.SetImages(&images);
+  filled.SetShowBanner(true);
+  filled.SetBannerCaption(u"Garden");
+  filled.ItemFill()->SetStyle(sfBrush);
+  filled.ItemFill()->Brush()->SetColor(0xE6F5FF);
+  filled.SelectedFill()->SetStyle(sfGradient);
+  filled.SelectedFill()->Gradient()->SetColor(0x2E8B57);
+  filled.SelectedFill()->Gradient()->SetEndColor(0x90EE90);
+  filled.BannerFill()->SetStyle(sfGradient);
+  filled.BannerFill()->Gradient()->SetColor(0x006400);
+  filled.BannerFill()->Gradient()->SetEndColor(0x2E8B57);
+  form->Pictures.emplace_back(u"Fills of its own", OpenMenuPicture(session, filled));
+
+  form->Show();
+  Pump(session);
+  session.Backend().WriteWindowPng(form->Handle(), vcl::Utf8ToString(file));
+  delete form;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -127,6 +258,7 @@ int main(int argc, char** argv) {
     TZKTApplicationScope pack;
     OneInstancePicture(session, clock, folder + "system_one_instance.png");
     VersionPicture(session, folder + "system_version.png");
+    PopupMenuPicture(session, folder + "system_popup_menu.png");
     std::printf("Pictures written to %s\n", folder.empty() ? "." : folder.c_str());
     return 0;
   } catch (const std::exception& error) {
