@@ -5,9 +5,11 @@
 #include "controls/zkt_back_panel.h"
 #include "controls/zkt_button_bar.h"
 #include "controls/zkt_button_bar_popup_menu.h"
+#include "controls/zkt_edit.h"
 #include "controls/zkt_header.h"
 #include "controls/zkt_header_panel.h"
 #include "controls/zkt_limage.h"
+#include "controls/zkt_list_box.h"
 #include "controls/zkt_simple_label.h"
 #include "controls/zkt_speed_button.h"
 #include "core/zkt_container.h"
@@ -18,6 +20,7 @@
 #include "platform/ui/application.h"
 #include "platform/ui/themes/theme_services.h"
 #include "shell/d_component_data.h"
+#include "shell/demo_runner.h"
 #include "shell/demo_table.h"
 #include "shell/overview_page.h"
 #include "shell/package_pages.h"
@@ -33,6 +36,9 @@ VCL_PUBLISH(TfrmControlCenter, p) {
   p.Method(u"btnClick", &TfrmControlCenter::btnClick);
   p.Method(u"btnLookClick", &TfrmControlCenter::btnLookClick);
   p.Method(u"hpanelOpenFixed", &TfrmControlCenter::hpanelOpenFixed);
+  p.Method(u"searchChange", &TfrmControlCenter::searchChange);
+  p.Method(u"searchKeyDown", &TfrmControlCenter::searchKeyDown);
+  p.Method(u"matchesClick", &TfrmControlCenter::matchesClick);
 }
 
 namespace {
@@ -76,6 +82,8 @@ void TfrmControlCenter::Loaded() {
   info = Child<zkt::TZKTSimpleLabel>(*this, u"info");
   hpanel = Child<zkt::TZKTHeaderPanel>(*this, u"hpanel");
   buttonbar = Child<zkt::TZKTButtonBar>(*this, u"buttonbar");
+  search = Child<zkt::TZKTEdit>(*this, u"search");
+  matches = Child<zkt::TZKTListBox>(*this, u"matches");
   FormDisplay = Child<zkt::TZKTFormDisplay>(*this, u"FormDisplay");
 }
 
@@ -268,8 +276,56 @@ void TfrmControlCenter::EnableViewMode() {
   buttonbarItemClick(nullptr, buttonbar->Open(), 0);
 }
 
+void TfrmControlCenter::ShowFormFile(std::span<const uint8_t> formFile, const String& caption) {
+  if (!btnView->Pressed()) EnableViewMode();
+  if (vcl::TCustomForm* active = FormDisplay->ActiveForm()) FormDisplay->RemoveForm(active, true);
+  vcl::TCustomForm* form = panoshow::CreateFormFromFile(formFile, FormDisplay);
+  if (form == nullptr) return;
+  const bool too_big =
+      FormDisplay->Height() < form->Height() || FormDisplay->Width() < form->Width();
+  FormDisplay->SetPosition(too_big ? zkt::fdpClient : zkt::fdpCenter);
+  FormDisplay->AddForm(form, true);
+  info->SetCaption(caption);
+}
+
 void TfrmControlCenter::hpanelOpenFixed(TObject*) {
   EnableViewMode();
+}
+
+void TfrmControlCenter::searchChange(TObject*) {
+  found_ = panoshow::FindItems(search->Text());
+  const auto sections = panoshow::BarSections();
+  vcl::TStrings& lines = *matches->Items();
+  lines.BeginUpdate();
+  lines.Clear();
+  for (const panoshow::TItemRef& item : found_)
+    lines.Add(sections[item.Section].Items[item.Index].Caption + u"  \u2013  " +
+              panoshow::ShownSectionCaption(sections[item.Section]));
+  lines.EndUpdate();
+  const bool searching = search->Text().find_first_not_of(u' ') != String::npos;
+  matches->SetVisible(searching);
+  buttonbar->SetVisible(!searching);
+}
+
+void TfrmControlCenter::searchKeyDown(TObject*, uint16_t& key, vcl::TShiftState) {
+  if (key == vcl::VK_RETURN && !found_.empty()) {
+    key = 0;
+    OpenMatch(0);
+  } else if (key == vcl::VK_ESCAPE && !search->Text().empty()) {
+    key = 0;
+    search->SetText(String());
+  }
+}
+
+void TfrmControlCenter::matchesClick(TObject*) {
+  OpenMatch(matches->ItemIndex());
+}
+
+void TfrmControlCenter::OpenMatch(int match) {
+  if (match < 0 || match >= static_cast<int>(found_.size())) return;
+  const panoshow::TItemRef item = found_[static_cast<size_t>(match)];
+  buttonbar->SetOpen(item.Section);
+  buttonbarItemClick(buttonbar, item.Section, item.Index);
 }
 
 void TfrmControlCenter::SelectPackage(int code) {

@@ -2,7 +2,13 @@
 // The main window: a row of page buttons, a header with the chosen item's caption and icon, the
 // section bar in a pinnable panel and the display that hosts one page or demo form at a time.
 
+#include <cstdint>
+#include <span>
+
+#include <vector>
+
 #include "platform/ui/form.h"
+#include "shell/item_search.h"
 
 namespace vcl {
 class TCustomForm;
@@ -11,6 +17,8 @@ class TCustomForm;
 namespace zkt {
 class TZKTBackPanel;
 class TZKTButtonBar;
+class TZKTEdit;
+class TZKTListBox;
 class TZKTFormDisplay;
 class TZKTHeader;
 class TZKTHeaderPanel;
@@ -35,6 +43,10 @@ class TfrmControlCenter : public vcl::TForm {
   zkt::TZKTLImage* minipic = nullptr;
   zkt::TZKTSimpleLabel* info = nullptr;
   zkt::TZKTHeaderPanel* hpanel = nullptr;
+  // Above the bar: what the user types filters the bar's items into matches, shown in the
+  // bar's place until the text is cleared.
+  zkt::TZKTEdit* search = nullptr;
+  zkt::TZKTListBox* matches = nullptr;
   zkt::TZKTButtonBar* buttonbar = nullptr;
   zkt::TZKTFormDisplay* FormDisplay = nullptr;
   // The application's hint window component, made by class name when the pack has one.
@@ -45,7 +57,13 @@ class TfrmControlCenter : public vcl::TForm {
   void btnClick(vcl::TObject* sender);
   void btnLookClick(vcl::TObject* sender);
   void EnableViewMode();
+  // Shows the form stored in a form file (as panoshow::ReadFormFile answers it) as a demo is
+  // shown, under caption.
+  void ShowFormFile(std::span<const uint8_t> formFile, const vcl::String& caption);
   void hpanelOpenFixed(vcl::TObject* sender);
+  void searchChange(vcl::TObject* sender);
+  void searchKeyDown(vcl::TObject* sender, uint16_t& key, vcl::TShiftState shift);
+  void matchesClick(vcl::TObject* sender);
 
   // The top-row button with that tag; nullptr for none.
   zkt::TZKTSpeedButton* TopButton(int tag) const;
@@ -67,6 +85,9 @@ class TfrmControlCenter : public vcl::TForm {
   void ShowDescription(int document, const vcl::String& caption);
   void ShowNoDemo(const vcl::String& caption, const vcl::String& package, int note);
   void SelectPackage(int code);
+  void OpenMatch(int match);
+
+  std::vector<panoshow::TItemRef> found_;
 };
 
 // Creates the form class registered under name (completed: form file read, OnCreate run),

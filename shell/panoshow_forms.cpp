@@ -6,6 +6,7 @@
 #include "controls/zkt_button_bar_popup_menu.h"
 #include "controls/zkt_check_box.h"
 #include "controls/zkt_draw_edge.h"
+#include "controls/zkt_edit.h"
 #include "controls/zkt_header.h"
 #include "controls/zkt_header_panel.h"
 #include "controls/zkt_label.h"
@@ -59,6 +60,8 @@ void RegisterPanoshowForms() {
                         &zkt::TZKTSpeedButton::StaticClassInfo(),
                         &zkt::TZKTStringList::StaticClassInfo(),
                         &vcl::TTreeView::StaticClassInfo()});
+  // The plain form a form file opened by path may hold, and the search field above the bar.
+  vcl::RegisterClasses({&vcl::TForm::StaticClassInfo(), &zkt::TZKTEdit::StaticClassInfo()});
   vcl::RegisterClasses(
       {&TfrmControlCenter::StaticClassInfo(), &TfrmZKTNimbletec_Welcome::StaticClassInfo(),
        &TfrmZKTNimbletec_Components::StaticClassInfo(),

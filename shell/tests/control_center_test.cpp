@@ -16,6 +16,7 @@
 #include "controls/zkt_back_panel.h"
 #include "controls/zkt_button_bar.h"
 #include "controls/zkt_button_bar_popup_menu.h"
+#include "controls/zkt_edit.h"
 #include "controls/zkt_header.h"
 #include "controls/zkt_header_panel.h"
 #include "controls/zkt_limage.h"
@@ -33,12 +34,15 @@
 #include "platform/os/shell_execute.h"
 #include "platform/ui/screen.h"
 #include "platform/ui/themes/theme_services.h"
+#include "platform/ui/timer.h"
 #include "platform/ui/tree_view.h"
 #include "platform/ui/window_system.h"
 #include "shell/d_component_data.h"
+#include "shell/demo_runner.h"
 #include "shell/demo_table.h"
 #include "shell/examples/examples.h"
 #include "shell/info_pages.h"
+#include "shell/item_search.h"
 #include "shell/overview_page.h"
 #include "shell/package_pages.h"
 #include "shell/panoshow_forms.h"
@@ -755,6 +759,190 @@ TEST_F(ControlCenterTest, TheBarMenuOffersOnlyTheIconSizeAndForeignItemsLeadNowh
   center_->buttonbarItemClick(nullptr, added, 0);
   Pump();
   EXPECT_EQ(center_->info->Caption(), u"Demo not available!");
+}
+
+// A demo whose timer raises a moment after it shows, for as long as it runs.
+class RaisingForm : public vcl::TForm {
+ public:
+  explicit RaisingForm(vcl::TComponent* owner) : vcl::TForm(owner), timer_(this) {
+    timer_.SetInterval(100);
+    timer_.OnTimer = [](vcl::TObject*) { throw vcl::Exception(u"the demo broke"); };
+  }
+  static const vcl::TClassInfo& Class() {
+    static const vcl::TClassInfo info(
+        u"TfrmTZKTLabel", &vcl::TForm::StaticClassInfo(), [](vcl::TObject* owner) -> vcl::TObject* {
+          return new RaisingForm(vcl::detail::OwnerAsComponent(owner));
+        });
+    return info;
+  }
+
+ private:
+  vcl::TTimer timer_;
+};
+
+// Every live demo runs alone in a window of its own until its time is up, and goes with it.
+TEST_F(ControlCenterTest, EveryLiveDemoRunsAloneAndEndsWithStatusNought) {
+  const int forms_before = vcl::Screen->FormCount();
+  const auto sections = BarSections();
+  int runs = 0;
+  for (int s = 1; s < static_cast<int>(sections.size()); ++s)
+    for (int i = 0; i < static_cast<int>(sections[s].Items.size()); ++i) {
+      const TDemoTarget target = LookUpTarget(s, sections[s].Items[i]);
+      if (target.What != TDemoTarget::Kind::Form ||
+          !IsBuiltDemo(vcl::StringToUtf8(target.FormClass)))
+        continue;
+      SCOPED_TRACE(ItemPath(s, i));
+      const uint32_t start = vcl::GetTickCount();
+      EXPECT_EQ(RunDemo(session_.Application(), s, i, 500), 0);
+      EXPECT_GE(vcl::GetTickCount() - start, 500u);
+      EXPECT_EQ(vcl::Screen->FormCount(), forms_before);
+      ++runs;
+    }
+  EXPECT_GT(runs, 50);
+  // A placeholder runs too, showing its item.
+  EXPECT_EQ(RunDemo(session_.Application(), 1, 2, 0), 0);
+}
+
+TEST_F(ControlCenterTest, ARunWhoseDemoRaisesEndsWithStatusOne) {
+  const vcl::TClassInfo* placeholder = vcl::GetClass(u"TfrmTZKTLabel");
+  ASSERT_NE(placeholder, nullptr);
+  vcl::UnRegisterClass(*placeholder);
+  vcl::RegisterClass(RaisingForm::Class());
+  bool shown_instead = false;
+  session_.Application().OnException = [&](vcl::TObject*, const std::exception&) {
+    shown_instead = true;
+  };
+  EXPECT_EQ(RunDemo(session_.Application(), 1, 2, 500), 1);
+  // Shorter than the demo's timer: nothing raised.
+  EXPECT_EQ(RunDemo(session_.Application(), 1, 2, 50), 0);
+  vcl::UnRegisterClass(RaisingForm::Class());
+  vcl::RegisterClass(*placeholder);
+  EXPECT_FALSE(shown_instead);
+  ASSERT_TRUE(session_.Application().OnException) << "the program's own handler comes back";
+  session_.Application().OnException = nullptr;
+}
+
+TEST_F(ControlCenterTest, FormFilesOpenByPathOrSayWhyNot) {
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("panoshow-files-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder);
+  const auto write = [&](const char* name, const char* text) {
+    std::ofstream(folder / name) << text;
+    return (folder / name).string();
+  };
+  const struct {
+    std::string path;
+    const char* said;
+  } bad[] = {
+      {(folder / "missing.txt").string(), "cannot read"},
+      {folder.string(), "is a folder"},
+      {write("empty.txt", ""), "is not a form file"},
+      {write("broken.txt", "object F: TForm\n  Caption = 'open\n"), "is not a form file"},
+      {write("stranger.txt", "object F: TNoSuchForm\nend\n"), "no form Panoshow knows"},
+      {write("button.txt", "object B: TZKTSpeedButton\nend\n"), "no form Panoshow knows"},
+  };
+  for (const auto& c : bad) {
+    try {
+      ReadFormFile(c.path);
+      ADD_FAILURE() << c.path << " was read";
+    } catch (const std::invalid_argument& error) {
+      const std::string message = error.what();
+      EXPECT_NE(message.find(c.said), std::string::npos) << message;
+      EXPECT_NE(message.find(c.path), std::string::npos) << message;
+    }
+  }
+  const std::vector<uint8_t> form =
+      ReadFormFile(write("mine.txt",
+                         "object frmMine: TForm\n  Width = 300\n  Height = 200\n"
+                         "  object note: TZKTSimpleLabel\n    Left = 10\n    Top = 10\n"
+                         "    Caption = 'Read from a file'\n  end\nend\n"));
+  center_->ShowFormFile(form, u"mine.txt");
+  Pump();
+  ASSERT_NE(Hosted(), nullptr);
+  EXPECT_EQ(Hosted()->Name(), u"frmMine");
+  auto* note = dynamic_cast<zkt::TZKTSimpleLabel*>(Hosted()->FindComponent(u"note"));
+  ASSERT_NE(note, nullptr);
+  EXPECT_EQ(note->Caption(), u"Read from a file");
+  EXPECT_EQ(center_->info->Caption(), u"mine.txt");
+  EXPECT_EQ(center_->FormDisplay->FormCount(), 1);
+  // A form class of the program's own reads the file in place of its stored form.
+  center_->ShowFormFile(ReadFormFile(write("page.txt",
+                                           "object frmPage: TfrmDemoPlaceholder\n"
+                                           "  Caption = 'Mine'\nend\n")),
+                        u"page.txt");
+  ASSERT_NE(Hosted(), nullptr);
+  EXPECT_EQ(Hosted()->ClassName(), u"TfrmDemoPlaceholder");
+  EXPECT_EQ(Hosted()->Caption(), u"Mine");
+  EXPECT_EQ(Hosted()->FindComponent(u"comp"), nullptr);
+  std::filesystem::remove_all(folder);
+}
+TEST(ItemSearch, ComparesWithoutCaseAndAccents) {
+  const struct {
+    const char16_t* text;
+    const char16_t* folded;
+  } cases[] = {{u"GrAd", u"grad"},
+               {u"D\u00e9grad\u00c9", u"degrade"},
+               {u"De\u0301grade\u0301", u"degrade"},
+               {u"\u0141\u00d3D\u0179 \u00c5r\u00f8", u"lodz aro"},
+               {u"\u00c6 \u00d7 \u0152", u"\u00e6 \u00d7 \u0153"}};
+  for (const auto& c : cases) EXPECT_EQ(FoldForSearch(c.text), c.folded);
+  EXPECT_TRUE(FindItems(u"   ").empty());
+}
+
+// Typing in the field above the bar lists exactly the items whose caption, demo class or
+// catalog description holds the text; Enter opens the first, a click any, Escape clears.
+TEST_F(ControlCenterTest, TheSearchFieldListsMatchesAndOpensThem) {
+  ClickTop(100);
+  zkt::TZKTEdit& search = *center_->search;
+  ASSERT_TRUE(search.Visible() && center_->hpanel->Visible());
+  ClickAt(search, {10, search.Height() / 2});
+  for (const char16_t c : std::u16string_view(u"grAd"))
+    Input().Type(static_cast<uint16_t>(std::toupper(c)), c);
+  Pump();
+  const auto lower = [](String text) {
+    for (char16_t& c : text)
+      if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c - u'A' + u'a');
+    return text;
+  };
+  std::vector<String> expected;
+  const auto sections = BarSections();
+  for (int s = 0; s < static_cast<int>(sections.size()); ++s)
+    for (int i = 0; i < static_cast<int>(sections[s].Items.size()); ++i) {
+      const TBarItem& item = sections[s].Items[i];
+      if (lower(item.Caption + u"|" + LookUpTarget(s, item).FormClass + u"|" +
+                ItemDescription(s, i))
+              .find(u"grad") != String::npos)
+        expected.push_back(item.Caption);
+    }
+  ASSERT_GE(expected.size(), 2u) << "the catalog describes gradients in several items";
+  const vcl::TStrings& shown = *center_->matches->Items();
+  ASSERT_EQ(shown.Count(), static_cast<int>(expected.size()));
+  for (int n = 0; n < shown.Count(); ++n)
+    EXPECT_EQ(shown.Strings(n).substr(0, expected[n].size() + 2), expected[n] + u"  ");
+  EXPECT_TRUE(center_->matches->Visible());
+  EXPECT_FALSE(center_->buttonbar->Visible());
+  // Accents and case aside, the same list.
+  search.SetText(u"GR\u00c1D");
+  EXPECT_EQ(shown.Count(), static_cast<int>(expected.size()));
+
+  ClickAt(search, {10, search.Height() / 2});
+  Input().Key(vcl::VK_RETURN);
+  Pump();
+  EXPECT_EQ(center_->info->Caption(), expected[0]);
+  vcl::TControl& list = *center_->matches->ListBox();
+  ClickAt(list, {10, center_->matches->ItemHeight() * 3 / 2});
+  EXPECT_EQ(center_->info->Caption(), expected[1]);
+
+  ClickAt(search, {10, search.Height() / 2});
+  Input().Key(vcl::VK_ESCAPE);
+  Pump();
+  EXPECT_TRUE(search.Text().empty());
+  EXPECT_FALSE(center_->matches->Visible());
+  EXPECT_TRUE(center_->buttonbar->Visible());
+  EXPECT_EQ(center_->info->Caption(), expected[1]) << "clearing leaves the shown demo";
+  // The Quick Find page is still there.
+  ClickTop(30);
+  EXPECT_NE(dynamic_cast<TfrmZKTNimbletec_ZKTTools_QuickFind*>(Hosted()), nullptr);
 }
 
 }  // namespace
