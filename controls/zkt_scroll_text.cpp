@@ -215,8 +215,10 @@ void TZKTScrollText::Paint() {
   const vcl::String row = vertical ? vcl::String() : RowText();
   for (const int at : scroller_.CopyOffsets()) {
     if (!vertical) {
+      // Across, the one line stands in the middle of the height.
+      const int top = client.Top + (client.Height() - line_height_) / 2;
       const vcl::TRect target =
-          vcl::Rect(client.Left + at, client.Top, client.Right + 32767, client.Top + line_height_);
+          vcl::Rect(client.Left + at, top, client.Right + 32767, top + line_height_);
       Draw3DText(canvas, row, font_3d_.get(), &client, flags, kLineFormat, target);
       continue;
     }

@@ -51,7 +51,7 @@ zkt::TZKTScrollText* Ticker(panoshow::TShowcase& showcase, int x, int width, int
 }
 
 void ShowScrollTextLooks(panoshow::TShowcase& showcase) {
-  showcase.Heading(10, 6, 220, u"news rising, a line at a time");
+  showcase.Heading(10, 6, 220, u"news rising smoothly");
   Ticker(showcase, 10, 220, 110, zkt::tsdUp)->SetScrollMode(zkt::smSmooth);
   showcase.Heading(250, 6, 220, u"a ticker running left");
   auto* across = Ticker(showcase, 250, 220, 24, zkt::tsdLeft);
@@ -272,6 +272,8 @@ void TfrmTZKTGraphicLabel::Loaded() {
   DrawDigitStrip(strip, 28, 48, vcl::clLime, vcl::clBlack);
   demo->SetCharSet(kDigits);
   demo->SetCharWidth(28);
+  // The label sizes itself once its own loading ends; each new size is told.
+  demo->OnResize = [this](vcl::TObject*) { TellSize(); };
   demo->SetPicture(&strip);
   TellSize();
 }
