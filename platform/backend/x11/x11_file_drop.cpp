@@ -140,7 +140,7 @@ struct TX11FileDrop::TState {
       unsigned char* data = nullptr;
       if (XGetWindowProperty(connection.display(), proxy, property, 0, kMaxListLength, True,
                              AnyPropertyType, &type, &format, &count, &after, &data) == Success &&
-          data != nullptr && format == 8)
+          data != nullptr && format == 8 && after == 0)
         text.assign(reinterpret_cast<const char*>(data), count);
       if (data != nullptr) XFree(data);
     }
