@@ -5,6 +5,7 @@
 
 #include <map>
 
+#include "platform/base/published.h"
 #include "platform/graphics/canvas.h"
 #include "platform/graphics/font.h"
 #include "platform/ui/application.h"
@@ -14,6 +15,23 @@
 namespace zkt {
 
 VCL_IMPLEMENT_CLASS(TZKTFormCommonDialog, vcl::TGraphicControl)
+
+VCL_PUBLISH(TZKTFormCommonDialog, p) {
+  using D = TZKTFormCommonDialog;
+  p.Int(u"DlgBaseUnits", &D::DlgBaseUnits, &D::SetDlgBaseUnits);
+  p.Str(u"About", &D::About, &D::SetAbout);
+  p.Str(u"OkButtonCaption", &D::OkButtonCaption, &D::SetOkButtonCaption)
+      .Default(vcl::String(u"&Ok"));
+  p.Str(u"CancelButtonCaption", &D::CancelButtonCaption, &D::SetCancelButtonCaption)
+      .Default(vcl::String(u"Cancel"));
+  p.Str(u"HelpButtonCaption", &D::HelpButtonCaption, &D::SetHelpButtonCaption)
+      .Default(vcl::String(u"&Help"));
+  p.Int(u"HelpContext", &D::HelpContext, &D::SetHelpContext).Default(0);
+  p.Bool(u"Ctl3D", &D::Ctl3D, &D::SetCtl3D).Default(true);
+  p.Str(u"Title", &D::Title, &D::SetTitle);
+  p.Event(u"OnClose", &D::OnClose);
+  p.Event(u"OnShow", &D::OnShow);
+}
 
 namespace {
 

@@ -5,6 +5,9 @@
 #include <algorithm>
 
 #include "dialogs/common/zkt_file_dialog.h"
+#include "platform/base/filer.h"
+#include "platform/base/published.h"
+#include "platform/base/reader.h"
 #include "platform/ui/application.h"
 #include "platform/ui/frame/system_metrics.h"
 #include "platform/ui/window_system.h"
@@ -13,6 +16,32 @@ namespace zkt {
 
 VCL_IMPLEMENT_CLASS(TZKTFormOpenDialog, TZKTFormCommonDialog)
 VCL_IMPLEMENT_CLASS(TZKTFormSaveDialog, TZKTFormOpenDialog)
+
+VCL_PUBLISH(TZKTFormOpenDialog, p) {
+  using D = TZKTFormOpenDialog;
+  p.Str(u"DefaultExt", &D::DefaultExt, &D::SetDefaultExt);
+  p.Str(u"FileName", &D::FileName, &D::SetFileName);
+  p.Str(u"Filter", &D::Filter, &D::SetFilter);
+  p.Int(u"FilterIndex", &D::FilterIndex, &D::SetFilterIndex).Default(1);
+  p.Str(u"InitialDir", &D::InitialDir, &D::SetInitialDir);
+  p.SetOf(u"Options", &D::Options, &D::SetOptions).Default(TZKTFormOpenOptions{ofHideReadOnly});
+  p.SetOf(u"VisibleControls", &D::VisibleControls, &D::SetVisibleControls)
+      .Default(TZKTVisibleControlsSet{ccOkButton, ccCancelButton, ccHelpButton, ccFolderCombo,
+                                      ccFileNameEdit, ccFileTypeComboBox, ccReadOnlyCheckBox,
+                                      ccLookInLabel, ccFileNameLabel, ccFileTypeLabel});
+  p.SetOf(u"OptionsEx", &D::OptionsEx, &D::SetOptionsEx)
+      .Default(TZKTOpenOptionsEx{ofExNoPlacesBar});
+  p.Event(u"OnFolderChange", &D::OnFolderChange);
+  p.Event(u"OnSelectionChange", &D::OnSelectionChange);
+  p.Event(u"OnTypeChange", &D::OnTypeChange);
+  p.Event(u"OnFileOK", &D::OnFileOk);
+  p.Event(
+      u"OnHelp", [](const D& d) -> const vcl::TNotifyEvent& { return d.OnHelp; },
+      [](D& d, vcl::TNotifyEvent handler) { d.OnHelp = std::move(handler); });
+  p.Event(u"OnShareViolation", &D::OnShareViolation);
+}
+
+VCL_PUBLISH(TZKTFormSaveDialog, p) {}
 
 namespace {
 
@@ -65,6 +94,12 @@ TZKTFormOpenDialog::TZKTFormOpenDialog(vcl::TComponent* owner, bool save)
   SetDesignCaption(
       u"  At run time, Windows will\r\n place controls in this area.\r\n\r\nDrag the component "
       u"to any place\r\n  on the form you see fit.\r\n");
+}
+
+void TZKTFormOpenDialog::DefineProperties(vcl::TFiler& filer) {
+  TZKTFormCommonDialog::DefineProperties(filer);
+  filer.DefineProperty(
+      u"FileEditStyle", [](vcl::TReader& reader) { reader.ReadIdent(); }, nullptr, false);
 }
 
 void TZKTFormOpenDialog::EnforceDesignSize() {

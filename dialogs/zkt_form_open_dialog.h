@@ -3,6 +3,7 @@
 // form laid beside the dialog's controls, which sit in the component's rectangle.
 
 #include "dialogs/zkt_form_common_dialog.h"
+#include "platform/base/enum_info.h"
 #include "platform/base/strings.h"
 
 namespace zkt {
@@ -26,6 +27,10 @@ enum TZKTFormOpenOption {
   ofNoLongNames,
   ofNoDereferenceLinks
 };
+VCL_ENUM_IDENTS(TZKTFormOpenOption, ofReadOnly, ofOverwritePrompt, ofHideReadOnly, ofNoChangeDir,
+                ofShowHelp, ofNoValidate, ofAllowMultiSelect, ofExtensionDifferent, ofPathMustExist,
+                ofFileMustExist, ofCreatePrompt, ofShareAware, ofNoReadOnlyReturn,
+                ofNoTestFileCreate, ofNoNetworkButton, ofNoLongNames, ofNoDereferenceLinks)
 using TZKTFormOpenOptions = vcl::Set<TZKTFormOpenOption>;
 
 enum TZKTVisibleControls {
@@ -40,8 +45,16 @@ enum TZKTVisibleControls {
   ccFileNameLabel,
   ccFileTypeLabel
 };
+VCL_ENUM_IDENTS(TZKTVisibleControls, ccOkButton, ccCancelButton, ccHelpButton, ccFolderCombo,
+                ccFileNameEdit, ccFileTypeComboBox, ccReadOnlyCheckBox, ccLookInLabel,
+                ccFileNameLabel, ccFileTypeLabel)
 using TZKTVisibleControlsSet = vcl::Set<TZKTVisibleControls>;
 enum TZKTFileEditStyle { fsEdit, fsComboBox };
+VCL_ENUM_IDENTS(TZKTFileEditStyle, fsEdit, fsComboBox)
+// Extended open options: stored in form files, with no effect on the dialog.
+enum TZKTOpenOptionEx { ofExNoPlacesBar };
+VCL_ENUM_IDENTS(TZKTOpenOptionEx, ofExNoPlacesBar)
+using TZKTOpenOptionsEx = vcl::Set<TZKTOpenOptionEx>;
 
 // The OFN_ flags of the options.
 uint32_t OpenOptionFlags(TZKTFormOpenOptions options);
@@ -68,6 +81,8 @@ class TZKTFormOpenDialog : public TZKTFormCommonDialog {
   void SetOptions(TZKTFormOpenOptions value) { options_ = value; }
   TZKTVisibleControlsSet VisibleControls() const { return visibleControls_; }
   void SetVisibleControls(TZKTVisibleControlsSet value);
+  TZKTOpenOptionsEx OptionsEx() const { return optionsEx_; }
+  void SetOptionsEx(TZKTOpenOptionsEx value) { optionsEx_ = value; }
   TZKTFileEditStyle FileEditStyle() const { return fileEditStyle_; }
   void SetFileEditStyle(TZKTFileEditStyle value) { fileEditStyle_ = value; }
   const std::vector<vcl::String>& Files() const { return files_; }
@@ -87,6 +102,8 @@ class TZKTFormOpenDialog : public TZKTFormCommonDialog {
 
  protected:
   explicit TZKTFormOpenDialog(vcl::TComponent* owner, bool save);
+  // An older form file's "FileEditStyle" is read and discarded.
+  void DefineProperties(vcl::TFiler& filer) override;
   std::vector<uint8_t> BuildChildTemplate() override;
   void EnforceDesignSize() override;
   void EmbedForm() override;
@@ -104,6 +121,7 @@ class TZKTFormOpenDialog : public TZKTFormCommonDialog {
   bool save_ = false;
   std::unique_ptr<vcl::TStringList> historyList_;
   TZKTFormOpenOptions options_{ofHideReadOnly};
+  TZKTOpenOptionsEx optionsEx_{ofExNoPlacesBar};
   vcl::String filter_;
   int filterIndex_ = 1;
   int currentFilterIndex_ = 1;

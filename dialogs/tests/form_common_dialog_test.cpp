@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "dialogs/common/zkt_file_dialog.h"
 #include "dialogs/zkt_form_open_dialog.h"
 #include "platform/base/exceptions.h"
+#include "platform/base/form_streaming.h"
 #include "platform/ui/application.h"
 #include "platform/ui/tests/ui_test_support.h"
 #include "platform/ui/window_system.h"
@@ -95,6 +97,63 @@ TEST(FormDialogMath, FilesInitialDirAndToolBarPoints) {
   EXPECT_EQ(FilterBuffer(u"Text|*.txt"), std::u16string(u"Text\0*.txt\0\0", 12));
   EXPECT_EQ(OpenOptionFlags({ofHideReadOnly, ofAllowMultiSelect}),
             OFN_HIDEREADONLY | OFN_ALLOWMULTISELECT);
+}
+
+TEST(FormOpenDialogFiles, PropertiesRoundTripThroughAFormFile) {
+  for (const bool save : {false, true}) {
+    const std::unique_ptr<TZKTFormOpenDialog> made(save ? new TZKTFormSaveDialog(nullptr)
+                                                        : new TZKTFormOpenDialog(nullptr));
+    const std::string fresh = vcl::StringToUtf8(vcl::ComponentToText(made.get()));
+    for (const char* untouched :
+         {"FilterIndex", "Options ", "VisibleControls", "OptionsEx", "Ctl3D", "Title"})
+      EXPECT_EQ(fresh.find(untouched), std::string::npos) << untouched << " in\n" << fresh;
+    made->SetName(u"Dlg");
+    made->SetFilter(u"Text|*.txt|All|*");
+    made->SetFilterIndex(2);
+    made->SetDefaultExt(u"txt");
+    made->SetFileName(u"/tmp/notes.txt");
+    made->SetInitialDir(u"/tmp");
+    made->SetOptions({ofAllowMultiSelect, ofFileMustExist});
+    made->SetOptionsEx({});
+    made->SetVisibleControls({ccOkButton, ccCancelButton, ccFileNameEdit});
+    made->SetTitle(u"Pick");
+    made->SetCancelButtonCaption(u"Stop");
+    made->SetCtl3D(false);
+    made->SetHelpContext(7);
+    const std::string text = vcl::StringToUtf8(vcl::ComponentToText(made.get()));
+    EXPECT_NE(text.find(save ? ": TZKTFormSaveDialog" : ": TZKTFormOpenDialog"), std::string::npos)
+        << text;
+
+    const std::unique_ptr<TZKTFormOpenDialog> read(save ? new TZKTFormSaveDialog(nullptr)
+                                                        : new TZKTFormOpenDialog(nullptr));
+    vcl::ReadComponentForm(std::vector<uint8_t>(text.begin(), text.end()), read.get());
+    EXPECT_EQ(read->Filter(), u"Text|*.txt|All|*");
+    EXPECT_EQ(read->FilterIndex(), 2);
+    EXPECT_EQ(read->DefaultExt(), u"txt");
+    EXPECT_EQ(read->FileName(), u"/tmp/notes.txt");
+    EXPECT_EQ(read->InitialDir(), u"/tmp");
+    EXPECT_EQ(read->Options(), (TZKTFormOpenOptions{ofAllowMultiSelect, ofFileMustExist}));
+    EXPECT_TRUE(read->OptionsEx().Empty());
+    EXPECT_EQ(read->VisibleControls(),
+              (TZKTVisibleControlsSet{ccOkButton, ccCancelButton, ccFileNameEdit}));
+    EXPECT_EQ(read->Title(), u"Pick");
+    EXPECT_EQ(read->OkButtonCaption(), save ? u"&Save" : u"&Open");
+    EXPECT_EQ(read->CancelButtonCaption(), u"Stop");
+    EXPECT_FALSE(read->Ctl3D());
+    EXPECT_EQ(read->HelpContext(), 7);
+    EXPECT_EQ(read->StoredDlgBaseUnits(), made->DlgBaseUnits()) << "the writer's units are kept";
+  }
+  // An older file's edit style is read and dropped, never written back; its designer's units
+  // are kept for the rescaling.
+  const std::string old =
+      "object Dlg: TZKTFormOpenDialog\n  DlgBaseUnits = 1048584\n  FileEditStyle = fsComboBox\n"
+      "end\n";
+  TZKTFormOpenDialog dialog(nullptr);
+  vcl::ReadComponentForm(std::vector<uint8_t>(old.begin(), old.end()), &dialog);
+  EXPECT_EQ(dialog.FileEditStyle(), fsEdit);
+  EXPECT_EQ(dialog.StoredDlgBaseUnits(), 0x00100008);
+  EXPECT_EQ(vcl::StringToUtf8(vcl::ComponentToText(&dialog)).find("FileEditStyle"),
+            std::string::npos);
 }
 
 class FormOpenDialogTest : public vcl::testing::UiTest {
