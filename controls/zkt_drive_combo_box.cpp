@@ -88,7 +88,9 @@ using P = TZKTDriveComboBox;
 VCL_IMPLEMENT_CLASS(TZKTDriveComboBox, TZKTCustomComboBox)
 
 VCL_PUBLISH(TZKTDriveComboBox, p) {
-  p.Str(u"Drive", &P::Drive, &P::SetDrive);
+  // Written even when empty: a new drive combo chooses the first volume, a stored one may hold
+  // none.
+  p.Str(u"Drive", &P::Drive, &P::SetDrive).NoDefault();
   PublishComboEngine(p);
 }
 
@@ -141,7 +143,7 @@ void TZKTDriveComboBox::SetSource(TZKTMountSource source) {
 
 void TZKTDriveComboBox::Loaded() {
   TZKTCustomComboBox::Loaded();
-  if (!stored_drive_.empty()) SetDrive(std::exchange(stored_drive_, {}));
+  if (stored_drive_) SetDrive(*std::exchange(stored_drive_, std::nullopt));
 }
 
 void TZKTDriveComboBox::Dispatch(vcl::TMessage& message) {

@@ -8,6 +8,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "controls/zkt_custom_combo_box.h"
@@ -62,7 +63,7 @@ class TZKTDriveComboBox : public TZKTCustomComboBox {
   TZKTMountSource source_;
   std::vector<vcl::TMount> mounts_;
   std::array<std::unique_ptr<vcl::TBitmap>, 4> icons_;  // by kind, loaded when first drawn
-  vcl::String stored_drive_;
+  std::optional<vcl::String> stored_drive_;
 };
 
 }  // namespace zkt
