@@ -107,7 +107,10 @@ void TZKTGraphicLabel::Changed() {
   if (ComponentState().Contains(vcl::csLoading)) return;
   if (AutoSize() && Align() == vcl::alNone) {
     const vcl::TSize size = TextExtent();
+    // OnResize may free the label.
+    const vcl::TLiveness::TWatch alive = Watch();
     if (size.cx > 0 && size.cy > 0) SetBounds(Left(), Top(), size.cx, size.cy);
+    if (!alive) return;
   }
   Invalidate();
 }

@@ -74,9 +74,7 @@ TZKTInformationLabel::TZKTInformationLabel(vcl::TComponent* owner)
   SetBounds(Left(), Top(), 240, 28);
 }
 
-TZKTInformationLabel::~TZKTInformationLabel() {
-  liveness_.End();
-}
+TZKTInformationLabel::~TZKTInformationLabel() = default;
 
 void TZKTInformationLabel::Loaded() {
   TZKTBaseGraphicControl::Loaded();
@@ -151,9 +149,7 @@ vcl::TRect TZKTInformationLabel::CloseButtonRect() const {
 }
 
 void TZKTInformationLabel::MouseUp(vcl::TMouseButton button, vcl::TShiftState shift, int x, int y) {
-  const vcl::TLiveness::TWatch alive = liveness_.Watch();
-  TZKTBaseGraphicControl::MouseUp(button, shift, x, y);
-  if (!alive) return;
+  if (!Survives([&] { TZKTBaseGraphicControl::MouseUp(button, shift, x, y); })) return;
   if (button == vcl::mbLeft && CloseButtonRect().Contains({x, y})) Close();
 }
 

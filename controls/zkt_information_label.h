@@ -6,7 +6,6 @@
 #include <memory>
 
 #include "controls/zkt_base_graphic_control.h"
-#include "platform/base/liveness.h"
 
 namespace vcl {
 class TGraphic;
@@ -69,7 +68,6 @@ class TZKTInformationLabel : public TZKTBaseGraphicControl {
   int fade_step_ = 0;
   std::unique_ptr<vcl::TGraphic> badge_;
   std::unique_ptr<TZKTTimer> timer_;
-  vcl::TLiveness liveness_;
 };
 
 // The face and frame colours of a kind.

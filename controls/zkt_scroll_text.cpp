@@ -53,7 +53,6 @@ TZKTScrollText::TZKTScrollText(vcl::TComponent* owner)
 }
 
 TZKTScrollText::~TZKTScrollText() {
-  liveness_.End();
   lines_->OnChange = nullptr;
   font_3d_->SetOnChange(nullptr);
 }
@@ -105,8 +104,10 @@ void TZKTScrollText::Rewind() {
 }
 
 void TZKTScrollText::SetBounds(int left, int top, int width, int height) {
+  // OnResize may free the control.
+  const vcl::TLiveness::TWatch alive = Watch();
   TZKTBaseGraphicControl::SetBounds(left, top, width, height);
-  if (lines_) Measure();
+  if (alive && lines_) Measure();
 }
 
 void TZKTScrollText::Dispatch(vcl::TMessage& message) {
@@ -168,7 +169,7 @@ void TZKTScrollText::Tick() {
 }
 
 void TZKTScrollText::EndOfText() {
-  const vcl::TLiveness::TWatch alive = liveness_.Watch();
+  const vcl::TLiveness::TWatch alive = Watch();
   if (OnEndOfText) OnEndOfText(this);
   if (!alive) return;
   if (scroller_.AtEnd()) {
@@ -178,19 +179,23 @@ void TZKTScrollText::EndOfText() {
 }
 
 void TZKTScrollText::MouseEnter() {
-  TZKTBaseGraphicControl::MouseEnter();
+  if (!Survives([&] { TZKTBaseGraphicControl::MouseEnter(); })) return;
   hovered_ = true;
   UpdateTimer();
 }
 
 void TZKTScrollText::MouseExit() {
-  TZKTBaseGraphicControl::MouseExit();
+  if (!Survives([&] { TZKTBaseGraphicControl::MouseExit(); })) return;
   hovered_ = false;
   UpdateTimer();
 }
 
 bool TZKTScrollText::DoMouseWheel(vcl::TShiftState shift, int wheelDelta, vcl::TPoint mousePos) {
-  if (TZKTBaseGraphicControl::DoMouseWheel(shift, wheelDelta, mousePos)) return true;
+  bool handled = false;
+  if (!Survives(
+          [&] { handled = TZKTBaseGraphicControl::DoMouseWheel(shift, wheelDelta, mousePos); }))
+    return true;
+  if (handled) return true;
   const int notches = wheelDelta / 120;
   if (notches == 0 || scroller_.Empty()) return false;
   const bool ended = scroller_.Wheel(notches);

@@ -7,7 +7,6 @@
 #include "controls/zkt_base_graphic_control.h"
 #include "controls/zkt_text_scroller.h"
 #include "core/zkt_caption.h"
-#include "platform/base/liveness.h"
 #include "platform/base/strings.h"
 
 namespace zkt {
@@ -82,7 +81,6 @@ class TZKTScrollText : public TZKTBaseGraphicControl {
   bool pause_on_hover_ = false;
   bool hovered_ = false;
   bool active_ = true;
-  vcl::TLiveness liveness_;
 };
 
 }  // namespace zkt
