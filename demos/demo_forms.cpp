@@ -46,6 +46,7 @@
 #include "demos/standard/standard_demos.h"
 #include "demos/system/alarm_demo.h"
 #include "demos/system/file_grep_demo.h"
+#include "demos/system/file_ctrl_demo.h"
 #include "demos/system/hint_demos.h"
 #include "demos/system/mru_demo.h"
 #include "demos/system/send_keys_demo.h"
@@ -151,6 +152,7 @@ std::vector<const vcl::TClassInfo*> RealDemoClasses() {
       &TfrmTZKTMessageHint::StaticClassInfo(),
       &TfrmTZKTMRUList::StaticClassInfo(),
       &TfrmTZKTFileGrep::StaticClassInfo(),
+      &TfrmTZKTFileCtrl::StaticClassInfo(),
       &TfrmTZKTTxtPrinter::StaticClassInfo(),
       // List section: the drive and printer combos
       &TfrmTZKTDriveComboBox::StaticClassInfo(),

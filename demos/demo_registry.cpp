@@ -66,6 +66,7 @@
 #include "demos/forms/text_display_demos.h"
 #include "demos/list/list_box_demos.h"
 #include "demos/system/sys_app_demos.h"
+#include "demos/system/file_ctrl_demo.h"
 #include "demos/list/picker_combo_demos.h"
 #include "demos/list/tree_combo_demo.h"
 #include "demos/placeholder/demo_placeholder.h"
@@ -157,6 +158,8 @@ void RegisterDemoForms() {
   RegisterListBoxDemoClasses();
   RegisterTextDisplayDemoClasses();
   RegisterSysAppDemoClasses();
+  RegisterMouseMenuDemoClasses();
+  RegisterFileCtrlDemoClasses();
   vcl::RegisterClasses({&zkt::TZKTClock::StaticClassInfo()});
   RegisterTreeAndCheckListCombos();
   vcl::RegisterClasses({&zkt::TZKTCalculator::StaticClassInfo()});
