@@ -14,6 +14,7 @@
 #include "controls/zkt_label.h"
 #include "controls/zkt_scroll_text.h"
 #include "controls/zkt_simple_panel.h"
+#include "controls/zkt_static_text.h"
 #include "core/zkt_application.h"
 #include "core/zkt_bevel.h"
 #include "platform/backend/headless/headless_session.h"
@@ -208,6 +209,16 @@ void AddTextDisplays(vcl::TForm* form, int top, vcl::VirtualClock& clock) {
   face->SetSpacing(1);
   face->SetPicture(&strip);
   face->SetCaption(u"12:05");
+  const TZKTStaticBorderStyle borders[] = {sbsNone, sbsSingle, sbsSunken};
+  for (int i = 0; i < 3; ++i) {
+    auto* text = new TZKTStaticText(form);
+    UseFont(*text->Font());
+    text->SetParent(form);
+    text->SetBounds(510, top + 50 + i * 24, 120, 20);
+    text->SetEllipsisPosition(epEndEllipsis);
+    text->SetBorderStyle(borders[i]);
+    text->SetCaption(u"&Name of the harbour office");
+  }
 }
 
 }  // namespace
@@ -256,7 +267,7 @@ int main(int argc, char** argv) {
   Note(canvas, 370, 6, "3D captions, bevels and an angled caption");
   Note(canvas, 370, 170, "links");
   Note(canvas, 10, 172, "twinkling");
-  Note(canvas, 10, 662, "scrolling text, information kinds and a graphic label");
+  Note(canvas, 10, 662, "scrolling text, information kinds, a graphic label and static texts");
   Note(canvas, 10, scenes - 18,
        "header panel pinned, closed and floating, each with its header bar");
 
