@@ -51,6 +51,7 @@
 #include "demos/system/mru_demo.h"
 #include "demos/system/send_keys_demo.h"
 #include "demos/system/starter_demo.h"
+#include "demos/system/mouse_menu_demos.h"
 #include "demos/system/sys_app_demos.h"
 #include "demos/system/system_demos.h"
 #include "demos/system/timer_ini_demos.h"
@@ -161,6 +162,9 @@ std::vector<const vcl::TClassInfo*> RealDemoClasses() {
       &TfrmTZKTSendKeys::StaticClassInfo(),
       &TfrmTZKTSysInfo::StaticClassInfo(),
       &TfrmTZKTApplicationCtrl::StaticClassInfo(),
+      &TfrmTZKTPopupMenu::StaticClassInfo(),
+      &TfrmTZKTMousePositioner::StaticClassInfo(),
+      &TfrmTZKTMouseFencer::StaticClassInfo(),
       // Dialog section
       &TfrmTZKTCalculatorDlg::StaticClassInfo(),
       &TfrmTZKTMessageBoxDlg::StaticClassInfo(),

@@ -65,6 +65,7 @@
 #include "demos/demo_forms.h"
 #include "demos/forms/text_display_demos.h"
 #include "demos/list/list_box_demos.h"
+#include "demos/system/mouse_menu_demos.h"
 #include "demos/system/sys_app_demos.h"
 #include "demos/system/file_ctrl_demo.h"
 #include "demos/list/picker_combo_demos.h"
