@@ -347,6 +347,46 @@ TEST_F(TextDisplaysTest, FillLabelLettersShowTheFillInsideTheirOutlineAndCastASh
       {".......", ".####..", ".####b.", ".####b.", ".####b.", "..bbbb.", "......."}, legend_));
 }
 
+TEST_F(TextDisplaysTest, InformationFillAndStaticTextSurviveAFormFileRoundTrip) {
+  auto* info = Make<TZKTInformationLabel>(vcl::Bounds(0, 0, 100, 24));
+  info->SetName(u"Note");
+  info->SetKind(ikError);
+  info->SetText(u"Disk full");
+  info->SetCloseButton(false);
+  info->SetFadeAfter(1500);
+  info->SetFadeSteps(4);
+  auto* fill = Make<TZKTLabelFill>(vcl::Bounds(0, 30, 10, 10));
+  fill->SetName(u"Heading");
+  fill->SetCaption(u"ab");
+  fill->FillObject()->SetStyle(sfGradient);
+  fill->SetOutline(vcl::clNavy);
+  fill->SetShadow(vcl::clGray);
+  fill->SetShadowOffset(3);
+  auto* text = Make<TZKTStaticText>(vcl::Bounds(0, 40, 30, 10));
+  text->SetName(u"Office");
+  text->SetBorderStyle(sbsSunken);
+  text->SetEllipsisPosition(epPathEllipsis);
+  text->SetWordWrap(true);
+  const auto loaded = RoundTrip();
+  auto* info_copy = dynamic_cast<TZKTInformationLabel*>(loaded->FindComponent(u"Note"));
+  auto* fill_copy = dynamic_cast<TZKTLabelFill*>(loaded->FindComponent(u"Heading"));
+  auto* text_copy = dynamic_cast<TZKTStaticText*>(loaded->FindComponent(u"Office"));
+  ASSERT_TRUE(info_copy && fill_copy && text_copy);
+  EXPECT_EQ(info_copy->Kind(), ikError);
+  EXPECT_EQ(info_copy->Text(), u"Disk full");
+  EXPECT_FALSE(info_copy->CloseButton());
+  EXPECT_EQ(info_copy->FadeAfter(), 1500);
+  EXPECT_EQ(info_copy->FadeSteps(), 4);
+  EXPECT_EQ(fill_copy->FillObject()->Style(), sfGradient);
+  EXPECT_EQ(fill_copy->Outline(), vcl::clNavy);
+  EXPECT_EQ(fill_copy->Shadow(), vcl::clGray);
+  EXPECT_EQ(fill_copy->ShadowOffset(), 3);
+  EXPECT_EQ(fill_copy->BoundsRect(), fill->BoundsRect());
+  EXPECT_EQ(text_copy->BorderStyle(), sbsSunken);
+  EXPECT_EQ(text_copy->EllipsisPosition(), epPathEllipsis);
+  EXPECT_TRUE(text_copy->WordWrap());
+}
+
 // ---- The static text ----
 
 TEST_F(TextDisplaysTest, StaticTextFramesItsCaptionAndItsAcceleratorFocusesTheFocusControl) {
