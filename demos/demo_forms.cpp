@@ -5,6 +5,7 @@
 #include "demos/container/list_viewers.h"
 #include "demos/container/mm_face_controller_demo.h"
 #include "demos/dialogs/calculator_dlg_demo.h"
+#include "demos/dialogs/form_open_dialog_demo.h"
 #include "demos/dialogs/message_box_dlg_demo.h"
 #include "demos/edit/calculator_edit_demo.h"
 #include "demos/edit/edit_auto_complete_demo.h"
@@ -168,6 +169,8 @@ std::vector<const vcl::TClassInfo*> RealDemoClasses() {
       // Dialog section
       &TfrmTZKTCalculatorDlg::StaticClassInfo(),
       &TfrmTZKTMessageBoxDlg::StaticClassInfo(),
+      &TfrmTZKTFormOpenDialog::StaticClassInfo(),
+      &TfrmTZKTFormSaveDialog::StaticClassInfo(),
       // Form section
       &TfrmTZKTBack::StaticClassInfo(),
       &TfrmTZKTFormFill::StaticClassInfo(),

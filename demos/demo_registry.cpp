@@ -63,6 +63,7 @@
 #include "core/zkt_timer_pool.h"
 #include "core/zkt_wave_list.h"
 #include "demos/demo_forms.h"
+#include "demos/dialogs/form_open_dialog_demo.h"
 #include "demos/forms/text_display_demos.h"
 #include "demos/list/list_box_demos.h"
 #include "demos/system/mouse_menu_demos.h"
@@ -172,6 +173,7 @@ void RegisterDemoForms() {
       {&zkt::TZKTCalculatorEdit::StaticClassInfo(), &zkt::TZKTCalculatorDlg::StaticClassInfo()});
   vcl::RegisterClasses(
       {&zkt::TZKTMessageBoxDlg::StaticClassInfo(), &zkt::TZKTGlyphLabel::StaticClassInfo()});
+  RegisterFormOpenDialogDemoClasses();
   vcl::RegisterClasses(
       {&zkt::TZKTMemo::StaticClassInfo(), &zkt::TZKTEditAutoComplete::StaticClassInfo()});
   vcl::RegisterClasses({&zkt::TZKTFontListBox::StaticClassInfo(),

@@ -613,6 +613,8 @@ TEST(LiveDemos, ExactlyTheBuiltComponentsHaveRealDemos) {
                                  u"TZKTColorListBox",
                                  u"TZKTCalculatorDlg",
                                  u"TZKTMessageBoxDlg",
+                                 u"TZKTFormOpenDialog",
+                                 u"TZKTFormSaveDialog",
                                  u"TZKTEditAutoComplete",
                                  u"TZKTStatusBar",
                                  u"TZKTCalendar",
