@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "controls/tests/controls_test_support.h"
+#include "controls/tests/combo_test_support.h"
 #include "controls/zkt_check_list_combo_box.h"
 #include "platform/base/form_streaming.h"
 
@@ -15,9 +15,8 @@ namespace zkt::testing {
 namespace {
 
 using vcl::String;
-constexpr uint16_t kF4 = vcl::VK_F1 + 3;
 
-class CheckListComboBoxTest : public ControlsTest {
+class CheckListComboBoxTest : public ComboInputTest {
  protected:
   CheckListComboBoxTest() {
     form_ = ShowForm(vcl::Rect(100, 100, 500, 400));
@@ -33,41 +32,25 @@ class CheckListComboBoxTest : public ControlsTest {
     combo->OnChange = [this](vcl::TObject* sender) {
       log_.push_back(vcl::StringToUtf8(static_cast<TZKTCheckListComboBox*>(sender)->Text()));
     };
-    combo->OnCloseUp = [this](vcl::TObject*, bool accepted) {
-      log_.push_back(accepted ? "closeup:accepted" : "closeup:cancelled");
-    };
+    LogCloseUp(*combo);
     combo->SetFocus();
     Pump();
     return combo;
   }
 
-  void Key(uint16_t key) {
-    Input().Key(key);
-    Pump();
-  }
   // Space as the keyboard sends it: the key, then its character.
   void Space() {
     Input().Type(vcl::VK_SPACE, u' ');
     Pump();
   }
-  void ClickLine(int index) {
-    const vcl::TRect r = combo_->ListPart()->ItemRect(index);
-    Click(combo_->ListPart()->ClientToScreen({r.Left + 5, (r.Top + r.Bottom) / 2}));
-  }
-  void ClickButton() {
-    const vcl::TRect r = combo_->ButtonRect();
-    Click(combo_->ClientToScreen({(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2}));
-  }
+  void ClickLine(int index) { Click(LinePoint(*combo_, index)); }
+  void ClickButton() { Click(ButtonCentre(*combo_)); }
   void Click(vcl::TPoint p) {
-    Input().Click(p.X, p.Y);
-    Pump();
+    ComboInputTest::Click(p);
     clock_.Advance(1000);  // no two clicks make a double click
   }
 
-  vcl::TForm* form_ = nullptr;
-  vcl::testing::TTestButton* other_ = nullptr;
   TZKTCheckListComboBox* combo_ = nullptr;
-  std::vector<std::string> log_;
 };
 
 TEST_F(CheckListComboBoxTest, ThreeChecksInOneOpeningJoinInLineOrder) {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "controls/tests/controls_test_support.h"
+#include "controls/tests/combo_test_support.h"
 #include "controls/zkt_combo_box.h"
 #include "controls/zkt_custom_edit.h"
 #include "controls/zkt_drop_down_window.h"
@@ -20,9 +20,8 @@ namespace zkt::testing {
 namespace {
 
 using vcl::String;
-constexpr uint16_t kF4 = vcl::VK_F1 + 3;
 
-class ComboBoxTest : public ControlsTest {
+class ComboBoxTest : public ComboInputTest {
  protected:
   ComboBoxTest() {
     form_ = ShowForm(vcl::Rect(100, 100, 500, 300));
@@ -41,46 +40,16 @@ class ComboBoxTest : public ControlsTest {
     combo->SetBounds(10, 10, 120, 23);
     for (const char16_t* line : {u"apple", u"banana", u"cherry", u"cocoa", u"coffee"})
       combo->Items()->Add(line);
-    combo->OnSelect = [this](vcl::TObject*) { log_.push_back("select"); };
-    combo->OnChange = [this](vcl::TObject*) { log_.push_back("change"); };
-    combo->OnCloseUp = [this](vcl::TObject*, bool accepted) {
-      log_.push_back(accepted ? "closeup:accepted" : "closeup:cancelled");
-    };
+    LogEvents(*combo);
     return combo;
   }
 
-  void Key(uint16_t key, bool alt = false) {
-    if (alt) Input().KeyDown(vcl::VK_MENU);
-    Input().Key(key);
-    if (alt) Input().KeyUp(vcl::VK_MENU);
-    Pump();
-  }
-  void Type(const String& text) {
-    for (const char16_t c : text) Input().Char(c);
-    Pump();
-  }
-  // The centre of the list's line on screen.
-  vcl::TPoint Line(int index) {
-    const vcl::TRect r = combo_->ListPart()->ItemRect(index);
-    return combo_->ListPart()->ClientToScreen({r.Left + 5, (r.Top + r.Bottom) / 2});
-  }
-  vcl::TPoint Button() {
-    const vcl::TRect r = combo_->ButtonRect();
-    return combo_->ClientToScreen({(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2});
-  }
   void Move(vcl::TPoint p) {
     Input().MouseMove(p.X, p.Y);
     Pump();
   }
-  void Click(vcl::TPoint p) {
-    Input().Click(p.X, p.Y);
-    Pump();
-  }
 
-  vcl::TForm* form_ = nullptr;
-  vcl::testing::TTestButton* other_ = nullptr;
   TZKTComboBox* combo_ = nullptr;
-  std::vector<std::string> log_;
 };
 
 TEST_F(ComboBoxTest, KeysOpenMoveAcceptAndEscapeRestores) {
@@ -165,12 +134,12 @@ TEST_F(ComboBoxTest, TypingSelectsByPrefixAndAPauseStartsAgain) {
 }
 
 TEST_F(ComboBoxTest, PressOnTheButtonDragIntoTheListAndReleaseSelects) {
-  Move(Button());
+  Move(ButtonCentre(*combo_));
   Input().MouseDown();
   Pump();
   ASSERT_TRUE(combo_->DroppedDown());
-  Move(Line(1));
-  Move(Line(3));
+  Move(LinePoint(*combo_, 1));
+  Move(LinePoint(*combo_, 3));
   EXPECT_EQ(combo_->ListPart()->ItemIndex(), 3);
   Input().MouseUp();
   Pump();
@@ -180,9 +149,9 @@ TEST_F(ComboBoxTest, PressOnTheButtonDragIntoTheListAndReleaseSelects) {
 }
 
 TEST_F(ComboBoxTest, AClickOpensAndASecondClickInTheListSelects) {
-  Click(Button());
+  Click(ButtonCentre(*combo_));
   ASSERT_TRUE(combo_->DroppedDown());  // released on the button, the list stays
-  Click(Line(4));
+  Click(LinePoint(*combo_, 4));
   EXPECT_FALSE(combo_->DroppedDown());
   EXPECT_EQ(combo_->ItemIndex(), 4);
 }
@@ -190,8 +159,8 @@ TEST_F(ComboBoxTest, AClickOpensAndASecondClickInTheListSelects) {
 TEST_F(ComboBoxTest, AClickElsewhereClosesWithoutAChangeAndGoesNowhere) {
   combo_->SetItemIndex(1);
   log_.clear();
-  Click(Button());
-  Move(Line(3));
+  Click(ButtonCentre(*combo_));
+  Move(LinePoint(*combo_, 3));
   const vcl::TPoint elsewhere = other_->ClientToScreen({5, 5});
   Click(elsewhere);
   EXPECT_FALSE(combo_->DroppedDown());
@@ -211,7 +180,7 @@ TEST_F(ComboBoxTest, AHandlerMayFreeTheComboWhenTheListCloses) {
        [this] {
          Click(other_->ClientToScreen({5, 5}));
        }},
-      {"click in the list", [this] { Click(Line(2)); }},
+      {"click in the list", [this] { Click(LinePoint(*combo_, 2)); }},
   };
   for (const auto& [name, close] : closings) {
     SCOPED_TRACE(name);
@@ -314,7 +283,7 @@ TEST_F(ComboBoxTest, ASimpleComboShowsItsListForGoodAndAClickedLineBecomesTheVal
   Key(kF4);
   EXPECT_FALSE(combo_->DroppedDown());  // nothing drops: the list is always there
   EXPECT_EQ(combo_->ListPart()->Parent(), combo_);
-  Click(Line(3));
+  Click(LinePoint(*combo_, 3));
   EXPECT_EQ(combo_->ItemIndex(), 3);
   EXPECT_EQ(combo_->Text(), u"cocoa");
   EXPECT_EQ(log_, (std::vector<std::string>{"select", "change"}));
@@ -356,7 +325,7 @@ TEST_F(ComboBoxTest, TheOwnerDrawsAndMeasuresTheOpenListsLines) {
   ASSERT_GE(drawn.size(), 5u);
   EXPECT_EQ(std::vector<int>(drawn.begin(), drawn.begin() + 5), (std::vector<int>{0, 1, 2, 3, 4}));
   EXPECT_EQ(combo_->DropDownWindow()->Height(), 20 + 4 * 12 + 2);
-  Click(Line(0));
+  Click(LinePoint(*combo_, 0));
   EXPECT_EQ(combo_->ItemIndex(), 0);
 }
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "controls/tests/controls_test_support.h"
+#include "controls/tests/combo_test_support.h"
 #include "controls/zkt_drive_combo_box.h"
 #include "controls/zkt_drop_down_window.h"
 #include "controls/zkt_printer_combo_box.h"
@@ -24,14 +24,13 @@ namespace zkt::testing {
 namespace {
 
 using vcl::String;
-constexpr uint16_t kF4 = vcl::VK_F1 + 3;
 
 vcl::TMount Volume(const char* point, const char* label = "", vcl::TMountKind kind = vcl::mkFixed) {
   return {point, "/dev/x", "ext4", label, false, kind};
 }
 
 // What the combos show, from stand-ins that the tests change between drops.
-class DrivePrinterComboTest : public ControlsTest {
+class DrivePrinterComboTest : public ComboInputTest {
  protected:
   DrivePrinterComboTest() {
     old_mounts_ = SetMountSource([this] {
@@ -57,30 +56,18 @@ class DrivePrinterComboTest : public ControlsTest {
     combo->Font()->SetName(u"ZKT Box Test");
     combo->Font()->SetHeight(8);
     combo->SetBounds(10, 10, 160, 23);
-    combo->OnSelect = [this](vcl::TObject*) { log_.push_back("select"); };
-    combo->OnChange = [this](vcl::TObject*) { log_.push_back("change"); };
-    combo->OnCloseUp = [this](vcl::TObject*, bool accepted) {
-      log_.push_back(accepted ? "closeup:accepted" : "closeup:cancelled");
-    };
+    LogEvents(*combo);
     combo->SetFocus();
     Pump();
     return combo;
   }
 
-  void Key(uint16_t key) {
-    Input().Key(key);
-    Pump();
-  }
-  void Click(vcl::TPoint p) {
-    Input().Click(p.X, p.Y);
-    Pump();
-  }
   vcl::TPoint Face(const TZKTCustomComboBox& combo) {
     return combo.ClientToScreen({combo.Width() / 2, combo.Height() / 2});
   }
+  // Past the icon, on the line's text.
   vcl::TPoint Line(const TZKTCustomComboBox& combo, int index) {
-    const vcl::TRect r = combo.ListPart()->ItemRect(index);
-    return combo.ListPart()->ClientToScreen({r.Left + 30, (r.Top + r.Bottom) / 2});
+    return LinePoint(combo, index, 30);
   }
   std::vector<String> Lines(const TZKTCustomComboBox& combo) {
     std::vector<String> lines;
@@ -110,9 +97,6 @@ class DrivePrinterComboTest : public ControlsTest {
   int queue_reads_ = 0;
   TZKTMountSource old_mounts_;
   TZKTPrinterQueueSource old_queues_;
-  vcl::TForm* form_ = nullptr;
-  vcl::testing::TTestButton* other_ = nullptr;
-  std::vector<std::string> log_;
 };
 
 TEST_F(DrivePrinterComboTest, DriveLinesShowLabelsOrMountPointsAndDriveFindsTheVolumeOfAFolder) {

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "controls/tests/controls_test_support.h"
+#include "controls/tests/combo_test_support.h"
 #include "controls/zkt_calculator.h"
 #include "controls/zkt_calculator_combo_box.h"
 #include "controls/zkt_calendar.h"
@@ -28,13 +28,12 @@ namespace zkt::testing {
 namespace {
 
 using vcl::String;
-constexpr uint16_t kF4 = vcl::VK_F1 + 3;
 
 vcl::TDateTime Day(int y, int m, int d) {
   return vcl::EncodeDate(y, m, d);
 }
 
-class DropControlComboTest : public ControlsTest {
+class DropControlComboTest : public ComboInputTest {
  protected:
   DropControlComboTest() {
     form_ = ShowForm(vcl::Rect(100, 100, 600, 400));
@@ -47,11 +46,7 @@ class DropControlComboTest : public ControlsTest {
     auto* combo = new T(form_);
     combo->SetParent(form_);
     combo->SetBounds(10, 10, 160, 23);
-    combo->OnSelect = [this](vcl::TObject*) { log_.push_back("select"); };
-    combo->OnChange = [this](vcl::TObject*) { log_.push_back("change"); };
-    combo->OnCloseUp = [this](vcl::TObject*, bool accepted) {
-      log_.push_back(accepted ? "closeup:accepted" : "closeup:cancelled");
-    };
+    LogEvents(*combo);
     if constexpr (requires { combo->OnError; })
       combo->OnError = [this](vcl::TObject*, const String& message) {
         log_.push_back("error:" + vcl::StringToUtf8(message));
@@ -62,20 +57,6 @@ class DropControlComboTest : public ControlsTest {
     return combo;
   }
 
-  void Key(uint16_t key, bool alt = false) {
-    if (alt) Input().KeyDown(vcl::VK_MENU);
-    Input().Key(key);
-    if (alt) Input().KeyUp(vcl::VK_MENU);
-    Pump();
-  }
-  void Type(const String& text) {
-    for (const char16_t c : text) Input().Char(c);
-    Pump();
-  }
-  void Click(vcl::TPoint p) {
-    Input().Click(p.X, p.Y);
-    Pump();
-  }
   static vcl::TPoint Centre(const vcl::TControl& control) {
     return control.ClientToScreen({control.Width() / 2, control.Height() / 2});
   }
@@ -103,9 +84,6 @@ class DropControlComboTest : public ControlsTest {
   }
 
   const vcl::ScopedFormatSettings settings_{vcl::DefaultFormatSettings()};
-  vcl::TForm* form_ = nullptr;
-  vcl::testing::TTestButton* other_ = nullptr;
-  std::vector<std::string> log_;
 };
 
 using Log = std::vector<std::string>;

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "controls/tests/controls_test_support.h"
+#include "controls/tests/combo_test_support.h"
 #include "controls/zkt_custom_edit.h"
 #include "controls/zkt_drop_down_window.h"
 #include "controls/zkt_header_list_combo_box.h"
@@ -21,14 +21,13 @@ namespace zkt::testing {
 namespace {
 
 using vcl::String;
-constexpr uint16_t kF4 = vcl::VK_F1 + 3;
 
 constexpr const char16_t* kLines[] = {
     u"apple;1.20;Spain",  u"banana;0.90;Ecuador", u"cherry;4.50;Turkey",
     u"cocoa;12.00;Ghana", u"coffee;9.80;Brazil",
 };
 
-class ListComboBoxTest : public ControlsTest {
+class ListComboBoxTest : public ComboInputTest {
  protected:
   ListComboBoxTest() {
     form_ = ShowForm(vcl::Rect(100, 100, 500, 400));
@@ -50,33 +49,13 @@ class ListComboBoxTest : public ControlsTest {
       section->SetWidth(width);
     }
     for (const char16_t* line : kLines) combo->Items()->Add(line);
-    combo->OnSelect = [this](vcl::TObject*) { log_.push_back("select"); };
-    combo->OnChange = [this](vcl::TObject*) { log_.push_back("change"); };
-    combo->OnCloseUp = [this](vcl::TObject*, bool accepted) {
-      log_.push_back(accepted ? "closeup:accepted" : "closeup:cancelled");
-    };
+    LogEvents(*combo);
     combo->SetFocus();
     Pump();
     combo_ = combo;
     return combo;
   }
 
-  void Key(uint16_t key) {
-    Input().Key(key);
-    Pump();
-  }
-  void Type(const String& text) {
-    for (const char16_t c : text) Input().Char(c);
-    Pump();
-  }
-  void Click(vcl::TPoint p) {
-    Input().Click(p.X, p.Y);
-    Pump();
-  }
-  vcl::TPoint ButtonCentre() {
-    const vcl::TRect r = combo_->ButtonRect();
-    return combo_->ClientToScreen({(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2});
-  }
   // The centre of a row of the dropped list, and of a header section, on screen.
   vcl::TPoint Row(int row) {
     vcl::TCustomListBox* list = combo_->ListBox()->ListBox();
@@ -97,10 +76,7 @@ class ListComboBoxTest : public ControlsTest {
     return order;
   }
 
-  vcl::TForm* form_ = nullptr;
-  vcl::testing::TTestButton* other_ = nullptr;
   TZKTCustomListComboBox* combo_ = nullptr;
-  std::vector<std::string> log_;
 };
 
 TEST_F(ListComboBoxTest, TheResultColumnOfTheChosenLineIsTheText) {
@@ -180,7 +156,7 @@ TEST_F(ListComboBoxTest, KeysMoveTheHighlightThroughTheDroppedListAndEnterAccept
 
 TEST_F(ListComboBoxTest, AClickOnALineAcceptsItAndTheListsHeaderOnlyLabels) {
   auto* combo = Make<TZKTListComboBox>();
-  Click(ButtonCentre());
+  Click(ButtonCentre(*combo_));
   ASSERT_TRUE(combo->DroppedDown());
   Click(Section(0));
   EXPECT_TRUE(combo->DroppedDown());
@@ -191,10 +167,10 @@ TEST_F(ListComboBoxTest, AClickOnALineAcceptsItAndTheListsHeaderOnlyLabels) {
   EXPECT_EQ(log_, (std::vector<std::string>{"select", "change", "closeup:accepted"}));
   // A click elsewhere closes without a change and goes nowhere.
   log_.clear();
-  Click(ButtonCentre());
+  Click(ButtonCentre(*combo_));
   Click(Row(4));
   EXPECT_EQ(combo->ItemIndex(), 4);
-  Click(ButtonCentre());
+  Click(ButtonCentre(*combo_));
   Click(other_->ClientToScreen({5, 5}));
   EXPECT_FALSE(combo->DroppedDown());
   EXPECT_EQ(combo->ItemIndex(), 4);
@@ -207,7 +183,7 @@ TEST_F(ListComboBoxTest, PressOnTheButtonDragIntoTheLinesAndReleaseTakesOne) {
     Input().MouseMove(p.X, p.Y);
     Pump();
   };
-  move(ButtonCentre());
+  move(ButtonCentre(*combo_));
   Input().MouseDown();
   Pump();
   ASSERT_TRUE(combo->DroppedDown());
@@ -222,11 +198,11 @@ TEST_F(ListComboBoxTest, PressOnTheButtonDragIntoTheLinesAndReleaseTakesOne) {
   EXPECT_EQ(combo->SortColumn(), -1);  // passing over the header sorts nothing
   // Released back on the button, the list stays open and takes nothing.
   log_.clear();
-  move(ButtonCentre());
+  move(ButtonCentre(*combo_));
   Input().MouseDown();
   Pump();
   move(Row(0));
-  move(ButtonCentre());
+  move(ButtonCentre(*combo_));
   Input().MouseUp();
   Pump();
   EXPECT_TRUE(combo->DroppedDown());
@@ -237,7 +213,7 @@ TEST_F(ListComboBoxTest, AHeaderClickSortsTheDropDownAndASecondReversesIt) {
   auto* combo = Make<TZKTHeaderListComboBox>();
   combo->SetItemIndex(2);
   log_.clear();
-  Click(ButtonCentre());
+  Click(ButtonCentre(*combo_));
   ASSERT_TRUE(combo->DroppedDown());
   struct Case {
     int section;
@@ -267,7 +243,7 @@ TEST_F(ListComboBoxTest, AHeaderClickSortsTheDropDownAndASecondReversesIt) {
   Key(vcl::VK_RETURN);
   EXPECT_EQ(combo->Text(), u"banana");
   EXPECT_EQ(combo->ItemIndex(), 1);
-  Click(ButtonCentre());
+  Click(ButtonCentre(*combo_));
   Click(Row(0));
   EXPECT_EQ(combo->Text(), u"coffee");
 }
@@ -342,7 +318,7 @@ TEST_F(ListComboBoxTest, AHandlerMayFreeTheComboWhenItsListCloses) {
         Make<TZKTListComboBox>();
       combo_->OnCloseUp = [](vcl::TObject* sender, bool) { delete sender; };
       vcl::TLiveness::TWatch alive = combo_->Watch();
-      Click(ButtonCentre());
+      Click(ButtonCentre(*combo_));
       ASSERT_TRUE(combo_->DroppedDown());
       if (sorting) Click(Section(1));
       close();

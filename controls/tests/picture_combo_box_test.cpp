@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "controls/tests/controls_test_support.h"
+#include "controls/tests/combo_test_support.h"
 #include "controls/zkt_color_combo_box.h"
 #include "controls/zkt_custom_edit.h"
 #include "controls/zkt_font_combo_box.h"
@@ -23,7 +23,6 @@ namespace zkt::testing {
 namespace {
 
 using vcl::String;
-constexpr uint16_t kF4 = vcl::VK_F1 + 3;
 
 // Families of our own: two outline ones, one in bitmap strikes of 13 and 16 pixels (10 and 12
 // points) and a symbol one.
@@ -36,7 +35,7 @@ std::vector<vcl::TInstalledFontFace> StandInFaces() {
   };
 }
 
-class PictureComboTest : public ControlsTest {
+class PictureComboTest : public ComboInputTest {
  protected:
   PictureComboTest() {
     previous_faces_ = SetFontFaceSource([] { return StandInFaces(); });
@@ -61,33 +60,13 @@ class PictureComboTest : public ControlsTest {
     return combo;
   }
 
-  void Key(uint16_t key) {
-    Input().Key(key);
-    Pump();
-  }
-  void Type(const String& text) {
-    for (const char16_t c : text) Input().Char(c);
-    Pump();
-  }
-  void Click(vcl::TPoint p) {
-    Input().Click(p.X, p.Y);
-    Pump();
-  }
-  vcl::TPoint Line(TZKTCustomComboBox& combo, int index) {
-    const vcl::TRect r = combo.ListPart()->ItemRect(index);
-    return combo.ListPart()->ClientToScreen({r.Left + 5, (r.Top + r.Bottom) / 2});
-  }
-  vcl::TPoint Button(TZKTCustomComboBox& combo) {
-    const vcl::TRect r = combo.ButtonRect();
-    return combo.ClientToScreen({(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2});
-  }
   // Opens the list with a click on the button and clicks line index.
   void ClickLine(TZKTCustomComboBox& combo, int index) {
-    Click(Button(combo));
+    Click(ButtonCentre(combo));
     ASSERT_TRUE(combo.DroppedDown());
     combo.ListPart()->MakeVisible(index);
     Pump();
-    Click(Line(combo, index));
+    Click(LinePoint(combo, index));
   }
   // Retypes the text of an edit combo.
   void Retype(TZKTCustomComboBox& combo, const String& text) {
@@ -99,9 +78,6 @@ class PictureComboTest : public ControlsTest {
   }
 
   TZKTFontFaceSource previous_faces_;
-  vcl::TForm* form_ = nullptr;
-  vcl::testing::TTestButton* other_ = nullptr;
-  std::vector<std::string> log_;
 };
 
 // An image list of four 12 x 12 pictures, each one colour.
@@ -357,13 +333,13 @@ TEST_F(PictureComboTest, TheClosedFaceShowsTheValuesPicture) {
   // Lines take the pictures' height and show them; clicking one chooses it.
   images->SetFocus();
   Pump();
-  Click(Button(*images));
+  Click(ButtonCentre(*images));
   ASSERT_TRUE(images->DroppedDown());
   EXPECT_GE(images->ListPart()->ItemRect(0).Height(), 14);
   const auto list = Capture(*images->ListPart());
   const vcl::TRect second = images->ListPart()->ItemRect(1);
   EXPECT_EQ(PixelAt(*list, 6, (second.Top + second.Bottom) / 2), vcl::clGreen);
-  Click(Line(*images, 1));
+  Click(LinePoint(*images, 1));
   EXPECT_EQ(images->Text(), u"Meadow");
 }
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "controls/tests/controls_test_support.h"
+#include "controls/tests/combo_test_support.h"
 #include "controls/zkt_tree_combo_box.h"
 #include "platform/base/form_streaming.h"
 
@@ -17,13 +17,12 @@ namespace {
 
 using vcl::String;
 using vcl::TTreeNode;
-constexpr uint16_t kF4 = vcl::VK_F1 + 3;
 
 constexpr const char16_t* kPlaces =
     u"Europe\r\n\tFrance\r\n\t\tLyon\r\n\t\tParis\r\n\tSpain\r\nAsia\r\n\tJapan\r\n"
     u"Input/Output\r\n\tPorts\r\n";
 
-class TreeComboBoxTest : public ControlsTest {
+class TreeComboBoxTest : public ComboInputTest {
  protected:
   TreeComboBoxTest() {
     form_ = ShowForm(vcl::Rect(100, 100, 500, 400));
@@ -41,18 +40,12 @@ class TreeComboBoxTest : public ControlsTest {
                      vcl::StringToUtf8(static_cast<TZKTTreeComboBox*>(sender)->SelectedPath()));
     };
     combo->OnChange = [this](vcl::TObject*) { log_.push_back("change"); };
-    combo->OnCloseUp = [this](vcl::TObject*, bool accepted) {
-      log_.push_back(accepted ? "closeup:accepted" : "closeup:cancelled");
-    };
+    LogCloseUp(*combo);
     combo->SetFocus();
     Pump();
     return combo;
   }
 
-  void Key(uint16_t key) {
-    Input().Key(key);
-    Pump();
-  }
   TTreeNode* Node(const String& text) const {
     for (TTreeNode* node : combo_->Nodes().AllNodes())
       if (node->Text() == text) return node;
@@ -69,20 +62,13 @@ class TreeComboBoxTest : public ControlsTest {
     ASSERT_FALSE(r.IsEmpty()) << vcl::StringToUtf8(text);
     Click(combo_->TreePart()->ClientToScreen({r.Left - 10, (r.Top + r.Bottom) / 2}));
   }
-  void ClickButton() {
-    const vcl::TRect r = combo_->ButtonRect();
-    Click(combo_->ClientToScreen({(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2}));
-  }
+  void ClickButton() { Click(ButtonCentre(*combo_)); }
   void Click(vcl::TPoint p) {
-    Input().Click(p.X, p.Y);
-    Pump();
+    ComboInputTest::Click(p);
     clock_.Advance(1000);  // no two clicks make a double click
   }
 
-  vcl::TForm* form_ = nullptr;
-  vcl::testing::TTestButton* other_ = nullptr;
   TZKTTreeComboBox* combo_ = nullptr;
-  std::vector<std::string> log_;
 };
 
 std::vector<std::string> Outline(const vcl::TTreeNodes& nodes) {
