@@ -299,8 +299,7 @@ void TfrmControlCenter::searchChange(TObject*) {
   lines.BeginUpdate();
   lines.Clear();
   for (const panoshow::TItemRef& item : found_)
-    lines.Add(sections[item.Section].Items[item.Index].Caption + u"  \u2013  " +
-              panoshow::ShownSectionCaption(sections[item.Section]));
+    lines.Add(sections[item.Section].Items[item.Index].Caption);
   lines.EndUpdate();
   const bool searching = search->Text().find_first_not_of(u' ') != String::npos;
   matches->SetVisible(searching);

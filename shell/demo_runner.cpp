@@ -90,6 +90,7 @@ int RunDemo(vcl::TApplication& application, int section, int index, int autoquit
   if (auto* placeholder = dynamic_cast<TfrmDemoPlaceholder*>(form.get()))
     placeholder->ShowItem(target.FormClass, item.Caption, bar_section.IconEntry, item.ImageIndex);
   form->SetCaption(item.Caption);
+  form->SetPosition(vcl::poScreenCenter);
 
   // Closing the window ends the run; the form stays ours to free.
   bool closed = false;

@@ -919,8 +919,7 @@ TEST_F(ControlCenterTest, TheSearchFieldListsMatchesAndOpensThem) {
   ASSERT_GE(expected.size(), 2u) << "the catalog describes gradients in several items";
   const vcl::TStrings& shown = *center_->matches->Items();
   ASSERT_EQ(shown.Count(), static_cast<int>(expected.size()));
-  for (int n = 0; n < shown.Count(); ++n)
-    EXPECT_EQ(shown.Strings(n).substr(0, expected[n].size() + 2), expected[n] + u"  ");
+  for (int n = 0; n < shown.Count(); ++n) EXPECT_EQ(shown.Strings(n), expected[n]);
   EXPECT_TRUE(center_->matches->Visible());
   EXPECT_FALSE(center_->buttonbar->Visible());
   // Accents and case aside, the same list.
