@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "controls/zkt_check_line.h"
+#include "controls/zkt_picture_combo_support.h"
 #include "controls/zkt_theme_mode.h"
 #include "core/zkt_bevel.h"
 #include "platform/base/published.h"
@@ -26,14 +27,7 @@ VCL_PUBLISH(TZKTCheckListComboBox, p) {
   p.Bool(u"Sorted", &P::Sorted, &P::SetSorted).Default(false);
   p.Str(u"Delimiter", &P::Delimiter, &P::SetDelimiter).Default(String(u"; "));
   p.Str(u"Text", &P::Text, &P::SetText);
-  p.Object(u"Bevel", &P::Bevel);
-  p.Int(u"DropDownCount", &P::DropDownCount, &P::SetDropDownCount).Default(8);
-  p.Int(u"DropDownWidth", &P::DropDownWidth, &P::SetDropDownWidth).Default(0);
-  p.Bool(u"TabStop", &P::TabStop, &P::SetTabStop).Default(true);
-  p.Enum(u"ThemeMode", &P::ThemeMode, &P::SetThemeMode).Default(ttmPlatform);
-  p.Event<TZKTCloseUpEvent>(u"OnCloseUp", &P::OnCloseUp);
-  p.Event<vcl::TNotifyEvent>(u"OnChange", &P::OnChange);
-  p.Event<vcl::TNotifyEvent>(u"OnDropDown", &P::OnDropDown);
+  PublishComboDropDown(p);
 }
 
 TZKTCheckListComboBox::TZKTCheckListComboBox(vcl::TComponent* owner) : TZKTCustomComboBox(owner) {
@@ -197,19 +191,10 @@ bool TZKTCheckListComboBox::AcceptDropContent() {
 // A closed check combo has no line to step to or type: only the checks make its value.
 void TZKTCheckListComboBox::Dispatch(vcl::TMessage& message) {
   if (message.Msg == vcl::CM_CHILDKEY && !DroppedDown() &&
-      !vcl::KeyboardStateToShiftState().Contains(vcl::ssAlt)) {
-    switch (message.WParam) {
-      case vcl::VK_UP:
-      case vcl::VK_DOWN:
-      case vcl::VK_PRIOR:
-      case vcl::VK_NEXT:
-      case vcl::VK_HOME:
-      case vcl::VK_END:
-        message.Result = 1;
-        return;
-      default:
-        break;
-    }
+      !vcl::KeyboardStateToShiftState().Contains(vcl::ssAlt) &&
+      IsComboStepKey(static_cast<uint16_t>(message.WParam))) {
+    message.Result = 1;
+    return;
   }
   TZKTCustomComboBox::Dispatch(message);
 }

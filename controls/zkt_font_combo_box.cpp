@@ -9,24 +9,6 @@
 #include "platform/graphics/font.h"
 
 namespace zkt {
-namespace {
-
-// The keys that step a closed combo to another line.
-bool IsStepKey(uint16_t key) {
-  switch (key) {
-    case vcl::VK_UP:
-    case vcl::VK_DOWN:
-    case vcl::VK_PRIOR:
-    case vcl::VK_NEXT:
-    case vcl::VK_HOME:
-    case vcl::VK_END:
-      return true;
-    default:
-      return false;
-  }
-}
-
-}  // namespace
 
 using P = TZKTFontComboBox;
 
@@ -202,7 +184,7 @@ void TZKTFontComboBox::Dispatch(vcl::TMessage& message) {
   if (key == vcl::VK_RETURN) {
     stepped_ = false;
     kept = CommitText(true);
-  } else if (IsStepKey(key) && ItemIndex() >= 0 && Text() != font_name_) {
+  } else if (IsComboStepKey(key) && ItemIndex() >= 0 && Text() != font_name_) {
     stepped_ = true;
     kept = CommitText(false);
   }

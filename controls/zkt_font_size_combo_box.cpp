@@ -14,21 +14,6 @@ bool IsDigit(char16_t c) {
   return c >= u'0' && c <= u'9';
 }
 
-// The keys that step a closed combo to another line.
-bool IsStepKey(uint16_t key) {
-  switch (key) {
-    case vcl::VK_UP:
-    case vcl::VK_DOWN:
-    case vcl::VK_PRIOR:
-    case vcl::VK_NEXT:
-    case vcl::VK_HOME:
-    case vcl::VK_END:
-      return true;
-    default:
-      return false;
-  }
-}
-
 }  // namespace
 
 bool ReadFontSize(vcl::StringView text, double& size) {
@@ -169,7 +154,7 @@ void TZKTFontSizeComboBox::Dispatch(vcl::TMessage& message) {
   TZKTCustomComboBox::Dispatch(message);
   if (!alive || wasOpen || DroppedDown()) return;
   // Freed by a handler: the key ends here, so the control it came through leaves it alone.
-  if ((key == vcl::VK_RETURN || (IsStepKey(key) && ItemIndex() >= 0)) && !CommitText())
+  if ((key == vcl::VK_RETURN || (IsComboStepKey(key) && ItemIndex() >= 0)) && !CommitText())
     message.Result = 1;
 }
 

@@ -5,6 +5,7 @@
 
 #include "controls/zkt_custom_edit.h"
 #include "controls/zkt_list_box_columns.h"
+#include "controls/zkt_picture_combo_support.h"
 #include "core/zkt_bevel.h"
 #include "platform/base/published.h"
 #include "platform/ui/frame/system_metrics.h"
@@ -30,14 +31,7 @@ VCL_PUBLISH(TZKTCustomListComboBox, p) {
   p.Int(u"ItemIndex", &C::ItemIndex, &C::SetItemIndex).Default(-1);
   p.Bool(u"AutoComplete", &C::AutoComplete, &C::SetAutoComplete).Default(true);
   p.Bool(u"AutoDropDown", &C::AutoDropDown, &C::SetAutoDropDown).Default(false);
-  p.Object(u"Bevel", &C::Bevel);
-  p.Int(u"DropDownCount", &C::DropDownCount, &C::SetDropDownCount).Default(8);
-  p.Int(u"DropDownWidth", &C::DropDownWidth, &C::SetDropDownWidth).Default(0);
-  p.Bool(u"TabStop", &C::TabStop, &C::SetTabStop).Default(true);
-  p.Enum(u"ThemeMode", &C::ThemeMode, &C::SetThemeMode).Default(ttmPlatform);
-  p.Event<TZKTCloseUpEvent>(u"OnCloseUp", &C::OnCloseUp);
-  p.Event<vcl::TNotifyEvent>(u"OnChange", &C::OnChange);
-  p.Event<vcl::TNotifyEvent>(u"OnDropDown", &C::OnDropDown);
+  PublishComboDropDown(p);
   p.Event<vcl::TNotifyEvent>(u"OnSelect", &C::OnSelect);
 }
 

@@ -25,4 +25,18 @@ void DrawComboLineText(vcl::TCanvas& canvas, const vcl::TRect& rect, int textLef
   canvas.Brush()->SetStyle(vcl::bsSolid);
 }
 
+bool IsComboStepKey(uint16_t key) {
+  switch (key) {
+    case vcl::VK_UP:
+    case vcl::VK_DOWN:
+    case vcl::VK_PRIOR:
+    case vcl::VK_NEXT:
+    case vcl::VK_HOME:
+    case vcl::VK_END:
+      return true;
+    default:
+      return false;
+  }
+}
+
 }  // namespace zkt

@@ -22,21 +22,6 @@ std::vector<vcl::TPrinterQueue> ReadQueues(const TZKTPrinterQueueSource& own) {
   return installed ? installed() : vcl::TPrinter::Queues();
 }
 
-// The keys that step through the lines of a closed combo or move the highlight of an open one.
-bool IsStepKey(uint16_t key) {
-  switch (key) {
-    case vcl::VK_UP:
-    case vcl::VK_DOWN:
-    case vcl::VK_PRIOR:
-    case vcl::VK_NEXT:
-    case vcl::VK_HOME:
-    case vcl::VK_END:
-      return true;
-    default:
-      return false;
-  }
-}
-
 }  // namespace
 
 TZKTPrinterQueueSource SetPrinterQueueSource(TZKTPrinterQueueSource source) {
@@ -118,7 +103,7 @@ void TZKTPrinterComboBox::Dispatch(vcl::TMessage& message) {
     if (!alive) return;
   }
   if (message.Msg == vcl::CM_CHILDKEY && queues_.empty() && !DroppedDown() &&
-      IsStepKey(static_cast<uint16_t>(message.WParam)) &&
+      IsComboStepKey(static_cast<uint16_t>(message.WParam)) &&
       !vcl::KeyboardStateToShiftState().Contains(vcl::ssAlt)) {
     message.Result = 1;
     return;
@@ -135,7 +120,7 @@ void TZKTPrinterComboBox::KeyPress(char16_t& key) {
 }
 
 bool TZKTPrinterComboBox::DropContentKey(uint16_t key, vcl::TShiftState) {
-  return queues_.empty() && IsStepKey(key);
+  return queues_.empty() && IsComboStepKey(key);
 }
 
 bool TZKTPrinterComboBox::DropContentChar(char16_t) {

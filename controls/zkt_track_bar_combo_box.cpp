@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "controls/zkt_picture_combo_support.h"
 #include "controls/zkt_track_bar.h"
 #include "core/zkt_bevel.h"
 #include "platform/base/published.h"
@@ -147,20 +148,9 @@ void TZKTTrackBarComboBox::PrepareDropContent() {
 }
 
 bool TZKTTrackBarComboBox::DropContentKey(uint16_t key, vcl::TShiftState shift) {
-  switch (key) {
-    case vcl::VK_LEFT:
-    case vcl::VK_RIGHT:
-    case vcl::VK_UP:
-    case vcl::VK_DOWN:
-    case vcl::VK_PRIOR:
-    case vcl::VK_NEXT:
-    case vcl::VK_HOME:
-    case vcl::VK_END:
-      static_cast<TDropTrackBar*>(track_bar_)->PressKey(key, shift);
-      return true;
-    default:
-      return false;
-  }
+  if (key != vcl::VK_LEFT && key != vcl::VK_RIGHT && !IsComboStepKey(key)) return false;
+  static_cast<TDropTrackBar*>(track_bar_)->PressKey(key, shift);
+  return true;
 }
 
 // Nothing is typed into a track bar combo.

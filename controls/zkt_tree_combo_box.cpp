@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "controls/zkt_picture_combo_support.h"
 #include "core/zkt_bevel.h"
 #include "platform/base/published.h"
 #include "platform/base/unicode_text.h"
@@ -108,14 +109,7 @@ VCL_PUBLISH(TZKTTreeComboBox, p) {
   p.Str(u"PathDelimiter", &P::PathDelimiter, &P::SetPathDelimiter).Default(String(u"/"));
   p.Bool(u"LeavesOnly", &P::LeavesOnly, &P::SetLeavesOnly).Default(false);
   p.Str(u"SelectedPath", &P::SelectedPath, &P::SetSelectedPath);
-  p.Object(u"Bevel", &P::Bevel);
-  p.Int(u"DropDownCount", &P::DropDownCount, &P::SetDropDownCount).Default(8);
-  p.Int(u"DropDownWidth", &P::DropDownWidth, &P::SetDropDownWidth).Default(0);
-  p.Bool(u"TabStop", &P::TabStop, &P::SetTabStop).Default(true);
-  p.Enum(u"ThemeMode", &P::ThemeMode, &P::SetThemeMode).Default(ttmPlatform);
-  p.Event<TZKTCloseUpEvent>(u"OnCloseUp", &P::OnCloseUp);
-  p.Event<vcl::TNotifyEvent>(u"OnChange", &P::OnChange);
-  p.Event<vcl::TNotifyEvent>(u"OnDropDown", &P::OnDropDown);
+  PublishComboDropDown(p);
   p.Event<TZKTSelectNodeEvent>(u"OnSelectNode", &P::OnSelectNode);
 }
 
