@@ -51,12 +51,7 @@ int TZKTImageComboBox::ItemImageIndex(int index) {
 }
 
 vcl::TSize TZKTImageComboBox::PictureSize() const {
-  const vcl::TCustomImageList* list = Images();
-  if (list == nullptr) return {0, 0};
-  if (const auto* pack = dynamic_cast<const TZKTCustomImageList*>(list))
-    return {std::max(0, pack->Dimensions(ListIndex(), 0)),
-            std::max(0, pack->Dimensions(ListIndex(), 1))};
-  return {list->Width(), list->Height()};
+  return ListPictureSize(Images(), ListIndex());
 }
 
 // The picture at left, centred in the band's height; nothing for a picture the list lacks.

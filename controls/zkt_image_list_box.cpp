@@ -38,13 +38,16 @@ int TZKTImageListBox::ItemImageIndex(int index) {
   return image;
 }
 
-vcl::TSize TZKTImageListBox::PictureSize() const {
-  const vcl::TCustomImageList* list = Images();
+vcl::TSize ListPictureSize(const vcl::TCustomImageList* list, int listIndex) {
   if (list == nullptr) return {0, 0};
   if (const auto* pack = dynamic_cast<const TZKTCustomImageList*>(list))
-    return {std::max(0, pack->Dimensions(ListIndex(), 0)),
-            std::max(0, pack->Dimensions(ListIndex(), 1))};
+    return {std::max(0, pack->Dimensions(listIndex, 0)),
+            std::max(0, pack->Dimensions(listIndex, 1))};
   return {list->Width(), list->Height()};
+}
+
+vcl::TSize TZKTImageListBox::PictureSize() const {
+  return ListPictureSize(Images(), ListIndex());
 }
 
 void TZKTImageListBox::FitPictures() {

@@ -15,6 +15,10 @@ namespace zkt {
 using TZKTGetImageIndexEvent =
     std::function<void(vcl::TObject* sender, int index, int& imageIndex)>;
 
+// The size of a picture of list, of its listIndex-th list for the pack's lists of lists; 0 x 0
+// without a list.
+vcl::TSize ListPictureSize(const vcl::TCustomImageList* list, int listIndex);
+
 class TZKTImageListBox : public TZKTExtListBox {
   VCL_DECLARE_CLASS(TZKTImageListBox)
 
