@@ -37,132 +37,26 @@ namespace {
 constexpr int kWidth = 420;
 constexpr int kHeight = 200;
 
-TZKTComboBox* MakeCombo(vcl::TForm* form, int x, int y, TZKTComboBoxStyle style, bool themed) {
-  auto* combo = new TZKTComboBox(form);
+// A combo on `form` in Tahoma, in the classic or the themed look, at the bounds given.
+void Place(TZKTCustomComboBox* combo, vcl::TForm* form, bool themed, int x, int y, int width,
+           int height = 21) {
   combo->SetParent(form);
   combo->Font()->SetName(u"Tahoma");
   combo->Font()->SetHeight(-11);
   combo->SetThemeMode(themed ? ttmPlatform : ttmNone);
-  combo->SetStyle(style);
-  combo->SetBounds(x, y, 180, style == csSimple ? 110 : 21);
-  for (const char16_t* line : {u"Harbour", u"Lighthouse", u"Meadow", u"Mountain pass", u"Old town",
-                               u"Orchard", u"Salt marsh"})
-    combo->Items()->Add(line);
-  return combo;
+  combo->SetBounds(x, y, width, height);
 }
 
-std::unique_ptr<vcl::TBitmap> Render(vcl::THeadlessSession& session, bool themed) {
-  vcl::TForm* form = gallery::ShowHostForm(kWidth, kHeight, vcl::clBtnFace);
-  MakeCombo(form, 10, 24, csDropDownList, themed)->SetItemIndex(1);
-  MakeCombo(form, 10, 56, csDropDown, themed)->SetText(u"Meadow");
-  MakeCombo(form, 10, 84, csSimple, themed)->SetItemIndex(4);
-  TZKTComboBox* open = MakeCombo(form, 220, 24, csDropDownList, themed);
-  open->SetItemIndex(2);
-  open->SetDropDownCount(5);
+// The screen over `form` (at the screen's top left) with each of `combos` open in turn: each
+// drop-down is a window of its own, one open at a time, so the screen with each open lends its
+// window's part to the picture. The form is gone afterwards.
+std::unique_ptr<vcl::TBitmap> CaptureOpenAndFree(vcl::THeadlessSession& session, vcl::TForm* form,
+                                                 std::initializer_list<TZKTCustomComboBox*> combos,
+                                                 int width, int height) {
   vcl::Application->ProcessMessages();
-  open->SetDroppedDown(true);
-  vcl::Application->ProcessMessages();
-  // The open list is a window of its own: the screen shows it over the form.
-  const auto screen = session.Backend().CaptureScreen();
-  auto picture = std::make_unique<vcl::TBitmap>(kWidth, kHeight);
-  picture->Canvas()->Draw(0, 0, *screen);
-  delete form;
-  vcl::Application->ProcessMessages();
-  return picture;
-}
-
-// The picture combos closed (an image combo of each edit style, a colour, a font and its size),
-// the image and font lines shown for good, and a colour list open.
-constexpr int kPictureHeight = 262;
-
-std::unique_ptr<vcl::TBitmap> RenderPictureCombos(vcl::THeadlessSession& session, bool themed,
-                                                  vcl::TCustomImageList* pictures) {
-  vcl::TForm* form = gallery::ShowHostForm(kWidth, kPictureHeight, vcl::clBtnFace);
-  const auto place = [&](TZKTCustomComboBox* combo, int x, int y, int width, int height) {
-    combo->SetParent(form);
-    combo->Font()->SetName(u"Tahoma");
-    combo->Font()->SetHeight(-11);
-    combo->SetThemeMode(themed ? ttmPlatform : ttmNone);
-    combo->SetBounds(x, y, width, height);
-  };
-  const auto images = [&](int y, TZKTComboBoxStyle style, int height) {
-    auto* combo = new TZKTImageComboBox(form);
-    place(combo, 10, y, 180, height);
-    combo->SetStyle(style);
-    combo->SetImages(pictures);
-    combo->OnGetImageIndex = [](vcl::TObject*, int index, int& image) { image = index % 2; };
-    for (const char16_t* line : {u"Harbour", u"Lighthouse", u"Meadow", u"Mountain pass"})
-      combo->Items()->Add(line);
-    return combo;
-  };
-  images(24, csDropDownList, 21)->SetItemIndex(1);
-  images(54, csDropDown, 21)->SetText(u"Meadow");
-  auto* colour = new TZKTColorComboBox(form);
-  place(colour, 10, 84, 180, 21);
-  colour->SetSelected(vcl::clTeal);
-  auto* font = new TZKTFontComboBox(form);
-  place(font, 10, 114, 120, 21);
-  font->SetFontName(u"DejaVu Serif");
-  auto* size = new TZKTFontSizeComboBox(form);
-  place(size, 136, 114, 54, 21);
-  size->SetFontCombo(font);
-  size->SetFontSize(10.5);
-  images(146, csSimple, 100)->SetItemIndex(2);
-  auto* fonts = new TZKTFontComboBox(form);
-  place(fonts, 220, 178, 190, 68);
-  fonts->SetStyle(csSimple);
-  fonts->SetFontOptions({foDrawInFont});
-  fonts->SetRecentFonts({u"DejaVu Sans Mono", u"DejaVu Serif"});
-  fonts->SetFontName(u"DejaVu Serif");
-  auto* open = new TZKTColorComboBox(form);
-  place(open, 220, 24, 190, 21);
-  open->SetColorStyles(
-      {TZKTColorStyle::csCustom, TZKTColorStyle::csNone, TZKTColorStyle::csStandard});
-  open->SetSelected(vcl::clOlive);
-  open->SetDropDownCount(8);
-  vcl::Application->ProcessMessages();
-  open->SetDroppedDown(true);
-  vcl::Application->ProcessMessages();
-  const auto screen = session.Backend().CaptureScreen();
-  auto picture = std::make_unique<vcl::TBitmap>(kWidth, kPictureHeight);
-  picture->Canvas()->Draw(0, 0, *screen);
-  delete form;
-  vcl::Application->ProcessMessages();
-  return picture;
-}
-
-// The combos that drop a control, each shown open: a calculator, a calendar and a track bar;
-// their closed faces are seen while another one is open.
-constexpr int kDropsHeight = 322;
-
-std::unique_ptr<vcl::TBitmap> RenderDropControls(vcl::THeadlessSession& session, bool themed) {
-  vcl::TForm* form = gallery::ShowHostForm(kWidth, kDropsHeight, vcl::clBtnFace);
-  const auto place = [&](TZKTCustomComboBox* combo, int x, int y, int width) {
-    combo->SetParent(form);
-    combo->Font()->SetName(u"Tahoma");
-    combo->Font()->SetHeight(-11);
-    combo->SetThemeMode(themed ? ttmPlatform : ttmNone);
-    combo->SetBounds(x, y, width, 21);
-  };
-  auto* calculator = new TZKTCalculatorComboBox(form);
-  place(calculator, 10, 24, 130);
-  calculator->SetEditType(ntFloatFixed);
-  calculator->SetDecimals(2);
-  calculator->SetValue(1249.5);
-  auto* calendar = new TZKTCalendarCombo(form);
-  place(calendar, 160, 24, 140);
-  calendar->SetDate(vcl::EncodeDate(2026, 5, 14));
-  auto* level = new TZKTTrackBarComboBox(form);
-  place(level, 160, 250, 200);
-  level->SetDisplayFormat(u"Volume %d %%");
-  level->SetPosition(40);
-  vcl::Application->ProcessMessages();
-  // Each drop-down is a window of its own, one open at a time: the screen with each open
-  // lends its window's part to the picture.
-  auto picture = std::make_unique<vcl::TBitmap>(kWidth, kDropsHeight);
+  auto picture = std::make_unique<vcl::TBitmap>(width, height);
   bool first = true;
-  for (TZKTCustomComboBox* combo :
-       std::initializer_list<TZKTCustomComboBox*>{level, calculator, calendar}) {
+  for (TZKTCustomComboBox* combo : combos) {
     combo->SetDroppedDown(true);
     vcl::Application->ProcessMessages();
     const auto screen = session.Backend().CaptureScreen();
@@ -177,15 +71,102 @@ std::unique_ptr<vcl::TBitmap> RenderDropControls(vcl::THeadlessSession& session,
   return picture;
 }
 
-void WriteDropControlSheet(vcl::THeadlessSession& session, const std::string& output) {
-  const auto sheet = gallery::LooksSheet(
-      gallery::RenderBothLooks([&](bool themed) { return RenderDropControls(session, themed); }),
-      kWidth, kDropsHeight, true);
-  gallery::Label(*sheet->Canvas(), 10, 4, "calculator, calendar and track bar combos, open");
-  gallery::Label(*sheet->Canvas(), kWidth + 18, 4, "themed");
-  const size_t dot = output.rfind('.');
-  gallery::WritePng(sheet.get(), output.substr(0, dot) + "_drops" +
-                                     (dot == std::string::npos ? ".png" : output.substr(dot)));
+// The classic and themed looks of `render` beside each other under their captions, written
+// beside the main picture with `suffix`.
+template <typename Render>
+void WriteSheet(Render&& render, int height, const char* caption, const char* themedCaption,
+                const std::string& output, const char* suffix) {
+  const auto sheet = gallery::LooksSheet(gallery::RenderBothLooks(render), kWidth, height, true);
+  gallery::Label(*sheet->Canvas(), 10, 4, caption);
+  gallery::Label(*sheet->Canvas(), kWidth + 18, 4, themedCaption);
+  gallery::WritePng(sheet.get(), gallery::SiblingName(output, suffix));
+}
+
+TZKTComboBox* MakeCombo(vcl::TForm* form, int x, int y, TZKTComboBoxStyle style, bool themed) {
+  auto* combo = new TZKTComboBox(form);
+  Place(combo, form, themed, x, y, 180, style == csSimple ? 110 : 21);
+  combo->SetStyle(style);
+  for (const char16_t* line : {u"Harbour", u"Lighthouse", u"Meadow", u"Mountain pass", u"Old town",
+                               u"Orchard", u"Salt marsh"})
+    combo->Items()->Add(line);
+  return combo;
+}
+
+std::unique_ptr<vcl::TBitmap> Render(vcl::THeadlessSession& session, bool themed) {
+  vcl::TForm* form = gallery::ShowHostForm(kWidth, kHeight, vcl::clBtnFace);
+  MakeCombo(form, 10, 24, csDropDownList, themed)->SetItemIndex(1);
+  MakeCombo(form, 10, 56, csDropDown, themed)->SetText(u"Meadow");
+  MakeCombo(form, 10, 84, csSimple, themed)->SetItemIndex(4);
+  TZKTComboBox* open = MakeCombo(form, 220, 24, csDropDownList, themed);
+  open->SetItemIndex(2);
+  open->SetDropDownCount(5);
+  return CaptureOpenAndFree(session, form, {open}, kWidth, kHeight);
+}
+
+// The picture combos closed (an image combo of each edit style, a colour, a font and its size),
+// the image and font lines shown for good, and a colour list open.
+constexpr int kPictureHeight = 262;
+
+std::unique_ptr<vcl::TBitmap> RenderPictureCombos(vcl::THeadlessSession& session, bool themed,
+                                                  vcl::TCustomImageList* pictures) {
+  vcl::TForm* form = gallery::ShowHostForm(kWidth, kPictureHeight, vcl::clBtnFace);
+  const auto images = [&](int y, TZKTComboBoxStyle style, int height) {
+    auto* combo = new TZKTImageComboBox(form);
+    Place(combo, form, themed, 10, y, 180, height);
+    combo->SetStyle(style);
+    combo->SetImages(pictures);
+    combo->OnGetImageIndex = [](vcl::TObject*, int index, int& image) { image = index % 2; };
+    for (const char16_t* line : {u"Harbour", u"Lighthouse", u"Meadow", u"Mountain pass"})
+      combo->Items()->Add(line);
+    return combo;
+  };
+  images(24, csDropDownList, 21)->SetItemIndex(1);
+  images(54, csDropDown, 21)->SetText(u"Meadow");
+  auto* colour = new TZKTColorComboBox(form);
+  Place(colour, form, themed, 10, 84, 180, 21);
+  colour->SetSelected(vcl::clTeal);
+  auto* font = new TZKTFontComboBox(form);
+  Place(font, form, themed, 10, 114, 120, 21);
+  font->SetFontName(u"DejaVu Serif");
+  auto* size = new TZKTFontSizeComboBox(form);
+  Place(size, form, themed, 136, 114, 54, 21);
+  size->SetFontCombo(font);
+  size->SetFontSize(10.5);
+  images(146, csSimple, 100)->SetItemIndex(2);
+  auto* fonts = new TZKTFontComboBox(form);
+  Place(fonts, form, themed, 220, 178, 190, 68);
+  fonts->SetStyle(csSimple);
+  fonts->SetFontOptions({foDrawInFont});
+  fonts->SetRecentFonts({u"DejaVu Sans Mono", u"DejaVu Serif"});
+  fonts->SetFontName(u"DejaVu Serif");
+  auto* open = new TZKTColorComboBox(form);
+  Place(open, form, themed, 220, 24, 190, 21);
+  open->SetColorStyles(
+      {TZKTColorStyle::csCustom, TZKTColorStyle::csNone, TZKTColorStyle::csStandard});
+  open->SetSelected(vcl::clOlive);
+  open->SetDropDownCount(8);
+  return CaptureOpenAndFree(session, form, {open}, kWidth, kPictureHeight);
+}
+
+// The combos that drop a control, each shown open: a calculator, a calendar and a track bar;
+// their closed faces are seen while another one is open.
+constexpr int kDropsHeight = 322;
+
+std::unique_ptr<vcl::TBitmap> RenderDropControls(vcl::THeadlessSession& session, bool themed) {
+  vcl::TForm* form = gallery::ShowHostForm(kWidth, kDropsHeight, vcl::clBtnFace);
+  auto* calculator = new TZKTCalculatorComboBox(form);
+  Place(calculator, form, themed, 10, 24, 130);
+  calculator->SetEditType(ntFloatFixed);
+  calculator->SetDecimals(2);
+  calculator->SetValue(1249.5);
+  auto* calendar = new TZKTCalendarCombo(form);
+  Place(calendar, form, themed, 160, 24, 140);
+  calendar->SetDate(vcl::EncodeDate(2026, 5, 14));
+  auto* level = new TZKTTrackBarComboBox(form);
+  Place(level, form, themed, 160, 250, 200);
+  level->SetDisplayFormat(u"Volume %d %%");
+  level->SetPosition(40);
+  return CaptureOpenAndFree(session, form, {level, calculator, calendar}, kWidth, kDropsHeight);
 }
 
 // The combos that drop a list with columns, closed, and a header list combo open, its fares
@@ -195,12 +176,8 @@ constexpr int kColumnHeight = 150;
 std::unique_ptr<vcl::TBitmap> RenderColumnCombos(vcl::THeadlessSession& session, bool themed) {
   vcl::TForm* form = gallery::ShowHostForm(kWidth, kColumnHeight, vcl::clBtnFace);
   const auto place = [&](TZKTCustomListComboBox* combo, int x, int y, int width) {
-    combo->SetParent(form);
-    combo->Font()->SetName(u"Tahoma");
-    combo->Font()->SetHeight(-11);
-    combo->SetThemeMode(themed ? ttmPlatform : ttmNone);
+    Place(combo, form, themed, x, y, width);
     combo->SetStyle(csDropDownList);
-    combo->SetBounds(x, y, width, 21);
     for (const auto& [caption, pixels] : {std::pair{u"To", 80}, {u"Flight", 56}, {u"Fare", 50}}) {
       vcl::THeaderSection* section = combo->Columns()->Add();
       section->SetText(caption);
@@ -225,15 +202,7 @@ std::unique_ptr<vcl::TBitmap> RenderColumnCombos(vcl::THeadlessSession& session,
   open->SetSortColumn(2);
   open->SetSortDescending(true);
   open->SetItemIndex(2);
-  vcl::Application->ProcessMessages();
-  open->SetDroppedDown(true);
-  vcl::Application->ProcessMessages();
-  const auto screen = session.Backend().CaptureScreen();
-  auto picture = std::make_unique<vcl::TBitmap>(kWidth, kColumnHeight);
-  picture->Canvas()->Draw(0, 0, *screen);
-  delete form;
-  vcl::Application->ProcessMessages();
-  return picture;
+  return CaptureOpenAndFree(session, form, {open}, kWidth, kColumnHeight);
 }
 
 // The drive combo on a laptop's volumes closed on the root, a stick and a share, the printer
@@ -256,11 +225,7 @@ std::unique_ptr<vcl::TBitmap> RenderDriveAndPrinterCombos(vcl::THeadlessSession&
                                            {"Studio_Colour", "Colour inkjet", false}};
   };
   const auto place = [&](TZKTCustomComboBox* combo, int x, int y) {
-    combo->SetParent(form);
-    combo->Font()->SetName(u"Tahoma");
-    combo->Font()->SetHeight(-11);
-    combo->SetThemeMode(themed ? ttmPlatform : ttmNone);
-    combo->SetBounds(x, y, 180, 22);
+    Place(combo, form, themed, x, y, 180, 22);
   };
   const auto drive = [&](int x, int y, const char16_t* folder) {
     auto* combo = new TZKTDriveComboBox(form);
@@ -279,15 +244,7 @@ std::unique_ptr<vcl::TBitmap> RenderDriveAndPrinterCombos(vcl::THeadlessSession&
   place(none, 10, 150);
   none->SetSource([] { return std::vector<vcl::TPrinterQueue>{}; });
   TZKTDriveComboBox* open = drive(220, 24, u"/media/anna/MAPS");
-  vcl::Application->ProcessMessages();
-  open->SetDroppedDown(true);
-  vcl::Application->ProcessMessages();
-  const auto screen = session.Backend().CaptureScreen();
-  auto picture = std::make_unique<vcl::TBitmap>(kWidth, kDevicesHeight);
-  picture->Canvas()->Draw(0, 0, *screen);
-  delete form;
-  vcl::Application->ProcessMessages();
-  return picture;
+  return CaptureOpenAndFree(session, form, {open}, kWidth, kDevicesHeight);
 }
 
 // A tree combo on an office and a check list combo on three days, each shown open in turn, and a
@@ -297,15 +254,8 @@ constexpr int kTreesHeight = 210;
 std::unique_ptr<vcl::TBitmap> RenderTreeAndCheckCombos(vcl::THeadlessSession& session,
                                                        bool themed) {
   vcl::TForm* form = gallery::ShowHostForm(kWidth, kTreesHeight, vcl::clBtnFace);
-  const auto place = [&](TZKTCustomComboBox* combo, int x, int y, int width) {
-    combo->SetParent(form);
-    combo->Font()->SetName(u"Tahoma");
-    combo->Font()->SetHeight(-11);
-    combo->SetThemeMode(themed ? ttmPlatform : ttmNone);
-    combo->SetBounds(x, y, width, 21);
-  };
   auto* tree = new TZKTTreeComboBox(form);
-  place(tree, 10, 24, 180);
+  Place(tree, form, themed, 10, 24, 180);
   tree->Items()->SetText(
       u"Europe\n\tFrance\n\t\tLyon\n\t\tParis\n\tGermany\n\t\tBerlin\n\t\tHamburg\n"
       u"\t\tMunich\nNorth America\n\tCanada\n\tUnited States\nAsia Pacific\n");
@@ -313,7 +263,7 @@ std::unique_ptr<vcl::TBitmap> RenderTreeAndCheckCombos(vcl::THeadlessSession& se
   tree->SetDropDownCount(6);  // fewer rows than are shown: the tree's bar appears
   const auto days = [&](int x, int y, int width, const char16_t* checked) {
     auto* combo = new TZKTCheckListComboBox(form);
-    place(combo, x, y, width);
+    Place(combo, form, themed, x, y, width);
     for (const char16_t* day :
          {u"Monday", u"Tuesday", u"Wednesday", u"Thursday", u"Friday", u"Saturday", u"Sunday"})
       combo->Items()->Add(day);
@@ -323,34 +273,7 @@ std::unique_ptr<vcl::TBitmap> RenderTreeAndCheckCombos(vcl::THeadlessSession& se
   };
   TZKTCheckListComboBox* checks = days(220, 24, 190, u"Monday; Wednesday; Friday");
   days(220, 176, 190, u"Monday; Tuesday; Wednesday; Thursday; Friday");
-  vcl::Application->ProcessMessages();
-  auto picture = std::make_unique<vcl::TBitmap>(kWidth, kTreesHeight);
-  bool first = true;
-  for (TZKTCustomComboBox* combo : std::initializer_list<TZKTCustomComboBox*>{checks, tree}) {
-    combo->SetDroppedDown(true);
-    vcl::Application->ProcessMessages();
-    const auto screen = session.Backend().CaptureScreen();
-    if (first) picture->Canvas()->Draw(0, 0, *screen);
-    first = false;
-    const vcl::TRect drop = combo->DropDownWindow()->BoundsRect();
-    picture->Canvas()->CopyRect(drop, *screen->Canvas(), drop);
-    combo->SetDroppedDown(false);
-  }
-  delete form;
-  vcl::Application->ProcessMessages();
-  return picture;
-}
-
-void WriteTreeAndCheckSheet(vcl::THeadlessSession& session, const std::string& output) {
-  const auto sheet = gallery::LooksSheet(gallery::RenderBothLooks([&](bool themed) {
-                                           return RenderTreeAndCheckCombos(session, themed);
-                                         }),
-                                         kWidth, kTreesHeight, true);
-  gallery::Label(*sheet->Canvas(), 10, 4, "tree and check list combos, open");
-  gallery::Label(*sheet->Canvas(), kWidth + 18, 4, "themed");
-  const size_t dot = output.rfind('.');
-  gallery::WritePng(sheet.get(), output.substr(0, dot) + "_trees" +
-                                     (dot == std::string::npos ? ".png" : output.substr(dot)));
+  return CaptureOpenAndFree(session, form, {checks, tree}, kWidth, kTreesHeight);
 }
 
 // The font list with each name in its face and the sizes of its family beside it, and colour
@@ -386,17 +309,6 @@ std::unique_ptr<vcl::TBitmap> RenderFontColorLists(vcl::THeadlessSession& sessio
   system->SetSelected(vcl::clBtnFace);
   system->SetFocus();
   return gallery::CaptureAndFree(session, form);
-}
-
-void WriteListSheet(vcl::THeadlessSession& session, const std::string& output) {
-  const auto sheet = gallery::LooksSheet(
-      gallery::RenderBothLooks([&](bool themed) { return RenderFontColorLists(session, themed); }),
-      kWidth, kListsHeight, true);
-  gallery::Label(*sheet->Canvas(), 10, 4, "font, size and colour list boxes");
-  gallery::Label(*sheet->Canvas(), kWidth + 18, 4, "themed; bevelled focus");
-  const size_t dot = output.rfind('.');
-  gallery::WritePng(sheet.get(), output.substr(0, dot) + "_lists" +
-                                     (dot == std::string::npos ? ".png" : output.substr(dot)));
 }
 
 }  // namespace
@@ -436,8 +348,11 @@ int main(int argc, char** argv) {
   all->Canvas()->Draw(0, sheet->Height() + pictures->Height(), *columns);
   all->Canvas()->Draw(0, sheet->Height() + pictures->Height() + columns->Height(), *devices);
   gallery::WritePng(all.get(), output);
-  WriteDropControlSheet(session, output);
-  WriteTreeAndCheckSheet(session, output);
-  WriteListSheet(session, output);
+  WriteSheet([&](bool themed) { return RenderDropControls(session, themed); }, kDropsHeight,
+             "calculator, calendar and track bar combos, open", "themed", output, "_drops");
+  WriteSheet([&](bool themed) { return RenderTreeAndCheckCombos(session, themed); }, kTreesHeight,
+             "tree and check list combos, open", "themed", output, "_trees");
+  WriteSheet([&](bool themed) { return RenderFontColorLists(session, themed); }, kListsHeight,
+             "font, size and colour list boxes", "themed; bevelled focus", output, "_lists");
   return 0;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // What the picture programs do alike: a borderless host form on the headless screen, its
 // capture once its messages are handled, each look rendered with the themes off and on, the
-// looks laid on one white sheet under their captions, and the sheet written as a PNG.
+// looks laid on one white sheet under their captions, and the sheet written as a PNG, beside
+// the program's main picture.
 
 #include <cstdio>
 #include <memory>
@@ -111,6 +112,13 @@ inline void WritePng(vcl::TBitmap* picture, const std::string& output) {
   png.Assign(picture);
   png.SaveToFile(vcl::Utf8ToString(output));
   std::printf("%s\n", output.c_str());
+}
+
+// `output` with `suffix` before its extension ("sheet.png" and "_drops": "sheet_drops.png"); a
+// name without one gets ".png".
+inline std::string SiblingName(const std::string& output, const char* suffix) {
+  const size_t dot = output.rfind('.');
+  return output.substr(0, dot) + suffix + (dot == std::string::npos ? ".png" : output.substr(dot));
 }
 
 }  // namespace zkt::gallery

@@ -300,9 +300,7 @@ void WriteCheckAndPictureLists(vcl::THeadlessSession& session, const std::string
                                            return RenderCheckAndPictureLists(session, *pictures);
                                          }),
                                          kChecksWidth, kChecksHeight, false);
-  const size_t dot = output.rfind('.');
-  gallery::WritePng(sheet.get(), output.substr(0, dot) + "_checks" +
-                                     (dot == std::string::npos ? ".png" : output.substr(dot)));
+  gallery::WritePng(sheet.get(), gallery::SiblingName(output, "_checks"));
 }
 }  // namespace
 
