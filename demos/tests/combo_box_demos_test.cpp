@@ -20,18 +20,6 @@ constexpr uint16_t kF4 = vcl::VK_F1 + 3;
 
 class ComboBoxDemosTest : public DemoTest {
  protected:
-  void Key(uint16_t key) {
-    session_.Input().Key(key);
-    Pump();
-  }
-  template <typename T>
-  int ShowcaseCount(const vcl::TForm& page) {
-    auto* showcase = Find<vcl::TWinControl>(page, u"showcase");
-    int count = 0;
-    for (int i = 0; i < showcase->ControlCount(); ++i)
-      if (dynamic_cast<T*>(showcase->Controls(i))) ++count;
-    return count;
-  }
   // A click on a header section of the open drop-down, and on one of its rows.
   void ClickSection(zkt::TZKTCustomListComboBox& combo, int section) {
     vcl::THeaderControl& header = *combo.ListBox()->Header();

@@ -1,6 +1,7 @@
 #pragma once
 // What the demo tests share: a headless display with the program's data modules, demo forms
-// read from their form files, and clicks on their controls through injected input.
+// read from their form files, and clicks, keys and typing on their controls through injected
+// input.
 
 #include <gtest/gtest.h>
 
@@ -53,6 +54,26 @@ class DemoTest : public ::testing::Test {
   }
   vcl::String Caption(const vcl::TComponent& root, const vcl::String& label) {
     return Find<zkt::TZKTSimpleLabel>(root, label)->Caption();
+  }
+  // How many controls of type T the page's "showcase" panel holds.
+  template <typename T>
+  int ShowcaseCount(const vcl::TForm& page) {
+    const auto* showcase = Find<vcl::TWinControl>(page, u"showcase");
+    int count = 0;
+    for (int i = 0; i < showcase->ControlCount(); ++i)
+      if (dynamic_cast<const T*>(showcase->Controls(i))) ++count;
+    return count;
+  }
+
+  void Key(uint16_t key, bool alt = false) {
+    if (alt) session_.Input().KeyDown(vcl::VK_MENU);
+    session_.Input().Key(key);
+    if (alt) session_.Input().KeyUp(vcl::VK_MENU);
+    Pump();
+  }
+  void Type(const vcl::String& text) {
+    for (const char16_t c : text) session_.Input().Char(c);
+    Pump();
   }
 
   void Click(vcl::TControl& control, vcl::TPoint p) {

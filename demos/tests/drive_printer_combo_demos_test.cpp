@@ -17,10 +17,6 @@ constexpr uint16_t kF4 = vcl::VK_F1 + 3;
 
 class DrivePrinterComboDemosTest : public panoshow::testing::DemoTest {
  protected:
-  void Key(uint16_t key) {
-    session_.Input().Key(key);
-    Pump();
-  }
   void ClickLine(const zkt::TZKTCustomComboBox& combo, int index) {
     const vcl::TRect r = combo.ListPart()->ItemRect(index);
     const vcl::TPoint at = combo.ListPart()->ClientToScreen({r.Left + 30, (r.Top + r.Bottom) / 2});

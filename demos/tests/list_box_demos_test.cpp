@@ -16,18 +16,6 @@ namespace {
 
 class ListBoxDemosTest : public DemoTest {
  protected:
-  void Key(uint16_t key) {
-    session_.Input().Key(key);
-    Pump();
-  }
-  template <typename T>
-  int ShowcaseCount(const vcl::TForm& page) {
-    auto* showcase = Find<vcl::TWinControl>(page, u"showcase");
-    int count = 0;
-    for (int i = 0; i < showcase->ControlCount(); ++i)
-      if (dynamic_cast<T*>(showcase->Controls(i))) ++count;
-    return count;
-  }
   // A click on line index of a list: on its text, or on the check glyph at its left.
   void ClickLine(vcl::TCustomListBox& list, int index, bool onGlyph = false) {
     const vcl::TRect r = list.ItemRect(index);

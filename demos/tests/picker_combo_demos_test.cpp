@@ -26,16 +26,6 @@ constexpr uint16_t kF4 = vcl::VK_F1 + 3;
 
 class PickerComboDemosTest : public DemoTest {
  protected:
-  void Key(uint16_t key, bool alt = false) {
-    if (alt) session_.Input().KeyDown(vcl::VK_MENU);
-    session_.Input().Key(key);
-    if (alt) session_.Input().KeyUp(vcl::VK_MENU);
-    Pump();
-  }
-  void Type(const String& text) {
-    for (const char16_t c : text) session_.Input().Char(c);
-    Pump();
-  }
   void ClickCentre(vcl::TControl& control) {
     Click(control, {control.Width() / 2, control.Height() / 2});
   }

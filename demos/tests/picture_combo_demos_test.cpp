@@ -45,14 +45,6 @@ class PictureComboDemosTest : public DemoTest {
     zkt::SetFontFaceSource(std::move(previous_faces_));
   }
 
-  void Key(uint16_t key) {
-    session_.Input().Key(key);
-    Pump();
-  }
-  void Type(const String& text) {
-    for (const char16_t c : text) session_.Input().Char(c);
-    Pump();
-  }
   // Opens the list with a click on the button and clicks line index.
   void ClickLine(zkt::TZKTCustomComboBox& combo, int index) {
     const vcl::TRect button = combo.ButtonRect();

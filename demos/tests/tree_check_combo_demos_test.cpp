@@ -20,18 +20,6 @@ using vcl::String;
 
 class TreeCheckComboDemosTest : public DemoTest {
  protected:
-  template <typename T>
-  int ShowcaseSamples(const vcl::TForm& page) {
-    const auto* showcase = Find<vcl::TWinControl>(page, u"showcase");
-    int count = 0;
-    for (int i = 0; i < showcase->ControlCount(); ++i)
-      if (dynamic_cast<const T*>(showcase->Controls(i))) ++count;
-    return count;
-  }
-  void Key(uint16_t key) {
-    session_.Input().Key(key);
-    Pump();
-  }
   void Space() {
     session_.Input().Type(vcl::VK_SPACE, u' ');
     Pump();
@@ -41,7 +29,7 @@ class TreeCheckComboDemosTest : public DemoTest {
 TEST_F(TreeCheckComboDemosTest, TheTreeComboPagePicksAnOfficeByKeysAndOnlyLeavesWhenTicked) {
   EXPECT_TRUE(IsRealDemo(u"TfrmTZKTTreeComboBox"));
   auto* page = Show<TfrmTZKTTreeComboBox>();
-  EXPECT_EQ(ShowcaseSamples<zkt::TZKTTreeComboBox>(*page), 5);
+  EXPECT_EQ(ShowcaseCount<zkt::TZKTTreeComboBox>(*page), 5);
   zkt::TZKTTreeComboBox* demo = page->demo;
   ASSERT_NE(demo, nullptr);
   EXPECT_EQ(Caption(*page, u"path"), u"SelectedPath: Europe/Germany/Hamburg");
@@ -72,8 +60,8 @@ TEST_F(TreeCheckComboDemosTest, TheTreeComboPagePicksAnOfficeByKeysAndOnlyLeaves
 TEST_F(TreeCheckComboDemosTest, TheCheckListComboPageChecksThreeDaysInOneOpening) {
   EXPECT_TRUE(IsRealDemo(u"TfrmZKTCheckListComboBox"));
   auto* page = Show<TfrmZKTCheckListComboBox>();
-  EXPECT_EQ(ShowcaseSamples<zkt::TZKTCheckListComboBox>(*page), 5);
-  EXPECT_EQ(ShowcaseSamples<zkt::TZKTCheckListBox>(*page), 2);
+  EXPECT_EQ(ShowcaseCount<zkt::TZKTCheckListComboBox>(*page), 5);
+  EXPECT_EQ(ShowcaseCount<zkt::TZKTCheckListBox>(*page), 2);
   zkt::TZKTCheckListComboBox* demo = page->demo;
   ASSERT_NE(demo, nullptr);
   EXPECT_EQ(Caption(*page, u"text"), u"Text: Monday; Thursday");
