@@ -1,6 +1,5 @@
 #include "demos/list/font_color_list_demos.h"
 
-#include "controls/zkt_check_box.h"
 #include "controls/zkt_color_list_box.h"
 #include "controls/zkt_edit.h"
 #include "controls/zkt_font_list_box.h"
@@ -9,6 +8,7 @@
 #include "controls/zkt_simple_panel.h"
 #include "demos/demo_helpers.h"
 #include "demos/demo_layout.h"
+#include "demos/list/flag_boxes.h"
 #include "platform/base/published.h"
 #include "platform/base/ustring.h"
 #include "platform/graphics/system_colors.h"
@@ -112,18 +112,7 @@ void TfrmTZKTFontListBox::fontChange(TObject*) {
 
 void TfrmTZKTFontListBox::optionChange(TObject*) {
   if (demo == nullptr) return;
-  const struct {
-    const char16_t* Box;
-    zkt::TZKTFontOption Option;
-  } boxes[] = {{u"fixedOnly", zkt::foFixedPitchOnly},
-               {u"scalableOnly", zkt::foScalableOnly},
-               {u"noSymbols", zkt::foNoSymbolFonts},
-               {u"drawInFont", zkt::foDrawInFont}};
-  zkt::TZKTFontOptions options;
-  for (const auto& box : boxes)
-    if (const auto* check = Find<zkt::TZKTCheckBox>(*this, box.Box); check && check->Checked())
-      options << box.Option;
-  demo->SetFontOptions(options);
+  demo->SetFontOptions(panoshow::TickedFlags(*this, panoshow::kFontOptionBoxes));
   ShowChoice();
 }
 
@@ -161,17 +150,7 @@ void TfrmTZKTColorListBox::Loaded() {
 
 void TfrmTZKTColorListBox::styleChange(TObject*) {
   if (demo == nullptr) return;
-  const struct {
-    const char16_t* Box;
-    S Style;
-  } boxes[] = {{u"styleStandard", S::csStandard}, {u"styleExtended", S::csExtended},
-               {u"styleSystem", S::csSystem},     {u"styleNone", S::csNone},
-               {u"styleDefault", S::csDefault},   {u"styleCustom", S::csCustom}};
-  zkt::TZKTColorStyles styles;
-  for (const auto& box : boxes)
-    if (const auto* check = Find<zkt::TZKTCheckBox>(*this, box.Box); check && check->Checked())
-      styles << box.Style;
-  demo->SetColorStyles(styles);
+  demo->SetColorStyles(panoshow::TickedFlags(*this, panoshow::kColorStyleBoxes));
   ShowChoice();
 }
 

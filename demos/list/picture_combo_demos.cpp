@@ -4,7 +4,6 @@
 #include <initializer_list>
 #include <vector>
 
-#include "controls/zkt_check_box.h"
 #include "controls/zkt_color_combo_box.h"
 #include "controls/zkt_font_combo_box.h"
 #include "controls/zkt_font_size_combo_box.h"
@@ -14,6 +13,7 @@
 #include "demos/container/command_icons.h"
 #include "demos/demo_helpers.h"
 #include "demos/demo_layout.h"
+#include "demos/list/flag_boxes.h"
 #include "platform/base/published.h"
 #include "platform/graphics/font.h"
 #include "platform/graphics/image_list.h"
@@ -171,17 +171,6 @@ void TfrmTZKTImageComboBox::picturesChange(TObject* sender) {
 
 namespace {
 
-struct TStyleBox {
-  const char16_t* Name;
-  zkt::TZKTColorStyle Style;
-};
-const TStyleBox kStyleBoxes[] = {{u"styleStandard", zkt::TZKTColorStyle::csStandard},
-                                 {u"styleExtended", zkt::TZKTColorStyle::csExtended},
-                                 {u"styleSystem", zkt::TZKTColorStyle::csSystem},
-                                 {u"styleNone", zkt::TZKTColorStyle::csNone},
-                                 {u"styleDefault", zkt::TZKTColorStyle::csDefault},
-                                 {u"styleCustom", zkt::TZKTColorStyle::csCustom}};
-
 // The page's own colours for "Custom…", taken in turn: a program would ask its colour dialog.
 const vcl::TColor kTints[] = {vcl::RGB(0xC8, 0x64, 0x3C), vcl::RGB(0x3C, 0x8C, 0x6E),
                               vcl::RGB(0x8C, 0x50, 0x96), vcl::RGB(0xD2, 0xA0, 0x28)};
@@ -254,11 +243,7 @@ void TfrmTZKTColorComboBox::demoChange(TObject*) {
 
 void TfrmTZKTColorComboBox::styleChange(TObject*) {
   if (demo == nullptr) return;
-  zkt::TZKTColorStyles styles;
-  for (const TStyleBox& box : kStyleBoxes)
-    if (const auto* check = Find<zkt::TZKTCheckBox>(*this, box.Name); check && check->Checked())
-      styles << box.Style;
-  demo->SetColorStyles(styles);
+  demo->SetColorStyles(panoshow::TickedFlags(*this, panoshow::kColorStyleBoxes));
   demoChange(demo);
 }
 
@@ -332,18 +317,7 @@ void TfrmTZKTFontComboBox::demoFontChange(TObject*) {
 
 void TfrmTZKTFontComboBox::optionChange(TObject*) {
   if (demo == nullptr) return;
-  const struct {
-    const char16_t* Box;
-    zkt::TZKTFontOption Option;
-  } boxes[] = {{u"fixedOnly", zkt::foFixedPitchOnly},
-               {u"scalableOnly", zkt::foScalableOnly},
-               {u"noSymbols", zkt::foNoSymbolFonts},
-               {u"drawInFont", zkt::foDrawInFont}};
-  zkt::TZKTFontOptions options;
-  for (const auto& box : boxes)
-    if (const auto* check = Find<zkt::TZKTCheckBox>(*this, box.Box); check && check->Checked())
-      options << box.Option;
-  demo->SetFontOptions(options);
+  demo->SetFontOptions(panoshow::TickedFlags(*this, panoshow::kFontOptionBoxes));
   ShowFont();
 }
 
