@@ -277,7 +277,7 @@ void TfrmControlCenter::EnableViewMode() {
 }
 
 void TfrmControlCenter::ShowFormFile(std::span<const uint8_t> formFile, const String& caption) {
-  if (!btnView->Pressed()) EnableViewMode();
+  if (!btnView->Pressed()) btnClick(btnView);
   if (vcl::TCustomForm* active = FormDisplay->ActiveForm()) FormDisplay->RemoveForm(active, true);
   vcl::TCustomForm* form = panoshow::CreateFormFromFile(formFile, FormDisplay);
   if (form == nullptr) return;

@@ -66,7 +66,8 @@ class ScopedFormFile {
 
 }  // namespace
 
-int RunDemo(vcl::TApplication& application, int section, int index, int autoquitMs) {
+int RunDemo(vcl::TApplication& application, int section, int index, int autoquitMs,
+            const std::function<void()>& atEnd) {
   RegisterPanoshowForms();
   if (d_cdata == nullptr) application.CreateForm(d_cdata);
   if (globaldata == nullptr) application.CreateForm(globaldata);
@@ -114,6 +115,7 @@ int RunDemo(vcl::TApplication& application, int section, int index, int autoquit
   application.ProcessMessages();
   while (!closed && !time_up && !application.Terminated()) application.HandleMessage();
   timer.SetEnabled(false);
+  if (atEnd) atEnd();
   form->OnClose = own_close;
   try {
     form.reset();

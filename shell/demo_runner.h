@@ -3,6 +3,7 @@
 // path.
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
@@ -15,7 +16,9 @@ namespace panoshow {
 // the user closes it or, with autoquitMs of 0 or more, until that many milliseconds have
 // passed. Answers the exit status: 0, or 1 when the demo raised an error (each one is written
 // to stderr). Makes the catalog data modules the demos read when they are not there yet.
-int RunDemo(vcl::TApplication& application, int section, int index, int autoquitMs);
+// atEnd, when given, runs once the loop has ended, while the demo still shows.
+int RunDemo(vcl::TApplication& application, int section, int index, int autoquitMs,
+            const std::function<void()>& atEnd = {});
 
 // The bytes of a form file, checked to hold a form of a class Panoshow can make; raises
 // std::invalid_argument with a message naming the file when it cannot be read or holds none.

@@ -65,10 +65,12 @@ int TakeScreenshot(vcl::THeadlessSession& session, const panoshow::CommandLine& 
   };
   int result = 0;
   if (command_line.run_section >= 0) {
-    result = panoshow::RunDemo(session.ApplicationObject(), command_line.run_section,
-                               command_line.run_index, std::max(command_line.autoquit_ms, 0));
-    session.Backend().WriteScreenPng(vcl::Utf8ToString(fileName));
-    std::printf("Screenshot written to %s\n", std::filesystem::absolute(fileName).c_str());
+    result = panoshow::RunDemo(
+        session.ApplicationObject(), command_line.run_section, command_line.run_index,
+        std::max(command_line.autoquit_ms, 0), [&session, &fileName] {
+          session.Backend().WriteScreenPng(vcl::Utf8ToString(fileName));
+          std::printf("Screenshot written to %s\n", std::filesystem::absolute(fileName).c_str());
+        });
   } else {
     GoToStart(panoshow::StartPanoshow(session.ApplicationObject()), command_line, form_file);
     result = WriteScreenshot(session, fileName);
