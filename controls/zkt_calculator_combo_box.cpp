@@ -77,10 +77,6 @@ TZKTCalculatorComboBox::TZKTCalculatorComboBox(vcl::TComponent* owner) : TZKTCus
     if (!finishing_ && !CalculationFailed()) CloseDropDown(true);
   };
   calculator_ = calculator;
-  // While the drop-down shows, typed characters go to it (DropContentChar), not into the text.
-  EditPart()->OnKeyPress = [this](vcl::TObject*, char16_t& key) {
-    if (DroppedDown() && key >= u' ') key = 0;
-  };
   ShowValue();
 }
 

@@ -79,10 +79,6 @@ TZKTCalendarCombo::TZKTCalendarCombo(vcl::TComponent* owner)
   calendar->SetStyle(clsVista);
   calendar->OnDayClicked = [this] { CloseDropDown(true); };
   calendar_ = calendar;
-  // While the drop-down shows, typed characters go to it (DropContentChar), not into the text.
-  EditPart()->OnKeyPress = [this](vcl::TObject*, char16_t& key) {
-    if (DroppedDown() && key >= u' ') key = 0;
-  };
   ShowDate();
 }
 
