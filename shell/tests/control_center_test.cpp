@@ -633,7 +633,10 @@ TEST(LiveDemos, ExactlyTheBuiltComponentsHaveRealDemos) {
                                  u"TZKTCaptionPanel",
                                  u"TZKTCaptionPanelGroup",
                                  u"TZKTSysInfo",
-                                 u"TZKTApplicationCtrl"};
+                                 u"TZKTApplicationCtrl",
+                                 u"TZKTPopupMenu",
+                                 u"TZKTMousePositioner",
+                                 u"TZKTMouseFencer"};
   std::set<String> found;
   const auto sections = BarSections();
   // Section 0 holds the general pages, not components.
