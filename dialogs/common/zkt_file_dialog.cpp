@@ -13,7 +13,9 @@
 #include "controls/zkt_edit.h"
 #include "controls/zkt_list_box.h"
 #include "controls/zkt_speed_button.h"
+#include "core/zkt_application.h"
 #include "dialogs/zkt_form_dialog_math.h"
+#include "dialogs/zkt_message_box_dlg.h"
 #include "platform/graphics/canvas.h"
 #include "platform/graphics/font.h"
 #include "platform/graphics/text/draw_text.h"
@@ -24,6 +26,7 @@
 #include "platform/ui/custom_control.h"
 #include "platform/ui/form.h"
 #include "platform/ui/header_control.h"
+#include "platform/ui/std_controls/message_box.h"
 #include "platform/ui/window_system.h"
 
 namespace zkt {
@@ -449,6 +452,33 @@ class TZKTFileDialogForm : public vcl::TForm {
     return names;
   }
 
+  // Asks before a missing file is to be made or an existing one replaced, as the flags want;
+  // false when the user declines any.
+  bool ConfirmNames(const std::vector<vcl::String>& names) {
+    for (const vcl::String& name : names) {
+      const bool exists = Exists(name);
+      vcl::String question;
+      if (!exists && (ofn_.Flags & OFN_CREATEPROMPT))
+        question = name + u"\nThis file does not exist.\nDo you want to create it?";
+      else if (exists && save_ && (ofn_.Flags & OFN_OVERWRITEPROMPT))
+        question = name + u" already exists.\nDo you want to replace it?";
+      if (question.empty()) continue;
+      const auto alive = Watch();
+      const bool yes = Ask(question, Caption()) == vcl::IDYES;
+      if (!alive || !yes) return false;
+    }
+    return true;
+  }
+
+  // The program's message dialog when it set one, the platform's message box otherwise.
+  static int Ask(const vcl::String& question, const vcl::String& caption) {
+    constexpr uint32_t kFlags = vcl::MB_YESNO | vcl::MB_ICONWARNING;
+    if (ZKTApplication != nullptr)
+      if (auto* style = dynamic_cast<TZKTMessageBoxDlg*>(ZKTApplication->MsgBox()))
+        return style->MessageBox(question.c_str(), caption.c_str(), kFlags);
+    return vcl::MessageBox(question, caption, kFlags);
+  }
+
   void Accept() {
     const vcl::String spec = vcl::Trim(fileEdit_->Text());
     if (spec.empty()) return;
@@ -460,11 +490,13 @@ class TZKTFileDialogForm : public vcl::TForm {
     if (names.empty()) return;
     if (!(ofn_.Flags & OFN_NOVALIDATE)) {
       for (const vcl::String& name : names) {
-        if ((ofn_.Flags & OFN_FILEMUSTEXIST) && !Exists(name)) return;
         if ((ofn_.Flags & OFN_PATHMUSTEXIST) && !IsFolder(ParentOf(name))) return;
+        if ((ofn_.Flags & OFN_CREATEPROMPT) && !Exists(name)) continue;
+        if ((ofn_.Flags & OFN_FILEMUSTEXIST) && !Exists(name)) return;
       }
     }
     const auto alive = Watch();
+    if (!ConfirmNames(names) || !alive) return;
     const vcl::LRESULT refused = Notify(CDN_FILEOK);
     if (!alive || refused) return;
     uint32_t flags = ofn_.Flags & ~(OFN_READONLY | OFN_EXTENSIONDIFFERENT);

@@ -16,6 +16,7 @@
 #include "core/zkt_application.h"
 #include "dialogs/common/zkt_file_dialog.h"
 #include "dialogs/zkt_form_open_dialog.h"
+#include "dialogs/zkt_message_box_dlg.h"
 #include "platform/base/exceptions.h"
 #include "platform/base/form_streaming.h"
 #include "platform/ui/application.h"
@@ -343,6 +344,69 @@ TEST_F(FormOpenDialogTest, SaveModeTypesVisibleControlsAndHelp) {
   EXPECT_EQ(helps, 1);
   EXPECT_FALSE(save->Options().Contains(ofExtensionDifferent));
   EXPECT_EQ(save->InitialDir(), Text(folder_));
+}
+
+TEST_F(FormOpenDialogTest, MissingAndExistingNamesAreConfirmedAsTheOptionsAsk) {
+  TZKTMessageBoxDlg style(nullptr);  // the program's message style asks the questions
+  const auto answer = [&](const String& caption) {
+    vcl::TForm* box = style.OpenForm();
+    ASSERT_NE(box, nullptr) << "a question is asked";
+    for (int i = 0; i < box->ComponentCount(); ++i)
+      if (auto* button = dynamic_cast<TZKTButton*>(box->Components(i));
+          button && button->Caption() == caption)
+        return ClickOn(*button);
+    FAIL() << "no button " << vcl::StringToUtf8(caption);
+  };
+  const struct {
+    bool save;
+    TZKTFormOpenOptions options;
+    const char16_t* name;
+    const char16_t* question;  // nullptr: none is asked
+  } cases[] = {
+      {true, {ofOverwritePrompt}, u"a.txt", u"already exists"},
+      {false, {ofCreatePrompt, ofFileMustExist}, u"new.txt", u"does not exist"},
+      {true, {ofCreatePrompt}, u"new.txt", u"does not exist"},
+      {true, {}, u"a.txt", nullptr},
+      {false, {ofOverwritePrompt}, u"a.txt", nullptr},  // opening never replaces
+  };
+  const auto asks = [&](const String& text) {
+    vcl::TForm* box = style.OpenForm();
+    for (int i = 0; box && i < box->ComponentCount(); ++i)
+      if (auto* control = dynamic_cast<vcl::TControl*>(box->Components(i));
+          control && control->Caption().find(text) != String::npos)
+        return true;
+    return false;
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(vcl::StringToUtf8(c.name) + (c.save ? " saved" : " opened"));
+    delete dialog_;
+    dialog_ = c.save ? new TZKTFormSaveDialog(host_) : new TZKTFormOpenDialog(host_);
+    dialog_->SetParent(host_);
+    dialog_->SetInitialDir(Text(folder_));
+    dialog_->SetOptions(c.options);
+    if (c.question != nullptr) {
+      WhenIdle({[&] { Choose(c.name); },
+                [&] {
+                  EXPECT_TRUE(asks(c.question));
+                  EXPECT_TRUE(asks(c.name)) << "the question names the file";
+                  answer(u"&No");
+                },
+                [&] {
+                  EXPECT_TRUE(dialog_->DialogShowing()) << "declining keeps the dialog";
+                  Choose(c.name);
+                },
+                [&] { answer(u"&Yes"); }});
+    } else {
+      WhenIdle({[&] { Choose(c.name); },
+                [&] { EXPECT_EQ(style.OpenForm(), nullptr) << "nothing is asked"; }});
+    }
+    ASSERT_TRUE(dialog_->Execute());
+    EXPECT_EQ(dialog_->FileName(), Text(folder_) + u"/" + c.name);
+    if (c.question != nullptr) {
+      EXPECT_TRUE(steps_.empty()) << "the question came both times";
+    }
+    steps_.clear();
+  }
 }
 
 TEST_F(FormOpenDialogTest, AnExceptionLeavesTheWindowsEnabled) {
