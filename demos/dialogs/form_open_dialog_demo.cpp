@@ -196,6 +196,11 @@ void TfrmTZKTFormSaveDialog::Loaded() {
   demo->SetDefaultExt(u"album");
   demo->SetTitle(u"Save the album");
   demo->SetFileName(u"Harbour.album");
+  demo->SetOptions({zkt::ofHideReadOnly, zkt::ofOverwritePrompt, zkt::ofPathMustExist});
+  // Saving has no read-only choice, and the page offers no help.
+  zkt::TZKTVisibleControlsSet controls = demo->VisibleControls();
+  controls -= zkt::TZKTVisibleControlsSet{zkt::ccReadOnlyCheckBox, zkt::ccHelpButton};
+  demo->SetVisibleControls(controls);
 }
 
 void TfrmTZKTFormSaveDialog::runClick(vcl::TObject*) {
