@@ -78,7 +78,8 @@ void TfrmTZKTPopupMenu::Loaded() {
   report = Find<zkt::TZKTSimpleLabel>(*this, u"report");
   AddPictures(images_);
   demo = MakeMenu(u"demo");
-  Find<vcl::TControl>(*this, u"target")->SetPopupMenu(demo);
+  for (const char16_t* name : {u"target", u"targetLabel"})
+    Find<vcl::TControl>(*this, name)->SetPopupMenu(demo);
   ShowLooks();
   optionsChange(nullptr);
 }

@@ -44,7 +44,7 @@ TEST_F(MouseMenuDemosTest, TheMenuPageChoosesByKeysInEachLook) {
                {u"chkFills", {}, u'c', u"Chosen: Close"}};
   for (const auto& c : cases) {
     if (c.Box) Tick(*page, c.Box);
-    const TPoint at = target->ClientToScreen({40, 40});
+    const TPoint at = target->ClientToScreen({40, c.Letter == u'c' ? 20 : 60});  // label, box
     session_.Input().MouseMove(at.X, at.Y);
     session_.Input().MouseDown(vcl::TPointerButton::Right);
     session_.Input().MouseUp(vcl::TPointerButton::Right);
