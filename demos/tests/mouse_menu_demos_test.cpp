@@ -61,14 +61,12 @@ TEST_F(MouseMenuDemosTest, TheMenuPageChoosesByKeysInEachLook) {
 TEST_F(MouseMenuDemosTest, ThePositionerPageSendsThePointerToTheDialogsDefaultButton) {
   auto* page = Show<TfrmTZKTMousePositioner>();
   Tick(*page, u"chkAnimate");  // straight there
-  const TPoint before = Pointer();
   ClickButton(*page, u"btnOpen");
   ASSERT_NE(page->Dialog(), nullptr);
   const auto target = page->Positioner()->TargetPoint();
   ASSERT_TRUE(target);
   EXPECT_EQ(Pointer(), *target);
   EXPECT_NE(page->report->Caption().find(u"Save button"), String::npos);
-  (void)before;
   // "Save" closes the dialog; the pointer goes back to where the click came from.
   const TPoint button = *target;
   session_.Input().Click(button.X, button.Y);
