@@ -1,5 +1,6 @@
 #include "platform/os/uri_list.h"
 
+#include <algorithm>
 #include <cctype>
 
 namespace vcl {
@@ -47,7 +48,9 @@ bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
 }  // namespace
 
 std::optional<std::string> LocalPathOfUri(std::string_view uri) {
-  if (!StartsWithNoCase(uri, "file:")) return std::nullopt;
+  // A URI carries no raw control character: one there (a NUL above all) is no URI at all.
+  const auto control = [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; };
+  if (!StartsWithNoCase(uri, "file:") || std::ranges::any_of(uri, control)) return std::nullopt;
   std::string_view rest = uri.substr(5);
   if (rest.starts_with("//")) {
     rest.remove_prefix(2);

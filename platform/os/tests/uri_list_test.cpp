@@ -9,7 +9,7 @@ namespace {
 
 TEST(UriListTest, LocalFileUrisBecomeDecodedPaths) {
   const struct {
-    const char* Uri;
+    std::string_view Uri;
     std::optional<std::string> Path;
   } cases[] = {
       {"file:///tmp/a%20b", "/tmp/a b"},
@@ -28,6 +28,8 @@ TEST(UriListTest, LocalFileUrisBecomeDecodedPaths) {
       {"file:///broken%", std::nullopt},
       {"file:///bad%zz", std::nullopt},
       {"file:///nul%00x", std::nullopt},
+      {std::string_view("file:///raw\0nul", 15), std::nullopt},
+      {"file:///a\tb", std::nullopt},
       {"fil", std::nullopt},
   };
   for (const auto& c : cases) EXPECT_EQ(LocalPathOfUri(c.Uri), c.Path) << c.Uri;
