@@ -636,7 +636,12 @@ TEST(LiveDemos, ExactlyTheBuiltComponentsHaveRealDemos) {
                                  u"TZKTApplicationCtrl",
                                  u"TZKTPopupMenu",
                                  u"TZKTMousePositioner",
-                                 u"TZKTMouseFencer"};
+                                 u"TZKTMouseFencer",
+                                 u"TZKTFileCtrl",
+                                 u"TZKTInformationLabel",
+                                 u"TZKTLabelFill",
+                                 u"TZKTGraphicLabel",
+                                 u"TZKTScrollText"};
   std::set<String> found;
   const auto sections = BarSections();
   // Section 0 holds the general pages, not components.
