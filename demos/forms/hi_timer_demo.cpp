@@ -35,9 +35,10 @@ VCL_PUBLISH(TfrmTZKTHiTimer, p) {
 TfrmTZKTHiTimer::TfrmTZKTHiTimer(vcl::TComponent* owner) : vcl::TForm(owner) {}
 
 TfrmTZKTHiTimer::~TfrmTZKTHiTimer() {
-  // The sampler counts into this page from its own thread: it stops before the page goes.
-  if (sampler_ != nullptr) sampler_->SetEnabled(false);
-  if (demo != nullptr) demo->SetEnabled(false);
+  // The timers call into this page (the sampler from its own thread, the others through ticks
+  // already queued): they stop before the page's own parts go, not after, as owned components.
+  for (zkt::TZKTHiTimer* timer : {sampler_, demo, animation_, metronome_})
+    if (timer != nullptr) timer->SetEnabled(false);
 }
 
 uint32_t TfrmTZKTHiTimer::IntervalChoice(int index) {
