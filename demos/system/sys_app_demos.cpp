@@ -266,9 +266,11 @@ void TfrmTZKTApplicationCtrl::ctrlRestore(TObject*) {
 }
 
 void TfrmTZKTApplicationCtrl::ctrlIdle(TObject*, bool&) {
-  ++idles_;
+  // How many idle moments come depends on the window system's timing: the page says that they
+  // come, so it looks the same wherever it runs.
+  if (++idles_ > 1) return;
   if (auto* label = Find<zkt::TZKTSimpleLabel>(*this, u"idleCount"))
-    label->SetCaption(u"OnIdle: " + Number(idles_) + u" idle moments");
+    label->SetCaption(u"OnIdle: the program waits for work between events");
 }
 
 void TfrmTZKTApplicationCtrl::ctrlException(TObject*, const std::exception& e) {
