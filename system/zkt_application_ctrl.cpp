@@ -49,8 +49,6 @@ TZKTApplicationCtrl::TZKTApplicationCtrl(TComponent* owner) : TZKTCustomComponen
   vcl::TApplication& application = App();
   if (theControl != nullptr) throw vcl::EComponentError(kSecondApplicationCtrlText);
   theControl = this;
-  active_ = application.Active();
-  minimized_ = MainFormMinimized();
   had_exception_handler_ = static_cast<bool>(application.OnException);
   chain_.Chain(application.OnIdle, [this](vcl::TObject*, bool& done) { Idle(done); });
   // Chained by hand: once this control is gone, an application without a handler of its own
@@ -143,6 +141,12 @@ bool TZKTApplicationCtrl::TellChanges() {
   const auto tell = [this](const vcl::TNotifyEvent& event) {
     if (const vcl::TNotifyEvent handler = event) handler(this);
   };
+  if (!settled_) {
+    settled_ = true;
+    active_ = vcl::Application->Active();
+    minimized_ = MainFormMinimized();
+    return true;
+  }
   if (const bool active = vcl::Application->Active(); active != active_) {
     active_ = active;
     tell(active ? OnActivate : OnDeactivate);

@@ -46,7 +46,9 @@ class TZKTApplicationCtrl : public TZKTCustomComponent {
   void SetHintHidePause(int value);
 
   // The application becoming active or inactive, its main form minimised or restored: told at
-  // the next idle moment after the change. Each handler may free the control.
+  // the next idle moment after the change, counted from the first idle moment after the
+  // control came (what the window system settles while a form opens is no change). Each
+  // handler may free the control.
   vcl::TNotifyEvent OnActivate;
   vcl::TNotifyEvent OnDeactivate;
   vcl::TNotifyEvent OnMinimize;
@@ -66,6 +68,7 @@ class TZKTApplicationCtrl : public TZKTCustomComponent {
   std::shared_ptr<const vcl::TBitmap> icon_;
   bool active_ = false;
   bool minimized_ = false;
+  bool settled_ = false;
   bool had_exception_handler_ = false;
   vcl::TLiveness liveness_;
   TZKTEventChain chain_;

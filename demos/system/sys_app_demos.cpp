@@ -198,6 +198,7 @@ VCL_PUBLISH(TfrmTZKTApplicationCtrl, p) {
   p.Method(u"ctrlMinimize", &F::ctrlMinimize);
   p.Method(u"ctrlRestore", &F::ctrlRestore);
   p.Method(u"ctrlIdle", &F::ctrlIdle);
+  p.Method(u"idleCountClick", &F::idleCountClick);
   p.Method(u"ctrlException", &F::ctrlException);
   p.Method(u"btnTitleClick", &F::btnTitleClick);
   p.Method(u"iconClick", &F::iconClick);
@@ -266,11 +267,14 @@ void TfrmTZKTApplicationCtrl::ctrlRestore(TObject*) {
 }
 
 void TfrmTZKTApplicationCtrl::ctrlIdle(TObject*, bool&) {
-  // How many idle moments come depends on the window system's timing: the page says that they
-  // come, so it looks the same wherever it runs.
-  if (++idles_ > 1) return;
+  ++idles_;
+}
+
+// How many idle moments come follows the window system's timing: the page shows the count when
+// asked, so it looks the same wherever it runs.
+void TfrmTZKTApplicationCtrl::idleCountClick(TObject*) {
   if (auto* label = Find<zkt::TZKTSimpleLabel>(*this, u"idleCount"))
-    label->SetCaption(u"OnIdle: the program waits for work between events");
+    label->SetCaption(u"OnIdle: " + Number(idles_) + u" idle moments so far; click again");
 }
 
 void TfrmTZKTApplicationCtrl::ctrlException(TObject*, const std::exception& e) {

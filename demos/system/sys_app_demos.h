@@ -60,6 +60,7 @@ class TfrmTZKTApplicationCtrl : public vcl::TForm {
   void ctrlMinimize(vcl::TObject* sender);
   void ctrlRestore(vcl::TObject* sender);
   void ctrlIdle(vcl::TObject* sender, bool& done);
+  void idleCountClick(vcl::TObject* sender);
   void ctrlException(vcl::TObject* sender, const std::exception& e);
   void btnTitleClick(vcl::TObject* sender);
   void iconClick(vcl::TObject* sender);

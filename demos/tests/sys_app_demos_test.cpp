@@ -60,8 +60,8 @@ TEST_F(SysAppDemosTest, TheApplicationPageLogsEventsAndChangesTheApplication) {
   vcl::Application->SetTitle(u"Before");
   auto* page = Show<TfrmTZKTApplicationCtrl>();
   ASSERT_NE(page->ctrl, nullptr);
-  Idle();  // the page came up inactive and is active now
-  EXPECT_EQ(Line(*page->log, 0), u"OnActivate: the program is active");
+  Idle();  // the page came up inactive and is active now: no change of the user's
+  EXPECT_EQ(page->log->Items()->Count(), 0);
 
   ClickButton(*page, u"btnTitle");
   EXPECT_EQ(vcl::Application->Title(), u"Panoshow - Harbour office");
@@ -81,6 +81,9 @@ TEST_F(SysAppDemosTest, TheApplicationPageLogsEventsAndChangesTheApplication) {
   Idle();
   EXPECT_EQ(Line(*page->log, 0), u"OnActivate: the program is active");
   EXPECT_GE(page->IdleCount(), 2);
+  ClickButton(*page, u"idleCount");
+  EXPECT_EQ(Caption(*page, u"idleCount"),
+            u"OnIdle: " + vcl::IntToStr(page->IdleCount()) + u" idle moments so far; click again");
 
   Free();
   EXPECT_EQ(vcl::Application->Title(), u"Before");

@@ -169,6 +169,8 @@ TEST_F(ApplicationCtrlTest, AHandlerMayFreeTheControl) {
   ctrl->OnIdle = [&](vcl::TObject*, bool&) { ++idles; };
   ctrl->OnMinimize = [](vcl::TObject* sender) { delete sender; };
   ctrl->OnRestore = [](vcl::TObject*) { FAIL() << "told after it was freed"; };
+  Idle();  // the control settles
+  idles = 0;
   form->SetWindowState(vcl::wsMinimized);
   Idle();
   form->SetWindowState(vcl::wsNormal);
