@@ -43,7 +43,9 @@ void TX11PointerFence::Release() {
   Display* display = connection_.display;
   XUngrabPointer(display, CurrentTime);
   XDestroyWindow(display, window_);
-  XFlush(display);
+  // Released means released: the pointer is free for every client once this returns, not when
+  // the server comes to these requests after another client's.
+  XSync(display, False);
   window_ = 0;
   area_.reset();
 }
