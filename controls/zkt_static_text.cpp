@@ -5,8 +5,8 @@
 #include "platform/graphics/font.h"
 #include "platform/graphics/system_colors.h"
 #include "platform/graphics/text/draw_text.h"
-#include "platform/ui/win_control.h"
 #include "platform/ui/messages.h"
+#include "platform/ui/win_control.h"
 
 namespace zkt {
 

@@ -118,7 +118,9 @@ TX11Backend::TX11Backend(const char* displayName)
   SetLockKeyQuery([this](uint16_t key) { return LockKeyState(key); });
 }
 
-const std::string& TX11Backend::DisplayName() const { return connection_->Name(); }
+const std::string& TX11Backend::DisplayName() const {
+  return connection_->Name();
+}
 
 std::optional<bool> TX11Backend::LockKeyState(uint16_t key) const {
   if (DisplayLost()) return std::nullopt;
