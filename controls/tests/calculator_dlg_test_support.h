@@ -14,22 +14,15 @@
 #include "controls/zkt_calculator_keys.h"
 #include "controls/zkt_speed_button.h"
 #include "core/zkt_base_dialog.h"
+#include "testing/modal_steps.h"
 
 namespace zkt::testing {
 
 class CalculatorDlgTest : public ControlsTest {
  protected:
-  // Runs the steps one at a time whenever the loop waits for input, as a dialog's modal loop
-  // does once its form shows; a loop still waiting after the last step fails the test.
+  // Runs the steps one at a time whenever the dialog's modal loop waits for input.
   void WhenIdle(std::vector<std::function<void()>> steps) {
-    steps_ = std::move(steps);
-    session_.Backend().OnWait = [this](int) {
-      if (++waits_ > 10000) throw vcl::EInvalidOperation(u"The dialog never ended");
-      if (steps_.empty()) return;
-      const std::function<void()> step = std::move(steps_.front());
-      steps_.erase(steps_.begin());
-      step();
-    };
+    modal_steps_.WhenIdle(std::move(steps));
   }
 
   void ClickOn(const vcl::TControl& control) {
@@ -47,7 +40,7 @@ class CalculatorDlgTest : public ControlsTest {
     return Find<TZKTButton>(dialog, [&](const TZKTButton& b) { return b.Caption() == caption; });
   }
 
-  std::vector<std::function<void()>> steps_;
+  vcl::testing::TModalSteps modal_steps_{session_.Backend()};
 
  private:
   template <typename T, typename Match>

@@ -16,6 +16,7 @@
 #include "platform/ui/screen.h"
 #include "platform/ui/tests/ui_test_support.h"
 #include "platform/ui/window_system.h"
+#include "testing/modal_steps.h"
 
 namespace zkt {
 namespace {
@@ -67,17 +68,9 @@ TEST(DialogPlacement, KeepsTheWindowOnTheDesktop) {
 
 class BaseDialogTest : public vcl::testing::UiTest {
  protected:
-  // Runs the steps one at a time whenever the loop waits for input, as the dialog's modal
-  // loop does once its form shows.
+  // Runs the steps one at a time whenever the dialog's modal loop waits for input.
   void WhenIdle(std::vector<std::function<void()>> steps) {
-    steps_ = std::move(steps);
-    session_.Backend().OnWait = [this](int) {
-      if (++waits_ > 10000) throw vcl::EInvalidOperation(u"The dialog never ended");
-      if (steps_.empty()) return;
-      const std::function<void()> step = std::move(steps_.front());
-      steps_.erase(steps_.begin());
-      step();
-    };
+    modal_steps_.WhenIdle(std::move(steps));
   }
   void ClickOn(const vcl::TControl& control) {
     const TPoint p = control.ClientToScreen({5, 5});
@@ -85,7 +78,7 @@ class BaseDialogTest : public vcl::testing::UiTest {
   }
 
   TZKTApplicationScope application_;
-  std::vector<std::function<void()>> steps_;
+  vcl::testing::TModalSteps modal_steps_{session_.Backend()};
 };
 
 // A 240 x 120 dialog form with an Ok, a Cancel and a custom button, placed by the base.

@@ -18,6 +18,7 @@
 #include "demos/dialogs/calculator_dlg_demo.h"
 #include "demos/edit/calculator_edit_demo.h"
 #include "demos/tests/demo_test_support.h"
+#include "testing/modal_steps.h"
 
 namespace panoshow::testing {
 namespace {
@@ -26,16 +27,9 @@ using vcl::String;
 
 class CalculatorDemosTest : public DemoTest {
  protected:
-  // Runs the steps one at a time whenever the loop waits, as the dialog's modal loop does.
+  // Runs the steps one at a time whenever the dialog's modal loop waits for input.
   void WhenIdle(std::vector<std::function<void()>> steps) {
-    steps_ = std::move(steps);
-    session_.Backend().OnWait = [this](int) {
-      if (++waits_ > 10000) throw vcl::EInvalidOperation(u"The dialog never ended");
-      if (steps_.empty()) return;
-      const std::function<void()> step = std::move(steps_.front());
-      steps_.erase(steps_.begin());
-      step();
-    };
+    modal_steps_.WhenIdle(std::move(steps));
   }
   void Queue(const vcl::TControl& control) {
     const vcl::TPoint p = control.ClientToScreen({control.Width() / 2, control.Height() / 2});
@@ -63,8 +57,7 @@ class CalculatorDemosTest : public DemoTest {
     Queue(*On<zkt::TZKTButton>(form, button));
   }
 
-  std::vector<std::function<void()>> steps_;
-  int waits_ = 0;
+  vcl::testing::TModalSteps modal_steps_{session_.Backend()};
 };
 
 TEST_F(CalculatorDemosTest, TheEditPageTakesTheCalculatorsResultInItsKindOfNumber) {

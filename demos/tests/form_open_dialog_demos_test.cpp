@@ -18,6 +18,7 @@
 #include "dialogs/common/zkt_file_dialog.h"
 #include "dialogs/zkt_form_open_dialog.h"
 #include "platform/ui/messages.h"
+#include "testing/modal_steps.h"
 
 namespace panoshow::testing {
 namespace {
@@ -35,16 +36,9 @@ class FormOpenDialogDemoTest : public DemoTest {
     std::filesystem::remove_all(folder_, error);
   }
 
-  // Runs the steps one at a time whenever the loop waits, as the dialog's modal loop does.
+  // Runs the steps one at a time whenever the dialog's modal loop waits for input.
   void WhenIdle(std::vector<std::function<void()>> steps) {
-    steps_ = std::move(steps);
-    session_.Backend().OnWait = [this](int) {
-      if (++waits_ > 10000) throw vcl::EInvalidOperation(u"The dialog never ended");
-      if (steps_.empty()) return;
-      const std::function<void()> step = std::move(steps_.front());
-      steps_.erase(steps_.begin());
-      step();
-    };
+    modal_steps_.WhenIdle(std::move(steps));
   }
   // Types a name into the running dialog's name box and presses Return.
   void Accept(zkt::TZKTFormOpenDialog& dialog, const String& name) {
@@ -57,8 +51,7 @@ class FormOpenDialogDemoTest : public DemoTest {
 
   std::filesystem::path folder_ =
       std::filesystem::temp_directory_path() / ("zkt-open-demo-" + std::to_string(::getpid()));
-  std::vector<std::function<void()>> steps_;
-  int waits_ = 0;
+  vcl::testing::TModalSteps modal_steps_{session_.Backend()};
 };
 
 TEST_F(FormOpenDialogDemoTest, TheOpenDialogCarriesThePreviewAndTellsWhatWasChosen) {

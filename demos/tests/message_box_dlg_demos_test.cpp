@@ -18,6 +18,7 @@
 #include "demos/tests/demo_test_support.h"
 #include "dialogs/zkt_message_box_dlg.h"
 #include "platform/ui/messages.h"
+#include "testing/modal_steps.h"
 
 namespace panoshow::testing {
 namespace {
@@ -26,16 +27,9 @@ using vcl::String;
 
 class MessageBoxDlgDemoTest : public DemoTest {
  protected:
-  // Runs the steps one at a time whenever the loop waits, as the dialog's modal loop does.
+  // Runs the steps one at a time whenever the dialog's modal loop waits for input.
   void WhenIdle(std::vector<std::function<void()>> steps) {
-    steps_ = std::move(steps);
-    session_.Backend().OnWait = [this](int) {
-      if (++waits_ > 10000) throw vcl::EInvalidOperation(u"The dialog never ended");
-      if (steps_.empty()) return;
-      const std::function<void()> step = std::move(steps_.front());
-      steps_.erase(steps_.begin());
-      step();
-    };
+    modal_steps_.WhenIdle(std::move(steps));
   }
   void Queue(const vcl::TControl& control, int x) {
     const vcl::TPoint p = control.ClientToScreen({x, control.Height() / 2});
@@ -62,8 +56,7 @@ class MessageBoxDlgDemoTest : public DemoTest {
     return nullptr;
   }
 
-  std::vector<std::function<void()>> steps_;
-  int waits_ = 0;
+  vcl::testing::TModalSteps modal_steps_{session_.Backend()};
 };
 
 TEST_F(MessageBoxDlgDemoTest, TheMessageOpensAsChosenAndItsAnswerShows) {

@@ -27,6 +27,7 @@
 #include "platform/ui/frame/system_metrics.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/tests/ui_test_support.h"
+#include "testing/modal_steps.h"
 
 namespace zkt::testing {
 namespace {
@@ -35,17 +36,9 @@ using vcl::Bounds;
 
 class MessageBoxDlgTest : public vcl::testing::UiTest {
  protected:
-  // Runs the steps one at a time whenever the loop waits for input, as the dialog's modal
-  // loop does once its form shows; a loop still waiting after the last step fails the test.
+  // Runs the steps one at a time whenever the dialog's modal loop waits for input.
   void WhenIdle(std::vector<std::function<void()>> steps) {
-    steps_ = std::move(steps);
-    session_.Backend().OnWait = [this](int) {
-      if (++waits_ > 10000) throw vcl::EInvalidOperation(u"The dialog never ended");
-      if (steps_.empty()) return;
-      const std::function<void()> step = std::move(steps_.front());
-      steps_.erase(steps_.begin());
-      step();
-    };
+    modal_steps_.WhenIdle(std::move(steps));
   }
 
   void ClickOn(const vcl::TControl& control) {
@@ -90,7 +83,7 @@ class MessageBoxDlgTest : public vcl::testing::UiTest {
   }
 
   TZKTApplicationScope application_;
-  std::vector<std::function<void()>> steps_;
+  vcl::testing::TModalSteps modal_steps_{session_.Backend()};
 };
 
 constexpr vcl::TColor kWarningYellow = vcl::RGB(230, 180, 20);
