@@ -321,9 +321,9 @@ class TZKTFileDialogForm : public vcl::TForm {
   }
 
   vcl::String CurrentPath() const {
-    const vcl::String spec = fileEdit_->Text();
-    if (spec.empty()) return folder_;
-    return Join(folder_, spec);
+    const vcl::String typed = fileEdit_->Text();
+    if (typed.empty()) return folder_;
+    return Join(folder_, typed);
   }
 
   void ListFolder() {
@@ -393,20 +393,20 @@ class TZKTFileDialogForm : public vcl::TForm {
   }
 
   void EntriesPicked() {
-    vcl::String spec;
+    vcl::String chosen;
     int picked = 0;
     for (int i = 0; i < list_->Count() && i < static_cast<int>(entries_.size()); ++i)
       if (list_->Selected(i) && !entries_[i].Folder) ++picked;
     for (int i = 0; i < list_->Count() && i < static_cast<int>(entries_.size()); ++i) {
       if (!list_->Selected(i) || entries_[i].Folder) continue;
       if (picked > 1) {
-        if (!spec.empty()) spec += u' ';
-        spec += u'"' + entries_[i].Name + u'"';
+        if (!chosen.empty()) chosen += u' ';
+        chosen += u'"' + entries_[i].Name + u'"';
       } else {
-        spec = entries_[i].Name;
+        chosen = entries_[i].Name;
       }
     }
-    if (!spec.empty()) fileEdit_->SetText(spec);
+    if (!chosen.empty()) fileEdit_->SetText(chosen);
     Notify(CDN_SELCHANGE);
   }
 
@@ -437,13 +437,13 @@ class TZKTFileDialogForm : public vcl::TForm {
 
   // The names in the file name box, each a whole path.
   std::vector<vcl::String> ChosenNames() const {
-    const vcl::String spec = vcl::Trim(fileEdit_->Text());
+    const vcl::String typed = vcl::Trim(fileEdit_->Text());
     std::vector<vcl::String> names;
-    if (spec.empty()) return names;
-    if (spec.front() == u'"' && (ofn_.Flags & OFN_ALLOWMULTISELECT)) {
-      names = SelectedFiles(folder_, spec);
+    if (typed.empty()) return names;
+    if (typed.front() == u'"' && (ofn_.Flags & OFN_ALLOWMULTISELECT)) {
+      names = SelectedFiles(folder_, typed);
     } else {
-      names.push_back(Join(folder_, FirstQuotedPath(spec)));
+      names.push_back(Join(folder_, FirstQuotedPath(typed)));
     }
     for (vcl::String& name : names) {
       const vcl::String extension = FromPath(ToPath(name).extension());
@@ -480,10 +480,10 @@ class TZKTFileDialogForm : public vcl::TForm {
   }
 
   void Accept() {
-    const vcl::String spec = vcl::Trim(fileEdit_->Text());
-    if (spec.empty()) return;
-    if (spec.front() != u'"' && IsFolder(Join(folder_, spec))) {
-      EnterFolder(Join(folder_, spec));
+    const vcl::String typed = vcl::Trim(fileEdit_->Text());
+    if (typed.empty()) return;
+    if (typed.front() != u'"' && IsFolder(Join(folder_, typed))) {
+      EnterFolder(Join(folder_, typed));
       return;
     }
     const std::vector<vcl::String> names = ChosenNames();
