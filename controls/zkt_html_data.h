@@ -65,6 +65,11 @@ class TZKTHTMLData : public vcl::TObject {
   void SetCharset(vcl::TFontCharset value) { charset_ = value; }
   const String& DefaultFont() const { return default_font_; }
   void SetDefaultFont(const String& value) { default_font_ = value; }
+  // Alignment (0 left, 1 centre, 2 right) and indent of paragraphs that set none.
+  int DefaultAlignment() const { return default_alignment_; }
+  void SetDefaultAlignment(int value) { default_alignment_ = value; }
+  int DefaultIndent() const { return default_indent_; }
+  void SetDefaultIndent(int value) { default_indent_ = value; }
   // Least height of an empty line; 0 for none.
   int LineSpacing() const { return line_spacing_; }
   void SetLineSpacing(int value) { line_spacing_ = value; }
@@ -112,6 +117,8 @@ class TZKTHTMLData : public vcl::TObject {
   int default_height_ = -11;
   vcl::TFontCharset charset_ = vcl::DEFAULT_CHARSET;
   String default_font_ = u"MS Sans Serif";
+  int default_alignment_ = 0;
+  int default_indent_ = 0;
   int line_spacing_ = 0;
   int line_gap_ = 0;
   int max_width_ = 0;

@@ -127,6 +127,7 @@ void TZKTHTMLItem::Assign(const TZKTHTMLItem& source) {
   FFontRef = source.FFontRef;
   FIndent = source.FIndent;
   FFntCnt = source.FFntCnt;
+  FClassTag = source.FClassTag;
   FBoolState = source.FBoolState;
 }
 

@@ -85,6 +85,8 @@ class TZKTHTMLItem : public vcl::TObject {
   uint32_t FBoolState = 0;
   bool FTransparent = false;
   int FTag = 0;
+  // What the class of the span or paragraph around the run named (0: none), for the paint.
+  int FClassTag = 0;
 
   TZKTHTMLItemType ItemType() const { return FItemType; }
   bool IsLink() const { return (FBoolState & kHTMLLinkState) != 0; }
@@ -108,7 +110,7 @@ class TZKTHTMLItem : public vcl::TObject {
   // Height including the line gap; baseLine: how far the baseline lies above the item's
   // bottom (the font's descent for text).
   virtual int GetHeight(int& baseLine);
-  // Copies the style: font, colours, link, indent, font count and state bits.
+  // Copies the style: font, colours, link, indent, font count, class tag and state bits.
   virtual void Assign(const TZKTHTMLItem& source);
 
  protected:

@@ -26,6 +26,11 @@ class THTMLPaintTarget {
 
   // Text with its baseline at y; bkColor clNone leaves the cells behind it as they are.
   virtual void Text(int x, int y, vcl::StringView text, TColor color, TColor bkColor);
+  // A run of text: Text, unless the target draws more of the run's look.
+  virtual void Run(const TZKTHTMLItem& /*item*/, int x, int y, vcl::StringView text, TColor color,
+                   TColor bkColor) {
+    Text(x, y, text, color, bkColor);
+  }
   // A list bullet: a filled ellipse in box.
   virtual void Bullet(const vcl::TRect& box, TColor color);
   // A bitmap unscaled at (x, y), at most width by height of it, without the pixels of

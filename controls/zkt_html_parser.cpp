@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "controls/zkt_html_attributes.h"
@@ -101,6 +102,13 @@ class THTMLParser {
   void Input(const TStringList& params);
   void Control(std::unique_ptr<TStringList>& params);
   void Variable(const TStringList& params);
+  // ---- Classes ----
+  bool LookUpClass(const TStringList& params, TZKTHTMLClassLook& look);
+  void ApplyLook(const TZKTHTMLClassLook& look);
+  void SpanStart(const TStringList& params);
+  void SpanEnd();
+  // Gives the runs back the look they had before the paragraph's class.
+  void EndParagraphLook();
   int FontSize(const String& value) const;
   TColor FontColor(const String& value, TColor current) const;
   int MaxCharWidth(const TZKTHTMLItem& item) const;
@@ -114,6 +122,19 @@ class THTMLParser {
   ItemPtr current_;
   TFontSettings font_;
   std::vector<TFontSettings> font_stack_;
+  // The look a span or a classed paragraph replaced, put back at its end.
+  struct TSavedLook {
+    TFontSettings font;
+    TFontStyles style;
+    int classTag = 0;
+    int fontCount = 0;
+  };
+  std::vector<TSavedLook> span_stack_;
+  std::optional<TSavedLook> para_look_;
+  TSavedLook SaveLook() const {
+    return {font_, current_->FontStyle, current_->FClassTag, current_->FFntCnt};
+  }
+  void RestoreLook(const TSavedLook& saved);
   int list_level_ = 0;
   // Indices of the line starts and of the items that are not links, in list order, so the
   // last of each is found without walking back over the list.
@@ -213,6 +234,7 @@ void THTMLParser::Run() {
            data_.DefaultBgColor()};
   current_ = std::make_unique<TZKTHTMLItem>(&data_, hitChar);
   current_->FontStyle = data_.DefaultStyle();
+  current_->FIndent = HTMLSize(data_.DefaultIndent());
   ApplyFont(*current_);
 
   while (pos_ < text_.size()) {
@@ -253,6 +275,8 @@ void THTMLParser::Run() {
     para->FontHeight = ClampHeight(data_.DefaultHeight());
     para->FontColor = data_.DefaultColor();
     para->FontBgColor = data_.DefaultBgColor();
+    para->SetAlignment(data_.DefaultAlignment());
+    para->FIndent = HTMLSize(data_.DefaultIndent());
     data_.Insert(0, std::move(para));
   }
   MeasureHTMLLines(data_);
@@ -402,6 +426,8 @@ void THTMLParser::Wrap(size_t pieceLength, size_t tokenStart) {
   softBreak->Assign(run);
   if (const TZKTHTMLBreakItem* lineStart = LastLineStart()) {
     softBreak->AssignBreakProps(*lineStart);
+  } else {
+    softBreak->SetAlignment(data_.DefaultAlignment());
   }
   if (HasContent(run)) {
     Append(std::move(current_));
@@ -522,6 +548,12 @@ void THTMLParser::HandleTag(THTMLTagCode code, const String& name,
     case tcVariable:
       Variable(*params);
       break;
+    case tcSpan:
+      SpanStart(*params);
+      break;
+    case tcEndSpan:
+      SpanEnd();
+      break;
   }
 }
 
@@ -630,6 +662,9 @@ void THTMLParser::ListEntry() {
 }
 
 void THTMLParser::Paragraph(bool closing, const TStringList& params) {
+  EndParagraphLook();
+  TZKTHTMLClassLook look{.Alignment = data_.DefaultAlignment(), .Indent = data_.DefaultIndent()};
+  const bool styled = !closing && LookUpClass(params, look);
   if (TZKTHTMLItem* last = Last();
       last != nullptr && last->FItemType == hitBreak && (last->FBoolState & kHTMLParaCloseState)) {
     // The paragraph a closing tag ended is open again at the next line break.
@@ -637,9 +672,17 @@ void THTMLParser::Paragraph(bool closing, const TStringList& params) {
       last->FBoolState &= ~kHTMLParaCloseState;
       current_->FBoolState &= ~kHTMLParaCloseState;
     }
+    if (styled) {
+      para_look_ = SaveLook();
+      ApplyLook(look);
+    }
     return;
   }
   CloseRun();
+  if (styled) {
+    para_look_ = SaveLook();
+    ApplyLook(look);
+  }
   auto para = NewBreak(hitPara);
   if (closing) {
     para->FBoolState |= kHTMLParaCloseState;
@@ -647,9 +690,13 @@ void THTMLParser::Paragraph(bool closing, const TStringList& params) {
     para->FBoolState &= ~kHTMLParaCloseState;
   }
   const String align = vcl::LowerCase(HTMLValue(params, u"align"));
-  para->SetAlignment(align == u"center" ? 1 : align == u"right" ? 2 : 0);
+  if (align.empty()) {
+    para->SetAlignment(look.Alignment);
+  } else {
+    para->SetAlignment(align == u"center" ? 1 : align == u"right" ? 2 : 0);
+  }
   int indent = 0;
-  if (!TryHTMLInt(HTMLValue(params, u"indent"), indent)) indent = 0;
+  if (!TryHTMLInt(HTMLValue(params, u"indent"), indent)) indent = look.Indent;
   para->FIndent = HTMLSize(indent);
   current_->FIndent = para->FIndent;
   current_->FBoolState = para->FBoolState;
@@ -660,7 +707,7 @@ void THTMLParser::LineBreak() {
   CloseRun();
   auto lineBreak = NewBreak(hitBreak);
   const TZKTHTMLBreakItem* lineStart = LastLineStart();
-  lineBreak->SetAlignment(lineStart != nullptr ? lineStart->Alignment() : 0);
+  lineBreak->SetAlignment(lineStart != nullptr ? lineStart->Alignment() : data_.DefaultAlignment());
   Append(std::move(lineBreak));
 }
 
@@ -865,6 +912,55 @@ void THTMLParser::Variable(const TStringList& params) {
   variable->SetText(value);
   Append(std::move(variable));
   current_->SetText(u" ");
+}
+
+// ---- Classes ----
+
+bool THTMLParser::LookUpClass(const TStringList& params, TZKTHTMLClassLook& look) {
+  const String name = HTMLValue(params, u"class");
+  if (name.empty() || !render_.OnClassNeeded) return false;
+  return render_.OnClassNeeded(&render_, name, look);
+}
+
+void THTMLParser::ApplyLook(const TZKTHTMLClassLook& look) {
+  font_.FontName = look.FontName.substr(0, kMaxFaceLength);
+  font_.Height = ClampHeight(look.FontHeight);
+  font_.Color = look.Color;
+  font_.BgColor = look.BgColor;
+  ApplyFont(*current_);
+  current_->FontStyle = look.FontStyle;
+  current_->FClassTag = look.Tag;
+  // The class's colours are the run's own, as a font tag's are.
+  ++current_->FFntCnt;
+}
+
+void THTMLParser::RestoreLook(const TSavedLook& saved) {
+  font_ = saved.font;
+  ApplyFont(*current_);
+  current_->FontStyle = saved.style;
+  current_->FClassTag = saved.classTag;
+  current_->FFntCnt = saved.fontCount;
+}
+
+void THTMLParser::SpanStart(const TStringList& params) {
+  CloseRun();
+  span_stack_.push_back(SaveLook());
+  TZKTHTMLClassLook look;
+  if (LookUpClass(params, look)) ApplyLook(look);
+}
+
+void THTMLParser::SpanEnd() {
+  if (span_stack_.empty()) return;
+  CloseRun();
+  RestoreLook(span_stack_.back());
+  span_stack_.pop_back();
+}
+
+void THTMLParser::EndParagraphLook() {
+  if (!para_look_) return;
+  CloseRun();
+  RestoreLook(*para_look_);
+  para_look_.reset();
 }
 
 }  // namespace

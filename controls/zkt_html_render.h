@@ -45,6 +45,24 @@ using TZKTHTMLControlPositionNeededEvent =
 using TZKTHTMLControlVisibilityNeededEvent =
     std::function<void(TObject* sender, vcl::TControl* aControl, void* aData, bool& aVisible)>;
 
+// The look a class name gives the runs of a span or paragraph.
+struct TZKTHTMLClassLook {
+  String FontName;
+  int FontHeight = 0;
+  TFontStyles FontStyle;
+  TColor Color = vcl::clNone;
+  TColor BgColor = vcl::clNone;
+  // Paragraphs only: 0 left, 1 centre, 2 right; indent in pixels. An align or indent
+  // attribute of the paragraph goes first.
+  int Alignment = 0;
+  int Indent = 0;
+  // Carried on the runs as FClassTag, for a paint target that draws more of the look.
+  int Tag = 0;
+};
+// Answers the look of className; false leaves the runs as they are.
+using TZKTHTMLClassNeededEvent =
+    std::function<bool(TObject* sender, const String& className, TZKTHTMLClassLook& look)>;
+
 // The colours of a paint. With UseOverColors the caller's colours replace those of runs
 // without colours of their own; AdjustFromColor (clNone: none) lightens or darkens every text
 // colour away from it.
@@ -148,6 +166,8 @@ class TZKTHTMLRender : public TObject {
   TZKTHTMLBitmapNeededEvent OnImageNeeded;
   TZKTHTMLImageNeededEvent OnImageNeededEx;
   TZKTHTMLVariableNeededEvent OnVariableNeeded;
+  // Raised for <span class> and <p class>.
+  TZKTHTMLClassNeededEvent OnClassNeeded;
   TZKTHTMLControlCreatedEvent OnControlCreated;
   vcl::TNotifyEvent OnChange;
   TZKTHTMLInputItemChangedEvent OnInputItemChecked;

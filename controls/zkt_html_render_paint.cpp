@@ -175,7 +175,7 @@ void THTMLPainter::TextRun(TZKTHTMLItem& item) {
   int baseline = Baseline();
   if (item.IsSub()) baseline += item.FHeight / 4;
   if (item.IsSuper()) baseline -= item.FHeight / 2;
-  target_.Text(x_ + shift_.X, baseline + shift_.Y, text, TextColor(item), BackColor(item));
+  target_.Run(item, x_ + shift_.X, baseline + shift_.Y, text, TextColor(item), BackColor(item));
 }
 
 void THTMLPainter::Picture(TZKTHTMLItem& item) {

@@ -60,6 +60,8 @@ const std::unordered_map<String, THTMLTagCode>& TagTable() {
       {u"input", tcInput},
       {u"control", tcControl},
       {u"~~", tcVariable},
+      {u"span", tcSpan},
+      {u"/span", tcEndSpan},
   };
   return table;
 }

@@ -36,7 +36,9 @@ enum THTMLTagCode : int8_t {
   tcFont,
   tcInput,
   tcControl,
-  tcVariable
+  tcVariable,
+  tcSpan,
+  tcEndSpan
 };
 
 // Case-insensitive.
