@@ -195,8 +195,11 @@ TZKTTextStyle* TZKTTextStyles::AddStyle(const vcl::String& name) {
 }
 
 TZKTTextStyle* TZKTTextStyles::Find(vcl::StringView name) const {
+  // A style still being made (its collection tells of it from the base constructor) is not
+  // one yet.
   for (int i = 0; i < Count(); ++i) {
-    if (SameName(Style(i)->Name(), name)) return Style(i);
+    auto* style = dynamic_cast<TZKTTextStyle*>(Items(i));
+    if (style != nullptr && SameName(style->Name(), name)) return style;
   }
   return nullptr;
 }
@@ -265,7 +268,8 @@ TZKTTextPicture* TZKTTextPictures::AddPicture(const vcl::String& name, vcl::TCus
 
 TZKTTextPicture* TZKTTextPictures::Find(vcl::StringView name) const {
   for (int i = 0; i < Count(); ++i) {
-    if (SameName(Picture(i)->Name(), name)) return Picture(i);
+    auto* picture = dynamic_cast<TZKTTextPicture*>(Items(i));
+    if (picture != nullptr && SameName(picture->Name(), name)) return picture;
   }
   return nullptr;
 }
@@ -350,7 +354,8 @@ void TZKTTextContainer::Notification(vcl::TComponent* component, vcl::TOperation
   TZKTBaseController::Notification(component, operation);
   if (operation != vcl::opRemove || pictures_ == nullptr) return;
   for (int i = 0; i < pictures_->Count(); ++i) {
-    pictures_->Picture(i)->link_->Notification(component, operation);
+    auto* picture = dynamic_cast<TZKTTextPicture*>(pictures_->Items(i));
+    if (picture != nullptr && picture->link_) picture->link_->Notification(component, operation);
   }
 }
 

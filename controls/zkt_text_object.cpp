@@ -27,12 +27,6 @@ int HTMLAlignment(TZKTTextStyleAlignment value) {
 
 }  // namespace
 
-struct TZKTTextObject::TLinkRuns {
-  vcl::String href;
-  std::vector<TZKTHTMLItem*> runs;
-  std::vector<std::pair<vcl::TColor, vcl::TColor>> colours;
-};
-
 // Draws a run's fill behind it and its shadow under it, as the look of its class says.
 class TZKTTextObject::TPaintTarget : public THTMLPaintTarget {
  public:
@@ -176,6 +170,10 @@ int TZKTTextObject::LineHeight() const {
   font.SetName(default_look_.FontName);
   font.SetHeight(default_look_.FontHeight);
   return std::max(vcl::GetTextMetrics(font).Height, 1);
+}
+
+const TZKTHTMLData& TZKTTextObject::Data() const {
+  return *render_->Data();
 }
 
 vcl::String TZKTTextObject::PlainText() const {

@@ -32,6 +32,8 @@ class TCanvas;
 
 namespace zkt {
 
+class TZKTHTMLData;
+class TZKTHTMLItem;
 class TZKTHTMLRender;
 class TZKTChangeLink;
 struct TZKTHTMLClassLook;
@@ -71,6 +73,8 @@ class TZKTTextObject {
   // Disabled text is grey. Nothing outside rect changes.
   void Draw(vcl::TCanvas& canvas, const vcl::TRect& rect, vcl::TPoint scroll = {},
             bool enabled = true) const;
+  // The runs of the last layout, for an owner that looks into them.
+  const TZKTHTMLData& Data() const;
   // The plain text of the last layout.
   vcl::String PlainText() const;
 
@@ -92,7 +96,12 @@ class TZKTTextObject {
   bool FocusedLinkRows(int& top, int& bottom) const;
 
  private:
-  struct TLinkRuns;
+  // A link: its runs in a row (soft breaks among them) and their own colours.
+  struct TLinkRuns {
+    vcl::String href;
+    std::vector<TZKTHTMLItem*> runs;
+    std::vector<std::pair<vcl::TColor, vcl::TColor>> colours;
+  };
   class TPaintTarget;
   void ContainerChanged();
   // Rebuilds the list of links (runs of one target in a row) from the layout.

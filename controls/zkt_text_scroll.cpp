@@ -1,0 +1,205 @@
+#include "controls/zkt_text_scroll.h"
+
+#include <algorithm>
+
+#include "core/zkt_timer.h"
+#include "platform/base/published.h"
+#include "platform/graphics/canvas.h"
+#include "platform/ui/messages.h"
+
+namespace zkt {
+
+VCL_IMPLEMENT_CLASS(TZKTTextScroll, TZKTBaseGraphicControl)
+
+VCL_PUBLISH(TZKTTextScroll, p) {
+  using S = TZKTTextScroll;
+  p.Bool(u"Active", &S::Active, &S::SetActive).Default(true);
+  p.Color(u"Color", &S::Color, &S::SetColor).Stored(&S::IsColorStored);
+  p.Reference(u"Container", &S::Container, &S::SetContainer);
+  p.Enum(u"Direction", &S::Direction, &S::SetDirection).Default(tsdUp);
+  p.Int(u"Interval", &S::Interval, &S::SetInterval).Default(30);
+  p.Bool(u"Loop", &S::Loop, &S::SetLoop).Default(true);
+  p.Int(u"PauseAtEnd", &S::PauseAtEnd, &S::SetPauseAtEnd).Default(0);
+  p.Bool(u"PauseOnHover", &S::PauseOnHover, &S::SetPauseOnHover).Default(false);
+  p.Enum(u"ScrollMode", &S::ScrollMode, &S::SetScrollMode).Default(smSmooth);
+  p.Int(u"Speed", &S::Speed, &S::SetSpeed).Default(1);
+  p.Str(u"Text", &S::Text, &S::SetText);
+  p.Bool(u"Transparent", &S::Transparent, &S::SetTransparent).Default(true);
+  p.template Event<vcl::TNotifyEvent>(u"OnEndOfText", &S::OnEndOfText);
+}
+
+TZKTTextScroll::TZKTTextScroll(vcl::TComponent* owner)
+    : TZKTBaseGraphicControl(owner), text_(*this, [this] {
+        Measure();
+        Invalidate();
+      }) {
+  SetBounds(Left(), Top(), 160, 80);
+}
+
+TZKTTextScroll::~TZKTTextScroll() = default;
+
+void TZKTTextScroll::Loaded() {
+  TZKTBaseGraphicControl::Loaded();
+  Measure();
+}
+
+void TZKTTextScroll::SetScrollMode(TZKTScrollMode value) {
+  scroller_.SetMode(value);
+}
+
+void TZKTTextScroll::SetDirection(TZKTScrollTextDirection value) {
+  if (value == scroller_.Direction()) return;
+  scroller_.SetDirection(value);
+  scroller_.Rewind();
+  Measure();
+  Invalidate();
+}
+
+void TZKTTextScroll::SetLoop(bool value) {
+  scroller_.SetLoop(value);
+  Measure();
+}
+
+void TZKTTextScroll::SetInterval(int value) {
+  interval_ = std::clamp(value, 1, 65535);
+  if (timer_) timer_->SetInterval(static_cast<uint16_t>(interval_));
+}
+
+void TZKTTextScroll::SetPauseOnHover(bool value) {
+  pause_on_hover_ = value;
+  UpdateTimer();
+}
+
+void TZKTTextScroll::SetActive(bool value) {
+  if (active_ == value) return;
+  active_ = value;
+  if (active_ && scroller_.AtEnd()) scroller_.Rewind();
+  UpdateTimer();
+}
+
+void TZKTTextScroll::Rewind() {
+  scroller_.Rewind();
+  pause_ticks_ = 0;
+  Invalidate();
+}
+
+void TZKTTextScroll::SetBounds(int left, int top, int width, int height) {
+  const vcl::TLiveness::TWatch alive = Watch();
+  TZKTBaseGraphicControl::SetBounds(left, top, width, height);
+  if (alive) Measure();
+}
+
+void TZKTTextScroll::Dispatch(vcl::TMessage& message) {
+  if (!Survives([&] { TZKTBaseGraphicControl::Dispatch(message); })) return;
+  if (message.Msg == vcl::CM_FONTCHANGED) Measure();
+}
+
+void TZKTTextScroll::Notification(vcl::TComponent* component, vcl::TOperation operation) {
+  TZKTBaseGraphicControl::Notification(component, operation);
+  text_.Notification(component, operation);
+}
+
+void TZKTTextScroll::Measure() {
+  const vcl::TComponentState state = ComponentState();
+  if (state.Contains(vcl::csLoading) || state.Contains(vcl::csDestroying)) return;
+  const bool vertical = scroller_.Vertical();
+  const vcl::TSize size = text_.Measure(*Font(), Width(), vertical);
+  const bool empty = text_.Text().empty();
+  const int content = empty ? 0 : (vertical ? size.cy : size.cx);
+  scroller_.SetExtents(content, vertical ? Height() : Width(),
+                       vertical ? text_.LineHeight() : std::max(text_.LineHeight(), 1));
+  UpdateTimer();
+}
+
+bool TZKTTextScroll::Running() const {
+  return timer_ != nullptr && timer_->Enabled();
+}
+
+void TZKTTextScroll::UpdateTimer() {
+  const vcl::TComponentState state = ComponentState();
+  const bool run = active_ && !scroller_.Empty() && !scroller_.AtEnd() &&
+                   !(pause_on_hover_ && hovered_) && !state.Contains(vcl::csDesigning) &&
+                   !state.Contains(vcl::csLoading) && !state.Contains(vcl::csDestroying);
+  if (!run) {
+    timer_.reset();
+    return;
+  }
+  if (timer_) return;
+  timer_ = std::make_unique<TZKTTimer>(
+      static_cast<uint16_t>(interval_), [this](vcl::TObject*) { Tick(); }, true, false);
+}
+
+void TZKTTextScroll::Tick() {
+  if (pause_ticks_ > 0) {
+    --pause_ticks_;
+    return;
+  }
+  const bool ended = scroller_.Tick();
+  Invalidate();
+  if (ended) EndOfText();
+}
+
+void TZKTTextScroll::EndOfText() {
+  pause_ticks_ = (pause_at_end_ + interval_ - 1) / interval_;
+  const vcl::TLiveness::TWatch alive = Watch();
+  if (OnEndOfText) OnEndOfText(this);
+  if (!alive) return;
+  if (scroller_.AtEnd()) {
+    active_ = false;
+    UpdateTimer();
+  }
+}
+
+void TZKTTextScroll::MouseEnter() {
+  if (!Survives([&] { TZKTBaseGraphicControl::MouseEnter(); })) return;
+  hovered_ = true;
+  UpdateTimer();
+}
+
+void TZKTTextScroll::MouseExit() {
+  if (!Survives([&] { TZKTBaseGraphicControl::MouseExit(); })) return;
+  hovered_ = false;
+  UpdateTimer();
+}
+
+bool TZKTTextScroll::DoMouseWheel(vcl::TShiftState shift, int wheelDelta, vcl::TPoint mousePos) {
+  bool handled = false;
+  if (!Survives(
+          [&] { handled = TZKTBaseGraphicControl::DoMouseWheel(shift, wheelDelta, mousePos); }))
+    return true;
+  if (handled) return true;
+  const int notches = wheelDelta / 120;
+  if (notches == 0 || scroller_.Empty()) return false;
+  const bool ended = scroller_.Wheel(notches);
+  Invalidate();
+  if (ended) EndOfText();
+  return true;
+}
+
+void TZKTTextScroll::Paint() {
+  vcl::TCanvas& canvas = *Canvas();
+  const vcl::TRect client = ClientRect();
+  if (!Transparent()) {
+    canvas.Brush()->SetStyle(vcl::bsSolid);
+    canvas.Brush()->SetColor(Color());
+    canvas.FillRect(client);
+  }
+  TZKTBaseGraphicControl::Paint();
+  const vcl::TSize size = text_.Size();
+  const bool vertical = scroller_.Vertical();
+  for (const int at : scroller_.CopyOffsets()) {
+    vcl::TRect target;
+    if (vertical) {
+      target = vcl::Rect(client.Left, client.Top + at, client.Right, client.Top + at + size.cy);
+    } else {
+      // Across, the text stands in the middle of the height.
+      const int top = client.Top + (client.Height() - size.cy) / 2;
+      target = vcl::Rect(client.Left + at, top, client.Left + at + size.cx, top + size.cy);
+    }
+    const vcl::TRect shown = vcl::IntersectRect(target, client);
+    if (shown.IsEmpty()) continue;
+    text_.Draw(canvas, shown, {shown.Left - target.Left, shown.Top - target.Top}, Enabled());
+  }
+}
+
+}  // namespace zkt
