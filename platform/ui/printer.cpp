@@ -111,14 +111,20 @@ void TPrinter::SetPaperSize(int widthHmm, int lengthHmm) {
   paperLengthHmm_ = byHand ? std::min(lengthHmm, kMaxPaperHmm) : 0;
 }
 
+int TPrinter::PaperWidthHmm() const {
+  return paperWidthHmm_ != 0 ? paperWidthHmm_ : Paper().WidthHmm;
+}
+
+int TPrinter::PaperLengthHmm() const {
+  return paperLengthHmm_ != 0 ? paperLengthHmm_ : Paper().LengthHmm;
+}
+
 int TPrinter::PageWidth() const {
-  const int hmm = paperWidthHmm_ != 0 ? paperWidthHmm_ : Paper().WidthHmm;
-  return static_cast<int>(static_cast<long>(hmm) * PixelsPerInch() / 2540);
+  return static_cast<int>(static_cast<long>(PaperWidthHmm()) * PixelsPerInch() / 2540);
 }
 
 int TPrinter::PageHeight() const {
-  const int hmm = paperLengthHmm_ != 0 ? paperLengthHmm_ : Paper().LengthHmm;
-  return static_cast<int>(static_cast<long>(hmm) * PixelsPerInch() / 2540);
+  return static_cast<int>(static_cast<long>(PaperLengthHmm()) * PixelsPerInch() / 2540);
 }
 
 TCanvas* TPrinter::Canvas() const {

@@ -48,6 +48,9 @@ class TPrinter {
   // Paper in hundredths of a millimetre: set by hand, else the queue's, else A4. Values below 1
   // return to the queue's.
   void SetPaperSize(int widthHmm, int lengthHmm);
+  // The paper in hundredths of a millimetre, as pages are made.
+  int PaperWidthHmm() const;
+  int PaperLengthHmm() const;
   // The page in pixels at PixelsPerInch.
   int PageWidth() const;
   int PageHeight() const;
