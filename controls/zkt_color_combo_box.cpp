@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "controls/zkt_color_picker.h"
 #include "controls/zkt_picture_combo_support.h"
 #include "platform/graphics/canvas.h"
 #include "platform/graphics/font.h"
@@ -111,11 +112,13 @@ bool TZKTColorComboBox::FireColorChange() {
 bool TZKTColorComboBox::AcceptDropContent() {
   const int line = ListPart()->ItemIndex();
   if (line < 0 || line != CustomLine()) return TZKTCustomComboBox::AcceptDropContent();
-  if (!OnCustomColor) return true;
   vcl::TColor color = lines_[line].Color;
   bool accepted = false;
   const vcl::TLiveness::TWatch alive = Watch();
-  OnCustomColor(this, color, accepted);
+  if (OnCustomColor)
+    OnCustomColor(this, color, accepted);
+  else
+    accepted = PickColorByDialog(color);
   if (!alive) return false;
   if (!accepted) return true;
   const bool recoloured = ItemIndex() == line && lines_[line].Color != color;

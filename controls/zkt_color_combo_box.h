@@ -30,6 +30,8 @@ class TZKTColorComboBox : public TZKTCustomComboBox {
   void RefreshColors();
 
   TZKTGetColorsEvent OnGetColors;
+  // Without a handler the "Custom…" line opens the registered colour dialog
+  // (zkt_color_picker.h), if any.
   TZKTCustomColorEvent OnCustomColor;
 
  protected:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "controls/zkt_color_picker.h"
 #include "controls/zkt_list_line.h"
 #include "platform/base/published.h"
 #include "platform/graphics/canvas.h"
@@ -90,12 +91,18 @@ void TZKTColorListBox::SelectWanted() {
 
 bool TZKTColorListBox::PickCustomColor() {
   const int line = CustomLine();
-  if (line < 0 || !OnCustomColor) return true;
+  if (line < 0) return true;
   // A dialog starts from the custom colour, or from the chosen one before any was picked.
   vcl::TColor color = lines_[static_cast<size_t>(line)].Color;
   if (color == vcl::clNone) color = Selected() == vcl::clNone ? vcl::clBlack : Selected();
   bool accepted = false;
-  if (!FireEvent(OnCustomColor, this, color, accepted)) return false;
+  if (OnCustomColor) {
+    if (!FireEvent(OnCustomColor, this, color, accepted)) return false;
+  } else {
+    const auto alive = Watch();
+    accepted = PickColorByDialog(color);
+    if (!alive) return false;
+  }
   if (!accepted || CustomLine() != line) return true;
   lines_[static_cast<size_t>(line)].Color = color;
   TZKTExtListBox::SetItemIndex(line);

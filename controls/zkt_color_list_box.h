@@ -36,7 +36,7 @@ class TZKTColorListBox : public TZKTExtListBox {
   // end of loading a form (a handler set in code takes effect with the next Reload).
   TZKTGetColorsEvent OnGetColors;
   // The "Custom…" line was clicked or taken with Enter or Space: the handler picks a colour.
-  // Without one the line does nothing.
+  // Without one the line opens the registered colour dialog (zkt_color_picker.h), if any.
   TZKTCustomColorEvent OnCustomColor;
 
  protected:

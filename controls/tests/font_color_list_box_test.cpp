@@ -215,7 +215,7 @@ TEST_F(FontColorListBoxTest, CustomLineAsksTheProgramForAColour) {
   colors->SetSelected(vcl::clGreen);
   int selects = 0;
   colors->OnSelect = [&](vcl::TObject*) { ++selects; };
-  // Without a handler the line does nothing.
+  // Without a handler, and with no colour dialog registered, the line does nothing.
   Input().Click(5, 2);
   Pump();
   EXPECT_EQ(colors->Selected(), vcl::clGreen);
