@@ -110,7 +110,7 @@ vcl::TRect TZKTTextLabel::TextRect() const {
   const int height = text_.Size().cy;
   if (layout_ == tlCenter) r.Top += (r.Height() - height) / 2;
   if (layout_ == tlBottom) r.Top = r.Bottom - height;
-  r.Bottom = std::min(r.Bottom, r.Top + std::max(height, 0));
+  // The rectangle reaches the label's bottom, so shadows below the last line show.
   return r;
 }
 

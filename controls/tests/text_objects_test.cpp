@@ -11,8 +11,12 @@
 #include "controls/zkt_text_label.h"
 #include "controls/zkt_text_panel.h"
 #include "controls/zkt_text_scroll.h"
+#include "core/zkt_caption.h"
 #include "platform/base/form_streaming.h"
+#include "platform/graphics/bitmap.h"
+#include "platform/graphics/canvas.h"
 #include "platform/graphics/font.h"
+#include "platform/graphics/image_list.h"
 #include "platform/graphics/system_colors.h"
 #include "platform/graphics/tests/pixel_grid.h"
 #include "platform/ui/form.h"
@@ -219,6 +223,37 @@ TEST_F(TextObjectsTest, ALineInTwoStylesIsDrawnInBoth) {
   EXPECT_TRUE(MatchesGrid(
       *Capture(*form_), 0, 0,
       {"####.rr.bb.", "####.rr.bb.", "####.rr.bb.", "####.rr.bb.", "..........."}, legend_));
+}
+
+TEST_F(TextObjectsTest, ImagesFindTheContainersPicturesAndAShadowFallsBelowItsRun) {
+  auto* images = new vcl::TCustomImageList(form_);
+  images->SetSize(3, 3);
+  vcl::TBitmap dot;
+  dot.SetSize(3, 3);
+  dot.Canvas()->Brush()->SetColor(vcl::clBlue);
+  dot.Canvas()->FillRect(vcl::Rect(0, 0, 3, 3));
+  images->Add(&dot, nullptr);
+  container_->Pictures()->AddPicture(u"Dot", images, 0);
+  auto* label = Make<TZKTTextLabel>(vcl::Bounds(0, 0, 20, 6));
+  label->SetContainer(container_);
+  label->SetText(u"a<img src=\"dot\" transparent=\"solid\"><img src=\"none\">a");
+  // The picture stands on the line's bottom; an unknown name draws nothing. Every picture is
+  // followed by a pixel of space.
+  EXPECT_TRUE(MatchesGrid(
+      *Capture(*form_), 0, 0,
+      {"##......##.", "##.bbb..##.", "##.bbb..##.", "##.bbb..##.", "..........."}, legend_));
+  delete images;
+  label->SetText(u"a<img src=\"dot\" transparent=\"solid\">");
+  EXPECT_TRUE(MatchesGrid(*Capture(*form_), 0, 0, {"##.....", "##.....", "##....."}, legend_))
+      << "a freed list leaves no picture";
+
+  TZKTTextStyle* shade = container_->Styles()->AddStyle(u"Shade");
+  shade->Shadow()->SetStyle(hssSolid);
+  shade->Shadow()->SetDepth(1);
+  shade->Shadow()->SetColor(vcl::clBlue);
+  label->SetText(u"<span class=\"Shade\">a</span>");
+  EXPECT_TRUE(
+      MatchesGrid(*Capture(*form_), 0, 0, {"##..", "##b.", "##b.", "##b.", ".bb."}, legend_));
 }
 
 TEST_F(TextObjectsTest, ALinkIsClickedInALabelAndReachedByTabAndEnterInAPanel) {
