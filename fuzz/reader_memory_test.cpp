@@ -19,6 +19,7 @@
 #include "core/zkt_list_bitmaps.h"
 #include "core/zkt_lz_payload.h"
 #include "core/zkt_string_list.h"
+#include "dialogs/zkt_custom_colors.h"
 #include "fuzz/allocation_meter.h"
 #include "platform/backend/headless/headless_session.h"
 #include "platform/base/exceptions.h"
@@ -410,6 +411,13 @@ std::vector<Reader> Readers() {
       {"text form", TextFormOfValues, [](const Bytes& in) { vcl::ReadForm(in); }, 24 * MB},
       {"ini reader", [] { return AsBytes(std::string(kInputSize, '\n')); },
        [](const Bytes& in) { vcl::IniDocument::Parse(AsString(in)).SectionNames(); }, 7 * MB},
+      {"custom colours", [] { return AsBytes(std::string(kInputSize, '\n')); },
+       [](const Bytes& in) {
+         vcl::TStringList list;
+         list.SetText(AsString(in));
+         ReadCustomColors(list);
+       },
+       7 * MB},
       {"registry file", RegistryOfDeepKeys,
        [](const Bytes& in) { vcl::RegistryTree::Parse(AsText(in)); }, 16 * MB},
       {"version resource", VersionOfEmptyEntries,
