@@ -114,9 +114,12 @@ const TZKTPaper* PaperOfId(int16_t id) {
   return nullptr;
 }
 
+TZKTDeviceNames PrinterNames(const vcl::String& queue) {
+  return {kDriver, queue, queue.empty() ? vcl::String(kFileOutput) : queue, false};
+}
+
 TZKTDeviceNames PrinterNames(const vcl::TPrinter& printer) {
-  const vcl::String device = vcl::Utf8ToString(printer.Queue());
-  return {kDriver, device, device.empty() ? vcl::String(kFileOutput) : device, false};
+  return PrinterNames(vcl::Utf8ToString(printer.Queue()));
 }
 
 DEVMODEW PrinterDevMode(const vcl::TPrinter& printer) {

@@ -83,7 +83,8 @@ TZKTGlobalBlock DevModeBlock(const DEVMODEW& mode);
 // Nothing when the block is shorter than a device mode or says a smaller size.
 std::optional<DEVMODEW> ReadDevMode(const TZKTGlobalBlock& block);
 
-// The printer's names and device mode.
+// The names of the printer on that queue (empty: a PDF file), and of the printer object.
+TZKTDeviceNames PrinterNames(const vcl::String& queue);
 TZKTDeviceNames PrinterNames(const vcl::TPrinter& printer);
 DEVMODEW PrinterDevMode(const vcl::TPrinter& printer);
 // Switches the printer to the names' device and to the device mode; a block that cannot be read

@@ -49,10 +49,10 @@ class TZKTPrintForm : public TZKTPrintDialogForm {
 
   bool Accept() override {
     if (!setup_ && !ReadPrintChoices()) return false;
-    if (printer_->PrinterName() != shownPrinter_) {
-      names_.Device = names_.Output = printer_->PrinterName();
-      names_.Default = printer_->ItemIndex() == printer_->DefaultIndex();
-    }
+    // The printer shown is the one chosen; without queues that is the PDF file.
+    names_ = PrinterNames(printer_->PrinterName());
+    names_.Default =
+        printer_->ItemIndex() >= 0 && printer_->ItemIndex() == printer_->DefaultIndex();
     pd_.hDevNames = DeviceNamesBlock(names_);
     pd_.hDevMode = DevModeBlock(setup_ ? ChosenPaper(mode_) : mode_);
     return true;
@@ -69,8 +69,6 @@ class TZKTPrintForm : public TZKTPrintDialogForm {
     AddCaption(0, u"&Name:", 24, 32, 50);
     printer_ = Add<TZKTPrinterComboBox>(this, cmb4, 78, 30, width - 184, 22);
     printer_->SetPrinterName(names_.Device);
-    // A printer without a queue (a PDF file) has no line: it stays until another is chosen.
-    shownPrinter_ = printer_->PrinterName();
     AddButton(psh2, u"P&roperties...", width - 96, 29, 96);
   }
 
@@ -78,6 +76,14 @@ class TZKTPrintForm : public TZKTPrintDialogForm {
     SetClientWidth(432);
     SetClientHeight(289);
     AddPrinterControls(408);
+    auto* where = AddCaption(0, u"", 78, 58, 330);
+    const auto tellWhere = [this, where] {
+      const vcl::String queue = printer_->PrinterName();
+      where->SetCaption(queue.empty() ? vcl::String(u"Where: a PDF file in the documents folder")
+                                      : u"Where: the print queue " + queue);
+    };
+    tellWhere();
+    printer_->OnChange = [tellWhere](vcl::TObject*) { tellWhere(); };
     AddPaperControls(vcl::Bounds(12, 96, 290, 86), vcl::Bounds(310, 96, 110, 86), mode_);
     AddDialogButtons((pd_.Flags & PD_SHOWHELP) != 0);
   }
@@ -92,7 +98,7 @@ class TZKTPrintForm : public TZKTPrintDialogForm {
     toFile_->SetVisible(!(pd_.Flags & PD_HIDEPRINTTOFILE));
     toFile_->SetEnabled(!(pd_.Flags & PD_DISABLEPRINTTOFILE));
 
-    range_ = Add<TZKTRadioGroup>(this, rad1, 12, 94, 210, 96);
+    range_ = Add<TZKTRadioGroup>(this, rad1, 12, 94, 250, 96);
     range_->SetCaption(u"Print range");
     range_->Items()->Add(u"&All");
     range_->Items()->Add(u"S&election");
@@ -100,10 +106,11 @@ class TZKTPrintForm : public TZKTPrintDialogForm {
     range_->SetItemIndex(pd_.Flags & PD_SELECTION ? 1 : pd_.Flags & PD_PAGENUMS ? 2 : 0);
     range_->Buttons()[1]->SetEnabled(!(pd_.Flags & PD_NOSELECTION));
     range_->Buttons()[2]->SetEnabled(!(pd_.Flags & PD_NOPAGENUMS));
-    AddCaption(0, u"&from:", 24, 200, 40);
-    from_ = Add<TZKTEdit>(this, edt1, 66, 198, 56, 22);
-    AddCaption(0, u"&to:", 134, 200, 26);
-    to_ = Add<TZKTEdit>(this, edt2, 162, 198, 56, 22);
+    // The pages' bounds on the line of their button.
+    AddCaption(0, u"&from:", 96, 164, 34);
+    from_ = Add<TZKTEdit>(this, edt1, 132, 162, 46, 22);
+    AddCaption(0, u"&to:", 186, 164, 20);
+    to_ = Add<TZKTEdit>(this, edt2, 208, 162, 46, 22);
     if (pd_.nFromPage) from_->SetText(vcl::IntToStr(pd_.nFromPage));
     if (pd_.nToPage) to_->SetText(vcl::IntToStr(pd_.nToPage));
     for (TZKTEdit* edit : {from_, to_}) {
@@ -115,12 +122,12 @@ class TZKTPrintForm : public TZKTPrintDialogForm {
       };
     }
 
-    AddFrame(grp1 + 4, u"Copies", vcl::Bounds(230, 94, 190, 96));
-    AddCaption(0, u"Number of &copies:", 242, 120, 110);
-    copies_ = Add<TZKTEdit>(this, edt3, 356, 118, 52, 22);
+    AddFrame(grp1 + 4, u"Copies", vcl::Bounds(270, 94, 150, 96));
+    AddCaption(0, u"Number of &copies:", 282, 112, 126);
+    copies_ = Add<TZKTEdit>(this, edt3, 282, 134, 56, 22);
     copies_->SetText(
         vcl::IntToStr(pd_.nCopies > 0 ? pd_.nCopies : std::max<int>(1, mode_.dmCopies)));
-    collate_ = Add<TZKTCheckBox>(this, chx2, 242, 154, 160, 20);
+    collate_ = Add<TZKTCheckBox>(this, chx2, 346, 135, 70, 20);
     collate_->SetCaption(u"C&ollate");
     collate_->SetChecked((pd_.Flags & PD_COLLATE) != 0);
     AddDialogButtons((pd_.Flags & PD_SHOWHELP) != 0);
@@ -183,7 +190,6 @@ class TZKTPrintForm : public TZKTPrintDialogForm {
   TZKTDeviceNames names_;
   DEVMODEW mode_;
   TZKTPrinterComboBox* printer_ = nullptr;
-  vcl::String shownPrinter_;
   TZKTCheckBox* toFile_ = nullptr;
   TZKTRadioGroup* range_ = nullptr;
   TZKTEdit* from_ = nullptr;
