@@ -13,6 +13,7 @@
 #include "controls/zkt_face_controller.h"
 #include "controls/zkt_html_render.h"
 #include "controls/zkt_list_box_columns.h"
+#include "controls/zkt_text_object.h"
 #include "core/zkt_bitmap_list.h"
 #include "core/zkt_generic_list.h"
 #include "core/zkt_image_list.h"
@@ -337,6 +338,19 @@ void ReadHTML(const Bytes& input) {
   render.PrepareText(AsString(input), 0, true);
 }
 
+// Spans, none closed: each keeps the look it replaced until its end.
+void ReadStyledText(const Bytes& input) {
+  vcl::TComponent host(nullptr);
+  TZKTTextContainer container(nullptr);
+  container.Styles()->AddStyle(u"Title");
+  TZKTTextObject text(host, [] {});
+  text.SetContainer(&container);
+  text.SetText(AsString(input));
+  vcl::TFont font;
+  font.SetName(u"ZKT Box Test");
+  text.Measure(font, 0, true);
+}
+
 // Input as the fuzz target takes it: a 10-byte head, then UTF-16 text.
 void LayOutDrawText(const Bytes& input) {
   vcl::TFont font;
@@ -462,6 +476,7 @@ std::vector<Reader> Readers() {
        ReadList<TZKTBitmapList>, 180 * MB},
       {"face controller", FaceControllerOfStates, ReadFaceController, 2 * MB},
       {"html", [] { return AsBytes(std::string(kInputSize, 'a')); }, ReadHTML, 32 * MB},
+      {"styled text", [] { return AsBytes(Repeated("", "<span>", "")); }, ReadStyledText, 4 * MB},
       {"button bar stream", ButtonBarOfSections,
        [](const Bytes& in) {
          TZKTButtonBarStoreComp store(nullptr);
