@@ -1,10 +1,12 @@
 // Shows the labels and the header panel for people to look at: bevelled labels in the nine
 // alignments, 3D captions, bevels, links (fresh and used), both twinkle phases and an angled
 // caption; then the header panel pinned, closed and floating, each beside its header bar; then
-// the text displays: a ticker, the information kinds and letters from a picture strip.
+// the text displays: a ticker, the information kinds and letters from a picture strip; last,
+// styled text: a label, a panel and a scroller under one text container, classic and themed.
 //   labels_gallery [output.png]
 
 #include <cstdio>
+#include <memory>
 #include <string>
 
 #include "controls/zkt_graphic_label.h"
@@ -15,16 +17,22 @@
 #include "controls/zkt_scroll_text.h"
 #include "controls/zkt_simple_panel.h"
 #include "controls/zkt_static_text.h"
+#include "controls/zkt_text_label.h"
+#include "controls/zkt_text_panel.h"
+#include "controls/zkt_text_scroll.h"
 #include "core/zkt_application.h"
 #include "core/zkt_bevel.h"
+#include "core/zkt_caption.h"
 #include "platform/backend/headless/headless_session.h"
 #include "platform/base/enum_info.h"
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/canvas.h"
 #include "platform/graphics/font.h"
+#include "platform/graphics/image_list.h"
 #include "platform/graphics/png_image.h"
 #include "platform/os/clock.h"
 #include "platform/ui/form.h"
+#include "platform/ui/themes/theme_services.h"
 
 using namespace zkt;
 
@@ -221,6 +229,87 @@ void AddTextDisplays(vcl::TForm* form, int top, vcl::VirtualClock& clock) {
   }
 }
 
+constexpr int kStyledWidth = 385;
+constexpr int kStyledHeight = 170;
+
+// The container every styled control of the scene shows its text through.
+void AddStyles(TZKTTextContainer& container, vcl::TCustomImageList& images) {
+  TZKTTextStyles& styles = *container.Styles();
+  UseFont(*styles.AddStyle(u"Default")->Font());
+  TZKTTextStyle* title = styles.AddStyle(u"Title");
+  UseFont(*title->Font(), -15);
+  title->Font()->SetStyle({vcl::fsBold});
+  title->SetColor(vcl::clNavy);
+  TZKTTextStyle* warn = styles.AddStyle(u"Warn");
+  warn->SetColor(vcl::clMaroon);
+  warn->SetBackColor(0x99FFFF);
+  TZKTTextStyle* shade = styles.AddStyle(u"Shade");
+  shade->SetBasedOn(u"Title");
+  shade->SetColor(vcl::clTeal);
+  shade->Shadow()->SetStyle(hssSolid);
+  shade->Shadow()->SetDepth(2);
+  shade->Shadow()->SetColor(vcl::clSilver);
+  styles.AddStyle(u"Centre")->SetAlignment(tsaCenter);
+  vcl::TBitmap star(12, 12);
+  vcl::TCanvas& canvas = *star.Canvas();
+  canvas.Brush()->SetColor(vcl::clWhite);
+  canvas.FillRect(vcl::Rect(0, 0, 12, 12));
+  canvas.Brush()->SetColor(vcl::clOlive);
+  canvas.Pen()->SetColor(vcl::clOlive);
+  canvas.Ellipse(1, 1, 11, 11);
+  images.SetSize(12, 12);
+  images.Add(&star, nullptr);
+  container.Pictures()->AddPicture(u"Sun", &images, 0);
+}
+
+// A text label, a text panel with its scroll bar and a scroller part way through its text.
+std::unique_ptr<vcl::TBitmap> RenderStyledText(vcl::THeadlessSession& session,
+                                               vcl::VirtualClock& clock) {
+  vcl::TForm* form = nullptr;
+  vcl::Application->CreateForm(form);
+  form->SetBorderStyle(vcl::bsNone);
+  form->SetColor(vcl::clBtnFace);
+  form->SetBoundsRect(vcl::Bounds(0, 0, kStyledWidth, kStyledHeight));
+  auto* images = new vcl::TCustomImageList(form);
+  auto* container = new TZKTTextContainer(form);
+  AddStyles(*container, *images);
+
+  auto* label = new TZKTTextLabel(form);
+  label->SetParent(form);
+  label->SetBounds(8, 22, 180, 70);
+  label->SetContainer(container);
+  label->SetText(
+      u"<span class=\"Shade\">Harbour news</span><br>Ferries run <span class=\"Warn\">every "
+      u"hour</span> <img src=\"sun\"> today. See the <a href=\"times\">timetable</a>.");
+  auto* panel = new TZKTTextPanel(form);
+  panel->SetParent(form);
+  panel->SetBounds(196, 22, 180, 140);
+  panel->SetContainer(container);
+  panel->SetText(
+      u"<p class=\"Centre\"><span class=\"Title\">Opening hours</span></p>"
+      u"<p>The office opens at nine and shuts at five. On <span class=\"Warn\">Sundays</span> "
+      u"it stays shut.</p><p>Tickets: <a href=\"buy\">buy online</a> or at the quay.</p>"
+      u"<p>Lost property is kept for a month.</p><p>Ask at the desk.</p>");
+  auto* scroll = new TZKTTextScroll(form);
+  scroll->SetParent(form);
+  scroll->SetBounds(8, 100, 180, 62);
+  scroll->SetTransparent(false);
+  scroll->SetColor(vcl::clWhite);
+  scroll->SetContainer(container);
+  scroll->SetInterval(30);
+  scroll->SetText(
+      u"<span class=\"Title\">Departures</span><br>10:15 <span class=\"Warn\">Isle</span> "
+      u"ferry<br>11:00 Coast line<br>11:40 Bay tour");
+  form->Show();
+  for (int i = 0; i < 8; ++i) {
+    clock.Advance(30);
+    vcl::Application->ProcessMessages();
+  }
+  auto picture = session.Backend().CaptureWindow(form->Handle());
+  delete form;
+  return picture;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -247,6 +336,10 @@ int main(int argc, char** argv) {
   const HeaderScene closed = AddHeaderScene(form, 265, scenes, u"closed");
   const HeaderScene floating = AddHeaderScene(form, 520, scenes, u"floating");
   AddTextDisplays(form, 680, clock);
+  const auto classicStyled = RenderStyledText(session, clock);
+  vcl::ThemeServices().SetEnabled(true);
+  const auto themedStyled = RenderStyledText(session, clock);
+  vcl::ThemeServices().SetEnabled(false);
   vcl::Application->ProcessMessages();
   closed.Panel->Close();
   floating.Panel->Close();
@@ -255,9 +348,11 @@ int main(int argc, char** argv) {
   vcl::Application->ProcessMessages();
 
   auto picture = session.Backend().CaptureWindow(form->Handle());
-  vcl::TBitmap sheet(kWidth, kHeight);
+  vcl::TBitmap sheet(kWidth, kHeight + kStyledHeight);
   vcl::TCanvas& canvas = *sheet.Canvas();
   canvas.Draw(0, 0, *picture);
+  canvas.Draw(0, kHeight, *classicStyled);
+  canvas.Draw(kStyledWidth + 10, kHeight, *themedStyled);
   // The floating panel is a window of its own above the form.
   if (vcl::TForm* popup = floating.Panel->Container()) {
     auto above = session.Backend().CaptureWindow(popup->Handle());
@@ -268,6 +363,8 @@ int main(int argc, char** argv) {
   Note(canvas, 370, 170, "links");
   Note(canvas, 10, 172, "twinkling");
   Note(canvas, 10, 662, "scrolling text, information kinds, a graphic label and static texts");
+  Note(canvas, 10, kHeight + 4, "styled text under one container, classic");
+  Note(canvas, kStyledWidth + 20, kHeight + 4, "themed");
   Note(canvas, 10, scenes - 18,
        "header panel pinned, closed and floating, each with its header bar");
 
