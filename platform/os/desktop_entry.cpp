@@ -86,6 +86,10 @@ std::optional<TDesktopEntry> ParseDesktopEntry(std::string_view text) {
       entry.Exec = value;
     else if (key == "TryExec")
       entry.TryExec = value;
+    else if (key == "Icon")
+      entry.Icon = value;
+    else if (key == "MimeType")
+      entry.MimeType = value;
     else if (key == "Hidden")
       entry.Hidden = IsTrue(value);
     else if (key == "NoDisplay")

@@ -19,6 +19,8 @@ struct TDesktopEntry {
   std::string Name;  // the untranslated name
   std::string Exec;  // with the general escapes (\s \n \t \r \\) resolved
   std::string TryExec;
+  std::string Icon;      // a theme icon's name or a picture's absolute path
+  std::string MimeType;  // the types the application opens, each closed by ';'
   bool Hidden = false;
   bool NoDisplay = false;
   bool Terminal = false;

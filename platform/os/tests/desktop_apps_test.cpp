@@ -10,7 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/os/desktop_applications.h"
 #include "platform/os/desktop_entry.h"
+#include "platform/os/icon_theme_index.h"
 #include "platform/os/mime_apps.h"
 #include "platform/os/mime_type.h"
 #include "platform/os/tests/temp_dir.h"
@@ -122,6 +124,106 @@ TEST_F(DesktopAppsTest, ListsAreAskedInTheirOrder) {
       (std::vector<std::string>{dir_.File("config/mimeapps.list"), dir_.File("etc/mimeapps.list"),
                                 dir_.File("data/applications/mimeapps.list"),
                                 dir_.File("share/applications/mimeapps.list")}));
+}
+
+TEST(IconThemeIndexTest, ReadsTheListedFoldersAndNoneThatLeaveTheTheme) {
+  const auto index = ParseIconThemeIndex(
+      "[Icon Theme]\nName=Harbour\nInherits=hicolor, Harbour Dark\nDirectories=48x48/apps,"
+      "scalable/apps,../escape,/abs,a/../b,16x16/places,48x48/apps,missing,bad\n"
+      "[48x48/apps]\nSize=48\nContext=Applications\nType=Fixed\n"
+      "[scalable/apps]\nSize=64\nType=Scalable\nMinSize=8\nMaxSize=512\n"
+      "[../escape]\nSize=48\n[/abs]\nSize=48\n[a/../b]\nSize=48\n"
+      "[16x16/places]\nSize=16\nScale=2\n[bad]\nSize=abc\n");
+  ASSERT_TRUE(index);
+  EXPECT_EQ(index->Name, "Harbour");
+  EXPECT_EQ(index->Inherits, (Args{"hicolor", "Harbour Dark"}));
+  Args names;
+  for (const TIconThemeDirectory& directory : index->Directories) names.push_back(directory.Name);
+  EXPECT_EQ(names, (Args{"48x48/apps", "scalable/apps", "16x16/places"}));
+  EXPECT_EQ(index->Directories[0].Context, "Applications");
+  EXPECT_EQ(index->Directories[2].Scale, 2);
+  EXPECT_FALSE(ParseIconThemeIndex("[Other]\nName=x\n"));
+  const std::string longLine = "Name=" + std::string(kIconThemeIndexMaxLine, 'x') + "\n";
+  EXPECT_EQ(ParseIconThemeIndex("[Icon Theme]\n" + longLine)->Name, "");
+
+  const struct {
+    const char* type;
+    int size, min, max, threshold, scale, asked;
+    bool fits;
+  } sizes[] = {
+      {"Fixed", 48, 0, 0, 2, 1, 48, true},       {"Fixed", 48, 0, 0, 2, 1, 47, false},
+      {"Scalable", 64, 8, 512, 2, 1, 512, true}, {"Scalable", 64, 8, 512, 2, 1, 600, false},
+      {"Threshold", 32, 0, 0, 2, 1, 34, true},   {"Threshold", 32, 0, 0, 2, 1, 35, false},
+      {"Threshold", 48, 0, 0, 2, 2, 48, false},  // a double-scale folder is for other screens
+  };
+  for (const auto& c : sizes) {
+    TIconThemeDirectory directory;
+    directory.Type = c.type;
+    directory.Size = c.size;
+    directory.MinSize = c.min;
+    directory.MaxSize = c.max;
+    directory.Threshold = c.threshold;
+    directory.Scale = c.scale;
+    EXPECT_EQ(DirectoryMatchesSize(directory, c.asked), c.fits) << c.type << " " << c.asked;
+  }
+}
+
+TEST_F(DesktopAppsTest, IconsAreFoundThroughTheThemesATHemeInherits) {
+  const std::string apps =
+      "Directories=48x48/apps,32x32/apps\n[48x48/apps]\nSize=48\n"
+      "Context=Applications\n[32x32/apps]\nSize=32\nContext=Applications\n";
+  Write("share/icons/Harbour/index.theme", "[Icon Theme]\nName=Harbour\nInherits=Base\n" + apps);
+  Write("share/icons/Base/index.theme", "[Icon Theme]\nName=Base\nInherits=Harbour\n" + apps);
+  Write("share/icons/hicolor/index.theme", "[Icon Theme]\nName=Hicolor\n" + apps);
+  Write("share/icons/Secret/index.theme", "[Icon Theme]\nHidden=true\n");
+  Write("share/icons/Harbour/48x48/apps/sail.png", "png");
+  Write("share/icons/Harbour/48x48/apps/notes.txt", "no picture");
+  Write("share/icons/Base/48x48/apps/boat.png", "png");
+  Write("share/icons/hicolor/32x32/apps/anchor.png", "png");
+  Write("share/pixmaps/buoy.png", "png");
+  const std::vector<std::string> folders = IconThemeFolders();
+  EXPECT_EQ(IconThemeNames(folders), (Args{"Base", "Harbour", "hicolor"}));
+  const struct {
+    const char* icon;
+    std::optional<std::string> file;
+  } cases[] = {
+      {"sail", dir_.File("share/icons/Harbour/48x48/apps/sail.png")},
+      {"boat", dir_.File("share/icons/Base/48x48/apps/boat.png")},  // inherited; no endless loop
+      {"anchor", dir_.File("share/icons/hicolor/32x32/apps/anchor.png")},  // the nearest size
+      {"buoy", dir_.File("share/pixmaps/buoy.png")},
+      {"missing", std::nullopt},
+      {"../Base/48x48/apps/boat", std::nullopt},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(LookupThemeIcon(c.icon, 48, "Harbour", folders), c.file) << c.icon;
+  EXPECT_EQ(ThemeIconNames("Harbour", "Applications", 48, folders), Args{"sail"});
+  EXPECT_EQ(ThemeIconNames("../share", "", 48, folders), Args{});
+}
+
+TEST_F(DesktopAppsTest, ApplicationsAreListedOnceAndFoundByIdOrProgram) {
+  Write("data/applications/viewer.desktop",
+        "[Desktop Entry]\nType=Application\nName=Viewer\nExec=/opt/v/viewer %f\nIcon=sail\n"
+        "MimeType=image/png;image/jpeg;\n");
+  Write("share/applications/viewer.desktop", "[Desktop Entry]\nType=Application\nName=Shadowed\n");
+  Write("share/applications/editor.desktop",
+        "[Desktop Entry]\nType=Application\nName=Editor\nExec=edit\n");
+  Write("share/applications/quiet.desktop",
+        "[Desktop Entry]\nType=Application\nName=Quiet\nNoDisplay=true\n");
+  Write("share/applications/site.desktop", "[Desktop Entry]\nType=Link\nName=Site\n");
+  const std::vector<TDesktopApplication> applications = DesktopApplications();
+  Args names;
+  for (const TDesktopApplication& application : applications)
+    names.push_back(application.Entry.Name);
+  EXPECT_EQ(names, (Args{"Editor", "Viewer"}));
+  for (const char* program : {"viewer", "viewer.desktop", "/opt/v/viewer", "/usr/bin/viewer"}) {
+    const auto found = FindDesktopApplication(program);
+    ASSERT_TRUE(found) << program;
+    EXPECT_EQ(found->Path, dir_.File("data/applications/viewer.desktop"));
+    EXPECT_EQ(found->Entry.Icon, "sail");
+    EXPECT_EQ(DesktopMimeTypes(found->Entry), (Args{"image/png", "image/jpeg"}));
+  }
+  EXPECT_FALSE(FindDesktopApplication("quiet"));
+  EXPECT_FALSE(FindDesktopApplication(""));
 }
 
 }  // namespace
