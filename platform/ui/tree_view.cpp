@@ -195,6 +195,15 @@ void TTreeView::SetSelected(TTreeNode* node) {
 
 void TTreeView::SetNodeExpanded(TTreeNode* node, bool value) {
   if (node == nullptr || !node->HasChildren() || node->Expanded() == value) return;
+  if (value && OnExpanding) {
+    const unsigned generation = items_.Generation();
+    if (!FireEvent(OnExpanding, this, node) || items_.Generation() != generation) return;
+    node->SetChildrenUnread(false);
+    if (!node->HasChildren()) {
+      Invalidate();
+      return;
+    }
+  }
   node->SetExpanded(value);
   UpdateScrollBar();
   SetTopRow(top_row_);

@@ -30,7 +30,9 @@ class TTreeNode {
   int Level() const;
   int Count() const { return static_cast<int>(children_.size()); }
   TTreeNode* Item(int index) const { return children_.at(static_cast<size_t>(index)).get(); }
-  bool HasChildren() const { return !children_.empty(); }
+  // True also for a node whose children are read only when it unfolds.
+  bool HasChildren() const { return !children_.empty() || childrenUnread_; }
+  void SetChildrenUnread(bool value) { childrenUnread_ = value; }
   bool Expanded() const { return expanded_; }
   void SetExpanded(bool value) { expanded_ = value; }
   TTreeNode* AddChild(String text);
@@ -39,6 +41,7 @@ class TTreeNode {
   TTreeNode* parent_;
   String text_;
   bool expanded_ = false;
+  bool childrenUnread_ = false;
   std::vector<std::unique_ptr<TTreeNode>> children_;
 };
 
@@ -68,6 +71,8 @@ class TTreeNodes {
 
 // Node: the newly selected node, or nullptr when the selection went.
 using TTVChangedEvent = std::function<void(TObject* sender, TTreeNode* node)>;
+// Node: the node about to unfold, whose children may be read now.
+using TTVExpandingEvent = std::function<void(TObject* sender, TTreeNode* node)>;
 
 class TTreeView : public TCustomControl {
   VCL_DECLARE_CLASS(TTreeView)
@@ -102,6 +107,8 @@ class TTreeView : public TCustomControl {
   bool NavigateKey(uint16_t key);
 
   TTVChangedEvent OnChange;
+  // Before a node unfolds; a node still without children afterwards stays folded.
+  TTVExpandingEvent OnExpanding;
 
  protected:
   void Paint() override;
