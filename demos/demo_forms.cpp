@@ -7,6 +7,7 @@
 #include "demos/dialogs/calculator_dlg_demo.h"
 #include "demos/dialogs/form_open_dialog_demo.h"
 #include "demos/dialogs/message_box_dlg_demo.h"
+#include "demos/dialogs/print_dialogs_demo.h"
 #include "demos/edit/calculator_edit_demo.h"
 #include "demos/edit/edit_auto_complete_demo.h"
 #include "demos/edit/edit_demo.h"
@@ -171,6 +172,9 @@ std::vector<const vcl::TClassInfo*> RealDemoClasses() {
       &TfrmTZKTMessageBoxDlg::StaticClassInfo(),
       &TfrmTZKTFormOpenDialog::StaticClassInfo(),
       &TfrmTZKTFormSaveDialog::StaticClassInfo(),
+      &TfrmTZKTFormPageSetupDialog::StaticClassInfo(),
+      &TfrmTZKTFormPrinterSetupDialog::StaticClassInfo(),
+      &TfrmTZKTFormPrintCommDialog::StaticClassInfo(),
       // Form section
       &TfrmTZKTBack::StaticClassInfo(),
       &TfrmTZKTFormFill::StaticClassInfo(),

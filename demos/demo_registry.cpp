@@ -64,6 +64,7 @@
 #include "core/zkt_wave_list.h"
 #include "demos/demo_forms.h"
 #include "demos/dialogs/form_open_dialog_demo.h"
+#include "demos/dialogs/print_dialogs_demo.h"
 #include "demos/forms/text_display_demos.h"
 #include "demos/list/drive_printer_combo_demos.h"
 #include "demos/list/list_box_demos.h"
@@ -174,6 +175,7 @@ void RegisterDemoForms() {
   vcl::RegisterClasses(
       {&zkt::TZKTMessageBoxDlg::StaticClassInfo(), &zkt::TZKTGlyphLabel::StaticClassInfo()});
   RegisterFormOpenDialogDemoClasses();
+  RegisterPrintDialogDemoClasses();
   vcl::RegisterClasses(
       {&zkt::TZKTMemo::StaticClassInfo(), &zkt::TZKTEditAutoComplete::StaticClassInfo()});
   vcl::RegisterClasses({&zkt::TZKTFontListBox::StaticClassInfo(),
