@@ -141,8 +141,9 @@ TEST_F(FormColorDialogTest, TheDialogOpensOnTheColourAndBringsBackColourAndCusto
   dialog_->SetColor(vcl::RGB(10, 20, 30));
   dialog_->SetOptions({cdShowHelp});
   dialog_->CustomColors()->SetText(u"ColorB=ff\nColorC=not hex");
-  int changes = 0;
+  int changes = 0, helps = 0;
   dialog_->OnColorChange = [&](vcl::TObject*) { ++changes; };
+  dialog_->OnHelp = [&](vcl::TObject*) { ++helps; };
   steps_.WhenIdle({[&] {
                      ASSERT_TRUE(dialog_->DialogShowing());
                      EXPECT_EQ(dialog_->Handle(), dialog_->DialogHandle()) << "its own hook window";
@@ -158,6 +159,7 @@ TEST_F(FormColorDialogTest, TheDialogOpensOnTheColourAndBringsBackColourAndCusto
                      EXPECT_EQ(custom->Colors()[1], 0xFFu);
                      EXPECT_EQ(custom->Colors()[2], 0xFFFFFFFFu) << "malformed reads as -1";
                      EXPECT_FALSE(dialog_->Execute()) << "its own dialog runs";
+                     ClickOn(*Item(pshHelp));
                      ClickCell(COLOR_BOX1, 8);  // the second row's first colour
                    },
                    [&] {
@@ -169,6 +171,7 @@ TEST_F(FormColorDialogTest, TheDialogOpensOnTheColourAndBringsBackColourAndCusto
   ASSERT_TRUE(dialog_->Execute());
   EXPECT_EQ(dialog_->Color(), BasicColor(8));
   EXPECT_GE(changes, 1);
+  EXPECT_EQ(helps, 1);
   const vcl::TStrings& custom = *dialog_->CustomColors();
   EXPECT_EQ(custom.Values(u"ColorB"), u"0000ff");
   EXPECT_EQ(custom.Values(u"ColorC"), u"ffffffff");
