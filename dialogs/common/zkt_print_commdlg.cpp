@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 
 #include "platform/ui/printer.h"
 
@@ -71,6 +72,11 @@ std::optional<TZKTDeviceNames> ReadDeviceNames(const TZKTGlobalBlock& block) {
   return TZKTDeviceNames{*driver, *device, *output, (Word(block.Data(), 6) & 1) != 0};
 }
 
+void SetDevModeName(DEVMODEW& mode, const vcl::String& device) {
+  std::fill(std::begin(mode.dmDeviceName), std::end(mode.dmDeviceName), 0);
+  std::copy_n(device.begin(), std::min<size_t>(device.size(), 31), mode.dmDeviceName);
+}
+
 TZKTGlobalBlock DevModeBlock(const DEVMODEW& mode) {
   DEVMODEW sized = mode;
   sized.dmSize = sizeof(DEVMODEW);
@@ -124,8 +130,7 @@ TZKTDeviceNames PrinterNames(const vcl::TPrinter& printer) {
 
 DEVMODEW PrinterDevMode(const vcl::TPrinter& printer) {
   DEVMODEW mode;
-  const vcl::String device = vcl::Utf8ToString(printer.Queue());
-  std::copy_n(device.begin(), std::min<size_t>(device.size(), 31), mode.dmDeviceName);
+  SetDevModeName(mode, vcl::Utf8ToString(printer.Queue()));
   const int width = printer.PaperWidthHmm(), length = printer.PaperLengthHmm();
   mode.dmOrientation = width > length ? DMORIENT_LANDSCAPE : DMORIENT_PORTRAIT;
   // Device modes keep the paper upright, in tenths of a millimetre.

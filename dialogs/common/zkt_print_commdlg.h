@@ -79,6 +79,9 @@ struct DEVMODEW {
   int16_t dmPrintQuality = 0;
 };
 
+// The device's name as a device mode holds it: its first 31 characters (the names block holds
+// it whole).
+void SetDevModeName(DEVMODEW& mode, const vcl::String& device);
 TZKTGlobalBlock DevModeBlock(const DEVMODEW& mode);
 // Nothing when the block is shorter than a device mode or says a smaller size.
 std::optional<DEVMODEW> ReadDevMode(const TZKTGlobalBlock& block);

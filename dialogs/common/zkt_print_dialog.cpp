@@ -54,7 +54,9 @@ class TZKTPrintForm : public TZKTPrintDialogForm {
     names_.Default =
         printer_->ItemIndex() >= 0 && printer_->ItemIndex() == printer_->DefaultIndex();
     pd_.hDevNames = DeviceNamesBlock(names_);
-    pd_.hDevMode = DevModeBlock(setup_ ? ChosenPaper(mode_) : mode_);
+    DEVMODEW mode = setup_ ? ChosenPaper(mode_) : mode_;
+    SetDevModeName(mode, names_.Device);
+    pd_.hDevMode = DevModeBlock(mode);
     return true;
   }
 
