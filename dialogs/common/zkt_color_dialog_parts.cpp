@@ -144,6 +144,14 @@ void TZKTColorGrid::Paint() {
   }
 }
 
+void TZKTColorGrid::Dispatch(vcl::TMessage& message) {
+  if (message.Msg == vcl::WM_GETDLGCODE) {
+    message.Result = vcl::DLGC_WANTARROWS;
+    return;
+  }
+  vcl::TCustomControl::Dispatch(message);
+}
+
 void TZKTColorGrid::MouseDown(vcl::TMouseButton button, vcl::TShiftState shift, int x, int y) {
   vcl::TCustomControl::MouseDown(button, shift, x, y);
   if (button != vcl::mbLeft) return;
@@ -306,6 +314,14 @@ void TZKTLumBar::MouseDown(vcl::TMouseButton button, vcl::TShiftState shift, int
 void TZKTLumBar::MouseMove(vcl::TShiftState shift, int x, int y) {
   vcl::TCustomControl::MouseMove(shift, x, y);
   if (shift.Contains(vcl::ssLeft)) Pick(LumAt(y));
+}
+
+void TZKTLumBar::Dispatch(vcl::TMessage& message) {
+  if (message.Msg == vcl::WM_GETDLGCODE) {
+    message.Result = vcl::DLGC_WANTARROWS;
+    return;
+  }
+  vcl::TCustomControl::Dispatch(message);
 }
 
 void TZKTLumBar::KeyDown(uint16_t& key, vcl::TShiftState shift) {

@@ -56,6 +56,8 @@ class TZKTColorGrid : public vcl::TCustomControl {
 
  protected:
   void Paint() override;
+  // The arrow keys move through the swatches rather than to the next control.
+  void Dispatch(vcl::TMessage& message) override;
   void MouseDown(vcl::TMouseButton button, vcl::TShiftState shift, int x, int y) override;
   void KeyDown(uint16_t& key, vcl::TShiftState shift) override;
   void DoEnter() override;
@@ -111,6 +113,8 @@ class TZKTLumBar : public vcl::TCustomControl {
   void Paint() override;
   void MouseDown(vcl::TMouseButton button, vcl::TShiftState shift, int x, int y) override;
   void MouseMove(vcl::TShiftState shift, int x, int y) override;
+  // Up and down step the luminance rather than move to another control.
+  void Dispatch(vcl::TMessage& message) override;
   void KeyDown(uint16_t& key, vcl::TShiftState shift) override;
 
  private:

@@ -247,6 +247,28 @@ TEST_F(FormColorDialogTest, CancelKeepsEverythingAndAHandlersExceptionIsSwallowe
   EXPECT_EQ(dialog_->Color(), vcl::clTeal) << "the colour the user went through is dropped";
 }
 
+TEST_F(FormColorDialogTest, TheSwatchesAndTheLuminanceBarTakeTheArrowKeys) {
+  steps_.WhenIdle({[&] { ClickCell(COLOR_BOX1, 0); },
+                   [&] {
+                     Input().Key(vcl::VK_RIGHT);
+                     Input().Key(vcl::VK_DOWN);
+                     Input().Key(vcl::VK_LEFT);  // the grid's left edge holds it
+                     Input().Key(vcl::VK_LEFT);
+                   },
+                   [&] {
+                     EXPECT_EQ(dialog_->Color(), BasicColor(8));
+                     ClickOn(*Item(COLOR_LUMSCROLL));
+                   },
+                   [&] {
+                     const String lum = Box(COLOR_LUM)->Text();
+                     Input().Key(vcl::VK_UP);
+                     Pump();
+                     EXPECT_EQ(vcl::StrToInt(Box(COLOR_LUM)->Text()), vcl::StrToInt(lum) + 1);
+                     ClickOn(*Item(IDCANCEL));
+                   }});
+  EXPECT_FALSE(dialog_->Execute());
+}
+
 TEST_F(FormColorDialogTest, FreeingTheComponentEndsTheDialogAsCancelled) {
   steps_.WhenIdle({[&] { delete dialog_; }});
   EXPECT_FALSE(dialog_->Execute());
