@@ -556,6 +556,32 @@ TEST_F(PrintDialogsTest, TheCurrentPageSetupSlotNeverOutlivesItsDialog) {
   }
 }
 
+TEST_F(PrintDialogsTest, FreeingTheHostFormOrTheComponentEndsEachKindAsCancelled) {
+  const std::function<TZKTFormCommonDialog*()> kinds[] = {
+      [&] { return Make<TZKTFormPageSetupDialog>(); },
+      [&] { return Make<TZKTFormPrinterSetupDialog>(); },
+      [&] { return Make<TZKTFormPrintCommDialog>(); }};
+  for (const auto& make : kinds)
+    for (const bool freeHost : {true, false}) {
+      if (!host_) {
+        host_ = new vcl::TForm(nullptr);
+        host_->SetClientWidth(600);
+      }
+      TZKTFormCommonDialog* dialog = make();
+      WhenIdle({[&] {
+        if (freeHost) {
+          delete host_;
+          host_ = nullptr;
+        } else {
+          delete dialog;
+        }
+      }});
+      EXPECT_FALSE(dialog->Execute()) << freeHost;
+      EXPECT_TRUE(vcl::TWindowSystem::Current().Find(main_->Handle())->Enabled());
+      EXPECT_EQ(vcl::Printer().Queue(), "") << "the printer is not switched";
+    }
+}
+
 TEST_F(PrintDialogsTest, ExecuteDuringItsOwnDialogAnswersFalse) {
   auto* print = Make<TZKTFormPrintCommDialog>();
   WhenIdle({[&] {
