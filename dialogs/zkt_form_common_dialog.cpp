@@ -223,9 +223,11 @@ TZKTFormCommonDialog::RunScope::RunScope(TZKTFormCommonDialog& dialog)
       vcl::Application->MainForm() != dialog.form_) {
     vcl::TCustomForm* main = vcl::Application->MainForm();
     mainWindow_ = main->Handle();
-    appHook_ = main->AddWindowHook([&dialog](vcl::TMessage& message, const vcl::TWndMethod& next) {
-      if (!dialog.AppMessageHook(message)) next(message);
-    });
+    // A component freed while its dialog runs leaves the main window's messages alone.
+    appHook_ = main->AddWindowHook(
+        [&dialog, alive = dialog.Watch()](vcl::TMessage& message, const vcl::TWndMethod& next) {
+          if (!alive || !dialog.AppMessageHook(message)) next(message);
+        });
   }
   opening = &dialog;
   dialog.running_ = true;
