@@ -5,18 +5,25 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace vcl {
 namespace {
 
-// Calls visit for each font the configuration lists, with the properties objects names.
-void ListFonts(FcObjectSet* objects, const std::function<void(FcPattern*)>& visit) {
+// Calls visit for each font the configuration lists that matches family (every font for an
+// empty one), with the properties objects names.
+void ListFonts(FcObjectSet* objects, const std::function<void(FcPattern*)>& visit,
+               const String& family = String()) {
   FcConfig* config = FcInitLoadConfigAndFonts();
   if (!config) return;
   const std::unique_ptr<FcConfig, decltype(&FcConfigDestroy)> configGuard(config, FcConfigDestroy);
   const std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)> pattern(FcPatternCreate(),
                                                                         FcPatternDestroy);
   if (!pattern || !objects) return;
+  if (!family.empty()) {
+    const std::string name = StringToUtf8(family);
+    FcPatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(name.c_str()));
+  }
   const std::unique_ptr<FcFontSet, decltype(&FcFontSetDestroy)> set(
       FcFontList(config, pattern.get(), objects), FcFontSetDestroy);
   if (!set) return;
@@ -68,6 +75,42 @@ std::vector<TInstalledFontFace> InstalledFontFaces() {
     faces.push_back(std::move(face));
   });
   return faces;
+}
+
+std::vector<TInstalledFontStyle> InstalledFontStyles(const String& family) {
+  std::vector<TInstalledFontStyle> styles;
+  if (family.empty()) return styles;
+  const ObjectSetPtr objects(FcObjectSetBuild(FC_STYLE, FC_WEIGHT, FC_SLANT, FC_WIDTH, nullptr),
+                             FcObjectSetDestroy);
+  ListFonts(
+      objects.get(),
+      [&](FcPattern* font) {
+        int width = FC_WIDTH_NORMAL;
+        if (FcPatternGetInteger(font, FC_WIDTH, 0, &width) == FcResultMatch &&
+            width != FC_WIDTH_NORMAL)
+          return;
+        TInstalledFontStyle style;
+        FcChar8* name = nullptr;
+        if (FcPatternGetString(font, FC_STYLE, 0, &name) == FcResultMatch && name)
+          style.Name = Utf8ToString(reinterpret_cast<const char*>(name));
+        int weight = FC_WEIGHT_REGULAR;
+        if (FcPatternGetInteger(font, FC_WEIGHT, 0, &weight) == FcResultMatch)
+          style.Weight = std::clamp(FcWeightToOpenType(weight), 100, 900);
+        int slant = FC_SLANT_ROMAN;
+        if (FcPatternGetInteger(font, FC_SLANT, 0, &slant) == FcResultMatch)
+          style.Italic = slant != FC_SLANT_ROMAN;
+        if (!style.Name.empty()) styles.push_back(std::move(style));
+      },
+      family);
+  std::stable_sort(styles.begin(), styles.end(), [](const auto& a, const auto& b) {
+    return a.Weight != b.Weight ? a.Weight < b.Weight : a.Italic < b.Italic;
+  });
+  styles.erase(std::unique(styles.begin(), styles.end(),
+                           [](const auto& a, const auto& b) {
+                             return a.Weight == b.Weight && a.Italic == b.Italic;
+                           }),
+               styles.end());
+  return styles;
 }
 
 }  // namespace vcl

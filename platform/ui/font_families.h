@@ -23,4 +23,17 @@ struct TInstalledFontFace {
 // In the font configuration's order; empty when it cannot be read.
 std::vector<TInstalledFontFace> InstalledFontFaces();
 
+// One style of a family at normal width, as the font configuration names it ("Bold Italic"),
+// with its weight on the 100 to 900 scale (400 regular, 700 bold).
+struct TInstalledFontStyle {
+  String Name;
+  int Weight = 400;
+  bool Italic = false;
+};
+
+// The family's styles (the name matched as the configuration matches it), one for each weight
+// and slant, lightest first and upright before slanted; empty for a family not installed or
+// a configuration that cannot be read.
+std::vector<TInstalledFontStyle> InstalledFontStyles(const String& family);
+
 }  // namespace vcl
