@@ -6,8 +6,10 @@
 #include "demos/container/mm_face_controller_demo.h"
 #include "demos/dialogs/calculator_dlg_demo.h"
 #include "demos/dialogs/color_dialog_demo.h"
+#include "demos/dialogs/folder_dialog_demo.h"
 #include "demos/dialogs/form_open_dialog_demo.h"
 #include "demos/dialogs/message_box_dlg_demo.h"
+#include "demos/dialogs/ole_dialog_demos.h"
 #include "demos/dialogs/print_dialogs_demo.h"
 #include "demos/edit/calculator_edit_demo.h"
 #include "demos/edit/edit_auto_complete_demo.h"
@@ -177,6 +179,9 @@ std::vector<const vcl::TClassInfo*> RealDemoClasses() {
       &TfrmTZKTFormPrinterSetupDialog::StaticClassInfo(),
       &TfrmTZKTFormPrintCommDialog::StaticClassInfo(),
       &TfrmTZKTFormColorDialog::StaticClassInfo(),
+      &TfrmTZKTFormFolderDialog::StaticClassInfo(),
+      &TfrmTZKTFormChangeIconDialog::StaticClassInfo(),
+      &TfrmTZKTFormInsertObjectDialog::StaticClassInfo(),
       // Form section
       &TfrmTZKTBack::StaticClassInfo(),
       &TfrmTZKTFormFill::StaticClassInfo(),

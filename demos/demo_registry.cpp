@@ -64,7 +64,9 @@
 #include "core/zkt_wave_list.h"
 #include "demos/demo_forms.h"
 #include "demos/dialogs/color_dialog_demo.h"
+#include "demos/dialogs/folder_dialog_demo.h"
 #include "demos/dialogs/form_open_dialog_demo.h"
+#include "demos/dialogs/ole_dialog_demos.h"
 #include "demos/dialogs/print_dialogs_demo.h"
 #include "demos/forms/text_display_demos.h"
 #include "demos/list/drive_printer_combo_demos.h"
@@ -178,6 +180,8 @@ void RegisterDemoForms() {
   RegisterFormOpenDialogDemoClasses();
   RegisterPrintDialogDemoClasses();
   RegisterColorDialogDemoClasses();
+  RegisterFolderDialogDemoClasses();
+  RegisterOleDialogDemoClasses();
   vcl::RegisterClasses(
       {&zkt::TZKTMemo::StaticClassInfo(), &zkt::TZKTEditAutoComplete::StaticClassInfo()});
   vcl::RegisterClasses({&zkt::TZKTFontListBox::StaticClassInfo(),
