@@ -4,6 +4,7 @@
 
 #include "core/zkt_application.h"
 #include "platform/base/class_registry.h"
+#include "platform/graphics/system_colors.h"
 
 namespace zkt {
 
@@ -31,7 +32,14 @@ TZKTColorPicker* Picker() {
 
 bool PickColorByDialog(vcl::TColor& color) {
   TZKTColorPicker* picker = Picker();
-  return picker != nullptr && picker->PickColor(color);
+  if (picker == nullptr) return false;
+  // The dialog starts from a plain colour: a system colour as it shows now, "no colour" and
+  // "default" as black.
+  vcl::TColor start =
+      color == vcl::clNone || color == vcl::clDefault ? vcl::clBlack : vcl::ColorToRGB(color);
+  if (!picker->PickColor(start)) return false;
+  color = start;
+  return true;
 }
 
 }  // namespace zkt

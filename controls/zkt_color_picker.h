@@ -18,6 +18,7 @@ class TZKTColorPicker : public vcl::TComponent {
 };
 
 // The registered picker's answer; false when no picker is registered or the user cancelled.
+// The picker starts from color made plain (a system colour as it shows, none as black).
 bool PickColorByDialog(vcl::TColor& color);
 
 }  // namespace zkt

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "controls/zkt_button.h"
+#include "controls/zkt_color_combo_box.h"
 #include "controls/zkt_color_list_box.h"
 #include "controls/zkt_edit.h"
 #include "core/zkt_application.h"
@@ -30,6 +31,9 @@ namespace zkt::testing {
 namespace {
 
 using vcl::String;
+
+// Opens a combo's drop-down.
+constexpr uint16_t kF4 = vcl::VK_F1 + 3;
 
 TEST(FormColorDialogValues, CustomColorsReadAsHexAndWriteSixDigits) {
   const struct {
@@ -275,7 +279,7 @@ TEST_F(FormColorDialogTest, FreeingTheComponentEndsTheDialogAsCancelled) {
   EXPECT_EQ(host_->ParentWindow(), 0u);
 }
 
-TEST_F(FormColorDialogTest, TheCustomLineOpensTheColourDialogWithoutAHandler) {
+TEST_F(FormColorDialogTest, TheCustomLinesOpenTheColourDialogWithoutAHandler) {
   vcl::RegisterClass<TZKTColorDialogPicker>();
   auto* list = new TZKTColorListBox(main_);
   list->SetParent(main_);
@@ -300,6 +304,43 @@ TEST_F(FormColorDialogTest, TheCustomLineOpensTheColourDialogWithoutAHandler) {
   Pump();
   EXPECT_EQ(list->ItemIndex(), 0);
   EXPECT_EQ(list->Selected(), vcl::RGB(5, 128, 0));
+
+  // The combo's line has no colour before one is picked: the dialog starts from black, and the
+  // custom colours the user added are kept for the next pick.
+  auto* combo = new TZKTColorComboBox(main_);
+  combo->SetParent(main_);
+  combo->SetBounds(0, 92, 150, 22);
+  combo->SetColorStyles({TZKTColorStyle::csCustom, TZKTColorStyle::csStandard});
+  combo->SetSelected(vcl::clRed);
+  combo->SetFocus();
+  Pump();
+  steps_.WhenIdle({[&] {
+    const vcl::HWND window = dialog();
+    ASSERT_NE(window, 0u);
+    EXPECT_EQ(static_cast<TZKTEdit*>(FindDlgControl(window, COLOR_RED))->Text(), u"0");
+    auto* custom = static_cast<TZKTColorGrid*>(FindDlgControl(window, COLOR_CUSTOM1));
+    EXPECT_EQ(custom->Colors()[0], 0xFFFFFFFFu);
+    static_cast<TZKTEdit*>(FindDlgControl(window, COLOR_BLUE))->SetText(u"200");
+    ClickOn(*FindDlgControl(window, COLOR_ADD));
+    ClickOn(*FindDlgControl(window, IDOK));
+  }});
+  Input().Key(kF4);
+  Input().Key(vcl::VK_HOME);
+  Input().Key(vcl::VK_RETURN);
+  Pump();
+  EXPECT_EQ(combo->Selected(), vcl::RGB(0, 0, 200));
+  steps_.WhenIdle({[&] {
+    const vcl::HWND window = dialog();
+    ASSERT_NE(window, 0u);
+    auto* custom = static_cast<TZKTColorGrid*>(FindDlgControl(window, COLOR_CUSTOM1));
+    EXPECT_EQ(custom->Colors()[0], static_cast<uint32_t>(vcl::RGB(0, 0, 200)));
+    ClickOn(*FindDlgControl(window, IDCANCEL));
+  }});
+  Input().Key(kF4);
+  Input().Key(vcl::VK_HOME);
+  Input().Key(vcl::VK_RETURN);
+  Pump();
+  EXPECT_EQ(combo->Selected(), vcl::RGB(0, 0, 200)) << "a cancel keeps the colour";
   vcl::UnRegisterClass(TZKTColorDialogPicker::StaticClassInfo());
 }
 
