@@ -71,7 +71,7 @@ class TZKTPageSetupForm : public TZKTPrintDialogForm {
  public:
   explicit TZKTPageSetupForm(PAGESETUPDLGW& psd)
       : TZKTPrintDialogForm(psd.Flags & PSD_ENABLEPAGESETUPHOOK ? psd.lpfnPageSetupHook : nullptr,
-                            u"Page Setup"),
+                            psd.hwndOwner, u"Page Setup"),
         psd_(psd) {
     if (!(psd.Flags & (PSD_INTHOUSANDTHSOFINCHES | PSD_INHUNDREDTHSOFMILLIMETERS)))
       psd_.Flags |= PSD_INHUNDREDTHSOFMILLIMETERS;

@@ -26,7 +26,8 @@ constexpr int kMaxPageNumber = 0xFFFF;
 class TZKTPrintForm : public TZKTPrintDialogForm {
  public:
   explicit TZKTPrintForm(PRINTDLGW& pd)
-      : TZKTPrintDialogForm(Hook(pd), pd.Flags & PD_PRINTSETUP ? u"Printer Setup" : u"Print"),
+      : TZKTPrintDialogForm(Hook(pd), pd.hwndOwner,
+                            pd.Flags & PD_PRINTSETUP ? u"Printer Setup" : u"Print"),
         pd_(pd),
         setup_((pd.Flags & PD_PRINTSETUP) != 0) {
     const std::optional<TZKTDeviceNames> names = ReadDeviceNames(pd.hDevNames);

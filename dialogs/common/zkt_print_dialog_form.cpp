@@ -33,8 +33,9 @@ void TZKTDlgCaption::Paint() {
   canvas.DrawText(Caption(), text, vcl::DT_LEFT | vcl::DT_VCENTER | vcl::DT_SINGLELINE);
 }
 
-TZKTPrintDialogForm::TZKTPrintDialogForm(LPOFNHOOKPROC hook, const vcl::String& caption)
-    : vcl::TForm(nullptr), hook_(hook) {
+TZKTPrintDialogForm::TZKTPrintDialogForm(LPOFNHOOKPROC hook, vcl::HWND owner,
+                                         const vcl::String& caption)
+    : vcl::TForm(nullptr), hook_(hook), owner_(owner) {
   SetBorderStyle(vcl::bsDialog);
   SetBorderIcons({vcl::biSystemMenu});
   SetCaption(caption);
@@ -42,6 +43,7 @@ TZKTPrintDialogForm::TZKTPrintDialogForm(LPOFNHOOKPROC hook, const vcl::String& 
 
 bool TZKTPrintDialogForm::Run(vcl::LPARAM init) {
   const auto alive = Watch();
+  init_ = init;
   vcl::TWindowSystem::Current().SendMessage(Handle(), WM_INITDIALOG, 0, init);
   if (!alive) return false;
   return ShowModal() == vcl::mrOk && accepted_;
@@ -80,6 +82,8 @@ void TZKTPrintDialogForm::Command(int id) {
     SetModalResult(vcl::mrOk);
   } else if (id == IDCANCEL) {
     SetModalResult(vcl::mrCancel);
+  } else if (id == pshHelp && owner_) {
+    vcl::TWindowSystem::Current().SendMessage(owner_, WM_COMMDLG_HELP, 0, init_);
   }
 }
 

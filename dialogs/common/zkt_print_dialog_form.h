@@ -33,7 +33,8 @@ class TZKTDlgCaption : public vcl::TCustomControl {
 
 class TZKTPrintDialogForm : public vcl::TForm {
  public:
-  TZKTPrintDialogForm(LPOFNHOOKPROC hook, const vcl::String& caption);
+  // The owner hears WM_COMMDLG_HELP when Help is pressed.
+  TZKTPrintDialogForm(LPOFNHOOKPROC hook, vcl::HWND owner, const vcl::String& caption);
 
   // Sends the hook the initialization message, then shows the dialog; true when it closed with
   // OK.
@@ -41,7 +42,8 @@ class TZKTPrintDialogForm : public vcl::TForm {
   void Dispatch(vcl::TMessage& message) override;
 
  protected:
-  // A command the hook left to the dialog: OK checks and closes, Cancel closes.
+  // A command the hook left to the dialog: OK checks and closes, Cancel closes, Help tells the
+  // owner.
   virtual void Command(int id);
   // Whether OK may close the dialog; a refusal tells why on the warning line.
   virtual bool Accept() { return true; }
@@ -81,6 +83,8 @@ class TZKTPrintDialogForm : public vcl::TForm {
 
  private:
   LPOFNHOOKPROC hook_;
+  vcl::HWND owner_;
+  vcl::LPARAM init_ = 0;
   bool accepted_ = false;
   TZKTDlgCaption* warning_ = nullptr;
   // The paper of each line of the size combo, upright.

@@ -582,6 +582,23 @@ TEST_F(PrintDialogsTest, FreeingTheHostFormOrTheComponentEndsEachKindAsCancelled
     }
 }
 
+TEST_F(PrintDialogsTest, HelpReachesOnHelpAndTheOwner) {
+  auto* print = Make<TZKTFormPrintCommDialog>();
+  print->SetOptions({poHelp});
+  int helped = 0, asked = 0;
+  print->OnHelp = [&](vcl::TObject*) { ++helped; };
+  const vcl::TWindowHookId hook =
+      main_->AddWindowHook([&](vcl::TMessage& message, const vcl::TWndMethod& next) {
+        if (message.Msg == WM_COMMDLG_HELP) ++asked;
+        next(message);
+      });
+  WhenIdle({[&] { Press(pshHelp); }, [&] { Press(IDCANCEL); }});
+  EXPECT_FALSE(print->Execute());
+  main_->RemoveWindowHook(hook);
+  EXPECT_EQ(helped, 1);
+  EXPECT_EQ(asked, 1);
+}
+
 TEST_F(PrintDialogsTest, ExecuteDuringItsOwnDialogAnswersFalse) {
   auto* print = Make<TZKTFormPrintCommDialog>();
   WhenIdle({[&] {
