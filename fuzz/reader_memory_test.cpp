@@ -30,6 +30,7 @@
 #include "platform/graphics/font.h"
 #include "platform/graphics/text/draw_text.h"
 #include "platform/os/desktop_entry.h"
+#include "platform/os/icon_theme_index.h"
 #include "platform/os/ini_document.h"
 #include "platform/os/registry_store.h"
 #include "platform/os/user_dirs.h"
@@ -406,6 +407,25 @@ Bytes DesktopEntryOfLongestLines() {
   return AsBytes(Repeated("[Desktop Entry]\n", line + "\n", ""));
 }
 
+// Lines of folder names as long as a line may be, each name of its own and given a group.
+Bytes IconThemeOfManyFolders() {
+  std::string text = "[Icon Theme]\n";
+  std::string groups;
+  int next = 0;
+  const auto name = [](int n) {
+    const char* digits = "abcdefghijklmnopqrstuvwxyz0123456789";
+    return std::string{digits[n / 1296 % 36], digits[n / 36 % 36], digits[n % 36]};
+  };
+  while (text.size() + groups.size() < kInputSize / 2) {
+    std::string line = "Directories=";
+    while (line.size() + 5 <= vcl::kIconThemeIndexMaxLine) line += name(next++) + ",";
+    text += line + "\n";
+  }
+  for (int n = 0; n < next && text.size() + groups.size() + 16 < kInputSize; ++n)
+    groups += "[" + name(n) + "]\nSize=1\n";
+  return AsBytes(text + groups);
+}
+
 void SendKeyString(const Bytes& input) {
   TZKTSendKeys sender(nullptr);
   sender.SetKeyDesk(std::make_unique<TNullKeyDesk>());
@@ -525,6 +545,8 @@ std::vector<Reader> Readers() {
        [](const Bytes& in) { vcl::ParseDesktopEntry(AsText(in)); }, MB},
       {"desktop exec", [] { return AsBytes(Repeated("", "a ", "")); },
        [](const Bytes& in) { vcl::SplitDesktopExec(AsText(in)); }, 4 * MB},
+      {"icon theme index", IconThemeOfManyFolders,
+       [](const Bytes& in) { vcl::ParseIconThemeIndex(AsText(in)); }, 4 * MB},
       {"send keys", [] { return AsBytes(Repeated("{", "a", "")); }, SendKeyString, MB},
       {"DrawText",
        [] {
