@@ -278,9 +278,14 @@ void TWindowSystem::SetWindowPos(HWND handle, HWND insertAfter, const TRect& bou
   if (sized || (flags & SWP_FRAMECHANGED)) UpdateInsets(*window);
   if (restack) {
     if (window->IsTopLevel()) {
+      const TWindow* after = insertAfter > HWND_BOTTOM ? Find(insertAfter) : nullptr;
       if (insertAfter == HWND_BOTTOM) {
         RemoveTopLevel(*window);
         topLevels_.push_back(window);
+      } else if (after != nullptr && after != window && after->IsTopLevel()) {
+        // Right behind another top-level window, as a companion that goes with it.
+        RemoveTopLevel(*window);
+        topLevels_.insert(std::next(std::ranges::find(topLevels_, after)), window);
       } else {
         RemoveTopLevel(*window);
         InsertTopLevel(*window);

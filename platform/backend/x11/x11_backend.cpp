@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <exception>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -44,6 +45,25 @@ namespace {
 // The decoration hints window managers read: flags (2 = decorations given), functions,
 // decorations (0 = none), input mode, status.
 constexpr long kNoDecorations[5] = {2, 0, 0, 0, 0};
+
+// Stacks window right below inFront, or below the window manager's frame around it: only
+// siblings can be stacked against each other.
+void StackBelow(Display* display, Window window, Window inFront) {
+  Window sibling = inFront;
+  for (;;) {
+    Window root = 0, parent = 0;
+    Window* children = nullptr;
+    unsigned count = 0;
+    if (!XQueryTree(display, sibling, &root, &parent, &children, &count)) return;
+    if (children) XFree(children);
+    if (parent == root || parent == 0) break;
+    sibling = parent;
+  }
+  XWindowChanges changes{};
+  changes.sibling = sibling;
+  changes.stack_mode = Below;
+  XConfigureWindow(display, window, CWSibling | CWStackMode, &changes);
+}
 
 bool WantsOverrideRedirect(const TWindow& window) {
   if (window.ExStyle() & WS_EX_NOACTIVATE) return true;
@@ -372,6 +392,10 @@ void TX11Backend::UpdateTitle(TSurface& surface, const TWindow& topLevel) {
 void TX11Backend::UpdateShape(const TSurface& surface, const TWindow& topLevel) {
   if (!connection_->hasShape) return;
   Display* display = connection_->display;
+  // A click-through window takes no pointer input: presses reach whatever lies below it.
+  if (topLevel.ExStyle() & WS_EX_TRANSPARENT)
+    XShapeCombineRectangles(display, surface.XWindow, ShapeInput, 0, 0, nullptr, 0, ShapeSet,
+                            YXBanded);
   if (!topLevel.Shape()) {
     XShapeCombineMask(display, surface.XWindow, ShapeBounding, 0, 0, None, ShapeSet);
     return;
@@ -441,6 +465,14 @@ void TX11Backend::SurfaceChanged(TWindow& topLevel) {
   const auto& tops = TWindowSystem::Current().TopLevels();
   const bool echo = topLevel.Handle() == focusedByServer_;
   if (!tops.empty() && tops.front() == &topLevel && !echo) XRaiseWindow(display, surface.XWindow);
+  // A click-through companion (a form's shadow) keeps its place right behind the window in
+  // front of it.
+  if (const auto at = std::ranges::find(tops, &topLevel);
+      (topLevel.ExStyle() & WS_EX_TRANSPARENT) && at != tops.end() && at != tops.begin()) {
+    if (const auto front = surfaces_.find((*std::prev(at))->Handle());
+        front != surfaces_.end() && front->second.Mapped)
+      StackBelow(display, surface.XWindow, front->second.XWindow);
+  }
   // The focus goes only to a window on the server: asked for before a window manager has
   // mapped it, the request would fail.
   if (!surface.OverrideRedirect && !echo &&

@@ -60,6 +60,9 @@ void ShowSystemMenu(HWND handle, TPoint screen) {
     item->OnClick = [&chosen, command = entry.Command](TObject*) { chosen = command; };
     menu.Items()->Add(item);
   }
+  system.SendMessage(handle, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(menu.Items()),
+                     kWindowMenuMark);
+  if (!system.IsWindow(handle)) return;
   menu.Popup(screen.X, screen.Y);
   if (chosen && system.IsWindow(handle))
     system.SendMessage(handle, WM_SYSCOMMAND, chosen, PointToLParam(screen));
