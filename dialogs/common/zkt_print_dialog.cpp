@@ -37,6 +37,8 @@ class TZKTPrintForm : public TZKTPrintDialogForm {
       BuildSetupControls();
     else
       BuildPrintControls();
+    if (printer_->Queues().empty() && !(pd.Flags & PD_NOWARNING))
+      Warn(u"No printer is installed: pages go to a PDF file in the documents folder.");
   }
 
  protected:

@@ -599,6 +599,22 @@ TEST_F(PrintDialogsTest, HelpReachesOnHelpAndTheOwner) {
   EXPECT_EQ(asked, 1);
 }
 
+TEST_F(PrintDialogsTest, WithoutPrintersTheDialogSaysSoUnlessToldNotTo) {
+  SetPrinterQueueSource([] { return std::vector<vcl::TPrinterQueue>{}; });
+  auto* print = Make<TZKTFormPrintCommDialog>();
+  for (const bool warning : {true, false}) {
+    print->SetOptions(warning ? TZKTPrintDialogOptions{poWarning} : TZKTPrintDialogOptions{});
+    WhenIdle({[&] {
+      EXPECT_EQ(Warning(), warning ? u"No printer is installed: pages go to a PDF file in the "
+                                     u"documents folder."
+                                   : u"");
+      Press(IDOK);
+    }});
+    EXPECT_TRUE(print->Execute());
+    EXPECT_EQ(vcl::Printer().Queue(), "") << "the PDF file stays";
+  }
+}
+
 TEST_F(PrintDialogsTest, ExecuteDuringItsOwnDialogAnswersFalse) {
   auto* print = Make<TZKTFormPrintCommDialog>();
   WhenIdle({[&] {
