@@ -1,12 +1,14 @@
 // A shaped form on a private virtual X server: the X window's bounding shape is the form
 // shape's outline, a click outside the outline reaches the window below, and the form moves
-// with a left drag on its empty client area but not with a right one.
+// with a left drag on its empty client area but not with a right one. A form's shadow stays
+// right below the form while its frame is dragged and lets clicks through.
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "core/zkt_application.h"
+#include "forms/zkt_form_shadow.h"
 #include "forms/zkt_form_shape.h"
 
 // Brings in Xlib, whose macros (None, Bool, Status …) clash with names in other headers: last.
@@ -134,6 +136,109 @@ TEST_F(X11FormShape, ALeftDragOnEmptyClientAreaMovesTheFormARightDragNot) {
   EXPECT_EQ(form_->Left(), 140);
   EXPECT_EQ(form_->Top(), 110);
   EXPECT_EQ(formDowns_, 0);  // the empty client area stood for the title bar throughout
+}
+
+class X11FormShadow : public TX11FormTest<zkt::TZKTApplicationScope> {
+ protected:
+  void SetUp() override {
+    TX11FormTest::SetUp();
+    if (!Ready()) return;
+    shadow_ = new zkt::TZKTFormShadow(form_);
+    form_->Show();
+    shadow_->HookWindow();
+    ASSERT_NE(shadow_->ShadowWindow(), 0u);
+    ASSERT_TRUE(Pump([&] { return Viewable(Surface()) && Viewable(ShadowSurface()); }));
+  }
+
+  Window ShadowSurface() { return session_->Backend().SurfaceOf(shadow_->ShadowWindow()); }
+
+  // A left drag from one screen point to another in a few steps.
+  void Button(TPoint from, TPoint to) {
+    Display* display = server_.Connection();
+    XTestFakeMotionEvent(display, -1, from.X, from.Y, CurrentTime);
+    XTestFakeButtonEvent(display, 1, True, CurrentTime);
+    for (int i = 1; i <= 4; ++i)
+      XTestFakeMotionEvent(display, -1, from.X + (to.X - from.X) * i / 4,
+                           from.Y + (to.Y - from.Y) * i / 4, CurrentTime);
+    XTestFakeButtonEvent(display, 1, False, CurrentTime);
+    XFlush(display);
+  }
+
+  // Where the X server has the shadow's window.
+  TRect ShadowOnServer() {
+    XWindowAttributes a;
+    if (!XGetWindowAttributes(server_.Connection(), ShadowSurface(), &a)) return {};
+    return Bounds(a.x, a.y, a.width, a.height);
+  }
+
+  // The shadow's window comes right below the form's in the server's stack.
+  bool ShadowRightBelowTheForm() {
+    Display* display = server_.Connection();
+    Window root = 0, parent = 0;
+    Window* children = nullptr;
+    unsigned count = 0;
+    if (!XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count))
+      return false;
+    const std::vector<Window> stack(children, children + count);  // bottom first
+    if (children) XFree(children);
+    for (size_t i = 0; i + 1 < stack.size(); ++i)
+      if (stack[i] == ShadowSurface()) return stack[i + 1] == Surface();
+    return false;
+  }
+
+  zkt::TZKTFormShadow* shadow_ = nullptr;
+};
+
+TEST_F(X11FormShadow, TheShadowStaysBelowItsFormDuringAFrameDrag) {
+  EXPECT_TRUE(Pump([&] { return ShadowRightBelowTheForm(); }));
+  EXPECT_TRUE(Pump([&] { return ShadowOnServer() == shadow_->ShadowBounds(); }));
+  // The drag runs in the frame's own loop: each move of the form notes, once the shadow has
+  // had it too, where the server has the shadow then.
+  struct Sample {
+    TRect form;
+    TRect shadow;
+    bool below;
+  };
+  std::vector<Sample> samples;
+  form_->AddWindowHook([&](TMessage& m, const TWndMethod& next) {
+    next(m);
+    if (m.Msg != WM_MOVE) return;
+    XSync(server_.Connection(), False);
+    samples.push_back({form_->BoundsRect(), ShadowOnServer(), ShadowRightBelowTheForm()});
+  });
+  const TPoint grip{form_->Left() + 150, form_->Top() + 10};  // the title bar
+  Button(grip, {grip.X + 60, grip.Y + 40});
+  ASSERT_TRUE(Pump([&] { return form_->Left() == 160 && form_->Top() == 120; }));
+  ASSERT_GE(samples.size(), 2u);
+  for (const Sample& sample : samples) {
+    const TRect& f = sample.form;
+    EXPECT_EQ(sample.shadow, Rect(f.Left - 4, f.Top - 4, f.Right + 12, f.Bottom + 12));
+    EXPECT_TRUE(sample.below);
+  }
+}
+
+TEST_F(X11FormShadow, AClickOnTheShadowReachesTheWindowBehind) {
+  Display* display = server_.Connection();
+  const Window below =
+      XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 700, 600, 0, 0, 0xFFFFFF);
+  XSelectInput(display, below, ButtonPressMask);
+  XMapWindow(display, below);
+  XLowerWindow(display, below);
+  ASSERT_TRUE(Pump([&] { return Viewable(below) && ShadowRightBelowTheForm(); }));
+  const TRect band = shadow_->ShadowBounds();
+  const TPoint onBand{band.Right - 3, (band.Top + band.Bottom) / 2};
+  XTestFakeMotionEvent(display, -1, onBand.X, onBand.Y, CurrentTime);
+  XTestFakeButtonEvent(display, 1, True, CurrentTime);
+  XTestFakeButtonEvent(display, 1, False, CurrentTime);
+  XFlush(display);
+  int belowDowns = 0;
+  EXPECT_TRUE(Pump([&] {
+    XEvent event;
+    while (XCheckWindowEvent(display, below, ButtonPressMask, &event)) ++belowDowns;
+    return belowDowns == 1;
+  }));
+  XDestroyWindow(display, below);
+  XSync(display, False);
 }
 
 }  // namespace
