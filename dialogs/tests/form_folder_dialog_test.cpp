@@ -143,6 +143,7 @@ TEST_F(FormFolderDialogTest, TheChosenFolderComesBackWithItsPathAndName) {
   dialog_->SetTitle(u"Where do the pictures go?");
   steps_.WhenIdle({[&] {
     EXPECT_EQ(host_->ParentWindow(), dialog_->Handle());
+    EXPECT_FALSE(dialog_->Execute()) << "its own dialog runs";
     EXPECT_EQ(Item(kFolderTitle)->Caption(), u"Where do the pictures go?");
     EXPECT_EQ(Item(kFolderStatus)->Caption(), desktop_.Path("config/alpha"));
     EXPECT_EQ(dialog_->Directory(), desktop_.Path("config/alpha"));

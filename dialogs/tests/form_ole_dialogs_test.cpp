@@ -183,7 +183,15 @@ TEST_F(FormOleDialogTest, ChangeIconTakesTheDefaultIconOrAPictureFile) {
 TEST_F(FormOleDialogTest, ChangeIconListsTheThemesIcons) {
   auto* dialog = new TZKTFormChangeIconDialog(host_);
   dialog->SetParent(host_);
+  const String longName = u"/opt/" + String(300, u'p') + u"/viewer";
+  dialog->SetEXEName(longName);
+  int helps = 0;
+  dialog->OnHelp = [&](vcl::TObject*) { ++helps; };
   steps_.WhenIdle({[&] {
+    EXPECT_FALSE(dialog->Execute()) << "its own dialog runs";
+    EXPECT_EQ(Text(Item(*dialog, IDC_CI_FROMFILEEDIT)), longName) << "the name comes whole";
+    EXPECT_NE(Shown(Item(*dialog, IDC_CI_DEFAULTICON)), nullptr) << "found by its program";
+    ClickOn(*Item(*dialog, pshHelp));
     auto* icons = static_cast<TZKTListBox*>(Item(*dialog, IDC_CI_ICONLIST));
     ASSERT_EQ(icons->Count(), 2);
     EXPECT_EQ(icons->Items()->Strings(0), u"anchor");
@@ -195,6 +203,7 @@ TEST_F(FormOleDialogTest, ChangeIconListsTheThemesIcons) {
     ClickOn(*Item(*dialog, IDOK));
   }});
   ASSERT_TRUE(dialog->Execute());
+  EXPECT_EQ(helps, 1);
   EXPECT_EQ(dialog->Selection(), cisFromFile);
   EXPECT_EQ(dialog->Metafile().Width(), 48);
 }
