@@ -7,6 +7,7 @@
 #include "demos/dialogs/calculator_dlg_demo.h"
 #include "demos/dialogs/color_dialog_demo.h"
 #include "demos/dialogs/folder_dialog_demo.h"
+#include "demos/dialogs/font_dialog_demo.h"
 #include "demos/dialogs/form_open_dialog_demo.h"
 #include "demos/dialogs/message_box_dlg_demo.h"
 #include "demos/dialogs/ole_dialog_demos.h"
@@ -173,6 +174,7 @@ std::vector<const vcl::TClassInfo*> RealDemoClasses() {
       // Dialog section
       &TfrmTZKTCalculatorDlg::StaticClassInfo(),
       &TfrmTZKTMessageBoxDlg::StaticClassInfo(),
+      &TfrmTZKTFormFontDialog::StaticClassInfo(),
       &TfrmTZKTFormOpenDialog::StaticClassInfo(),
       &TfrmTZKTFormSaveDialog::StaticClassInfo(),
       &TfrmTZKTFormPageSetupDialog::StaticClassInfo(),

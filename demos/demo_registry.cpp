@@ -65,6 +65,7 @@
 #include "demos/demo_forms.h"
 #include "demos/dialogs/color_dialog_demo.h"
 #include "demos/dialogs/folder_dialog_demo.h"
+#include "demos/dialogs/font_dialog_demo.h"
 #include "demos/dialogs/form_open_dialog_demo.h"
 #include "demos/dialogs/ole_dialog_demos.h"
 #include "demos/dialogs/print_dialogs_demo.h"
@@ -177,6 +178,7 @@ void RegisterDemoForms() {
       {&zkt::TZKTCalculatorEdit::StaticClassInfo(), &zkt::TZKTCalculatorDlg::StaticClassInfo()});
   vcl::RegisterClasses(
       {&zkt::TZKTMessageBoxDlg::StaticClassInfo(), &zkt::TZKTGlyphLabel::StaticClassInfo()});
+  RegisterFontDialogDemoClasses();
   RegisterFormOpenDialogDemoClasses();
   RegisterPrintDialogDemoClasses();
   RegisterColorDialogDemoClasses();

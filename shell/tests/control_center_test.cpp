@@ -612,6 +612,7 @@ TEST(LiveDemos, ExactlyTheBuiltComponentsHaveRealDemos) {
                                  u"TZKTFontSizeListBox",
                                  u"TZKTColorListBox",
                                  u"TZKTCalculatorDlg",
+                                 u"TZKTFormFontDialog",
                                  u"TZKTMessageBoxDlg",
                                  u"TZKTFormPageSetupDialog",
                                  u"TZKTFormPrinterSetupDialog",
