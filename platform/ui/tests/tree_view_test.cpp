@@ -214,5 +214,34 @@ TEST_F(TreeSelectionTest, AHandlerMayFreeTheTreeWhenTheSelectionMoves) {
   EXPECT_FALSE(alive);
 }
 
+TEST_F(TreeSelectionTest, ChildrenReadWhenTheirBranchUnfolds) {
+  TTreeNode* japan = Find(u"Japan");
+  japan->SetChildrenUnread(true);
+  TTreeNode* spain = Find(u"Spain");
+  spain->SetChildrenUnread(true);
+  std::vector<std::string> asked;
+  tree_->OnExpanding = [&](TObject*, TTreeNode* node) {
+    asked.push_back(StringToUtf8(node->Text()));
+    if (node == japan) node->AddChild(u"Kyoto");
+  };
+  EXPECT_TRUE(japan->HasChildren()) << "a box before the children are read";
+  tree_->SetNodeExpanded(Find(u"Asia"), true);
+  tree_->SetNodeExpanded(japan, true);
+  EXPECT_TRUE(japan->Expanded());
+  EXPECT_EQ(japan->Count(), 1);
+  tree_->SetNodeExpanded(japan, false);
+  tree_->SetNodeExpanded(japan, true);  // asked each time it unfolds
+  // A branch that turns out empty keeps no box and stays folded.
+  tree_->SetNodeExpanded(spain, true);
+  EXPECT_FALSE(spain->HasChildren());
+  EXPECT_FALSE(spain->Expanded());
+  EXPECT_EQ(asked, (std::vector<std::string>{"Asia", "Japan", "Japan", "Spain"}));
+  // A handler that reloads the tree leaves the old node alone.
+  TTreeNode* europe = Find(u"Europe");
+  tree_->OnExpanding = [this](TObject*, TTreeNode*) { tree_->Items().LoadFromText(u"Only"); };
+  tree_->SetNodeExpanded(europe, true);
+  EXPECT_EQ(tree_->Items().Count(), 1);
+}
+
 }  // namespace
 }  // namespace vcl
