@@ -14,6 +14,7 @@
 #include "controls/zkt_check_box.h"
 #include "controls/zkt_color_combo_box.h"
 #include "controls/zkt_combo_box.h"
+#include "controls/zkt_custom_edit.h"
 #include "controls/zkt_font_combo_box.h"
 #include "controls/zkt_font_size_combo_box.h"
 #include "controls/zkt_font_sources.h"
@@ -409,6 +410,24 @@ TEST_F(FormFontDialogTest, CancelKeepsTheFontAndHelpReachesTheHandler) {
   EXPECT_FALSE(dialog_->Execute());
   EXPECT_EQ(dialog_->Font()->Height(), -16);
   EXPECT_EQ(TZKTFormFontDialog::Current(), nullptr);
+}
+
+TEST_F(FormFontDialogTest, ReturnTakesTheTypedSizeAndEscapeCancels) {
+  WhenIdle({[&] {
+              auto* sizes = Item<TZKTFontSizeComboBox>(cmb3);
+              sizes->EditPart()->SetFocus();
+              sizes->SetText(u"18");
+              Input().Key(vcl::VK_RETURN);
+            },
+            [&] { EXPECT_FALSE(dialog_->DialogShowing()) << "Return is the OK button"; }});
+  ASSERT_TRUE(dialog_->Execute());
+  EXPECT_EQ(dialog_->Font()->Height(), -24);
+
+  WhenIdle({[&] {
+    Item<TZKTFontComboBox>(cmb1)->EditPart()->SetFocus();
+    Input().Key(vcl::VK_ESCAPE);
+  }});
+  EXPECT_FALSE(dialog_->Execute());
 }
 
 TEST_F(FormFontDialogTest, TheCurrentDialogSlotNeverOutlivesItsComponent) {
