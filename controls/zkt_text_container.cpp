@@ -339,6 +339,12 @@ bool TZKTTextContainer::GetPicture(vcl::StringView name, vcl::TPicture& picture)
   return found != nullptr && found->GetPicture(picture);
 }
 
+void TZKTTextContainer::Changed() {
+  if (ComponentState().Contains(vcl::csDestroying)) return;
+  if (Owner() != nullptr && Owner()->ComponentState().Contains(vcl::csDestroying)) return;
+  Change();
+}
+
 void TZKTTextContainer::Loaded() {
   // A base read from a form file that closes a cycle is dropped: the style builds on the
   // default look.

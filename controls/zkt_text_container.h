@@ -186,7 +186,8 @@ class TZKTTextContainer : public TZKTBaseController {
   bool WouldCycle(const TZKTTextStyle& style, vcl::StringView baseName) const;
 
   // Tells the linked controls; inside a BeginUpdate/EndUpdate bracket once, at its end.
-  void Changed() { Change(); }
+  // Nothing is told while the container or its owner is being freed.
+  void Changed();
 
  protected:
   void Loaded() override;

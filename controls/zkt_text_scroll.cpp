@@ -106,8 +106,10 @@ void TZKTTextScroll::Measure() {
   const vcl::TSize size = text_.Measure(*Font(), Width(), vertical);
   const bool empty = text_.Text().empty();
   const int content = empty ? 0 : (vertical ? size.cy : size.cx);
-  scroller_.SetExtents(content, vertical ? Height() : Width(),
-                       vertical ? text_.LineHeight() : std::max(text_.LineHeight(), 1));
+  const int line = text_.LineHeight();
+  // A blank line (across: two line heights) parts a round from the next.
+  scroller_.SetGap(vertical ? line : 2 * line);
+  scroller_.SetExtents(content, vertical ? Height() : Width(), line);
   UpdateTimer();
 }
 

@@ -49,6 +49,8 @@ class TZKTTextScroll : public TZKTBaseGraphicControl {
   bool Running() const;
   // Pixels travelled in the current round.
   int Position() const { return scroller_.Position(); }
+  // Pixels of a round: the text and the blank line before its next copy.
+  int RoundLength() const { return scroller_.Cycle(); }
   void Rewind();
   // One step as the timer takes it.
   void Tick();

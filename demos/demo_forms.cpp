@@ -63,6 +63,7 @@
 #include "demos/system/system_demos.h"
 #include "demos/system/timer_ini_demos.h"
 #include "demos/system/txt_printer_demo.h"
+#include "demos/text/text_object_demos.h"
 
 namespace panoshow {
 
@@ -200,6 +201,11 @@ std::vector<const vcl::TClassInfo*> RealDemoClasses() {
       &TfrmTZKTLabelFill::StaticClassInfo(),
       &TfrmTZKTGraphicLabel::StaticClassInfo(),
       &TfrmTZKTInformationLabel::StaticClassInfo(),
+      // Quillset section
+      &TfrmZKTTextContainer::StaticClassInfo(),
+      &TfrmTZKTTextLabel::StaticClassInfo(),
+      &TfrmTZKTTextPanel::StaticClassInfo(),
+      &TfrmTZKTTextScroll::StaticClassInfo(),
       // List section: the tree and check list combos
       &TfrmTZKTTreeComboBox::StaticClassInfo(),
       &TfrmZKTCheckListComboBox::StaticClassInfo(),

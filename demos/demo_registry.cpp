@@ -70,6 +70,8 @@
 #include "demos/dialogs/ole_dialog_demos.h"
 #include "demos/dialogs/print_dialogs_demo.h"
 #include "demos/forms/text_display_demos.h"
+#include "demos/forms/window_menu_shadow_demos.h"
+#include "demos/text/text_object_demos.h"
 #include "demos/list/drive_printer_combo_demos.h"
 #include "demos/list/list_box_demos.h"
 #include "demos/list/picker_combo_demos.h"
@@ -164,6 +166,7 @@ void RegisterDemoForms() {
   vcl::RegisterClasses({&zkt::TZKTStatusBar::StaticClassInfo()});
   RegisterListBoxDemoClasses();
   RegisterTextDisplayDemoClasses();
+  RegisterTextObjectDemoClasses();
   RegisterSysAppDemoClasses();
   RegisterMouseMenuDemoClasses();
   RegisterFileCtrlDemoClasses();

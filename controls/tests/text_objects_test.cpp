@@ -213,6 +213,22 @@ TEST_F(TextObjectsTest, AContainerFreedFirstLeavesItsControlsOnTheirOwnFonts) {
   Pump();
 }
 
+TEST_F(TextObjectsTest, AFormFreeingTheListOfItsPicturesTellsNoChange) {
+  auto* page = new vcl::TForm(nullptr);
+  auto* looks = new TZKTTextContainer(page);
+  auto* images = new vcl::TCustomImageList(page);
+  looks->Pictures()->AddPicture(u"Dot", images, 0);
+  int changes = 0;
+  looks->SetOnChange([&](vcl::TObject*) { ++changes; });
+  delete images;
+  EXPECT_EQ(changes, 1) << "a list freed alone is a change";
+  images = new vcl::TCustomImageList(page);
+  looks->Pictures()->Picture(0)->SetImageList(images);
+  changes = 0;
+  delete page;
+  EXPECT_EQ(changes, 0) << "the page going tells its half-freed handlers nothing";
+}
+
 TEST_F(TextObjectsTest, ALineInTwoStylesIsDrawnInBoth) {
   auto* label = Make<TZKTTextLabel>(vcl::Bounds(0, 0, 20, 6));
   label->SetContainer(container_);
@@ -300,7 +316,9 @@ TEST_F(TextObjectsTest, ASmoothScrollMovesAPixelATickPausesUnderTheMouseAndEndsO
   String text;
   for (int i = 0; i < 40; ++i) text += u"ab<br>";
   scroll->SetText(text);
-  const int round = scroll->TextObject().Size().cy;
+  const int round = scroll->RoundLength();
+  EXPECT_EQ(round, scroll->TextObject().Size().cy + scroll->TextObject().LineHeight())
+      << "a blank line parts the rounds";
   ASSERT_GT(round, 100);
   MoveTo(*form_, 150, 70);
   ASSERT_TRUE(scroll->Running());

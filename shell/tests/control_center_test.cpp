@@ -649,7 +649,11 @@ TEST(LiveDemos, ExactlyTheBuiltComponentsHaveRealDemos) {
                                  u"TZKTInformationLabel",
                                  u"TZKTLabelFill",
                                  u"TZKTGraphicLabel",
-                                 u"TZKTScrollText"};
+                                 u"TZKTScrollText",
+                                 u"TZKTTextContainer",
+                                 u"TZKTTextLabel",
+                                 u"TZKTTextPanel",
+                                 u"TZKTTextScroll"};
   std::set<String> found;
   const auto sections = BarSections();
   // Section 0 holds the general pages, not components.
