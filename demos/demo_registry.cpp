@@ -69,16 +69,13 @@
 #include "demos/dialogs/form_open_dialog_demo.h"
 #include "demos/dialogs/ole_dialog_demos.h"
 #include "demos/dialogs/print_dialogs_demo.h"
-#include "demos/forms/control_shape_demos.h"
 #include "demos/forms/text_display_demos.h"
-#include "demos/forms/window_menu_shadow_demos.h"
 #include "demos/text/text_object_demos.h"
 #include "demos/list/drive_printer_combo_demos.h"
 #include "demos/list/list_box_demos.h"
 #include "demos/list/picker_combo_demos.h"
 #include "demos/list/tree_combo_demo.h"
 #include "demos/placeholder/demo_placeholder.h"
-#include "demos/system/desktop_demos.h"
 #include "demos/system/file_ctrl_demo.h"
 #include "demos/system/mouse_menu_demos.h"
 #include "demos/system/sys_app_demos.h"
@@ -170,10 +167,7 @@ void RegisterDemoForms() {
   RegisterTextDisplayDemoClasses();
   RegisterTextObjectDemoClasses();
   RegisterSysAppDemoClasses();
-  RegisterWindowMenuShadowDemoClasses();
-  RegisterControlShapeDemoClasses();
   RegisterMouseMenuDemoClasses();
-  RegisterDesktopDemoClasses();
   RegisterFileCtrlDemoClasses();
   vcl::RegisterClasses({&zkt::TZKTClock::StaticClassInfo()});
   RegisterTreeAndCheckListCombos();
