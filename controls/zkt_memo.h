@@ -194,6 +194,10 @@ class TZKTCustomMemo : public TZKTBaseEdit {
   void UpdateRects() override;
   bool DoMouseWheel(vcl::TShiftState shift, int wheelDelta, vcl::TPoint mousePos) override;
   void Notification(vcl::TComponent* component, vcl::TOperation operation) override;
+  // Draws a row's text in color within clip: the plain text in the font's colour, and again in
+  // the highlight colour over the selection. A descendant may draw parts of it in their own
+  // colours.
+  virtual void DrawRow(vcl::TCanvas& canvas, int row, const vcl::TRect& clip, vcl::TColor color);
 
  private:
   // Replaces the range (start, count) in one step that can be undone.
@@ -210,7 +214,6 @@ class TZKTCustomMemo : public TZKTBaseEdit {
   void BarScroll(vcl::TObject* sender, vcl::TScrollCode code, int& pos);
   void CheckRowEvents();
   void LineMessage(vcl::TMessage& message);
-  void DrawRow(vcl::TCanvas& canvas, int row, const vcl::TRect& clip, vcl::TColor color);
 
   std::unique_ptr<TZKTMemoTextLayout> display_text_;
   std::unique_ptr<TZKTMemoStrings> strings_;

@@ -13,6 +13,7 @@
 #include "controls/zkt_simple_label.h"
 #include "controls/zkt_speed_button.h"
 #include "core/zkt_container.h"
+#include "demos/demo_sources.h"
 #include "demos/placeholder/demo_placeholder.h"
 #include "forms/zkt_form_display.h"
 #include "platform/base/class_registry.h"
@@ -24,6 +25,8 @@
 #include "shell/demo_table.h"
 #include "shell/overview_page.h"
 #include "shell/package_pages.h"
+#include "shell/source_memo.h"
+#include "shell/source_view.h"
 #include "shell/splash_form.h"
 
 using vcl::String;
@@ -35,6 +38,7 @@ VCL_PUBLISH(TfrmControlCenter, p) {
   p.Method(u"buttonbarItemClick", &TfrmControlCenter::buttonbarItemClick);
   p.Method(u"btnClick", &TfrmControlCenter::btnClick);
   p.Method(u"btnLookClick", &TfrmControlCenter::btnLookClick);
+  p.Method(u"btnSourceClick", &TfrmControlCenter::btnSourceClick);
   p.Method(u"hpanelOpenFixed", &TfrmControlCenter::hpanelOpenFixed);
   p.Method(u"searchChange", &TfrmControlCenter::searchChange);
   p.Method(u"searchKeyDown", &TfrmControlCenter::searchKeyDown);
@@ -79,6 +83,7 @@ void TfrmControlCenter::Loaded() {
   btnLook = Child<zkt::TZKTSpeedButton>(*this, u"btnLook");
   ZKTHeader = Child<zkt::TZKTHeader>(*this, u"ZKTHeader");
   minipic = Child<zkt::TZKTLImage>(*this, u"minipic");
+  btnSource = Child<zkt::TZKTSpeedButton>(*this, u"btnSource");
   info = Child<zkt::TZKTSimpleLabel>(*this, u"info");
   hpanel = Child<zkt::TZKTHeaderPanel>(*this, u"hpanel");
   buttonbar = Child<zkt::TZKTButtonBar>(*this, u"buttonbar");
@@ -165,6 +170,8 @@ void TfrmControlCenter::buttonbarItemClick(TObject*, int section, int index) {
   }
   const String caption = bar_item ? bar_item->Caption() : String();
 
+  ShowSource(false);
+  source_class_.clear();
   if (vcl::TCustomForm* active = FormDisplay->ActiveForm()) FormDisplay->RemoveForm(active, true);
   if (!HintEnabled()) SetHintEnabled(true);
 
@@ -198,10 +205,19 @@ void TfrmControlCenter::buttonbarItemClick(TObject*, int section, int index) {
         ShowNoDemo(caption, String(), panoshow::kNoNote);
         break;
       }
-      if (auto* placeholder = dynamic_cast<TfrmDemoPlaceholder*>(form))
+      source_class_ = target.FormClass;
+      source_note_.clear();
+      if (auto* placeholder = dynamic_cast<TfrmDemoPlaceholder*>(form)) {
         placeholder->ShowItem(target.FormClass, caption,
                               catalog_section ? sections[section].IconEntry : 0,
                               bar_item ? bar_item->ImageIndex() : 0);
+        source_class_ = placeholder->ClassName();
+        source_note_ = u"No demo of its own for " + caption +
+                       u" yet: these are the files of the placeholder page shown instead.";
+      }
+      // The top-row pages and the program's own examples have no demo sources.
+      if (section == kTopPageSection || !panoshow::FindDemoSources(source_class_))
+        source_class_.clear();
       const bool too_big =
           FormDisplay->Height() < form->Height() || FormDisplay->Width() < form->Width();
       FormDisplay->SetPosition(too_big ? zkt::fdpClient : zkt::fdpCenter);
@@ -217,6 +233,7 @@ void TfrmControlCenter::buttonbarItemClick(TObject*, int section, int index) {
       break;
   }
 
+  btnSource->SetEnabled(!source_class_.empty());
   if (catalog_section && bar_item) {
     minipic->SetListIndex(sections[section].IconEntry);
     minipic->SetImageIndex(bar_item->ImageIndex());
@@ -268,6 +285,34 @@ void TfrmControlCenter::btnLookClick(TObject*) {
   ApplyDisplayLooks(kScreenBitsPerPixel, themed);
 }
 
+void TfrmControlCenter::btnSourceClick(TObject*) {
+  ShowSource(btnSource->Pressed());
+}
+
+void TfrmControlCenter::ShowSource(bool show) {
+  const std::optional<panoshow::TDemoSources> sources =
+      show ? panoshow::FindDemoSources(source_class_) : std::nullopt;
+  show = sources.has_value();
+  btnSource->SetPressed(show);
+  if (!show) {
+    if (source_view_ && source_view_->Visible()) {
+      source_view_->SetVisible(false);
+      FormDisplay->SetVisible(true);
+    }
+    return;
+  }
+  if (source_view_ == nullptr) {
+    source_view_ = new panoshow::TDemoSourceView(this);
+    source_view_->SetAlign(vcl::alClient);
+    source_view_->SetVisible(false);
+    source_view_->SetParent(this);
+  }
+  source_view_->ShowSources(*sources, source_note_);
+  FormDisplay->SetVisible(false);
+  source_view_->SetVisible(true);
+  source_view_->Memo()->SetFocus();
+}
+
 void TfrmControlCenter::EnableViewMode() {
   btnView->SetPressed(true);
   ZKTHeader->SetCaption(u"Components Overview");
@@ -278,6 +323,9 @@ void TfrmControlCenter::EnableViewMode() {
 
 void TfrmControlCenter::ShowFormFile(std::span<const uint8_t> formFile, const String& caption) {
   if (!btnView->Pressed()) btnClick(btnView);
+  ShowSource(false);
+  source_class_.clear();
+  btnSource->SetEnabled(false);
   if (vcl::TCustomForm* active = FormDisplay->ActiveForm()) FormDisplay->RemoveForm(active, true);
   vcl::TCustomForm* form = panoshow::CreateFormFromFile(formFile, FormDisplay);
   if (form == nullptr) return;
@@ -339,6 +387,13 @@ void TfrmControlCenter::SelectPackage(int code) {
 }
 
 void TfrmControlCenter::Dispatch(vcl::TMessage& message) {
+  // The Source button's accelerator goes both ways; the button itself would only press.
+  if (message.Msg == vcl::CM_DIALOGCHAR && btnSource->Enabled() &&
+      vcl::IsAccel(static_cast<char16_t>(message.WParam), btnSource->Caption())) {
+    ShowSource(!btnSource->Pressed());
+    message.Result = 1;
+    return;
+  }
   if (message.Msg == UM_SELECTPACKAGE) {
     SelectPackage(static_cast<int>(message.WParam));
     return;

@@ -14,6 +14,10 @@ namespace vcl {
 class TCustomForm;
 }
 
+namespace panoshow {
+class TDemoSourceView;
+}
+
 namespace zkt {
 class TZKTBackPanel;
 class TZKTButtonBar;
@@ -39,6 +43,8 @@ class TfrmControlCenter : public vcl::TForm {
   zkt::TZKTSpeedButton* btnView = nullptr;
   // Switches the demos, and every demo shown after, between the classic and the themed look.
   zkt::TZKTSpeedButton* btnLook = nullptr;
+  // Enabled while a demo with sources shows: shows its sources in its place, and the demo again.
+  zkt::TZKTSpeedButton* btnSource = nullptr;
   zkt::TZKTHeader* ZKTHeader = nullptr;
   zkt::TZKTLImage* minipic = nullptr;
   zkt::TZKTSimpleLabel* info = nullptr;
@@ -56,6 +62,7 @@ class TfrmControlCenter : public vcl::TForm {
   void buttonbarItemClick(vcl::TObject* sender, int section, int index);
   void btnClick(vcl::TObject* sender);
   void btnLookClick(vcl::TObject* sender);
+  void btnSourceClick(vcl::TObject* sender);
   void EnableViewMode();
   // Shows the form stored in a form file (as panoshow::ReadFormFile answers it) as a demo is
   // shown, under caption.
@@ -64,6 +71,11 @@ class TfrmControlCenter : public vcl::TForm {
   void searchChange(vcl::TObject* sender);
   void searchKeyDown(vcl::TObject* sender, uint16_t& key, vcl::TShiftState shift);
   void matchesClick(vcl::TObject* sender);
+
+  // The shown demo's sources in the demo's place (the demo stays as it is), or the demo again.
+  void ShowSource(bool show);
+  // The source view while it shows; nullptr before it first showed.
+  panoshow::TDemoSourceView* SourceView() const { return source_view_; }
 
   // The top-row button with that tag; nullptr for none.
   zkt::TZKTSpeedButton* TopButton(int tag) const;
@@ -87,6 +99,10 @@ class TfrmControlCenter : public vcl::TForm {
   void SelectPackage(int code);
   void OpenMatch(int match);
 
+  // The shown demo's form class (empty when no live demo shows) and the placeholder's note.
+  vcl::String source_class_;
+  vcl::String source_note_;
+  panoshow::TDemoSourceView* source_view_ = nullptr;
   std::vector<panoshow::TItemRef> found_;
 };
 

@@ -1,0 +1,88 @@
+// The control center's source view: opening the sources of the demo with the most source text
+// until painted, as a ratio to showing that demo until painted, both in the same run.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+
+#include "bench/bench_timing.h"
+#include "demos/demo_sources.h"
+#include "platform/os/clock.h"
+#include "shell/control_center.h"
+#include "shell/demo_table.h"
+#include "shell/platform_session.h"
+#include "shell/start_sequence.h"
+
+namespace {
+
+// A session whose clock moves on by whatever the loop would wait, so the splash's two
+// seconds pass at once.
+struct Panoshow {
+  Panoshow() {
+    session.Headless()->Backend().OnWait = [this](int timeoutMs) {
+      if (timeoutMs > 0) clock.Advance(static_cast<uint32_t>(timeoutMs));
+    };
+    center = dynamic_cast<TfrmControlCenter*>(&panoshow::StartPanoshow(session.Application()));
+    center->EnableViewMode();
+    Paint();
+  }
+  ~Panoshow() { session.Headless()->Backend().OnWait = nullptr; }
+  void Paint() {
+    const int before = session.Headless()->Backend().PresentCount();
+    for (int i = 0; i < 100 && session.Headless()->Backend().PresentCount() == before; ++i)
+      session.Application().ProcessMessages();
+  }
+
+  vcl::VirtualClock clock{1000};
+  vcl::ScopedClock scoped_clock{clock};
+  panoshow::PlatformSession session{panoshow::DisplayKind::Headless};
+  TfrmControlCenter* center = nullptr;
+};
+
+struct LargestDemo {
+  int Section = -1, Index = -1;
+  size_t Characters = 0;
+};
+
+LargestDemo FindLargestDemo() {
+  LargestDemo largest;
+  const auto sections = panoshow::BarSections();
+  for (int s = 0; s < static_cast<int>(sections.size()); ++s)
+    for (int i = 0; i < static_cast<int>(sections[s].Items.size()); ++i) {
+      const panoshow::TDemoTarget target = panoshow::LookUpTarget(s, sections[s].Items[i]);
+      if (target.What != panoshow::TDemoTarget::Kind::Form) continue;
+      const auto sources = panoshow::FindDemoSources(target.FormClass);
+      if (!sources) continue;
+      const size_t characters =
+          sources->FormFile.Text.size() + sources->Header.Text.size() + sources->Unit.Text.size();
+      if (characters > largest.Characters) largest = {s, i, characters};
+    }
+  return largest;
+}
+
+void BM_SourceOfLargestDemo(benchmark::State& state) {
+  Panoshow panoshow;
+  const LargestDemo largest = FindLargestDemo();
+  if (largest.Section < 0) return state.SkipWithError("no demo has sources");
+  state.SetLabel(panoshow::ItemPath(largest.Section, largest.Index) + " (" +
+                 std::to_string(largest.Characters) + " characters)");
+  double demo = 0, source = 0;
+  for (auto _ : state) {
+    auto start = std::chrono::steady_clock::now();
+    panoshow.center->buttonbarItemClick(panoshow.center->buttonbar, largest.Section, largest.Index);
+    panoshow.Paint();
+    demo += zkt::bench::Seconds(start);
+    start = std::chrono::steady_clock::now();
+    panoshow.center->ShowSource(true);
+    panoshow.Paint();
+    source += zkt::bench::Seconds(start);
+  }
+  const double runs = static_cast<double>(state.iterations());
+  state.counters["demo_ms"] = demo * 1000 / runs;
+  state.counters["source_ms"] = source * 1000 / runs;
+  state.counters["source_per_demo"] = source / demo;
+}
+BENCHMARK(BM_SourceOfLargestDemo)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

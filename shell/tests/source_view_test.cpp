@@ -1,0 +1,288 @@
+// The source view of the control center, driven through real input on the virtual screen:
+// demos of three sections opened from the search field, their files shown with a word found
+// through Ctrl+F, the placeholder's files with its note, and the way there by keyboard alone.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <stdexcept>
+#include <string_view>
+
+#include "controls/zkt_edit.h"
+#include "controls/zkt_header_panel.h"
+#include "controls/zkt_list_box.h"
+#include "controls/zkt_simple_label.h"
+#include "controls/zkt_speed_button.h"
+#include "controls/zkt_tab_strip.h"
+#include "demos/demo_sources.h"
+#include "demos/placeholder/demo_placeholder.h"
+#include "forms/zkt_form_display.h"
+#include "platform/os/clock.h"
+#include "platform/ui/desktop/clipboard.h"
+#include "shell/control_center.h"
+#include "shell/demo_table.h"
+#include "shell/platform_session.h"
+#include "shell/source_memo.h"
+#include "shell/source_view.h"
+#include "shell/start_sequence.h"
+
+namespace panoshow {
+namespace {
+
+using vcl::String;
+using vcl::TPoint;
+
+String Lower(String text) {
+  for (char16_t& c : text)
+    if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c - u'A' + u'a');
+  return text;
+}
+
+class SourceViewTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    session_.Headless()->Backend().OnWait = [this](int timeoutMs) {
+      if (timeoutMs > 0) clock_.Advance(static_cast<uint32_t>(timeoutMs));
+    };
+    center_ = dynamic_cast<TfrmControlCenter*>(&StartPanoshow(session_.Application()));
+    ASSERT_NE(center_, nullptr);
+    Pump();
+  }
+  void TearDown() override { session_.Headless()->Backend().OnWait = nullptr; }
+
+  void Pump() { session_.Application().ProcessMessages(); }
+  vcl::THeadlessInput& Input() { return session_.Headless()->Input(); }
+  void ClickAt(vcl::TControl& control, TPoint p) {
+    const TPoint screen = control.ClientToScreen(p);
+    Input().Click(screen.X, screen.Y);
+    Pump();
+  }
+  void Click(vcl::TControl& control) {
+    ClickAt(control, {control.Width() / 2, control.Height() / 2});
+  }
+  void TypeText(std::u16string_view text) {
+    for (const char16_t c : text) {
+      const bool letter = (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
+      Input().Type(static_cast<uint16_t>(letter ? (c & ~0x20) : c), c);
+    }
+    Pump();
+  }
+  void Chord(uint16_t modifier, uint16_t key) {
+    Input().KeyDown(modifier);
+    Input().Key(key);
+    Input().KeyUp(modifier);
+    Pump();
+  }
+  // Alt with a letter, as typed: the accelerator comes with the character.
+  void AltLetter(char16_t letter) {
+    Input().KeyDown(vcl::VK_MENU);
+    Input().Type(static_cast<uint16_t>(letter & ~0x20), letter);
+    Input().KeyUp(vcl::VK_MENU);
+    Pump();
+  }
+  void Press(uint16_t key) {
+    Input().Key(key);
+    Pump();
+  }
+  // Types the caption into the search field and clicks its match.
+  void OpenBySearch(const String& caption) {
+    if (!center_->hpanel->Visible()) Click(*center_->TopButton(100));
+    zkt::TZKTEdit& search = *center_->search;
+    ClickAt(search, {10, search.Height() / 2});
+    Chord(vcl::VK_CONTROL, 'A');
+    TypeText(caption);
+    const vcl::TStrings& shown = *center_->matches->Items();
+    const int match = shown.IndexOf(caption);
+    ASSERT_GE(match, 0) << vcl::StringToUtf8(caption);
+    ClickAt(*center_->matches->ListBox(),
+            {10, center_->matches->ItemHeight() * match + center_->matches->ItemHeight() / 2});
+    ASSERT_EQ(center_->info->Caption(), caption);
+  }
+  TDemoSourceView& View() {
+    TDemoSourceView* view = center_->SourceView();
+    if (view == nullptr) throw std::logic_error("the source view never showed");
+    return *view;
+  }
+  // The line of the memo's caret.
+  String CaretLine() {
+    TSourceMemo& memo = *View().Memo();
+    return memo.GetLine(memo.Layout().GetRowInfo(memo.Row()).Line);
+  }
+
+  vcl::VirtualClock clock_{1000};
+  vcl::ScopedClock scoped_clock_{clock_};
+  PlatformSession session_{DisplayKind::Headless};
+  TfrmControlCenter* center_ = nullptr;
+};
+
+// One demo of the standard, list and system sections each: the Source button swaps the demo
+// for its files, Ctrl+F and Enter find a word in the form file and in the unit, and the button
+// brings the same demo back.
+TEST_F(SourceViewTest, DemosOfThreeSectionsShowTheirFilesAndFindWords) {
+  struct TDemo {
+    const char16_t* Caption;
+    const char16_t* FormClass;
+    const char16_t* Word;
+  };
+  const TDemo demos[] = {{u"TZKTLabel", u"TfrmTZKTLabel", u"Bevel"},
+                         {u"TZKTListBox", u"TfrmTZKTListBox", u"Items"},
+                         {u"TZKTTimerPool", u"TfrmTZKTTimerPool", u"Interval"}};
+  for (const TDemo& demo : demos) {
+    SCOPED_TRACE(vcl::StringToUtf8(demo.Caption));
+    OpenBySearch(demo.Caption);
+    vcl::TCustomForm* shown = center_->FormDisplay->ActiveForm();
+    ASSERT_NE(shown, nullptr);
+    ASSERT_TRUE(center_->btnSource->Enabled());
+    Click(*center_->btnSource);
+    ASSERT_TRUE(View().Visible());
+    EXPECT_FALSE(center_->FormDisplay->Visible());
+    EXPECT_TRUE(center_->btnSource->Pressed());
+
+    const std::optional<TDemoSources> sources = FindDemoSources(demo.FormClass);
+    ASSERT_TRUE(sources.has_value());
+    zkt::TZKTTabControl& tabs = *View().Tabs();
+    ASSERT_EQ(tabs.Tabs()->Count(), 3);
+    EXPECT_EQ(tabs.Tabs()->Items(0)->Caption(), String(demo.FormClass) + u".txt");
+    EXPECT_EQ(tabs.Tabs()->Items(1)->Caption(), sources->Header.Name);
+    EXPECT_EQ(tabs.Tabs()->Items(2)->Caption(), sources->Unit.Name);
+    TSourceMemo& memo = *View().Memo();
+    EXPECT_EQ(memo.Text(), sources->FormFile.Text);
+    EXPECT_TRUE(memo.ReadOnly());
+    EXPECT_TRUE(memo.Focused());
+    EXPECT_FALSE(View().NoteShown());
+
+    // In the form file, then in the unit; the find field keeps its text for the next file.
+    for (const int tab : {0, 2}) {
+      if (tab != tabs.TabIndex()) {
+        const vcl::TRect r = tabs.Layout().Rects[static_cast<size_t>(tab)];
+        ClickAt(tabs, {(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2});
+        ASSERT_EQ(tabs.TabIndex(), tab);
+        ClickAt(memo, {memo.Width() / 2, memo.Height() / 2});
+      }
+      const String text = tab == 0 ? sources->FormFile.Text : sources->Unit.Text;
+      EXPECT_EQ(memo.Text(), text);
+      const String word = Lower(demo.Word), lower = Lower(text);
+      // Positions count from 1.
+      size_t expected = lower.find(word, static_cast<size_t>(memo.SelStart() - 1));
+      if (expected == String::npos) expected = lower.find(word);
+      ASSERT_NE(expected, String::npos);
+      Chord(vcl::VK_CONTROL, 'F');
+      ASSERT_TRUE(View().FindField()->Focused());
+      TypeText(word);
+      Press(vcl::VK_RETURN);
+      EXPECT_EQ(memo.SelStart(), static_cast<int>(expected) + 1) << "the next from the caret";
+      EXPECT_EQ(Lower(memo.SelText()), word);
+      EXPECT_NE(Lower(CaretLine()).find(word), String::npos) << "the caret is on its line";
+      EXPECT_NE(View().Status()->Caption().find(u"on line " + vcl::IntToStr(memo.Row() + 1)),
+                String::npos);
+      // The next one, going round the end.
+      const int first = memo.SelStart();
+      int found = 1;
+      for (Press(vcl::VK_RETURN); memo.SelStart() != first && found < 1000; Press(vcl::VK_RETURN))
+        ++found;
+      EXPECT_EQ(memo.SelStart(), first);
+      size_t count = 0;
+      for (size_t at = lower.find(word); at != String::npos; at = lower.find(word, at + 1)) ++count;
+      EXPECT_EQ(static_cast<size_t>(found), count);
+    }
+    Click(*center_->btnSource);
+    EXPECT_FALSE(View().Visible());
+    EXPECT_TRUE(center_->FormDisplay->Visible());
+    EXPECT_EQ(center_->FormDisplay->ActiveForm(), shown) << "the demo stayed as it was";
+  }
+}
+
+// The button demo has a default button, which must not take the find field's Enter.
+TEST_F(SourceViewTest, AWordTheFileLacksIsSaidSoAndTheSelectionStays) {
+  OpenBySearch(u"TZKTButton");
+  Click(*center_->btnSource);
+  TSourceMemo& memo = *View().Memo();
+  memo.SetSelStart(5);
+  Chord(vcl::VK_CONTROL, 'F');
+  ASSERT_TRUE(View().FindField()->Focused());
+  TypeText(u"qqqzzz");
+  Press(vcl::VK_RETURN);
+  EXPECT_EQ(View().Status()->Caption(), u"\u201Cqqqzzz\u201D is not in this file");
+  EXPECT_EQ(memo.SelLength(), 0);
+  EXPECT_EQ(memo.SelStart(), 5);
+}
+
+// The placeholder page shows its own files and says what is missing; pages that are no demo
+// (the top row's, the program's examples, the no-demo page) leave the Source button disabled.
+TEST_F(SourceViewTest, PlaceholdersShowTheirOwnFilesAndOtherPagesNone) {
+  EXPECT_FALSE(center_->btnSource->Enabled()) << "the welcome page";
+  const auto sections = BarSections();
+  bool placeholder = false, no_demo = false;
+  for (int s = 0; s < static_cast<int>(sections.size()) && !(placeholder && no_demo); ++s)
+    for (int i = 0; i < static_cast<int>(sections[s].Items.size()); ++i) {
+      const TDemoTarget target = LookUpTarget(s, sections[s].Items[i]);
+      center_->buttonbarItemClick(nullptr, s, i);
+      Pump();
+      if (target.What != TDemoTarget::Kind::Form) {
+        EXPECT_FALSE(center_->btnSource->Enabled())
+            << vcl::StringToUtf8(sections[s].Items[i].Caption);
+        no_demo = true;
+        continue;
+      }
+      if (placeholder || !dynamic_cast<TfrmDemoPlaceholder*>(center_->FormDisplay->ActiveForm()))
+        continue;
+      placeholder = true;
+      ASSERT_TRUE(center_->btnSource->Enabled());
+      Click(*center_->btnSource);
+      EXPECT_TRUE(View().NoteShown());
+      EXPECT_NE(
+          View().Note()->Caption().find(u"No demo of its own for " + sections[s].Items[i].Caption),
+          String::npos);
+      EXPECT_EQ(View().Tabs()->Tabs()->Items(0)->Caption(), u"TfrmDemoPlaceholder.txt");
+      EXPECT_EQ(View().Tabs()->Tabs()->Items(2)->Caption(), u"placeholder/demo_placeholder.cpp");
+      // Another item closes the view and shows its own page.
+      center_->buttonbarItemClick(nullptr, s, i);
+      Pump();
+      EXPECT_FALSE(View().Visible());
+      EXPECT_FALSE(center_->btnSource->Pressed());
+    }
+  EXPECT_TRUE(placeholder && no_demo);
+  const auto examples =
+      std::find_if(sections[0].Items.begin(), sections[0].Items.end(),
+                   [](const TBarItem& item) { return item.Caption == u"Visual Examples"; });
+  ASSERT_NE(examples, sections[0].Items.end());
+  center_->buttonbarItemClick(nullptr, 0, static_cast<int>(examples - sections[0].Items.begin()));
+  Pump();
+  EXPECT_FALSE(center_->btnSource->Enabled()) << "the program's own examples";
+  Click(*center_->TopButton(20));
+  EXPECT_FALSE(center_->btnSource->Enabled()) << "a top-row page";
+}
+
+// From a shown demo by keys alone: Alt+S shows the sources with the text focused, Ctrl+Tab
+// the next file, Ctrl+F and Enter find, Escape goes back to the text, Ctrl+C copies what was
+// found and Alt+S shows the demo again.
+TEST_F(SourceViewTest, TheKeyboardReachesTheSourceAndBack) {
+  OpenBySearch(u"TZKTCheckBox");
+  vcl::TCustomForm* shown = center_->FormDisplay->ActiveForm();
+  AltLetter(u's');
+  ASSERT_NE(center_->SourceView(), nullptr);
+  ASSERT_TRUE(View().Visible());
+  TSourceMemo& memo = *View().Memo();
+  EXPECT_TRUE(memo.Focused());
+  Chord(vcl::VK_CONTROL, vcl::VK_TAB);
+  EXPECT_EQ(View().Tabs()->TabIndex(), 1);
+  EXPECT_EQ(memo.Text(), FindDemoSources(u"TfrmTZKTCheckBox")->Header.Text);
+  Chord(vcl::VK_CONTROL, 'F');
+  TypeText(u"class");
+  Press(vcl::VK_RETURN);
+  Press(vcl::VK_ESCAPE);
+  EXPECT_TRUE(memo.Focused());
+  Chord(vcl::VK_CONTROL, 'C');
+  EXPECT_EQ(vcl::Clipboard()->AsText(), u"class");
+  const int first = memo.SelStart();
+  Press(kKeyF3);
+  EXPECT_NE(memo.SelStart(), first) << "the next one";
+  EXPECT_EQ(memo.SelText(), u"class");
+  AltLetter(u's');
+  EXPECT_FALSE(View().Visible());
+  EXPECT_EQ(center_->FormDisplay->ActiveForm(), shown);
+}
+
+}  // namespace
+}  // namespace panoshow
