@@ -14,7 +14,9 @@
 #include "dialogs/common/zkt_dlg_parts.h"
 #include "dialogs/tests/private_desktop.h"
 #include "dialogs/zkt_form_change_icon_dialog.h"
+#include "dialogs/zkt_form_folder_dialog.h"
 #include "dialogs/zkt_form_insert_object_dialog.h"
+#include "platform/base/form_streaming.h"
 #include "platform/ui/application.h"
 #include "platform/ui/tests/ui_test_support.h"
 #include "testing/modal_steps.h"
@@ -75,6 +77,57 @@ TEST(FormOleDialogTexts, TheFunctionsRefuseABadStructure) {
   EXPECT_EQ(ClassIdOfDesktopId("viewer.desktop"), ClassIdOfDesktopId("viewer.desktop"));
   EXPECT_NE(ClassIdOfDesktopId("viewer.desktop"), ClassIdOfDesktopId("editor.desktop"));
   EXPECT_FALSE(IsNullClassId(ClassIdOfDesktopId("")));
+}
+
+// Writes the component as a form file and reads it into a fresh one.
+template <typename Kind>
+std::string RoundTrip(Kind& made, Kind& read) {
+  made.SetName(u"Dlg");
+  const std::string text = vcl::StringToUtf8(vcl::ComponentToText(&made));
+  vcl::ReadComponentForm(std::vector<uint8_t>(text.begin(), text.end()), &read);
+  return text;
+}
+
+TEST(FormShellDialogFiles, PropertiesRoundTripThroughAFormFile) {
+  {
+    TZKTFormFolderDialog fresh(nullptr), made(nullptr), read(nullptr);
+    const std::string untouched = vcl::StringToUtf8(vcl::ComponentToText(&fresh));
+    for (const char* name : {"Options", "RootFolder", "Title"})
+      EXPECT_EQ(untouched.find(name), std::string::npos) << name << " in\n" << untouched;
+    made.SetTitle(u"Album folder");
+    made.SetRootFolder(sfoPersonal);
+    made.SetOptions({bfStatusText, bfFileSysAncestors});
+    RoundTrip(made, read);
+    EXPECT_EQ(read.Title(), u"Album folder");
+    EXPECT_EQ(read.RootFolder(), sfoPersonal);
+    EXPECT_EQ(read.Options(), (TZKTFormFolderDialogOptions{bfStatusText, bfFileSysAncestors}));
+  }
+  {
+    TZKTFormChangeIconDialog fresh(nullptr), made(nullptr), read(nullptr);
+    const std::string untouched = vcl::StringToUtf8(vcl::ComponentToText(&fresh));
+    for (const char* name : {"Selection", "ShowHelp", "UseIconEXE", "EXEName"})
+      EXPECT_EQ(untouched.find(name), std::string::npos) << name << " in\n" << untouched;
+    made.SetSelection(cisFromFile);
+    made.SetShowHelp(false);
+    made.SetUseIconEXE(true);
+    made.SetEXEName(u"viewer");
+    RoundTrip(made, read);
+    EXPECT_EQ(read.Selection(), cisFromFile);
+    EXPECT_FALSE(read.ShowHelp());
+    EXPECT_TRUE(read.UseIconEXE());
+    EXPECT_EQ(read.EXEName(), u"viewer");
+  }
+  {
+    TZKTFormInsertObjectDialog fresh(nullptr), made(nullptr), read(nullptr);
+    const std::string untouched = vcl::StringToUtf8(vcl::ComponentToText(&fresh));
+    for (const char* name : {"Options", "Selected"})
+      EXPECT_EQ(untouched.find(name), std::string::npos) << name << " in\n" << untouched;
+    made.SetOptions({iofCheckLink, iofDisableDisplayAsIcon});
+    made.SetSelected(iosCreateFromFile);
+    RoundTrip(made, read);
+    EXPECT_EQ(read.Options(), (TZKTInsertObjectOptions{iofCheckLink, iofDisableDisplayAsIcon}));
+    EXPECT_EQ(read.Selected(), iosCreateFromFile);
+  }
 }
 
 class FormOleDialogTest : public vcl::testing::UiTest {
