@@ -15,6 +15,7 @@
 #include "controls/zkt_font_size_combo_box.h"
 #include "controls/zkt_group_box.h"
 #include "core/zkt_application.h"
+#include "dialogs/common/zkt_dlg_parts.h"
 #include "dialogs/zkt_message_box_dlg.h"
 #include "platform/base/arith.h"
 #include "platform/graphics/canvas.h"
@@ -143,11 +144,7 @@ class TZKTFontDialogForm : public vcl::TForm {
  private:
   template <typename T>
   T* Add(vcl::TWinControl* parent, int id, int left, int top, int width, int height) {
-    T* control = new T(this);
-    control->SetTag(id);
-    control->SetBounds(left, top, width, height);
-    control->SetParent(parent);
-    return control;
+    return AddDlgControl<T>(this, parent, id, left, top, width, height);
   }
 
   void AddLabel(vcl::TWinControl* parent, const char16_t* caption, int left, int top, int width) {
