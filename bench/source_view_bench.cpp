@@ -5,6 +5,7 @@
 #include <chrono>
 
 #include "bench/bench_timing.h"
+#include "controls/zkt_button_bar.h"
 #include "demos/demo_sources.h"
 #include "platform/os/clock.h"
 #include "shell/control_center.h"
