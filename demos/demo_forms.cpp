@@ -52,6 +52,7 @@
 #include "demos/standard/scroll_bar_demo.h"
 #include "demos/standard/standard_demos.h"
 #include "demos/system/alarm_demo.h"
+#include "demos/system/desktop_demos.h"
 #include "demos/system/file_ctrl_demo.h"
 #include "demos/system/file_grep_demo.h"
 #include "demos/system/hint_demos.h"
@@ -172,6 +173,10 @@ std::vector<const vcl::TClassInfo*> RealDemoClasses() {
       &TfrmTZKTPopupMenu::StaticClassInfo(),
       &TfrmTZKTMousePositioner::StaticClassInfo(),
       &TfrmTZKTMouseFencer::StaticClassInfo(),
+      // Offered from their items' no-demo page
+      &TfrmTZKTTrayIcon::StaticClassInfo(),
+      &TfrmTZKTGlobalHotKey::StaticClassInfo(),
+      &TfrmTZKTFMDrop::StaticClassInfo(),
       // Dialog section
       &TfrmTZKTCalculatorDlg::StaticClassInfo(),
       &TfrmTZKTMessageBoxDlg::StaticClassInfo(),

@@ -76,6 +76,7 @@
 #include "demos/list/picker_combo_demos.h"
 #include "demos/list/tree_combo_demo.h"
 #include "demos/placeholder/demo_placeholder.h"
+#include "demos/system/desktop_demos.h"
 #include "demos/system/file_ctrl_demo.h"
 #include "demos/system/mouse_menu_demos.h"
 #include "demos/system/sys_app_demos.h"
@@ -168,6 +169,7 @@ void RegisterDemoForms() {
   RegisterTextObjectDemoClasses();
   RegisterSysAppDemoClasses();
   RegisterMouseMenuDemoClasses();
+  RegisterDesktopDemoClasses();
   RegisterFileCtrlDemoClasses();
   vcl::RegisterClasses({&zkt::TZKTClock::StaticClassInfo()});
   RegisterTreeAndCheckListCombos();

@@ -257,6 +257,23 @@ void TfrmControlCenter::ShowNoDemo(const String& caption, const String& package,
   if (page == nullptr || package.empty()) return;
   page->comp->SetCaption(caption);
   page->Describe(caption, package, note);
+  const bool offered = !panoshow::OfferedDemo(caption).empty();
+  offered_item_ = offered ? caption : String();
+  page->OfferDemo(offered);
+}
+
+void TfrmControlCenter::OpenOfferedDemo() {
+  const String form_class = panoshow::OfferedDemo(offered_item_);
+  if (form_class.empty()) return;
+  if (vcl::TCustomForm* active = FormDisplay->ActiveForm()) FormDisplay->RemoveForm(active, true);
+  vcl::TCustomForm* form = CreateFormByName(form_class, FormDisplay);
+  if (form == nullptr) return;
+  const bool too_big =
+      FormDisplay->Height() < form->Height() || FormDisplay->Width() < form->Width();
+  FormDisplay->SetPosition(too_big ? zkt::fdpClient : zkt::fdpCenter);
+  FormDisplay->AddForm(form, true);
+  info->SetCaption(offered_item_);
+  offered_item_.clear();
 }
 
 void TfrmControlCenter::btnClick(TObject* sender) {
@@ -396,6 +413,10 @@ void TfrmControlCenter::Dispatch(vcl::TMessage& message) {
   }
   if (message.Msg == UM_SELECTPACKAGE) {
     SelectPackage(static_cast<int>(message.WParam));
+    return;
+  }
+  if (message.Msg == UM_OPENOFFEREDDEMO) {
+    OpenOfferedDemo();
     return;
   }
   vcl::TForm::Dispatch(message);

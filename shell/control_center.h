@@ -33,6 +33,8 @@ class TZKTSpeedButton;
 
 // Posted by the description page: WParam names the package to show in the overview.
 constexpr unsigned UM_SELECTPACKAGE = 0xB190;
+// Posted by the no-demo page: opens the live demo it offers.
+constexpr unsigned UM_OPENOFFEREDDEMO = 0xB191;
 
 class TfrmControlCenter : public vcl::TForm {
   VCL_DECLARE_CLASS(TfrmControlCenter)
@@ -96,6 +98,8 @@ class TfrmControlCenter : public vcl::TForm {
   vcl::TCustomForm* ShowForm(const vcl::String& formClass);
   void ShowDescription(int document, const vcl::String& caption);
   void ShowNoDemo(const vcl::String& caption, const vcl::String& package, int note);
+  // The live demo the shown no-demo page offers, in its place.
+  void OpenOfferedDemo();
   void SelectPackage(int code);
   void OpenMatch(int match);
 
@@ -104,6 +108,8 @@ class TfrmControlCenter : public vcl::TForm {
   vcl::String source_note_;
   panoshow::TDemoSourceView* source_view_ = nullptr;
   std::vector<panoshow::TItemRef> found_;
+  // The item whose no-demo page offers a live demo; empty when the page shown offers none.
+  vcl::String offered_item_;
 };
 
 // Creates the form class registered under name (completed: form file read, OnCreate run),

@@ -191,6 +191,8 @@ struct TNoDemo {
   const char16_t* Caption;
   const char16_t* Package;
   int Note;
+  // The live demo the item's page offers; nullptr for none.
+  const char16_t* Offered = nullptr;
 };
 
 constexpr TNoDemo kNoDemos[] = {
@@ -199,10 +201,10 @@ constexpr TNoDemo kNoDemos[] = {
     {3, u"TZKTGraphicList", u"ZKT Cont", 14},
     {6, u"TZKTListComboBox", u"ZKT List", kNoNote},
     {7, u"TZKTOneInstance", u"ZKT Sys", 1},
-    {7, u"TZKTFMDrop", u"ZKT Sys", kFolderNote},
+    {7, u"TZKTFMDrop", u"ZKT Sys", kFolderNote, u"TfrmTZKTFMDrop"},
     {7, u"TZKTHookComponent", u"ZKT Sys", kFolderNote},
-    {7, u"TZKTTrayIcon", u"ZKT Sys", kFolderNote},
-    {7, u"TZKTGlobalHotKey", u"ZKT Sys", kFolderNote},
+    {7, u"TZKTTrayIcon", u"ZKT Sys", kFolderNote, u"TfrmTZKTTrayIcon"},
+    {7, u"TZKTGlobalHotKey", u"ZKT Sys", kFolderNote, u"TfrmTZKTGlobalHotKey"},
     {7, u"TZKTHideNonVC", u"ZKT Sys", kFolderNote},
     {7, u"TZKTObjectStorage", u"ZKT Sys", kNoNote},
 };
@@ -237,6 +239,12 @@ const TTopPage* FindTopPage(int tag) {
   for (const TTopPage& page : kTopPages)
     if (page.Tag == tag) return &page;
   return nullptr;
+}
+
+String OfferedDemo(vcl::StringView caption) {
+  for (const TNoDemo& entry : kNoDemos)
+    if (entry.Offered != nullptr && caption == entry.Caption) return entry.Offered;
+  return String();
 }
 
 TDemoTarget LookUpTarget(int section, const TBarItem& item) {

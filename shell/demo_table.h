@@ -54,6 +54,8 @@ struct TDemoTarget {
 
 // What the item leads to: section 0 by its tag, sections 1 to 9 by exact caption.
 TDemoTarget LookUpTarget(int section, const TBarItem& item);
+// The live demo class a no-demo item's page offers, by the item's caption; empty for none.
+vcl::String OfferedDemo(vcl::StringView caption);
 // Items whose demos install hint windows of their own.
 bool SwitchesHintOff(int section, vcl::StringView caption);
 

@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "controls/zkt_button.h"
 #include "controls/zkt_limage.h"
 #include "controls/zkt_rich_hyper_text_storage.h"
 #include "controls/zkt_rich_scroll_box.h"
@@ -23,7 +24,9 @@ VCL_PUBLISH(TfrmRichDescription, p) {
   p.Method(u"infoURLClick", &TfrmRichDescription::infoURLClick);
 }
 VCL_IMPLEMENT_CLASS(TfrmNoDemo, vcl::TForm)
-VCL_PUBLISH(TfrmNoDemo, p) {}
+VCL_PUBLISH(TfrmNoDemo, p) {
+  p.Method(u"btnDemoClick", &TfrmNoDemo::btnDemoClick);
+}
 
 namespace {
 
@@ -97,8 +100,21 @@ void TfrmNoDemo::Loaded() {
   comp = dynamic_cast<zkt::TZKTSimpleLabel*>(FindComponent(u"comp"));
   desc = dynamic_cast<zkt::TZKTSimpleLabel*>(FindComponent(u"desc"));
   internal = dynamic_cast<zkt::TZKTStringList*>(FindComponent(u"internal"));
+  btnDemo = dynamic_cast<zkt::TZKTButton*>(FindComponent(u"btnDemo"));
   ShowPageIcon(*this);
   if (internal && internal->Count() == 0) ReadNotes(*internal);
+}
+
+void TfrmNoDemo::OfferDemo(bool offered) {
+  if (btnDemo != nullptr) btnDemo->SetVisible(offered);
+}
+
+void TfrmNoDemo::btnDemoClick(vcl::TObject*) {
+  // Posted, not sent: the control center frees this page when it opens the demo.
+  const vcl::TComponent* display = Owner();
+  auto* host = display ? dynamic_cast<vcl::TWinControl*>(display->Owner()) : nullptr;
+  if (host == nullptr || !host->HandleAllocated()) return;
+  vcl::TWindowSystem::Current().PostMessage(host->Handle(), UM_OPENOFFEREDDEMO, 0, 0);
 }
 
 void TfrmNoDemo::Describe(const String& caption, const String& package, int note) {

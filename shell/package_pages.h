@@ -5,6 +5,7 @@
 #include "platform/ui/form.h"
 
 namespace zkt {
+class TZKTButton;
 class TZKTLImage;
 class TZKTRichHyperTextStorage;
 class TZKTRichScrollBox;
@@ -40,6 +41,11 @@ class TfrmNoDemo : public vcl::TForm {
   zkt::TZKTSimpleLabel* comp = nullptr;
   zkt::TZKTSimpleLabel* desc = nullptr;
   zkt::TZKTStringList* internal = nullptr;
+  zkt::TZKTButton* btnDemo = nullptr;
+
+  // Shows or hides the button that opens the item's live demo in this page's place.
+  void OfferDemo(bool offered);
+  void btnDemoClick(vcl::TObject* sender);
 
   // Fills desc with the catalog's description of caption in package and the note: 255 for the
   // sentence naming the demo's folder, another number of the note list for that note, anything

@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "controls/zkt_back_panel.h"
+#include "controls/zkt_button.h"
 #include "controls/zkt_button_bar.h"
 #include "controls/zkt_button_bar_popup_menu.h"
 #include "controls/zkt_edit.h"
@@ -272,6 +273,31 @@ TEST_F(ControlCenterTest, NoDemoPagesTellWhy) {
   EXPECT_EQ(page->desc->Caption().find(u"\r\r"), String::npos);
   page->Describe(u"TZKTStaticText", u"ZKT Std", 99);
   EXPECT_EQ(page->desc->Caption().find(u"\r\r"), String::npos);
+}
+
+// The items whose live demos came later keep their no-demo page, which opens the demo.
+TEST_F(ControlCenterTest, NoDemoPagesOfferTheLiveDemosThereAre) {
+  ClickTop(100);
+  const std::vector<TBarItem>& items = BarSections()[7].Items;
+  int offered = 0;
+  for (int index = 0; index < static_cast<int>(items.size()); ++index) {
+    if (LookUpTarget(7, items[index]).What != TDemoTarget::Kind::NoDemo) continue;
+    SCOPED_TRACE(vcl::StringToUtf8(items[index].Caption));
+    const String demo = OfferedDemo(items[index].Caption);
+    center_->buttonbarItemClick(nullptr, 7, index);
+    auto* page = dynamic_cast<TfrmNoDemo*>(Hosted());
+    ASSERT_NE(page, nullptr);
+    ASSERT_NE(page->btnDemo, nullptr);
+    EXPECT_EQ(page->btnDemo->Visible(), !demo.empty());
+    if (demo.empty()) continue;
+    ++offered;
+    page->btnDemo->Click();
+    Pump();
+    ASSERT_NE(Hosted(), nullptr);
+    EXPECT_EQ(Hosted()->ClassName(), demo);
+    EXPECT_EQ(center_->info->Caption(), items[index].Caption);
+  }
+  EXPECT_EQ(offered, 3);
 }
 
 TEST_F(ControlCenterTest, DescriptionPagesHeadInfoWithoutPack) {

@@ -15,28 +15,10 @@
 #include <vector>
 
 #include "platform/os/process.h"
+#include "system/tests/scoped_environment.h"
 #include "testing/virtual_x_server.h"
 
 namespace zkt::testing {
-
-// Sets an environment variable for a scope, and puts back what was there.
-class TScopedEnvironment {
- public:
-  TScopedEnvironment(const char* name, const std::string& value) : name_(name) {
-    if (const char* before = std::getenv(name)) before_ = before;
-    setenv(name, value.c_str(), 1);
-  }
-  ~TScopedEnvironment() {
-    if (before_)
-      setenv(name_, before_->c_str(), 1);
-    else
-      unsetenv(name_);
-  }
-
- private:
-  const char* name_;
-  std::optional<std::string> before_;
-};
 
 class TPrivateSessionBus {
  public:

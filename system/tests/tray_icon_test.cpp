@@ -16,7 +16,7 @@
 #include "platform/ui/popup_menu.h"
 #include "platform/ui/tests/ui_test_support.h"
 #include "platform/ui/timer.h"
-#include "system/tests/private_session_bus.h"
+#include "system/tests/scoped_environment.h"
 #include "system/zkt_tray_icon.h"
 #include "testing/x11_form_test.h"
 
