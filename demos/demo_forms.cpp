@@ -31,11 +31,13 @@
 #include "demos/extended/tab_demos.h"
 #include "demos/extended/track_bar_demo.h"
 #include "demos/forms/form_background_demos.h"
+#include "demos/forms/control_shape_demos.h"
 #include "demos/forms/hi_timer_demo.h"
 #include "demos/forms/picture_button_demos.h"
 #include "demos/forms/shape_demos.h"
 #include "demos/forms/text_display_demos.h"
 #include "demos/forms/title_bar_demos.h"
+#include "demos/forms/window_menu_shadow_demos.h"
 #include "demos/list/check_list_combo_demo.h"
 #include "demos/list/combo_box_demos.h"
 #include "demos/list/drive_printer_combo_demos.h"
@@ -196,6 +198,10 @@ std::vector<const vcl::TClassInfo*> RealDemoClasses() {
       &TfrmTZKTCaptionButtons::StaticClassInfo(),
       &TfrmTZKTFormStyler::StaticClassInfo(),
       &TfrmTZKTFormShape::StaticClassInfo(),
+      &TfrmTZKTFormShadow::StaticClassInfo(),
+      &TfrmTZKTSysMenu::StaticClassInfo(),
+      &TfrmTZKTPanelShape::StaticClassInfo(),
+      &TfrmTZKTWndButtonShape::StaticClassInfo(),
       &TfrmTZKTShapeControl::StaticClassInfo(),
       &TfrmTZKTShapeButton::StaticClassInfo(),
       &TfrmTZKTRepeatedShape::StaticClassInfo(),

@@ -69,7 +69,9 @@
 #include "demos/dialogs/form_open_dialog_demo.h"
 #include "demos/dialogs/ole_dialog_demos.h"
 #include "demos/dialogs/print_dialogs_demo.h"
+#include "demos/forms/control_shape_demos.h"
 #include "demos/forms/text_display_demos.h"
+#include "demos/forms/window_menu_shadow_demos.h"
 #include "demos/text/text_object_demos.h"
 #include "demos/list/drive_printer_combo_demos.h"
 #include "demos/list/list_box_demos.h"
@@ -168,6 +170,8 @@ void RegisterDemoForms() {
   RegisterTextDisplayDemoClasses();
   RegisterTextObjectDemoClasses();
   RegisterSysAppDemoClasses();
+  RegisterWindowMenuShadowDemoClasses();
+  RegisterControlShapeDemoClasses();
   RegisterMouseMenuDemoClasses();
   RegisterDesktopDemoClasses();
   RegisterFileCtrlDemoClasses();
