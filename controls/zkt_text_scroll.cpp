@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "controls/zkt_hook_component.h"
 #include "core/zkt_timer.h"
 #include "platform/base/published.h"
 #include "platform/graphics/canvas.h"
 #include "platform/ui/messages.h"
+#include "platform/ui/win_control.h"
 
 namespace zkt {
 
@@ -29,10 +31,16 @@ VCL_PUBLISH(TZKTTextScroll, p) {
 }
 
 TZKTTextScroll::TZKTTextScroll(vcl::TComponent* owner)
-    : TZKTBaseGraphicControl(owner), text_(*this, [this] {
-        Measure();
-        Invalidate();
-      }) {
+    : TZKTBaseGraphicControl(owner),
+      text_(*this,
+            [this] {
+              Measure();
+              Invalidate();
+            }),
+      parent_hook_(std::make_unique<TZKTHookComponent>(nullptr)) {
+  parent_hook_->OnBeforeMessage = [this](vcl::TObject*, vcl::TMessage& message, bool& handled) {
+    if (message.Msg == vcl::WM_MOUSEWHEEL) handled = WheelFromParent(message);
+  };
   SetBounds(Left(), Top(), 160, 80);
 }
 
@@ -87,6 +95,20 @@ void TZKTTextScroll::SetBounds(int left, int top, int width, int height) {
   const vcl::TLiveness::TWatch alive = Watch();
   TZKTBaseGraphicControl::SetBounds(left, top, width, height);
   if (alive) Measure();
+}
+
+void TZKTTextScroll::SetParent(vcl::TWinControl* parent) {
+  if (!Survives([&] { TZKTBaseGraphicControl::SetParent(parent); })) return;
+  parent_hook_->SetControl(Parent());
+}
+
+bool TZKTTextScroll::WheelFromParent(const vcl::TMessage& message) {
+  if (!Visible() || !Enabled()) return false;
+  const vcl::TPoint screen = vcl::LParamToPoint(message.LParam);
+  if (!vcl::PtInRect(ClientRect(), ScreenToClient(screen))) return false;
+  const vcl::TShiftState shift = vcl::MouseKeysToShiftState(vcl::LoWord(message.WParam));
+  const int delta = static_cast<int16_t>(vcl::HiWord(message.WParam));
+  return DoMouseWheel(shift, delta, screen);
 }
 
 void TZKTTextScroll::Dispatch(vcl::TMessage& message) {

@@ -11,6 +11,7 @@
 
 namespace zkt {
 
+class TZKTHookComponent;
 class TZKTTimer;
 
 class TZKTTextScroll : public TZKTBaseGraphicControl {
@@ -59,6 +60,7 @@ class TZKTTextScroll : public TZKTBaseGraphicControl {
   vcl::TNotifyEvent OnEndOfText;
 
   void SetBounds(int left, int top, int width, int height) override;
+  void SetParent(vcl::TWinControl* parent) override;
   void Dispatch(vcl::TMessage& message) override;
 
  protected:
@@ -71,12 +73,16 @@ class TZKTTextScroll : public TZKTBaseGraphicControl {
 
  private:
   void Measure();
+  // The wheel goes to the window under the pointer, the parent: a turn over this control
+  // steps it. True when it was taken.
+  bool WheelFromParent(const vcl::TMessage& message);
   void UpdateTimer();
   void EndOfText();
 
   TZKTTextObject text_;
   TZKTTextScroller scroller_;
   std::unique_ptr<TZKTTimer> timer_;
+  std::unique_ptr<TZKTHookComponent> parent_hook_;
   int interval_ = 30;
   int pause_at_end_ = 0;
   // Ticks left to stand at the end of a round.

@@ -20,6 +20,7 @@
 #include "platform/graphics/system_colors.h"
 #include "platform/graphics/tests/pixel_grid.h"
 #include "platform/ui/form.h"
+#include "platform/ui/screen.h"
 #include "platform/ui/std_controls/edit.h"
 
 namespace zkt::testing {
@@ -305,6 +306,27 @@ TEST_F(TextObjectsTest, ALinkIsClickedInALabelAndReachedByTabAndEnterInAPanel) {
   Input().Key(vcl::VK_TAB);
   Pump();
   EXPECT_TRUE(after->Focused()) << "past the last link the focus moves on";
+}
+
+TEST_F(TextObjectsTest, ALinkUnderTheMouseShowsAHandAndItsHoverColourAndTheWheelStepsAScroller) {
+  auto* label = Make<TZKTTextLabel>(vcl::Bounds(0, 0, 60, 10));
+  label->SetText(u"ab<a href=\"one\">cd</a>");
+  label->SetLinkColor(vcl::clBlue);
+  label->SetHoverColor(vcl::clRed);
+  MoveTo(*label, 7, 1);
+  EXPECT_EQ(vcl::Screen->Cursor(), vcl::crHandPoint);
+  EXPECT_EQ(Capture(*form_)->Canvas()->Pixel(6, 1), vcl::clRed);
+  MoveTo(*label, 1, 1);
+  EXPECT_EQ(vcl::Screen->Cursor(), vcl::crDefault);
+  EXPECT_EQ(Capture(*form_)->Canvas()->Pixel(6, 1), vcl::clBlue);
+
+  auto* scroll = Make<TZKTTextScroll>(vcl::Bounds(0, 20, 40, 20));
+  scroll->SetActive(false);
+  scroll->SetText(u"a<br>b<br>c<br>d<br>e<br>f<br>g");
+  MoveTo(*scroll, 5, 5);
+  Input().Wheel(-2);
+  Pump();
+  EXPECT_EQ(scroll->Position(), 2 * scroll->TextObject().LineHeight()) << "a line a notch";
 }
 
 TEST_F(TextObjectsTest, ASmoothScrollMovesAPixelATickPausesUnderTheMouseAndEndsOnceARound) {
