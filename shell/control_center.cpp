@@ -90,6 +90,15 @@ void TfrmControlCenter::Loaded() {
   search = Child<zkt::TZKTEdit>(*this, u"search");
   matches = Child<zkt::TZKTListBox>(*this, u"matches");
   FormDisplay = Child<zkt::TZKTFormDisplay>(*this, u"FormDisplay");
+  // Enter and Escape are the search field's, not the default and cancel buttons' of a shown
+  // demo, which the form would hand them to.
+  search->SetWindowProc([own = search->WindowProc()](vcl::TMessage& message) {
+    if (message.Msg == vcl::CM_WANTSPECIALKEY &&
+        (message.WParam == vcl::VK_RETURN || message.WParam == vcl::VK_ESCAPE))
+      message.Result = 1;
+    else
+      own(message);
+  });
 }
 
 void TfrmControlCenter::FillButtonBar() {

@@ -996,5 +996,27 @@ TEST_F(ControlCenterTest, TheSearchFieldListsMatchesAndOpensThem) {
   EXPECT_NE(dynamic_cast<TfrmZKTNimbletec_ZKTTools_QuickFind*>(Hosted()), nullptr);
 }
 
+// Enter and Escape in the search field stay there while a demo with default and cancel buttons
+// shows; the form would hand them to those buttons.
+TEST_F(ControlCenterTest, TheSearchFieldKeepsEnterAndEscapeFromTheShownDemosButtons) {
+  ClickTop(100);
+  const auto sections = BarSections();
+  for (int s = 0; s < static_cast<int>(sections.size()); ++s)
+    for (int i = 0; i < static_cast<int>(sections[s].Items.size()); ++i)
+      if (sections[s].Items[i].Caption == u"TZKTButton") center_->buttonbarItemClick(nullptr, s, i);
+  Pump();
+  ASSERT_EQ(center_->info->Caption(), u"TZKTButton");
+  zkt::TZKTEdit& search = *center_->search;
+  ClickAt(search, {10, search.Height() / 2});
+  for (const char16_t c : std::u16string_view(u"TFRMTZKTMEMO")) Input().Type(c, c);
+  Input().Key(vcl::VK_RETURN);
+  Pump();
+  EXPECT_EQ(center_->info->Caption(), u"TZKTMemo");
+  ClickAt(search, {10, search.Height() / 2});
+  Input().Key(vcl::VK_ESCAPE);
+  Pump();
+  EXPECT_TRUE(search.Text().empty());
+}
+
 }  // namespace
 }  // namespace panoshow
