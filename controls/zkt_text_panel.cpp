@@ -8,6 +8,7 @@
 #include "platform/base/published.h"
 #include "platform/graphics/canvas.h"
 #include "platform/ui/form.h"
+#include "platform/ui/screen.h"
 
 namespace zkt {
 
@@ -49,7 +50,9 @@ TZKTTextPanel::TZKTTextPanel(vcl::TComponent* owner)
   SetBounds(Left(), Top(), 200, 150);
 }
 
-TZKTTextPanel::~TZKTTextPanel() = default;
+TZKTTextPanel::~TZKTTextPanel() {
+  ShowCursor(false);
+}
 
 void TZKTTextPanel::SetMargins(int value) {
   value = std::max(value, 0);
@@ -212,12 +215,25 @@ void TZKTTextPanel::MouseMove(vcl::TShiftState shift, int x, int y) {
   if (!Survives([&] { TZKTCustomPanelFill::MouseMove(shift, x, y); })) return;
   const vcl::TRect r = TextRect();
   vcl::String href;
-  const bool overLink = text_.LinkAt({x, y}, r, {0, scroll_offset_}, href);
-  if (overLink != over_link_) {
-    over_link_ = overLink;
-    SetCursor(overLink ? vcl::crHandPoint : vcl::crDefault);
-  }
+  ShowCursor(text_.LinkAt({x, y}, r, {0, scroll_offset_}, href));
   if (text_.HoverAt({x, y}, r, {0, scroll_offset_})) Invalidate();
+}
+
+void TZKTTextPanel::MouseExit() {
+  ShowCursor(false);
+  if (text_.ClearHover()) Invalidate();
+  TZKTCustomPanelFill::MouseExit();
+}
+
+void TZKTTextPanel::ShowCursor(bool overLink) {
+  if (overLink == over_link_ || vcl::Screen == nullptr) return;
+  over_link_ = overLink;
+  if (overLink) {
+    saved_cursor_ = vcl::Screen->Cursor();
+    vcl::Screen->SetCursor(vcl::crHandPoint);
+  } else {
+    vcl::Screen->SetCursor(saved_cursor_);
+  }
 }
 
 void TZKTTextPanel::MouseUp(vcl::TMouseButton button, vcl::TShiftState shift, int x, int y) {

@@ -54,6 +54,7 @@ class TZKTTextPanel : public TZKTCustomPanelFill {
   void MouseMove(vcl::TShiftState shift, int x, int y) override;
   void MouseUp(vcl::TMouseButton button, vcl::TShiftState shift, int x, int y) override;
   bool DoMouseWheel(vcl::TShiftState shift, int wheelDelta, vcl::TPoint mousePos) override;
+  void MouseExit() override;
   void Notification(vcl::TComponent* component, vcl::TOperation operation) override;
 
  private:
@@ -61,12 +62,15 @@ class TZKTTextPanel : public TZKTCustomPanelFill {
   vcl::TRect TextArea(bool withBar) const;
   void ShowFocusedLink();
   void OpenLink(const vcl::String& href);
+  // The hand over a link; the screen's cursor as it was elsewhere.
+  void ShowCursor(bool overLink);
 
   TZKTTextObject text_;
   TZKTScrollBar* scroll_bar_ = nullptr;
   int margins_ = 4;
   int scroll_offset_ = 0;
   bool over_link_ = false;
+  vcl::TCursor saved_cursor_ = vcl::crDefault;
 };
 
 }  // namespace zkt
