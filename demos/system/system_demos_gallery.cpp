@@ -1,11 +1,16 @@
 // Shows the system demos in use, for people to look at: the stop watch's laps, the timers
 // after a while, values written to the XML store, the bevelled hint plain, with title and icon
-// and as a balloon, the shaped hint and three message balloons, each scene cut from the virtual
-// screen.
+// and as a balloon, the shaped hint, three message balloons, the tray icon page with its icon
+// shown, a hot key taken and pressed and files dropped, each scene cut from the virtual screen.
 //   system_demos_gallery [output.png]
 
+#include <unistd.h>
+
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +18,7 @@
 #include "controls/zkt_radio_group.h"
 #include "core/zkt_application.h"
 #include "demos/demo_world.h"
+#include "demos/system/desktop_demos.h"
 #include "demos/system/hint_demos.h"
 #include "demos/system/system_demos.h"
 #include "demos/system/timer_ini_demos.h"
@@ -21,6 +27,9 @@
 #include "platform/graphics/canvas.h"
 #include "platform/graphics/png_image.h"
 #include "platform/os/clock.h"
+#include "platform/ui/control.h"
+#include "platform/ui/messages.h"
+#include "system/zkt_fm_drop.h"
 
 namespace {
 
@@ -66,6 +75,13 @@ class TGallery {
     const vcl::TPoint at = control->ClientToScreen({control->Width() / 2, control->Height() / 2});
     session_.Input().MouseMove(at.X, at.Y);
     Wait(600);
+  }
+  // A key pressed while `held` are down.
+  void Press(std::initializer_list<uint16_t> held, uint16_t key) {
+    for (const uint16_t down : held) session_.Input().KeyDown(down);
+    session_.Input().Key(key);
+    for (const uint16_t down : held) session_.Input().KeyUp(down);
+    Pump();
   }
   void Keep() { scenes_.push_back(session_.Backend().CaptureScreen()); }
 
@@ -141,6 +157,33 @@ int main(int argc, char** argv) {
   gallery.Click(*messages, u"several");
   gallery.Click(*messages, u"btnCheck");
   gallery.Keep();
+
+  // The virtual screen has no tray and the gallery no bus: the page says the icon waits.
+  setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
+  auto* tray = gallery.Show<TfrmTZKTTrayIcon>();
+  gallery.Click(*tray, u"chkVisible");
+  gallery.Click(*tray, u"chkAnimate");
+  gallery.Keep();
+
+  auto* hotKey = gallery.Show<TfrmTZKTGlobalHotKey>();
+  gallery.Click(*hotKey, u"btnTake");
+  for (int press = 0; press < 3; ++press) gallery.Press({vcl::VK_CONTROL, vcl::VK_MENU}, 'K');
+  gallery.Keep();
+
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("zkt-gallery-drop-" + std::to_string(getpid()));
+  std::vector<std::string> dropped;
+  for (const char* name : {"holiday map.png", "packing list.txt", "tickets.pdf"}) {
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / name) << "x";
+    dropped.push_back((folder / name).string());
+  }
+  auto* drop = gallery.Show<TfrmTZKTFMDrop>();
+  auto* area = dynamic_cast<vcl::TControl*>(drop->FindComponent(u"dropArea"));
+  drop->drop->DeliverDrop(dropped, area->ClientToScreen({60, 80}));
+  gallery.Pump();
+  gallery.Keep();
+  std::filesystem::remove_all(folder);
 
   gallery.Write(output);
   std::printf("%s\n", output.c_str());
