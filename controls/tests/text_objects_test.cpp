@@ -7,6 +7,7 @@
 
 #include "controls/tests/controls_test_support.h"
 #include "controls/zkt_html_data.h"
+#include "controls/zkt_scroll_bar.h"
 #include "controls/zkt_text_container.h"
 #include "controls/zkt_text_label.h"
 #include "controls/zkt_text_panel.h"
@@ -327,6 +328,52 @@ TEST_F(TextObjectsTest, ALinkUnderTheMouseShowsAHandAndItsHoverColourAndTheWheel
   Input().Wheel(-2);
   Pump();
   EXPECT_EQ(scroll->Position(), 2 * scroll->TextObject().LineHeight()) << "a line a notch";
+}
+
+TEST_F(TextObjectsTest, TheLabelFitsOrPlacesItsTextAndThePanelScrollsWhenTheTextIsTaller) {
+  auto* label = Make<TZKTTextLabel>(vcl::Bounds(0, 0, 40, 20));
+  label->SetText(u"ab");
+  label->SetLayout(tlBottom);
+  EXPECT_EQ(label->TextRect().Top, 16);
+  label->SetLayout(tlCenter);
+  EXPECT_EQ(label->TextRect().Top, 8);
+  label->SetAutoSize(true);
+  label->ReLayout();
+  EXPECT_EQ(label->Width(), 5) << "two letters and the pixel after the run";
+  EXPECT_EQ(label->Height(), 4);
+
+  auto* panel = Make<TZKTTextPanel>(vcl::Bounds(0, 30, 60, 30));
+  panel->SetMargins(0);
+  panel->SetText(u"a");
+  EXPECT_FALSE(panel->ScrollBar()->Visible());
+  String tall;
+  for (int i = 0; i < 20; ++i) tall += u"line<br>";
+  panel->SetText(tall);
+  EXPECT_TRUE(panel->ScrollBar()->Visible());
+  EXPECT_LT(panel->TextRect().Right, panel->ClientWidth() - 10) << "the text leaves the bar room";
+  MoveTo(*panel, 5, 5);
+  Input().Wheel(-1);
+  Pump();
+  EXPECT_EQ(panel->ScrollOffset(), 3 * panel->TextObject().LineHeight());
+  panel->SetText(u"a");
+  EXPECT_FALSE(panel->ScrollBar()->Visible());
+  EXPECT_EQ(panel->ScrollOffset(), 0);
+}
+
+TEST_F(TextObjectsTest, AScrollerStandsAtTheEndOfARoundAsLongAsAsked) {
+  auto* scroll = Make<TZKTTextScroll>(vcl::Bounds(0, 0, 40, 20));
+  scroll->SetInterval(10);
+  scroll->SetSpeed(1000);  // a round a tick
+  scroll->SetPauseAtEnd(45);
+  int ends = 0;
+  scroll->OnEndOfText = [&](vcl::TObject*) { ++ends; };
+  scroll->SetText(u"ab");
+  Ticks(1, 10);
+  EXPECT_EQ(ends, 1);
+  Ticks(5, 10);
+  EXPECT_EQ(ends, 1) << "45 ms stand: five ticks";
+  Ticks(1, 10);
+  EXPECT_EQ(ends, 2);
 }
 
 TEST_F(TextObjectsTest, ASmoothScrollMovesAPixelATickPausesUnderTheMouseAndEndsOnceARound) {
