@@ -258,6 +258,15 @@ TEST_F(TrayIconX11, MinimisingHidesTheMainFormOnlyWhileATrayShowsTheIcon) {
   ASSERT_TRUE(Pump([&] { return main->Visible(); }, 10));
   delete icon_;
   icon_ = nullptr;
+
+  // An icon the main form owns goes with the form it hid.
+  tray = StartTray();
+  auto* owned = new TZKTTrayIcon(main);
+  owned->SetMinimizeToTray(true);
+  owned->SetVisible(true);
+  ASSERT_TRUE(Pump([&] { return tray->Serve() && owned->HostAvailable(); }, 10));
+  main->SetWindowState(vcl::wsMinimized);
+  ASSERT_TRUE(idleUntil([&] { return !main->Visible(); }));
   delete main;
 }
 
