@@ -32,6 +32,7 @@
 #include "demos/extended/track_bar_demo.h"
 #include "demos/forms/form_background_demos.h"
 #include "demos/forms/control_shape_demos.h"
+#include "demos/forms/form_component_demo.h"
 #include "demos/forms/hi_timer_demo.h"
 #include "demos/forms/picture_button_demos.h"
 #include "demos/forms/shape_demos.h"
@@ -198,6 +199,7 @@ std::vector<const vcl::TClassInfo*> RealDemoClasses() {
       &TfrmTZKTCaptionButtons::StaticClassInfo(),
       &TfrmTZKTFormStyler::StaticClassInfo(),
       &TfrmTZKTFormShape::StaticClassInfo(),
+      &TfrmTZKTForm::StaticClassInfo(),
       &TfrmTZKTFormShadow::StaticClassInfo(),
       &TfrmTZKTSysMenu::StaticClassInfo(),
       &TfrmTZKTPanelShape::StaticClassInfo(),

@@ -70,6 +70,7 @@
 #include "demos/dialogs/ole_dialog_demos.h"
 #include "demos/dialogs/print_dialogs_demo.h"
 #include "demos/forms/control_shape_demos.h"
+#include "demos/forms/form_component_demo.h"
 #include "demos/forms/text_display_demos.h"
 #include "demos/forms/window_menu_shadow_demos.h"
 #include "demos/text/text_object_demos.h"
@@ -172,6 +173,7 @@ void RegisterDemoForms() {
   RegisterSysAppDemoClasses();
   RegisterWindowMenuShadowDemoClasses();
   RegisterControlShapeDemoClasses();
+  RegisterFormComponentDemoClasses();
   RegisterMouseMenuDemoClasses();
   RegisterDesktopDemoClasses();
   RegisterFileCtrlDemoClasses();

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "demos/forms/control_shape_demos.h"
+#include "demos/forms/form_component_demo.h"
 #include "demos/forms/title_bar_demos.h"
 #include "demos/forms/window_menu_shadow_demos.h"
 #include "demos/tests/demo_test_support.h"
@@ -12,6 +13,7 @@
 #include "forms/zkt_form_shadow.h"
 #include "forms/zkt_sys_menu.h"
 #include "platform/ui/window_system.h"
+#include "system/zkt_form.h"
 
 namespace panoshow::testing {
 namespace {
@@ -88,6 +90,25 @@ TEST_F(WindowComponentDemosTest, SysMenuEntriesWorkFromTheSamplesWindowMenu) {
   EXPECT_EQ(page->demo->Position(), -1);
   Tick(*page, u"enabled");
   EXPECT_FALSE(page->demo->Enabled());
+}
+
+TEST_F(WindowComponentDemosTest, FormComponentOptionsReachTheSampleWindow) {
+  auto* page = Show<TfrmTZKTForm>();
+  ASSERT_NE(page->sample, nullptr);
+  vcl::TForm& sample = *page->sample;
+  EXPECT_EQ(sample.Caption(), u"Sample window set by one component");
+  ClickItem(*page, u"border", 1);
+  EXPECT_EQ(sample.BorderStyle(), vcl::bsDialog);
+  ClickItem(*page, u"background", 1);
+  EXPECT_EQ(page->demo->FillObject()->Style(), zkt::sfGradient);
+  Tick(*page, u"icon");
+  EXPECT_FALSE(page->demo->Icon()->Empty());
+  Tick(*page, u"top");
+  EXPECT_EQ(sample.FormStyle(), vcl::fsStayOnTop);
+  Tick(*page, u"limits");
+  sample.SetBounds(sample.Left(), sample.Top(), 100, 900);
+  EXPECT_EQ(sample.Width(), 240);
+  EXPECT_EQ(sample.Height(), 360);
 }
 
 }  // namespace

@@ -617,6 +617,7 @@ TEST(LiveDemos, ExactlyTheBuiltComponentsHaveRealDemos) {
                                  u"TZKTCaptionButtons",
                                  u"TZKTFormStyler",
                                  u"TZKTFormShape",
+                                 u"TZKTForm",
                                  u"TZKTFormShadow",
                                  u"TZKTSysMenu",
                                  u"TZKTPanelShape",
