@@ -73,11 +73,11 @@ TZKTTextObject::TZKTTextObject(vcl::TComponent& host, std::function<void()> chan
   link_->SetOnChange([this](vcl::TObject*) { ContainerChanged(); });
 }
 
+// The host's free notification is left in place: other text objects of the same host (the
+// lines of a list) may rely on it, and a notification about a container no longer held is
+// ignored.
 TZKTTextObject::~TZKTTextObject() {
-  if (TZKTTextContainer* container = Container()) {
-    container->UnRegisterChanges(link_.get());
-    container->RemoveFreeNotification(&host_);
-  }
+  if (TZKTTextContainer* container = Container()) container->UnRegisterChanges(link_.get());
 }
 
 void TZKTTextObject::SetText(const vcl::String& value) {
@@ -92,10 +92,7 @@ TZKTTextContainer* TZKTTextObject::Container() const {
 
 void TZKTTextObject::SetContainer(TZKTTextContainer* value) {
   if (value == Container()) return;
-  if (TZKTTextContainer* old = Container()) {
-    old->UnRegisterChanges(link_.get());
-    old->RemoveFreeNotification(&host_);
-  }
+  if (TZKTTextContainer* old = Container()) old->UnRegisterChanges(link_.get());
   container_ = value;
   if (value != nullptr) {
     value->RegisterChanges(link_.get());

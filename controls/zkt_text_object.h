@@ -13,7 +13,8 @@
 //   const vcl::TSize size = text_.Measure(*Font(), width, wordWrap);
 //   text_.Draw(*Canvas(), rect, scroll, Enabled());
 //   String href; if (text_.LinkAt(point, rect, scroll, href)) ...
-// The control forwards its Notification so that a freed container is let go, and calls
+// The control forwards its Notification so that a freed container is let go (several text
+// objects may share one host and one container), and calls
 // Measure again whenever changed runs (the text, the container or one of its styles or
 // pictures changed). Links are reached from the keyboard by FocusLink and shown under the
 // mouse by HoverAt.

@@ -215,6 +215,36 @@ TEST_F(TextObjectsTest, AContainerFreedFirstLeavesItsControlsOnTheirOwnFonts) {
   Pump();
 }
 
+// A host of several text objects, as a list's lines are, passing its notifications on.
+class TManyTextsHost : public vcl::TComponent {
+ public:
+  using vcl::TComponent::TComponent;
+  std::vector<TZKTTextObject*> texts;
+
+ protected:
+  void Notification(vcl::TComponent* component, vcl::TOperation operation) override {
+    vcl::TComponent::Notification(component, operation);
+    for (TZKTTextObject* text : texts) text->Notification(component, operation);
+  }
+};
+
+TEST(TextObjectSharing, TextsOfOneHostHearOfTheirContainerGoingWhenAnotherLetGo) {
+  TManyTextsHost host(nullptr);
+  auto* looks = new TZKTTextContainer(nullptr);
+  int firstChanges = 0;
+  int secondChanges = 0;
+  TZKTTextObject first(host, [&] { ++firstChanges; });
+  TZKTTextObject second(host, [&] { ++secondChanges; });
+  host.texts = {&first, &second};
+  first.SetContainer(looks);
+  second.SetContainer(looks);
+  first.SetContainer(nullptr);
+  secondChanges = 0;
+  delete looks;
+  EXPECT_EQ(second.Container(), nullptr);
+  EXPECT_EQ(secondChanges, 1);
+}
+
 TEST_F(TextObjectsTest, AFormFreeingTheListOfItsPicturesTellsNoChange) {
   auto* page = new vcl::TForm(nullptr);
   auto* looks = new TZKTTextContainer(page);
