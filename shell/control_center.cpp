@@ -180,7 +180,7 @@ void TfrmControlCenter::buttonbarItemClick(TObject*, int section, int index) {
   const String caption = bar_item ? bar_item->Caption() : String();
 
   ShowSource(false);
-  source_class_.clear();
+  OfferSources(String(), String());
   if (vcl::TCustomForm* active = FormDisplay->ActiveForm()) FormDisplay->RemoveForm(active, true);
   if (!HintEnabled()) SetHintEnabled(true);
 
@@ -214,19 +214,16 @@ void TfrmControlCenter::buttonbarItemClick(TObject*, int section, int index) {
         ShowNoDemo(caption, String(), panoshow::kNoNote);
         break;
       }
-      source_class_ = target.FormClass;
-      source_note_.clear();
       if (auto* placeholder = dynamic_cast<TfrmDemoPlaceholder*>(form)) {
         placeholder->ShowItem(target.FormClass, caption,
                               catalog_section ? sections[section].IconEntry : 0,
                               bar_item ? bar_item->ImageIndex() : 0);
-        source_class_ = placeholder->ClassName();
-        source_note_ = u"No demo of its own for " + caption +
-                       u" yet: these are the files of the placeholder page shown instead.";
+        OfferSources(placeholder->ClassName(),
+                     u"No demo of its own for " + caption +
+                         u" yet: these are the files of the placeholder page shown instead.");
+      } else if (section != kTopPageSection) {
+        OfferSources(target.FormClass, String());
       }
-      // The top-row pages and the program's own examples have no demo sources.
-      if (section == kTopPageSection || !panoshow::FindDemoSources(source_class_))
-        source_class_.clear();
       const bool too_big =
           FormDisplay->Height() < form->Height() || FormDisplay->Width() < form->Width();
       FormDisplay->SetPosition(too_big ? zkt::fdpClient : zkt::fdpCenter);
@@ -242,7 +239,6 @@ void TfrmControlCenter::buttonbarItemClick(TObject*, int section, int index) {
       break;
   }
 
-  btnSource->SetEnabled(!source_class_.empty());
   if (catalog_section && bar_item) {
     minipic->SetListIndex(sections[section].IconEntry);
     minipic->SetImageIndex(bar_item->ImageIndex());
@@ -283,6 +279,7 @@ void TfrmControlCenter::OpenOfferedDemo() {
   FormDisplay->AddForm(form, true);
   info->SetCaption(offered_item_);
   offered_item_.clear();
+  OfferSources(form_class, String());
 }
 
 void TfrmControlCenter::btnClick(TObject* sender) {
@@ -313,6 +310,12 @@ void TfrmControlCenter::btnLookClick(TObject*) {
 
 void TfrmControlCenter::btnSourceClick(TObject*) {
   ShowSource(btnSource->Pressed());
+}
+
+void TfrmControlCenter::OfferSources(const String& formClass, const String& note) {
+  source_class_ = panoshow::FindDemoSources(formClass) ? formClass : String();
+  source_note_ = note;
+  btnSource->SetEnabled(!source_class_.empty());
 }
 
 void TfrmControlCenter::ShowSource(bool show) {
@@ -350,8 +353,7 @@ void TfrmControlCenter::EnableViewMode() {
 void TfrmControlCenter::ShowFormFile(std::span<const uint8_t> formFile, const String& caption) {
   if (!btnView->Pressed()) btnClick(btnView);
   ShowSource(false);
-  source_class_.clear();
-  btnSource->SetEnabled(false);
+  OfferSources(String(), String());
   if (vcl::TCustomForm* active = FormDisplay->ActiveForm()) FormDisplay->RemoveForm(active, true);
   vcl::TCustomForm* form = panoshow::CreateFormFromFile(formFile, FormDisplay);
   if (form == nullptr) return;

@@ -103,6 +103,9 @@ class TfrmControlCenter : public vcl::TForm {
   void SelectPackage(int code);
   void OpenMatch(int match);
 
+  // Lets the Source button show the sources of formClass under note; none for a class without
+  // embedded sources (the program's own pages and examples).
+  void OfferSources(const vcl::String& formClass, const vcl::String& note);
   // The shown demo's form class (empty when no live demo shows) and the placeholder's note.
   vcl::String source_class_;
   vcl::String source_note_;

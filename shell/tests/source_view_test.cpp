@@ -254,6 +254,26 @@ TEST_F(SourceViewTest, PlaceholdersShowTheirOwnFilesAndOtherPagesNone) {
   EXPECT_FALSE(center_->btnSource->Enabled()) << "a top-row page";
 }
 
+// A live demo that a no-demo page offers in its place has its sources too.
+TEST_F(SourceViewTest, ADemoOfferedByANoDemoPageShowsItsSources) {
+  const auto sections = BarSections();
+  for (int s = 0; s < static_cast<int>(sections.size()); ++s)
+    for (int i = 0; i < static_cast<int>(sections[s].Items.size()); ++i) {
+      const String offered = OfferedDemo(sections[s].Items[i].Caption);
+      if (offered.empty()) continue;
+      center_->buttonbarItemClick(nullptr, s, i);
+      Pump();
+      EXPECT_FALSE(center_->btnSource->Enabled()) << "the no-demo page";
+      center_->Perform(UM_OPENOFFEREDDEMO);
+      Pump();
+      ASSERT_TRUE(center_->btnSource->Enabled());
+      Click(*center_->btnSource);
+      EXPECT_EQ(View().Tabs()->Tabs()->Items(0)->Caption(), offered + u".txt");
+      return;
+    }
+  FAIL() << "no no-demo page offers a demo";
+}
+
 // From a shown demo by keys alone: Alt+S shows the sources with the text focused, Ctrl+Tab
 // the next file, Ctrl+F and Enter find, Escape goes back to the text, Ctrl+C copies what was
 // found and Alt+S shows the demo again.
