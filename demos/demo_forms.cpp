@@ -31,6 +31,7 @@
 #include "demos/extended/tab_demos.h"
 #include "demos/extended/track_bar_demo.h"
 #include "demos/forms/form_background_demos.h"
+#include "demos/forms/ani_ctrl_demo.h"
 #include "demos/forms/control_shape_demos.h"
 #include "demos/forms/form_component_demo.h"
 #include "demos/forms/hi_timer_demo.h"
@@ -200,6 +201,7 @@ std::vector<const vcl::TClassInfo*> RealDemoClasses() {
       &TfrmTZKTFormStyler::StaticClassInfo(),
       &TfrmTZKTFormShape::StaticClassInfo(),
       &TfrmTZKTForm::StaticClassInfo(),
+      &TfrmTZKTAniCtrl::StaticClassInfo(),
       &TfrmTZKTFormShadow::StaticClassInfo(),
       &TfrmTZKTSysMenu::StaticClassInfo(),
       &TfrmTZKTPanelShape::StaticClassInfo(),

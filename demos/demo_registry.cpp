@@ -69,6 +69,7 @@
 #include "demos/dialogs/form_open_dialog_demo.h"
 #include "demos/dialogs/ole_dialog_demos.h"
 #include "demos/dialogs/print_dialogs_demo.h"
+#include "demos/forms/ani_ctrl_demo.h"
 #include "demos/forms/control_shape_demos.h"
 #include "demos/forms/form_component_demo.h"
 #include "demos/forms/text_display_demos.h"
@@ -174,6 +175,7 @@ void RegisterDemoForms() {
   RegisterWindowMenuShadowDemoClasses();
   RegisterControlShapeDemoClasses();
   RegisterFormComponentDemoClasses();
+  RegisterAniCtrlDemoClasses();
   RegisterMouseMenuDemoClasses();
   RegisterDesktopDemoClasses();
   RegisterFileCtrlDemoClasses();

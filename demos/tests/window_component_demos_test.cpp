@@ -4,14 +4,17 @@
 
 #include <gtest/gtest.h>
 
+#include "demos/forms/ani_ctrl_demo.h"
 #include "demos/forms/control_shape_demos.h"
 #include "demos/forms/form_component_demo.h"
 #include "demos/forms/title_bar_demos.h"
 #include "demos/forms/window_menu_shadow_demos.h"
 #include "demos/tests/demo_test_support.h"
+#include "forms/zkt_ani_ctrl.h"
 #include "forms/zkt_control_shape.h"
 #include "forms/zkt_form_shadow.h"
 #include "forms/zkt_sys_menu.h"
+#include "platform/os/clock.h"
 #include "platform/ui/window_system.h"
 #include "system/zkt_form.h"
 
@@ -19,6 +22,49 @@ namespace panoshow::testing {
 namespace {
 
 using WindowComponentDemosTest = DemoTest;
+
+// The strip player's page on a virtual clock, in place before the session starts.
+class VirtualTime {
+ protected:
+  vcl::VirtualClock clock_;
+  vcl::ScopedClock scoped_clock_{clock_};
+};
+
+class AniCtrlDemoTest : protected VirtualTime, public DemoTest {
+ protected:
+  void Run(int ms) {
+    for (int t = 0; t < ms; t += 10) {
+      clock_.Advance(10);
+      Pump();
+    }
+  }
+};
+
+TEST_F(AniCtrlDemoTest, FramesTwoToFiveThreeTimesThenTheStopIsSaid) {
+  auto* page = Show<TfrmTZKTAniCtrl>();
+  ASSERT_NE(page->demo, nullptr);
+  EXPECT_EQ(page->demo->Frames(), 8);
+  std::vector<int> shown;
+  const vcl::TNotifyEvent said = page->demo->OnFrame;
+  page->demo->OnFrame = [&](vcl::TObject* sender) {
+    shown.push_back(page->demo->Frame());
+    said(sender);
+  };
+  ClickButton(*page, u"range");
+  Run(2000);
+  EXPECT_EQ(shown, (std::vector<int>{2, 3, 4, 5, 2, 3, 4, 5, 2, 3, 4, 5}));
+  EXPECT_FALSE(page->demo->Active());
+  EXPECT_EQ(Caption(*page, u"state"), u"Stopped at frame 5");
+
+  ClickItem(*page, u"strip", 2);  // the pulse: five frames
+  EXPECT_EQ(page->demo->Frames(), 5);
+  ClickItem(*page, u"rounds", 1);
+  ClickButton(*page, u"play");
+  EXPECT_TRUE(page->demo->Active());
+  ClickButton(*page, u"stop");
+  EXPECT_FALSE(page->demo->Active());
+  EXPECT_NE(Caption(*page, u"state").find(u"Stopped"), vcl::String::npos);
+}
 
 TEST_F(WindowComponentDemosTest, PanelShapePressesBesideTheOutlineReachThePage) {
   auto* page = Show<TfrmTZKTPanelShape>();

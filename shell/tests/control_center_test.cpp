@@ -618,6 +618,7 @@ TEST(LiveDemos, ExactlyTheBuiltComponentsHaveRealDemos) {
                                  u"TZKTFormStyler",
                                  u"TZKTFormShape",
                                  u"TZKTForm",
+                                 u"TZKTAniCtrl",
                                  u"TZKTFormShadow",
                                  u"TZKTSysMenu",
                                  u"TZKTPanelShape",
