@@ -185,7 +185,7 @@ void TfrmTZKTGlobalHotKey::Loaded() {
     for (const char16_t* key : {u"K", u"P", u"S", u"F5", u"F8", u"F9", u"F12", u"Space", u"Pause"})
       keys->Items()->Add(key);
     keys->SetItemIndex(0);
-    keys->ListBox()->OnClick = [this](TObject*) { optionsChange(nullptr); };
+    keys->OnSelect = [this](TObject*) { optionsChange(nullptr); };
   }
   hotKey = new zkt::TZKTGlobalHotKey(this);
   hotKey->OnHotKey = [this](TObject*) {

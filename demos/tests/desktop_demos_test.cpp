@@ -35,8 +35,12 @@ TEST_F(DesktopDemosTest, TheHotKeyPageCatchesTheChosenCombination) {
   auto* page = Show<TfrmTZKTGlobalHotKey>();
   EXPECT_EQ(page->ChosenText(), u"Ctrl+Alt+K");
   Check(*page, u"chkShift", true);
-  page->keys->SetItemIndex(page->keys->Items()->IndexOf(u"F9"));
-  page->optionsChange(nullptr);
+  // A click on the list's line names the key.
+  const int row = page->keys->Items()->IndexOf(u"F9");
+  const vcl::TPoint line = page->keys->ListBox()->ClientToScreen(
+      {10, row * page->keys->ItemHeight() + page->keys->ItemHeight() / 2});
+  session_.Input().Click(line.X, line.Y);
+  Pump();
   EXPECT_EQ(Caption(*page, u"chosen"), u"Chosen: Ctrl+Shift+Alt+F9");
   page->btnTakeClick(nullptr);
   ASSERT_TRUE(page->hotKey->Active());
