@@ -282,6 +282,10 @@ void TZKTTrayIcon::ShowBalloonHint(const String& title, const String& text, TZKT
   balloon_ = new TZKTMessageHint(nullptr);
   balloon_->FreeNotification(this);
   balloon_->SetSetCapture(false);
+  TZKTHintOptions options = balloon_->Options();
+  options << hoShowTitle;
+  if (kind != bkNone) options << hoShowIcon;
+  balloon_->SetOptions(options);
   const vcl::TRect icon = host_ != nullptr ? host_->Bounds() : vcl::TRect{};
   const vcl::TRect work = vcl::Screen->WorkAreaRect();
   const vcl::TPoint at = icon.IsEmpty() ? vcl::TPoint{work.Right - 8, work.Bottom - 8}
