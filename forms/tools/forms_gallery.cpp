@@ -2,8 +2,9 @@
 //   forms_gallery [output-folder]
 // writes forms_back.png (transparent panels over a tiled form background),
 // forms_display.png (a form display hosting a form in its centre), forms_caption_buttons.png
-// (caption buttons in every state), forms_styler.png (styled title bars) and
-// forms_shapes.png (every outline with borders and shadows).
+// (caption buttons in every state), forms_styler.png (styled title bars),
+// forms_shapes.png (every outline with borders and shadows) and forms_shadow.png (a form with
+// its shadow on the desktop, holding a shaped panel and a shaped button).
 #include <cstdio>
 #include <exception>
 #include <string>
@@ -13,8 +14,10 @@
 #include "core/zkt_region.h"
 #include "forms/zkt_back.h"
 #include "forms/zkt_caption_buttons.h"
+#include "forms/zkt_control_shape.h"
 #include "forms/zkt_form_display.h"
 #include "forms/zkt_form_fill.h"
+#include "forms/zkt_form_shadow.h"
 #include "forms/zkt_form_styler.h"
 #include "platform/backend/headless/headless_session.h"
 #include "platform/graphics/canvas.h"
@@ -254,6 +257,31 @@ void WriteShapesPicture(vcl::THeadlessSession& session, const std::string& folde
   delete form;
 }
 
+void WriteShadowPicture(vcl::THeadlessSession& session, const std::string& folder) {
+  vcl::TForm* form = NewForm(u"A form with its shadow", {520, 360, 840, 560});
+  form->SetColor(vcl::RGB(255, 250, 225));
+  auto* panel = AddPanel(form, vcl::Bounds(16, 16, 140, 100), bvNone, bvNone, false);
+  auto* panelShape = new TZKTPanelShape(form);
+  panelShape->Shape()->SetShape(stEllipse);
+  panelShape->SetBorderWidth(2);
+  panelShape->SetBorderColor(vcl::RGB(20, 30, 80));
+  panelShape->SetControl(panel);
+  auto* star = AddPanel(form, vcl::Bounds(170, 10, 130, 120), bvNone, bvNone, false);
+  star->SetColor(vcl::RGB(220, 150, 40));
+  auto* starShape = new TZKTWndButtonShape(form);
+  starShape->Shape()->SetShape(stStar);
+  starShape->SetControl(star);
+  auto* shadow = new TZKTFormShadow(form);
+  shadow->SetShadowSize(12);
+  shadow->SetSoftness(10);
+  shadow->SetOpacity(50);
+  form->Show();
+  shadow->HookWindow();
+  for (int i = 0; i < 3; ++i) vcl::Application->ProcessMessages();
+  session.Backend().WriteScreenPng(vcl::Utf8ToString(folder + "forms_shadow.png"));
+  delete form;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -266,6 +294,7 @@ int main(int argc, char** argv) {
     WriteCaptionButtonsPicture(session, folder);
     WriteStylerPicture(session, folder);
     WriteShapesPicture(session, folder);
+    WriteShadowPicture(session, folder);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "forms_gallery: %s\n", e.what());
     return 1;
