@@ -119,7 +119,15 @@ void TZKTCalendarCombo::SetMaxDate(vcl::TDateTime value) {
 }
 
 String TZKTCalendarCombo::DateText() const {
-  return vcl::DateToStr(date_);
+  return FormatDate(date_);
+}
+
+String TZKTCalendarCombo::FormatDate(vcl::TDateTime date) const {
+  return vcl::DateToStr(date);
+}
+
+bool TZKTCalendarCombo::ParseDate(vcl::StringView text, vcl::TDateTime& date) const {
+  return vcl::TryStrToDate(text, date);
 }
 
 void TZKTCalendarCombo::ShowDate() {
@@ -131,7 +139,7 @@ bool TZKTCalendarCombo::ReadTypedText() {
   if (typed == DateText()) return true;
   const vcl::TLiveness::TWatch alive = Watch();
   vcl::TDateTime date = 0;
-  const bool read = vcl::TryStrToDate(vcl::Trim(typed), date);
+  const bool read = ParseDate(vcl::Trim(typed), date);
   if (read && Allowed(std::floor(date))) {
     SetDate(date);
     return static_cast<bool>(alive);
@@ -155,7 +163,7 @@ vcl::TSize TZKTCalendarCombo::DropContentSize() {
 // The calendar opens on the typed date when it reads as one allowed, else on the date.
 void TZKTCalendarCombo::PrepareDropContent() {
   vcl::TDateTime start = date_;
-  if (vcl::TDateTime typed = 0; vcl::TryStrToDate(vcl::Trim(Text()), typed) && Allowed(typed))
+  if (vcl::TDateTime typed = 0; ParseDate(vcl::Trim(Text()), typed) && Allowed(typed))
     start = std::floor(typed);
   calendar_->SetMaxDate(0);
   calendar_->SetMinDate(min_date_);

@@ -54,11 +54,15 @@ class TZKTCalendarCombo : public TZKTCustomComboBox {
   bool DropContentChar(char16_t key) override;
   bool AcceptDropContent() override;
   void DoExit() override;
+  // The date as the edit part shows it, and a trimmed text read as a date: the locale's short
+  // date format unless overridden.
+  virtual String FormatDate(vcl::TDateTime date) const;
+  virtual bool ParseDate(vcl::StringView text, vcl::TDateTime& date) const;
+  // Steps the date by days when the day is allowed; false when a handler freed the combo.
+  bool StepDay(int days);
 
  private:
   void ShowDate();
-  // Steps the date by days when the day is allowed; false when a handler freed the combo.
-  bool StepDay(int days);
   // The date brought inside the bounds.
   vcl::TDateTime Clamped(vcl::TDateTime date) const;
 
