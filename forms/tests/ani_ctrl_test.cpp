@@ -9,6 +9,7 @@
 
 #include "forms/zkt_ani_ctrl.h"
 #include "platform/graphics/canvas.h"
+#include "platform/graphics/image_list.h"
 #include "platform/ui/tests/ui_test_support.h"
 
 namespace zkt {
@@ -120,6 +121,28 @@ TEST_F(AniCtrlTest, AHandlerMayFreeTheControl) {
   ani_->Play(0, 4, 0);
   Run(5);
   EXPECT_EQ(ani_, nullptr);
+}
+
+TEST_F(AniCtrlTest, AnImageListsPicturesAreTheFramesWhileItIsSet) {
+  auto* images = new vcl::TCustomImageList(form_);
+  images->SetSize(4, 4);
+  for (const vcl::TColor colour : {vcl::clRed, vcl::clLime, vcl::clBlue}) {
+    vcl::TBitmap picture(4, 4);
+    picture.Fill(vcl::RGBToPixel(colour));
+    images->Add(&picture, nullptr);
+  }
+  ani_->SetImages(images);
+  EXPECT_EQ(ani_->Frames(), 3);
+  ani_->Play(0, -1, 1);
+  Run(5);
+  EXPECT_EQ(shown_, (std::vector<int>{0, 1, 2}));
+  vcl::TBitmap drawn(4, 4);
+  ani_->DrawFrame(*drawn.Canvas(), vcl::TRect{0, 0, 4, 4});
+  EXPECT_EQ(drawn.Canvas()->Pixel(1, 1), vcl::clBlue);
+  // The list gone, the bitmap strip is the source again.
+  delete images;
+  EXPECT_EQ(ani_->Images(), nullptr);
+  EXPECT_EQ(ani_->Frames(), 5);
 }
 
 TEST_F(AniCtrlTest, FrameThreeOfAFiveFrameStripAsItStandsAndStretched) {

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "forms/zkt_control_shape.h"
+#include "platform/graphics/canvas.h"
 #include "platform/ui/tests/ui_test_support.h"
+#include "platform/ui/window_system.h"
 
 namespace zkt {
 namespace {
@@ -79,6 +81,24 @@ TEST_F(ControlShapeTest, TheOutlineFollowsTheSizeAndOutlivesWindowRecreation) {
   delete panel_;
   EXPECT_EQ(shape->Control(), nullptr);
   shape->Shape()->SetShape(stStar);
+}
+
+TEST_F(ControlShapeTest, TheBorderIsPaintedInsideTheOutline) {
+  auto* shape = new TZKTPanelShape(form_);
+  shape->Shape()->SetShape(stEllipse);
+  shape->SetBorderWidth(2);
+  shape->SetBorderColor(vcl::clRed);
+  shape->SetControl(panel_);
+  vcl::TBitmap picture(panel_->Width(), panel_->Height());
+  picture.Fill(vcl::RGBToPixel(vcl::clWhite));
+  session_.Windows().SendMessage(panel_->Handle(), vcl::WM_PAINT,
+                                 reinterpret_cast<vcl::WPARAM>(picture.Canvas()));
+  const int mid = panel_->Height() / 2;
+  EXPECT_EQ(picture.Canvas()->Pixel(0, mid), vcl::clRed);
+  EXPECT_EQ(picture.Canvas()->Pixel(1, mid), vcl::clRed);
+  EXPECT_NE(picture.Canvas()->Pixel(2, mid), vcl::clRed);
+  EXPECT_NE(picture.Canvas()->Pixel(panel_->Width() / 2, mid), vcl::clRed);
+  EXPECT_NE(picture.Canvas()->Pixel(1, 1), vcl::clRed);  // outside the outline
 }
 
 TEST_F(ControlShapeTest, PicturesWithoutAnOutlineLeaveTheControlRectangular) {
