@@ -107,6 +107,7 @@ class ColorEditTest : public ComboInputTest {
     TTestColorPicker::Answer.reset();
     TTestColorPicker::Asked = 0;
   }
+  ~ColorEditTest() override { vcl::UnRegisterClass(TTestColorPicker::StaticClassInfo()); }
   void Enter(const String& text) {
     edit_->EditPart()->SelectAll();
     Type(text);

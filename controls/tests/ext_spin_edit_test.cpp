@@ -6,6 +6,8 @@
 #include "controls/tests/edit_test_support.h"
 #include "controls/zkt_ext_spin_edit.h"
 #include "controls/zkt_spin_button.h"
+#include "platform/graphics/system_colors.h"
+#include "platform/graphics/tests/pixel_grid.h"
 
 namespace zkt::testing {
 namespace {
@@ -161,6 +163,25 @@ TEST_F(ExtSpinEditTest, AHandlerThatFreesTheEditMidHoldEndsTheHold) {
   Input().KeyUp(vcl::VK_UP);
   Pump();
   EXPECT_EQ(spin_, nullptr);
+}
+
+TEST_F(ExtSpinEditTest, TheArrowsStandAtTheRightEdgeBesideTheText) {
+  TZKTSpinButton* up = spin_->UpButton();
+  TZKTSpinButton* down = spin_->DownButton();
+  EXPECT_EQ(up->Left() + up->Width(), spin_->InnerRect().Right);
+  EXPECT_LE(spin_->TextRect().Right, up->Left());
+  EXPECT_EQ(down->Top(), up->Top() + up->Height());
+  // Inside each raised two-pixel edge the face holds its arrow, centred: up in the upper half,
+  // down in the lower.
+  const auto bitmap = Capture(*spin_);
+  const vcl::testing::Legend legend = {{'#', vcl::ColorToRGB(vcl::clBtnText)},
+                                       {'-', vcl::ColorToRGB(vcl::clBtnFace)}};
+  EXPECT_TRUE(vcl::testing::MatchesGrid(
+      *bitmap, up->Left() + 2, up->Top() + 2,
+      {"-----#------", "----###-----", "---#####----", "--#######---"}, legend));
+  EXPECT_TRUE(vcl::testing::MatchesGrid(
+      *bitmap, down->Left() + 2, down->Top() + 2,
+      {"--#######---", "---#####----", "----###-----", "-----#------", "------------"}, legend));
 }
 
 TEST(SpinValueTest, TextsReadAsTheirType) {
