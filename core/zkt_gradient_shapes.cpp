@@ -122,18 +122,42 @@ bool PaintSeparable(vcl::TCanvas& canvas, const Ramp& ramp, TZKTGradientStyle st
     if (inside) covered.emplace_back(x, end);
     x = end;
   }
+  // On a row of shape k the columns of shapes up to k take colour k and the others their own;
+  // as the shapes nest, the columns of shapes up to k are one interval, middle[k].
   const std::vector<vcl::TPixel> colours = Pixels(list);
-  std::vector<vcl::TPixel> row(static_cast<size_t>(width));
+  std::vector<vcl::TPixel> own(static_cast<size_t>(width));
+  std::vector<std::pair<int, int>> middle(colours.size(), {width, 0});
+  for (int x = 0; x < width; ++x) {
+    const int i = column_index[static_cast<size_t>(x)];
+    if (i == kOutside) continue;
+    own[static_cast<size_t>(x)] = colours[static_cast<size_t>(i)];
+    auto& [lo, hi] = middle[static_cast<size_t>(i)];
+    lo = std::min(lo, x);
+    hi = std::max(hi, x + 1);
+  }
+  for (size_t k = 1; k < middle.size(); ++k) {
+    middle[k] = {std::min(middle[k].first, middle[k - 1].first),
+                 std::max(middle[k].second, middle[k - 1].second)};
+  }
+  // The row holds the columns' own colours but for one interval filled with a shape's colour;
+  // moving that interval restores only the columns it leaves.
+  std::vector<vcl::TPixel> row = own;
+  int filled_lo = 0, filled_hi = 0;
+  const auto restore = [&](int from, int to) {
+    if (from < to) std::copy(own.begin() + from, own.begin() + to, row.begin() + from);
+  };
   for (int y = visible.Top; y < visible.Bottom;) {
     const int k = row_index[static_cast<size_t>(y - visible.Top)];
     int end = y + 1;
     while (end < visible.Bottom && row_index[static_cast<size_t>(end - visible.Top)] == k) ++end;
     if (k != kOutside) {
+      const auto [lo, hi] = middle[static_cast<size_t>(k)];
+      restore(filled_lo, std::min(filled_hi, lo));
+      restore(std::max(filled_lo, hi), filled_hi);
+      if (lo < hi) std::fill(row.begin() + lo, row.begin() + hi, colours[static_cast<size_t>(k)]);
+      filled_lo = lo;
+      filled_hi = hi;
       for (const auto& [a, b] : covered) {
-        for (int x = a; x < b; ++x) {
-          row[static_cast<size_t>(x)] =
-              colours[static_cast<size_t>(std::max(column_index[static_cast<size_t>(x)], k))];
-        }
         canvas.DrawPixelRow(visible.Left + a, y, std::span(row).subspan(a, b - a), end - y);
       }
     }
