@@ -88,6 +88,7 @@ bool TZKTAboutDlg::Execute() {
   TDialogForm dialog = NewDialogForm(kBodyWidth, std::max(body_height, kPictureSize));
   vcl::TForm& form = *dialog.Form;
   dialog.Cancel->SetVisible(false);
+  dialog.Ok->SetLeft(dialog.Cancel->Left());
   const int text_left = has_picture ? kMargin + kPictureSize + kMargin : kMargin;
   if (has_picture) {
     auto* picture = Place<TZKTDlgPicture>(form, kMargin, kMargin, kPictureSize, kPictureSize);
@@ -110,9 +111,10 @@ bool TZKTAboutDlg::Execute() {
   if (has_credits) {
     auto* credits = Place<TZKTScrollText>(form, kMargin, top, kBodyWidth, kCreditsHeight);
     credits->SetLines(credits_.get());
-    credits->SetLoop(true);
+    const bool scrolls = credits_->Count() > kStillCreditLines;
+    credits->SetLoop(scrolls);
     credits->SetPauseOnHover(true);
-    credits->SetActive(credits_->Count() > kStillCreditLines);
+    credits->SetActive(scrolls);
     top += kCreditsHeight + 8;
   }
   if (!link_.empty()) {

@@ -73,7 +73,7 @@ bool TZKTTextEditDlg::Execute() {
   place->SetParent(&form);
   place->SetBounds(kMargin, kMargin + kMemoHeight + 4, kMemoWidth, kPlaceHeight);
   const auto show_place = [memo, place](vcl::TObject*) {
-    place->SetCaption(CaretPlaceText(memo->Text(), memo->CurrentChar()));
+    place->SetCaption(CaretPlaceText(memo->Text(), memo->CurrentChar() - 1));
   };
   memo->OnCursorPosChanged = show_place;
   memo->OnChange = show_place;

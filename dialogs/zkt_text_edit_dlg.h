@@ -41,8 +41,8 @@ class TZKTTextEditDlg : public TZKTButtonDialog {
   bool confirm_discard_ = true;
 };
 
-// "Line 3, column 7" for the caret at index pos of text (lines broken by '\n', both counted
-// from 1).
+// "Line 3, column 7" for the caret after pos characters of text, whose lines end in '\n' or
+// "\r\n" (both counted from 1).
 String CaretPlaceText(const String& text, int pos);
 
 }  // namespace zkt

@@ -74,7 +74,8 @@ TEST_F(CalendarTextDlgTest, CaretPlaceCountsLinesAndColumnsFromOne) {
   const Case cases[] = {
       {u"", 0, u"Line 1, column 1"},       {u"abc", 3, u"Line 1, column 4"},
       {u"ab\ncd", 3, u"Line 2, column 1"}, {u"ab\ncd", 2, u"Line 1, column 3"},
-      {u"a\n\nb", 3, u"Line 3, column 1"}, {u"ab", 99, u"Line 1, column 3"},
+      {u"a\n\nb", 3, u"Line 3, column 1"}, {u"ab\r\ncd", 5, u"Line 2, column 2"},
+      {u"ab", 99, u"Line 1, column 3"},
   };
   for (const Case& c : cases) EXPECT_EQ(CaretPlaceText(c.text, c.pos), c.place) << c.pos;
 }
