@@ -5,11 +5,11 @@
 #include <chrono>
 
 #include "bench/bench_timing.h"
+#include "catalog/demo_table.h"
 #include "controls/zkt_button_bar.h"
 #include "demos/demo_sources.h"
 #include "platform/os/clock.h"
 #include "shell/control_center.h"
-#include "shell/demo_table.h"
 #include "shell/platform_session.h"
 #include "shell/start_sequence.h"
 

@@ -2,6 +2,7 @@
 
 #include <deque>
 
+#include "catalog/demo_table.h"
 #include "controls/zkt_3d_effect_button.h"
 #include "controls/zkt_assist.h"
 #include "controls/zkt_back_panel.h"
@@ -74,7 +75,6 @@
 #include "demos/forms/form_component_demo.h"
 #include "demos/forms/text_display_demos.h"
 #include "demos/forms/window_menu_shadow_demos.h"
-#include "demos/text/text_object_demos.h"
 #include "demos/list/drive_printer_combo_demos.h"
 #include "demos/list/list_box_demos.h"
 #include "demos/list/picker_combo_demos.h"
@@ -84,6 +84,7 @@
 #include "demos/system/file_ctrl_demo.h"
 #include "demos/system/mouse_menu_demos.h"
 #include "demos/system/sys_app_demos.h"
+#include "demos/text/text_object_demos.h"
 #include "dialogs/zkt_hints.h"
 #include "dialogs/zkt_message_box_dlg.h"
 #include "dialogs/zkt_message_hint.h"
@@ -93,7 +94,6 @@
 #include "forms/zkt_form_styler.h"
 #include "platform/base/class_registry.h"
 #include "platform/ui/std_controls/tool_button.h"
-#include "shell/demo_table.h"
 #include "system/zkt_alarm_component.h"
 #include "system/zkt_file_grep.h"
 #include "system/zkt_hi_timer.h"

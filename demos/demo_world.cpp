@@ -2,11 +2,11 @@
 
 #include <utility>
 
+#include "catalog/d_component_data.h"
+#include "catalog/d_global_data.h"
 #include "demos/demo_registry.h"
 #include "platform/base/form_streaming.h"
 #include "platform/ui/application.h"
-#include "shell/d_component_data.h"
-#include "shell/d_global_data.h"
 
 namespace panoshow {
 

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <stdexcept>
 
-#include "shell/demo_table.h"
+#include "catalog/demo_table.h"
 
 namespace panoshow {
 

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "catalog/d_component_data.h"
+#include "catalog/demo_table.h"
 #include "controls/zkt_back_panel.h"
 #include "controls/zkt_button_bar.h"
 #include "controls/zkt_button_bar_popup_menu.h"
@@ -20,9 +22,7 @@
 #include "platform/base/published.h"
 #include "platform/ui/application.h"
 #include "platform/ui/themes/theme_services.h"
-#include "shell/d_component_data.h"
 #include "shell/demo_runner.h"
-#include "shell/demo_table.h"
 #include "shell/overview_page.h"
 #include "shell/package_pages.h"
 #include "shell/source_memo.h"

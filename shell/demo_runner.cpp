@@ -9,6 +9,9 @@
 #include <memory>
 #include <stdexcept>
 
+#include "catalog/d_component_data.h"
+#include "catalog/d_global_data.h"
+#include "catalog/demo_table.h"
 #include "demos/placeholder/demo_placeholder.h"
 #include "platform/base/class_registry.h"
 #include "platform/base/form_streaming.h"
@@ -16,9 +19,6 @@
 #include "platform/ui/form_loader.h"
 #include "platform/ui/timer.h"
 #include "shell/control_center.h"
-#include "shell/d_component_data.h"
-#include "shell/d_global_data.h"
-#include "shell/demo_table.h"
 #include "shell/panoshow_forms.h"
 
 namespace panoshow {

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "catalog/d_global_data.h"
 #include "controls/zkt_rich_scroll_box.h"
 #include "controls/zkt_rich_storage.h"
 #include "controls/zkt_simple_label.h"
@@ -12,7 +13,6 @@
 #include "platform/base/exceptions.h"
 #include "platform/base/published.h"
 #include "platform/base/resources.h"
-#include "shell/d_global_data.h"
 
 using vcl::String;
 

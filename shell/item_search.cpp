@@ -1,9 +1,9 @@
 #include "shell/item_search.h"
 
+#include "catalog/d_component_data.h"
+#include "catalog/demo_table.h"
 #include "core/zkt_string_list.h"
 #include "platform/base/unicode_text.h"
-#include "shell/d_component_data.h"
-#include "shell/demo_table.h"
 
 namespace panoshow {
 

@@ -1,5 +1,6 @@
 #include "shell/overview_page.h"
 
+#include "catalog/d_component_data.h"
 #include "controls/zkt_list_box.h"
 #include "controls/zkt_simple_label.h"
 #include "core/zkt_bitmap_list.h"
@@ -7,7 +8,6 @@
 #include "platform/base/published.h"
 #include "platform/graphics/canvas.h"
 #include "platform/graphics/text/draw_text.h"
-#include "shell/d_component_data.h"
 
 using vcl::String;
 using vcl::TRect;

@@ -2,6 +2,8 @@
 
 #include <sstream>
 
+#include "catalog/d_component_data.h"
+#include "catalog/demo_table.h"
 #include "controls/zkt_button.h"
 #include "controls/zkt_limage.h"
 #include "controls/zkt_rich_hyper_text_storage.h"
@@ -14,8 +16,6 @@
 #include "platform/base/resources.h"
 #include "platform/ui/window_system.h"
 #include "shell/control_center.h"
-#include "shell/d_component_data.h"
-#include "shell/demo_table.h"
 
 using vcl::String;
 

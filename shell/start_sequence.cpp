@@ -2,12 +2,12 @@
 
 #include <memory>
 
+#include "catalog/d_component_data.h"
+#include "catalog/d_global_data.h"
 #include "controls/zkt_button_bar.h"
 #include "controls/zkt_speed_button.h"
 #include "core/zkt_delay.h"
 #include "shell/control_center.h"
-#include "shell/d_component_data.h"
-#include "shell/d_global_data.h"
 #include "shell/panoshow_forms.h"
 #include "shell/splash_form.h"
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "catalog/d_component_data.h"
 #include "controls/zkt_limage.h"
 #include "controls/zkt_list_box.h"
 #include "controls/zkt_radio_group.h"
@@ -20,7 +21,6 @@
 #include "platform/base/strings.h"
 #include "platform/graphics/font.h"
 #include "platform/ui/header_control.h"
-#include "shell/d_component_data.h"
 
 using panoshow::Find;
 using panoshow::TCommandIcon;

@@ -1,9 +1,9 @@
 #include "demos/placeholder/demo_placeholder.h"
 
+#include "catalog/d_component_data.h"
 #include "controls/zkt_limage.h"
 #include "controls/zkt_simple_label.h"
 #include "platform/base/published.h"
-#include "shell/d_component_data.h"
 
 VCL_IMPLEMENT_CLASS(TfrmDemoPlaceholder, vcl::TForm)
 VCL_PUBLISH(TfrmDemoPlaceholder, p) {}

@@ -4,6 +4,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "catalog/d_global_data.h"
 #include "controls/zkt_check_box.h"
 #include "controls/zkt_dock_button.h"
 #include "controls/zkt_dock_label.h"
@@ -19,7 +20,6 @@
 #include "platform/graphics/image_list.h"
 #include "platform/ui/docking.h"
 #include "platform/ui/docking_float.h"
-#include "shell/d_global_data.h"
 
 using panoshow::CheckedBox;
 using panoshow::Find;

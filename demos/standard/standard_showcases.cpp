@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "catalog/d_global_data.h"
 #include "controls/zkt_back_panel.h"
 #include "controls/zkt_button.h"
 #include "controls/zkt_check_box.h"
@@ -23,7 +24,6 @@
 #include "platform/graphics/canvas.h"
 #include "platform/graphics/font.h"
 #include "platform/graphics/image_list.h"
-#include "shell/d_global_data.h"
 
 namespace panoshow {
 

@@ -5,6 +5,7 @@
 
 #include <set>
 
+#include "catalog/d_component_data.h"
 #include "controls/zkt_check_box.h"
 #include "controls/zkt_limage.h"
 #include "controls/zkt_list_box.h"
@@ -25,7 +26,6 @@
 #include "platform/graphics/canvas.h"
 #include "platform/graphics/pixel.h"
 #include "platform/ui/header_control.h"
-#include "shell/d_component_data.h"
 
 namespace {
 

@@ -7,6 +7,8 @@
 
 #include <memory>
 
+#include "catalog/d_component_data.h"
+#include "catalog/d_global_data.h"
 #include "controls/zkt_button_group.h"
 #include "controls/zkt_check_box.h"
 #include "controls/zkt_simple_label.h"
@@ -15,8 +17,6 @@
 #include "demos/demo_world.h"
 #include "platform/backend/headless/headless_session.h"
 #include "platform/ui/form.h"
-#include "shell/d_component_data.h"
-#include "shell/d_global_data.h"
 
 namespace panoshow::testing {
 

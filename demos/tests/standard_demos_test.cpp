@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "catalog/d_component_data.h"
 #include "controls/zkt_button.h"
 #include "controls/zkt_button_bar.h"
 #include "controls/zkt_check_box.h"
@@ -40,7 +41,6 @@
 #include "forms/zkt_form_display.h"
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/pixel.h"
-#include "shell/d_component_data.h"
 #include "system/zkt_stop_watch.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include <stdexcept>
 #include <variant>
 
-#include "shell/demo_table.h"
+#include "catalog/demo_table.h"
 
 namespace panoshow {
 namespace {

@@ -13,6 +13,8 @@
 #include <set>
 #include <thread>
 
+#include "catalog/d_component_data.h"
+#include "catalog/demo_table.h"
 #include "controls/zkt_back_panel.h"
 #include "controls/zkt_button.h"
 #include "controls/zkt_button_bar.h"
@@ -38,9 +40,7 @@
 #include "platform/ui/timer.h"
 #include "platform/ui/tree_view.h"
 #include "platform/ui/window_system.h"
-#include "shell/d_component_data.h"
 #include "shell/demo_runner.h"
-#include "shell/demo_table.h"
 #include "shell/examples/examples.h"
 #include "shell/info_pages.h"
 #include "shell/item_search.h"

@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "catalog/d_global_data.h"
 #include "core/zkt_container.h"
-#include "shell/d_global_data.h"
 
 namespace panoshow {
 namespace {

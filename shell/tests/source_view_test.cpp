@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "catalog/demo_table.h"
 #include "controls/zkt_edit.h"
 #include "controls/zkt_header_panel.h"
 #include "controls/zkt_list_box.h"
@@ -21,7 +22,6 @@
 #include "platform/os/clock.h"
 #include "platform/ui/desktop/clipboard.h"
 #include "shell/control_center.h"
-#include "shell/demo_table.h"
 #include "shell/platform_session.h"
 #include "shell/source_memo.h"
 #include "shell/source_view.h"

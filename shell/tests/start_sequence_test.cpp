@@ -5,12 +5,12 @@
 #include <algorithm>
 #include <vector>
 
+#include "catalog/d_component_data.h"
+#include "catalog/d_global_data.h"
 #include "core/zkt_application.h"
 #include "platform/backend/headless/headless_session.h"
 #include "platform/os/clock.h"
 #include "platform/ui/screen.h"
-#include "shell/d_component_data.h"
-#include "shell/d_global_data.h"
 #include "shell/splash_form.h"
 
 namespace panoshow {

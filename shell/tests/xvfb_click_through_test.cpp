@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "catalog/demo_table.h"
 #include "controls/zkt_button_bar.h"
 #include "controls/zkt_button_bar_sections.h"
 #include "controls/zkt_header.h"
@@ -21,7 +22,6 @@
 #include "platform/graphics/bitmap.h"
 #include "platform/os/clock.h"
 #include "shell/control_center.h"
-#include "shell/demo_table.h"
 #include "shell/platform_session.h"
 #include "shell/start_sequence.h"
 #include "testing/virtual_x_server.h"

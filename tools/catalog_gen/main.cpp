@@ -9,12 +9,12 @@
 #include <iostream>
 #include <sstream>
 
+#include "catalog/d_component_data.h"
+#include "catalog/d_global_data.h"
 #include "core/zkt_container.h"
 #include "platform/base/form_streaming.h"
 #include "platform/graphics/canvas.h"
 #include "platform/graphics/png_image.h"
-#include "shell/d_component_data.h"
-#include "shell/d_global_data.h"
 #include "tools/catalog_gen/catalog_source.h"
 #include "tools/catalog_gen/pictures.h"
 

@@ -1,4 +1,4 @@
-#include "shell/d_global_data.h"
+#include "catalog/d_global_data.h"
 
 #include <filesystem>
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "shell/demo_table.h"
+#include "catalog/demo_table.h"
 
 namespace panoshow {
 namespace {

@@ -4,9 +4,9 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "catalog/d_component_data.h"
+#include "catalog/d_global_data.h"
 #include "platform/base/form_streaming.h"
-#include "shell/d_component_data.h"
-#include "shell/d_global_data.h"
 
 namespace {
 

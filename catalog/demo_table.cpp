@@ -1,4 +1,4 @@
-#include "shell/demo_table.h"
+#include "catalog/demo_table.h"
 
 #include <array>
 

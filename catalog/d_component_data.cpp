@@ -1,4 +1,4 @@
-#include "shell/d_component_data.h"
+#include "catalog/d_component_data.h"
 
 #include "platform/base/published.h"
 
