@@ -6,6 +6,7 @@
 #include "demos/container/mm_face_controller_demo.h"
 #include "demos/dialogs/calculator_dlg_demo.h"
 #include "demos/dialogs/color_dialog_demo.h"
+#include "demos/dialogs/button_dialog_demos.h"
 #include "demos/dialogs/folder_dialog_demo.h"
 #include "demos/dialogs/font_dialog_demo.h"
 #include "demos/dialogs/form_open_dialog_demo.h"
@@ -194,6 +195,14 @@ std::vector<const vcl::TClassInfo*> RealDemoClasses() {
       &TfrmTZKTFormFolderDialog::StaticClassInfo(),
       &TfrmTZKTFormChangeIconDialog::StaticClassInfo(),
       &TfrmTZKTFormInsertObjectDialog::StaticClassInfo(),
+      &TfrmTZKTAboutDlg::StaticClassInfo(),
+      &TfrmTZKTInputDlg::StaticClassInfo(),
+      &TfrmTZKTCheckListDlg::StaticClassInfo(),
+      &TfrmTZKTCalendarDlg::StaticClassInfo(),
+      &TfrmTZKTTextEditDlg::StaticClassInfo(),
+      &TfrmTZKTWindowListDlg::StaticClassInfo(),
+      &TfrmTZKTBrowseDlg::StaticClassInfo(),
+      &TfrmTZKTDirDlg::StaticClassInfo(),
       // Form section
       &TfrmTZKTBack::StaticClassInfo(),
       &TfrmTZKTFormFill::StaticClassInfo(),

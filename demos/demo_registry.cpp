@@ -64,6 +64,7 @@
 #include "core/zkt_timer_pool.h"
 #include "core/zkt_wave_list.h"
 #include "demos/demo_forms.h"
+#include "demos/dialogs/button_dialog_demos.h"
 #include "demos/dialogs/color_dialog_demo.h"
 #include "demos/dialogs/folder_dialog_demo.h"
 #include "demos/dialogs/font_dialog_demo.h"
@@ -195,6 +196,7 @@ void RegisterDemoForms() {
   RegisterPrintDialogDemoClasses();
   RegisterColorDialogDemoClasses();
   RegisterFolderDialogDemoClasses();
+  RegisterButtonDialogDemoClasses();
   RegisterOleDialogDemoClasses();
   vcl::RegisterClasses(
       {&zkt::TZKTMemo::StaticClassInfo(), &zkt::TZKTEditAutoComplete::StaticClassInfo()});
