@@ -6,6 +6,21 @@
 
 namespace zkt {
 
+namespace {
+
+// A chosen line keeps its styles' colours, so it shows on a pale tint of the highlight: a
+// quarter of it over the window colour.
+vcl::TColor ChosenLineColor() {
+  const vcl::TColor highlight = vcl::ColorToRGB(vcl::clHighlight);
+  const vcl::TColor window = vcl::ColorToRGB(vcl::clWindow);
+  const auto mix = [](int over, int under) { return (over + 3 * under) / 4; };
+  return vcl::RGB(mix(vcl::GetRValue(highlight), vcl::GetRValue(window)),
+                  mix(vcl::GetGValue(highlight), vcl::GetGValue(window)),
+                  mix(vcl::GetBValue(highlight), vcl::GetBValue(window)));
+}
+
+}  // namespace
+
 VCL_IMPLEMENT_CLASS(TZKTTextListBox, TZKTExtListBox)
 
 VCL_PUBLISH(TZKTTextListBox, p) {
@@ -23,20 +38,17 @@ void TZKTTextListBox::LookChanged() {
   Invalidate();
 }
 
-vcl::TSize TZKTTextListBox::LayOutLine(int index, bool selected) {
+vcl::TSize TZKTTextListBox::LayOutLine(int index) {
   laying_out_ = true;
   text_.SetText(ItemText(index));
   laying_out_ = false;
-  vcl::TFont font;
-  font.Assign(Font());
-  if (selected) font.SetColor(vcl::clHighlightText);
-  return text_.Measure(font, 0, false);
+  return text_.Measure(*Font(), 0, false);
 }
 
 int TZKTTextListBox::LineHeight(int index) {
   const vcl::String text = ItemText(index);
   if (const auto known = heights_.find(text); known != heights_.end()) return known->second;
-  const int height = LayOutLine(index, false).cy + 2;
+  const int height = LayOutLine(index).cy + 2;
   // Texts of lines long gone are dropped now and then.
   if (heights_.size() > 2 * static_cast<size_t>(Count()) + 16) heights_.clear();
   heights_.emplace(text, height);
@@ -54,14 +66,13 @@ void TZKTTextListBox::DrawItem(int index, const vcl::TRect& rect, vcl::TOwnerDra
     return;
   }
   vcl::TCanvas& canvas = *Canvas();
-  const bool selected = state.Contains(vcl::odSelected);
-  if (selected) {
-    canvas.Brush()->SetColor(vcl::clHighlight);
+  if (state.Contains(vcl::odSelected)) {
+    canvas.Brush()->SetColor(ChosenLineColor());
     canvas.FillRect(rect);
   } else {
     PaintBackground(rect);
   }
-  LayOutLine(index, selected);
+  LayOutLine(index);
   const vcl::TRect text = vcl::Rect(rect.Left + 2, rect.Top + 1, rect.Right, rect.Bottom);
   text_.Draw(canvas, text, {}, !state.Contains(vcl::odDisabled) && Enabled());
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The list box whose lines are styled text: each line is laid out as a text object (styled by
 // Container) and is as tall as its text, so lines of larger styles or pictures stand taller.
-// Lines break only where their text breaks them.
+// Lines break only where their text breaks them; a chosen line keeps its styles' colours on a
+// pale tint of the highlight.
 
 #include <unordered_map>
 
@@ -29,8 +30,8 @@ class TZKTTextListBox : public TZKTExtListBox {
   void Notification(vcl::TComponent* component, vcl::TOperation operation) override;
 
  private:
-  // Lays out the text of line index in the box's font, highlighted or not.
-  vcl::TSize LayOutLine(int index, bool selected);
+  // Lays out the text of line index in the box's font.
+  vcl::TSize LayOutLine(int index);
   // The container or the font changed: every line is measured again.
   void LookChanged();
 

@@ -69,6 +69,7 @@
 #include "demos/system/system_demos.h"
 #include "demos/system/timer_ini_demos.h"
 #include "demos/system/txt_printer_demo.h"
+#include "demos/text/text_caption_demos.h"
 #include "demos/text/text_object_demos.h"
 
 namespace panoshow {
@@ -230,6 +231,14 @@ std::vector<const vcl::TClassInfo*> RealDemoClasses() {
       &TfrmTZKTTextLabel::StaticClassInfo(),
       &TfrmTZKTTextPanel::StaticClassInfo(),
       &TfrmTZKTTextScroll::StaticClassInfo(),
+      &TfrmTZKTTextCheckBox::StaticClassInfo(),
+      &TfrmTZKTTextRadioButton::StaticClassInfo(),
+      &TfrmTZKTTextButton::StaticClassInfo(),
+      &TfrmTZKTTextListBox::StaticClassInfo(),
+      &TfrmTZKTTextRadioGroup::StaticClassInfo(),
+      &TfrmTZKTTextCheckGroup::StaticClassInfo(),
+      &TfrmTZKTTextHint::StaticClassInfo(),
+      &TfrmTZKTTextShapeHint::StaticClassInfo(),
       // List section: the tree and check list combos
       &TfrmTZKTTreeComboBox::StaticClassInfo(),
       &TfrmZKTCheckListComboBox::StaticClassInfo(),

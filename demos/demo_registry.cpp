@@ -85,6 +85,7 @@
 #include "demos/system/file_ctrl_demo.h"
 #include "demos/system/mouse_menu_demos.h"
 #include "demos/system/sys_app_demos.h"
+#include "demos/text/text_caption_demos.h"
 #include "demos/text/text_object_demos.h"
 #include "dialogs/zkt_hints.h"
 #include "dialogs/zkt_message_box_dlg.h"
@@ -172,6 +173,7 @@ void RegisterDemoForms() {
   RegisterListBoxDemoClasses();
   RegisterTextDisplayDemoClasses();
   RegisterTextObjectDemoClasses();
+  RegisterTextCaptionDemoClasses();
   RegisterSysAppDemoClasses();
   RegisterWindowMenuShadowDemoClasses();
   RegisterControlShapeDemoClasses();

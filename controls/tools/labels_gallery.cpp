@@ -2,7 +2,8 @@
 // alignments, 3D captions, bevels, links (fresh and used), both twinkle phases and an angled
 // caption; then the header panel pinned, closed and floating, each beside its header bar; then
 // the text displays: a ticker, the information kinds and letters from a picture strip; last,
-// styled text: a label, a panel and a scroller under one text container, classic and themed.
+// styled text: a label, a panel, a scroller, check box, radio button, buttons, groups and a list
+// box under one text container, classic and themed.
 //   labels_gallery [output.png]
 
 #include <cstdio>
@@ -17,7 +18,11 @@
 #include "controls/zkt_scroll_text.h"
 #include "controls/zkt_simple_panel.h"
 #include "controls/zkt_static_text.h"
+#include "controls/zkt_text_buttons.h"
+#include "controls/zkt_text_check_box.h"
+#include "controls/zkt_text_groups.h"
 #include "controls/zkt_text_label.h"
+#include "controls/zkt_text_list_box.h"
 #include "controls/zkt_text_panel.h"
 #include "controls/zkt_text_scroll.h"
 #include "core/zkt_application.h"
@@ -230,7 +235,7 @@ void AddTextDisplays(vcl::TForm* form, int top, vcl::VirtualClock& clock) {
 }
 
 constexpr int kStyledWidth = 385;
-constexpr int kStyledHeight = 170;
+constexpr int kStyledHeight = 400;
 
 // The container every styled control of the scene shows its text through.
 void AddStyles(TZKTTextContainer& container, vcl::TCustomImageList& images) {
@@ -262,7 +267,45 @@ void AddStyles(TZKTTextContainer& container, vcl::TCustomImageList& images) {
   container.Pictures()->AddPicture(u"Sun", &images, 0);
 }
 
-// A text label, a text panel with its scroll bar and a scroller part way through its text.
+// The controls whose captions or lines are styled text, below the others.
+void AddStyledCaptions(vcl::TForm& form, TZKTTextContainer& container) {
+  const auto place = [&](auto* control, int x, int y, int width, int height) {
+    control->SetParent(&form);
+    control->SetBounds(x, y, width, height);
+    control->SetContainer(&container);
+    return control;
+  };
+  auto* box = place(new TZKTTextCheckBox(&form), 8, 172, 180, 24);
+  box->SetCaption(u"<span class=\"Title\">&Remember</span> <span class=\"Warn\">me</span>");
+  box->SetChecked(true);
+  place(new TZKTTextRadioButton(&form), 8, 200, 180, 24)
+      ->SetCaption(u"<img src=\"sun\"> <span class=\"Shade\">Sunny</span> side");
+  place(new TZKTTextButton(&form), 8, 230, 180, 32)
+      ->SetCaption(u"<span class=\"Title\">&Set sail</span> <span class=\"Warn\">now</span>");
+  place(new TZKTTextSpeedButton(&form), 8, 268, 180, 32)
+      ->SetCaption(u"<img src=\"sun\"> <span class=\"Title\">Hoist</span> the flag");
+  auto* list = place(new TZKTTextListBox(&form), 8, 306, 180, 86);
+  for (const char16_t* line :
+       {u"<span class=\"Title\">Moorings</span>", u"<img src=\"sun\"> North quay",
+        u"South quay <span class=\"Warn\">full</span>"})
+    list->Items()->Add(line);
+  list->SetItemIndex(1);
+  auto* radios = place(new TZKTTextRadioGroup(&form), 196, 172, 180, 104);
+  radios->SetCaption(u"Crossing");
+  for (const char16_t* item : {u"<span class=\"Title\">Calm</span>", u"<img src=\"sun\"> Choppy",
+                               u"<span class=\"Warn\">Rough</span>"})
+    radios->Items()->Add(item);
+  radios->SetItemIndex(0);
+  auto* checks = place(new TZKTTextCheckGroup(&form), 196, 284, 180, 108);
+  checks->SetCaption(u"Cargo");
+  for (const char16_t* item : {u"<span class=\"Shade\">Fish</span>", u"&Nets",
+                               u"Timber <span class=\"Warn\">(heavy)</span>"})
+    checks->Items()->Add(item);
+  checks->SetValue(5);
+}
+
+// A text label, a text panel with its scroll bar and a scroller part way through its text, then
+// the styled captions.
 std::unique_ptr<vcl::TBitmap> RenderStyledText(vcl::THeadlessSession& session,
                                                vcl::VirtualClock& clock) {
   vcl::TForm* form = nullptr;
@@ -300,6 +343,7 @@ std::unique_ptr<vcl::TBitmap> RenderStyledText(vcl::THeadlessSession& session,
   scroll->SetText(
       u"<span class=\"Title\">Departures</span><br>10:15 <span class=\"Warn\">Isle</span> "
       u"ferry<br>11:00 Coast line<br>11:40 Bay tour");
+  AddStyledCaptions(*form, *container);
   form->Show();
   for (int i = 0; i < 8; ++i) {
     clock.Advance(30);
