@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "controls/zkt_color_grid.h"
+#include "controls/zkt_color_palette.h"
 #include "controls/zkt_color_picker.h"
 #include "controls/zkt_color_sources.h"
 #include "controls/zkt_color_text.h"
@@ -29,8 +29,8 @@ VCL_PUBLISH(TZKTColorEdit, p) {
 }
 
 TZKTColorEdit::TZKTColorEdit(vcl::TComponent* owner) : TZKTCustomComboBox(owner) {
-  grid_ = new TZKTColorGrid(this);
-  grid_->OnPicked = [this] { CloseDropDown(true); };
+  palette_ = new TZKTColorPalette(this);
+  palette_->OnPicked = [this] { CloseDropDown(true); };
   LayoutParts();
   SetValueText(ColorText(color_));
 }
@@ -66,32 +66,32 @@ bool TZKTColorEdit::ReadTypedText() {
 // ---- The drop-down ----
 
 vcl::TControl* TZKTColorEdit::DropContent() const {
-  return grid_;
+  return palette_;
 }
 
 vcl::TSize TZKTColorEdit::DropContentSize() {
-  return {grid_->Width() + 2, grid_->Height() + 2};
+  return {palette_->Width() + 2, palette_->Height() + 2};
 }
 
 void TZKTColorEdit::PrepareDropContent() {
-  grid_->Font()->Assign(Font());
+  palette_->Font()->Assign(Font());
   const std::optional<vcl::TColor> typed = ReadColorText(Text());
-  grid_->SetHighlight(TZKTColorGrid::IndexOf(typed.value_or(color_)));
+  palette_->SetHighlight(TZKTColorPalette::IndexOf(typed.value_or(color_)));
 }
 
 bool TZKTColorEdit::DropContentKey(uint16_t key, vcl::TShiftState) {
   switch (key) {
     case vcl::VK_LEFT:
-      grid_->MoveHighlight(-1, 0);
+      palette_->MoveHighlight(-1, 0);
       return true;
     case vcl::VK_RIGHT:
-      grid_->MoveHighlight(1, 0);
+      palette_->MoveHighlight(1, 0);
       return true;
     case vcl::VK_UP:
-      grid_->MoveHighlight(0, -1);
+      palette_->MoveHighlight(0, -1);
       return true;
     case vcl::VK_DOWN:
-      grid_->MoveHighlight(0, 1);
+      palette_->MoveHighlight(0, 1);
       return true;
     default:
       return false;
@@ -104,9 +104,9 @@ bool TZKTColorEdit::DropContentChar(char16_t) {
 }
 
 bool TZKTColorEdit::AcceptDropContent() {
-  const int chosen = grid_->Highlight();
+  const int chosen = palette_->Highlight();
   if (chosen < 0) return true;
-  if (chosen != TZKTColorGrid::kMoreColors)
+  if (chosen != TZKTColorPalette::kMoreColors)
     return Choose(ColorEditPalette()[static_cast<size_t>(chosen)]);
   vcl::TColor color = color_;
   const vcl::TLiveness::TWatch alive = Watch();

@@ -9,7 +9,7 @@
 
 namespace zkt {
 
-class TZKTColorGrid;
+class TZKTColorPalette;
 
 class TZKTColorEdit : public TZKTCustomComboBox {
   VCL_DECLARE_CLASS(TZKTColorEdit)
@@ -22,7 +22,7 @@ class TZKTColorEdit : public TZKTCustomComboBox {
   // Takes the typed text as the colour. False when it names none (reported through OnError,
   // the colour's text shown again) or a handler freed the edit.
   bool ReadTypedText();
-  TZKTColorGrid* Grid() const { return grid_; }
+  TZKTColorPalette* Palette() const { return palette_; }
 
   // The user chose another colour: typed, from the drop-down or from the dialog.
   vcl::TNotifyEvent OnColorChange;
@@ -46,7 +46,7 @@ class TZKTColorEdit : public TZKTCustomComboBox {
   bool Choose(vcl::TColor color);
 
   vcl::TColor color_ = vcl::clBlack;
-  TZKTColorGrid* grid_ = nullptr;
+  TZKTColorPalette* palette_ = nullptr;
 };
 
 }  // namespace zkt

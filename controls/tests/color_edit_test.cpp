@@ -8,7 +8,7 @@
 
 #include "controls/tests/combo_test_support.h"
 #include "controls/zkt_color_edit.h"
-#include "controls/zkt_color_grid.h"
+#include "controls/zkt_color_palette.h"
 #include "controls/zkt_color_picker.h"
 #include "controls/zkt_color_text.h"
 #include "controls/zkt_custom_edit.h"
@@ -83,7 +83,7 @@ TEST(ColorTextTest, ThePaletteHoldsFortyEightColoursAndTheSixteenStandardOnes) {
        {vcl::clBlack, vcl::clMaroon, vcl::clGreen, vcl::clOlive, vcl::clNavy, vcl::clPurple,
         vcl::clTeal, vcl::clGray, vcl::clSilver, vcl::clRed, vcl::clLime, vcl::clYellow,
         vcl::clBlue, vcl::clFuchsia, vcl::clAqua, vcl::clWhite})
-    EXPECT_GE(TZKTColorGrid::IndexOf(color), 0) << color;
+    EXPECT_GE(TZKTColorPalette::IndexOf(color), 0) << color;
 }
 
 class ColorEditTest : public ComboInputTest {
@@ -113,8 +113,8 @@ class ColorEditTest : public ComboInputTest {
     Type(text);
   }
   vcl::TPoint Swatch(int index) {
-    const vcl::TRect r = edit_->Grid()->CellRect(index);
-    return edit_->Grid()->ClientToScreen({(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2});
+    const vcl::TRect r = edit_->Palette()->CellRect(index);
+    return edit_->Palette()->ClientToScreen({(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2});
   }
 
   TZKTColorEdit* edit_ = nullptr;
@@ -140,7 +140,7 @@ TEST_F(ColorEditTest, TheArrowsMoveOverTheSwatchesAndEnterTakesOne) {
   edit_->SetColor(vcl::clBlack);  // the first swatch
   Key(kF4);
   ASSERT_TRUE(edit_->DroppedDown());
-  EXPECT_EQ(edit_->Grid()->Highlight(), 0);
+  EXPECT_EQ(edit_->Palette()->Highlight(), 0);
   Key(vcl::VK_RIGHT);
   Key(vcl::VK_DOWN);  // the bright row's second: orange
   Key(vcl::VK_RETURN);
@@ -163,7 +163,7 @@ TEST_F(ColorEditTest, AClickOnASwatchTakesItAndMoreColoursAsksTheDialog) {
        {std::optional<vcl::TColor>(), std::optional<vcl::TColor>(vcl::RGB(1, 2, 3))}) {
     TTestColorPicker::Answer = answer;
     Click(ButtonCentre(*edit_));
-    Click(Swatch(TZKTColorGrid::kMoreColors));
+    Click(Swatch(TZKTColorPalette::kMoreColors));
     EXPECT_FALSE(edit_->DroppedDown());
   }
   EXPECT_EQ(TTestColorPicker::Asked, 2);

@@ -1,4 +1,4 @@
-#include "controls/zkt_color_grid.h"
+#include "controls/zkt_color_palette.h"
 
 #include <algorithm>
 
@@ -15,29 +15,29 @@ constexpr int kLineHeight = 22;
 
 }  // namespace
 
-VCL_IMPLEMENT_CLASS(TZKTColorGrid, vcl::TCustomControl)
+VCL_IMPLEMENT_CLASS(TZKTColorPalette, vcl::TCustomControl)
 
-TZKTColorGrid::TZKTColorGrid(vcl::TComponent* owner) : vcl::TCustomControl(owner) {
+TZKTColorPalette::TZKTColorPalette(vcl::TComponent* owner) : vcl::TCustomControl(owner) {
   SetTabStop(false);
   SetColor(vcl::clWindow);
   SetBounds(0, 0, 2 * kMargin + kPaletteColumns * kCell,
             2 * kMargin + kPaletteRows * kCell + kLineHeight);
 }
 
-int TZKTColorGrid::IndexOf(vcl::TColor color) {
+int TZKTColorPalette::IndexOf(vcl::TColor color) {
   const auto& palette = ColorEditPalette();
   const auto found = std::find(palette.begin(), palette.end(), color);
   return found == palette.end() ? -1 : static_cast<int>(found - palette.begin());
 }
 
-void TZKTColorGrid::SetHighlight(int value) {
+void TZKTColorPalette::SetHighlight(int value) {
   if (value < -1 || value > kMoreColors) value = -1;
   if (highlight_ == value) return;
   highlight_ = value;
   Invalidate();
 }
 
-void TZKTColorGrid::MoveHighlight(int columns, int rows) {
+void TZKTColorPalette::MoveHighlight(int columns, int rows) {
   if (highlight_ < 0) return SetHighlight(0);
   if (highlight_ == kMoreColors) {
     // Up from the line reaches the last row; nothing else leaves it.
@@ -50,7 +50,7 @@ void TZKTColorGrid::MoveHighlight(int columns, int rows) {
   SetHighlight(std::max(0, row) * kPaletteColumns + column);
 }
 
-vcl::TRect TZKTColorGrid::CellRect(int index) const {
+vcl::TRect TZKTColorPalette::CellRect(int index) const {
   if (index == kMoreColors)
     return vcl::Rect(kMargin, kMargin + kPaletteRows * kCell, Width() - kMargin,
                      kMargin + kPaletteRows * kCell + kLineHeight - 2);
@@ -58,13 +58,13 @@ vcl::TRect TZKTColorGrid::CellRect(int index) const {
                      kMargin + index / kPaletteColumns * kCell, kCell, kCell);
 }
 
-int TZKTColorGrid::IndexAt(int x, int y) const {
+int TZKTColorPalette::IndexAt(int x, int y) const {
   for (int i = 0; i <= kMoreColors; ++i)
     if (CellRect(i).Contains({x, y})) return i;
   return -1;
 }
 
-void TZKTColorGrid::Paint() {
+void TZKTColorPalette::Paint() {
   vcl::TCanvas& canvas = *Canvas();
   canvas.Brush()->SetStyle(vcl::bsSolid);
   canvas.Brush()->SetColor(vcl::clWindow);
@@ -93,18 +93,18 @@ void TZKTColorGrid::Paint() {
                  text);
 }
 
-void TZKTColorGrid::MouseDown(vcl::TMouseButton button, vcl::TShiftState shift, int x, int y) {
+void TZKTColorPalette::MouseDown(vcl::TMouseButton button, vcl::TShiftState shift, int x, int y) {
   pressed_ = button == vcl::mbLeft ? IndexAt(x, y) : -1;
   if (pressed_ >= 0) SetHighlight(pressed_);
   vcl::TCustomControl::MouseDown(button, shift, x, y);
 }
 
-void TZKTColorGrid::MouseMove(vcl::TShiftState shift, int x, int y) {
+void TZKTColorPalette::MouseMove(vcl::TShiftState shift, int x, int y) {
   if (const int under = IndexAt(x, y); under >= 0) SetHighlight(under);
   vcl::TCustomControl::MouseMove(shift, x, y);
 }
 
-void TZKTColorGrid::MouseUp(vcl::TMouseButton button, vcl::TShiftState shift, int x, int y) {
+void TZKTColorPalette::MouseUp(vcl::TMouseButton button, vcl::TShiftState shift, int x, int y) {
   const int pressed = pressed_;
   pressed_ = -1;
   if (!Survives([&] { vcl::TCustomControl::MouseUp(button, shift, x, y); })) return;

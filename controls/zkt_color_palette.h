@@ -9,10 +9,10 @@
 
 namespace zkt {
 
-class TZKTColorGrid : public vcl::TCustomControl {
-  VCL_DECLARE_CLASS(TZKTColorGrid)
+class TZKTColorPalette : public vcl::TCustomControl {
+  VCL_DECLARE_CLASS(TZKTColorPalette)
 
-  explicit TZKTColorGrid(vcl::TComponent* owner);
+  explicit TZKTColorPalette(vcl::TComponent* owner);
 
   // The line under the swatches, after the last of them.
   static constexpr int kMoreColors = 48;
