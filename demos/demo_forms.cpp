@@ -14,6 +14,7 @@
 #include "demos/dialogs/ole_dialog_demos.h"
 #include "demos/dialogs/print_dialogs_demo.h"
 #include "demos/edit/calculator_edit_demo.h"
+#include "demos/edit/button_edit_demos.h"
 #include "demos/edit/edit_auto_complete_demo.h"
 #include "demos/edit/edit_demo.h"
 #include "demos/edit/mask_edit_demo.h"
@@ -137,6 +138,13 @@ std::vector<const vcl::TClassInfo*> RealDemoClasses() {
       &TfrmTZKTMemo::StaticClassInfo(),
       &TfrmTZKTEditAutoComplete::StaticClassInfo(),
       &TfrmTZKTCalculatorEdit::StaticClassInfo(),
+      &TfrmTZKTEditActions::StaticClassInfo(),
+      &TfrmTZKTCalendarEdit::StaticClassInfo(),
+      &TfrmTZKTBrowseEdit::StaticClassInfo(),
+      &TfrmTZKTColorEdit::StaticClassInfo(),
+      &TfrmTZKTFileOpenEdit::StaticClassInfo(),
+      &TfrmTZKTFileSaveEdit::StaticClassInfo(),
+      &TfrmTZKTExtSpinEdit::StaticClassInfo(),
       // List section: the picture combos
       &TfrmTZKTImageComboBox::StaticClassInfo(),
       &TfrmTZKTColorComboBox::StaticClassInfo(),

@@ -71,6 +71,7 @@
 #include "demos/dialogs/form_open_dialog_demo.h"
 #include "demos/dialogs/ole_dialog_demos.h"
 #include "demos/dialogs/print_dialogs_demo.h"
+#include "demos/edit/button_edit_demos.h"
 #include "demos/forms/ani_ctrl_demo.h"
 #include "demos/forms/control_shape_demos.h"
 #include "demos/forms/form_component_demo.h"
@@ -182,6 +183,7 @@ void RegisterDemoForms() {
   RegisterMouseMenuDemoClasses();
   RegisterDesktopDemoClasses();
   RegisterFileCtrlDemoClasses();
+  RegisterButtonEditDemoClasses();
   vcl::RegisterClasses({&zkt::TZKTClock::StaticClassInfo()});
   RegisterTreeAndCheckListCombos();
   vcl::RegisterClasses({&zkt::TZKTCalculator::StaticClassInfo()});
