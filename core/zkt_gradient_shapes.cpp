@@ -378,25 +378,22 @@ bool PaintParallelograms(vcl::TCanvas& canvas, const Ramp& ramp, TZKTGradientSty
     bands.StepTo(y, visible.Left, visible.Right);
     const int* from = bands.From().data();
     const int* to = bands.To().data();
-    int left = INT_MAX, right = INT_MIN;
-    for (size_t i = 0; i < bands.Size(); ++i) {
-      const int x0 = from[i], x1 = to[i];
-      if (x0 >= x1) continue;
-      if (left == INT_MAX) {
-        FillPast(row + x0, x1 - x0, colours[i]);
-        left = x0;
-        right = x1;
-      } else {
-        if (x0 < left) {
-          FillPastBefore(row + left, left - x0, colours[i]);
-          left = x0;
-        }
-        if (x1 > right) {
-          FillPast(row + right, x1 - right, colours[i]);
-          right = x1;
-        }
+    // Every band with pixels on the row holds its left end (top-left style) or its right end
+    // (the other), so the row grows from that end only.
+    int left = visible.Left, right = visible.Left;
+    if (style == gstTopLeftDiagonal) {
+      for (size_t i = 0; i < bands.Size() && right < visible.Right; ++i) {
+        if (to[i] <= right) continue;
+        FillPast(row + right, to[i] - right, colours[i]);
+        right = to[i];
       }
-      if (left == visible.Left && right == visible.Right) break;
+    } else {
+      left = right = visible.Right;
+      for (size_t i = 0; i < bands.Size() && left > visible.Left; ++i) {
+        if (from[i] >= left || from[i] >= to[i]) continue;
+        FillPastBefore(row + left, left - from[i], colours[i]);
+        left = from[i];
+      }
     }
     if (left >= right) continue;
     canvas.DrawPixelRow(left, y, std::span(row + left, static_cast<size_t>(right - left)));
