@@ -92,9 +92,8 @@ void TfrmTZKTInputDlg::Loaded() {
   vcl::TForm::Loaded();
   Sketch(u"one window: a prompt, an edit and the reason a value is refused",
          u"the parts: Prompt above the edit, the reason in red under it, OK and Cancel",
-         u"the rules: OK stays disabled while the value is invalid (a whole number, a number "
-         u"from MinValue to MaxValue, a date, not empty under Required); OnValidate has the last "
-         u"word");
+         u"the rules: OK stays grey while the value is refused (not a number, outside MinValue "
+         u"to MaxValue, empty under Required); OnValidate has the last word");
   demo = new zkt::TZKTInputDlg(this);
   demo->SetValue(u"12");
 }
