@@ -264,7 +264,8 @@ void TZKTTechnicalLine::PaintTo(vcl::TCanvas& canvas) {
   if (horizontal) {
     canvas.TextOut((w - tw) / 2, start.Y - 2 - th, text);
   } else {
-    canvas.TextOut(start.X - 3 - tw, (h - th) / 2, text);
+    const int left_of_line = start.X - 3 - tw;  // right of it when there is no room
+    canvas.TextOut(left_of_line >= 0 ? left_of_line : start.X + 4, (h - th) / 2, text);
   }
 }
 
