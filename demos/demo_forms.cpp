@@ -4,6 +4,7 @@
 #include "demos/container/container_ctrl_demo.h"
 #include "demos/container/list_viewers.h"
 #include "demos/container/mm_face_controller_demo.h"
+#include "demos/container/value_container_demos.h"
 #include "demos/dialogs/calculator_dlg_demo.h"
 #include "demos/dialogs/color_dialog_demo.h"
 #include "demos/dialogs/button_dialog_demos.h"
@@ -31,6 +32,7 @@
 #include "demos/extended/meter_demos.h"
 #include "demos/extended/status_bar_demo.h"
 #include "demos/extended/tab_demos.h"
+#include "demos/extended/shadow_line_demos.h"
 #include "demos/extended/track_bar_demo.h"
 #include "demos/forms/form_background_demos.h"
 #include "demos/forms/ani_ctrl_demo.h"
@@ -109,6 +111,8 @@ std::vector<const vcl::TClassInfo*> RealDemoClasses() {
       &TfrmTZKTButtonBarPopupMenu::StaticClassInfo(),
       &TfrmTZKTSplitterPanel::StaticClassInfo(),
       &TfrmTZKTTrackBar::StaticClassInfo(),
+      &TfrmTZKTShadowFill::StaticClassInfo(),
+      &TfrmTZKTTechnicalLine::StaticClassInfo(),
       &TfrmTZKTButtonPanel::StaticClassInfo(),
       &TfrmTZKTStatusBar::StaticClassInfo(),
       &TfrmTZKTClock::StaticClassInfo(),
@@ -132,6 +136,9 @@ std::vector<const vcl::TClassInfo*> RealDemoClasses() {
       &TfrmTZKTBitmapList::StaticClassInfo(),
       &TfrmTZKTWaveList::StaticClassInfo(),
       &TfrmTZKTMMButtonFaceController::StaticClassInfo(),
+      &TfrmTZKTStackComponent::StaticClassInfo(),
+      &TfrmTZKTQueueComponent::StaticClassInfo(),
+      &TfrmTZKTListComponent::StaticClassInfo(),
       // Edit section
       &TfrmTZKTEdit::StaticClassInfo(),
       &TfrmTZKTMaskEdit::StaticClassInfo(),

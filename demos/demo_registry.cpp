@@ -63,6 +63,7 @@
 #include "core/zkt_container.h"
 #include "core/zkt_timer_pool.h"
 #include "core/zkt_wave_list.h"
+#include "demos/container/value_container_demos.h"
 #include "demos/demo_forms.h"
 #include "demos/dialogs/button_dialog_demos.h"
 #include "demos/dialogs/color_dialog_demo.h"
@@ -72,6 +73,7 @@
 #include "demos/dialogs/ole_dialog_demos.h"
 #include "demos/dialogs/print_dialogs_demo.h"
 #include "demos/edit/button_edit_demos.h"
+#include "demos/extended/shadow_line_demos.h"
 #include "demos/forms/ani_ctrl_demo.h"
 #include "demos/forms/control_shape_demos.h"
 #include "demos/forms/form_component_demo.h"
@@ -180,6 +182,8 @@ void RegisterDemoForms() {
   RegisterControlShapeDemoClasses();
   RegisterFormComponentDemoClasses();
   RegisterAniCtrlDemoClasses();
+  RegisterValueContainerDemoClasses();
+  RegisterShadowLineDemoClasses();
   RegisterMouseMenuDemoClasses();
   RegisterDesktopDemoClasses();
   RegisterFileCtrlDemoClasses();
