@@ -23,6 +23,7 @@
 #include "platform/ui/application.h"
 #include "platform/ui/themes/theme_services.h"
 #include "shell/demo_runner.h"
+#include "shell/keyboard_walk.h"
 #include "shell/overview_page.h"
 #include "shell/package_pages.h"
 #include "shell/source_memo.h"
@@ -135,6 +136,7 @@ void TfrmControlCenter::FormCreate(TObject*) {
   }
   ApplyDisplayLooks(kScreenBitsPerPixel, vcl::ThemeServices().Enabled());
   btnLook->SetPressed(vcl::ThemeServices().Enabled());
+  new panoshow::TKeyboardWalk(this);
   buttonbarItemClick(nullptr, kTopPageSection, 10);
 }
 

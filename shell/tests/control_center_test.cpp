@@ -35,6 +35,7 @@
 #include "platform/base/published.h"
 #include "platform/os/clock.h"
 #include "platform/os/shell_execute.h"
+#include "platform/ui/hint_window.h"
 #include "platform/ui/screen.h"
 #include "platform/ui/themes/theme_services.h"
 #include "platform/ui/timer.h"
@@ -44,11 +45,13 @@
 #include "shell/examples/examples.h"
 #include "shell/info_pages.h"
 #include "shell/item_search.h"
+#include "shell/keyboard_walk.h"
 #include "shell/overview_page.h"
 #include "shell/package_pages.h"
 #include "shell/panoshow_forms.h"
 #include "shell/platform_session.h"
 #include "shell/quick_find_page.h"
+#include "shell/source_view.h"
 #include "shell/splash_form.h"
 #include "shell/start_sequence.h"
 
@@ -1030,6 +1033,139 @@ TEST_F(ControlCenterTest, TheSearchFieldKeepsEnterAndEscapeFromTheShownDemosButt
   Input().Key(vcl::VK_ESCAPE);
   Pump();
   EXPECT_TRUE(search.Text().empty());
+}
+
+// Keys as a user presses them, with the modifiers held around the key.
+class KeyboardWalkTest : public ControlCenterTest {
+ protected:
+  void Press(uint16_t key, std::initializer_list<uint16_t> held = {}) {
+    for (const uint16_t modifier : held) Input().KeyDown(modifier);
+    Input().Key(key);
+    for (const uint16_t modifier : held) Input().KeyUp(modifier);
+    Pump();
+  }
+  TKeyboardWalk& Walk() {
+    auto* walk = dynamic_cast<TKeyboardWalk*>(center_->FindComponent(u"keyboardWalk"));
+    EXPECT_NE(walk, nullptr);
+    return *walk;
+  }
+  // Presses Tab until the keys reach stop, checking the frame on every button or item passed.
+  void TabTo(TKeyboardWalk::TStop stop) {
+    for (int presses = 0; presses < 40; ++presses) {
+      Press(vcl::VK_TAB);
+      const TKeyboardWalk::TStop now = Walk().Stop();
+      if (now == TKeyboardWalk::TStop::TopRow || now == TKeyboardWalk::TStop::Bar) {
+        EXPECT_TRUE(Walk().Frame().Visible() || center_->matches->Visible());
+      }
+      if (now == stop) return;
+    }
+    FAIL() << "Tab never reached the stop";
+  }
+  static std::pair<int, int> ItemNamed(vcl::StringView caption) {
+    const auto sections = BarSections();
+    for (int s = 0; s < static_cast<int>(sections.size()); ++s)
+      for (int i = 0; i < static_cast<int>(sections[s].Items.size()); ++i)
+        if (sections[s].Items[i].Caption == caption) return {s, i};
+    return {-1, -1};
+  }
+};
+
+TEST_F(KeyboardWalkTest, TheWholeWayFromStartToADemosSourceTakesKeysAlone) {
+  // Start: the first Tab marks the top row's first button with the frame.
+  Press(vcl::VK_TAB);
+  ASSERT_EQ(Walk().Stop(), TKeyboardWalk::TStop::TopRow);
+  EXPECT_EQ(Walk().Frame().Parent(), center_->toppanel);
+  EXPECT_EQ(Walk().Frame().BoundsRect(), center_->TopButton(10)->BoundsRect());
+  Press(vcl::VK_RIGHT);
+  EXPECT_EQ(Walk().Frame().BoundsRect(), center_->TopButton(20)->BoundsRect());
+
+  // On through the row to the search field, then into the bar and down to the item.
+  TabTo(TKeyboardWalk::TStop::Search);
+  EXPECT_FALSE(Walk().Frame().Visible());
+  const auto [section, index] = ItemNamed(u"TZKTMemo");
+  ASSERT_GE(section, 0);
+  Press(vcl::VK_TAB);
+  ASSERT_EQ(Walk().Stop(), TKeyboardWalk::TStop::Bar);
+  EXPECT_EQ(Walk().Frame().Parent(), center_->buttonbar);
+  for (int presses = 0; presses < 10 && center_->buttonbar->Open() != section; ++presses)
+    Press(vcl::VK_NEXT, {vcl::VK_CONTROL});
+  ASSERT_EQ(center_->buttonbar->Open(), section);
+  for (int i = 0; i < index; ++i) Press(vcl::VK_DOWN);
+  ASSERT_EQ(Walk().Marked(), index);
+  // The marked item is the one in the frame, scrolled into sight.
+  const vcl::TRect frame = Walk().Frame().BoundsRect();
+  EXPECT_EQ(
+      center_->buttonbar->ItemAt({frame.Left + frame.Width() / 2, frame.Top + frame.Height() / 2}),
+      index);
+  Press(vcl::VK_RETURN);
+  EXPECT_EQ(center_->info->Caption(), u"TZKTMemo");
+  EXPECT_EQ(Walk().Stop(), TKeyboardWalk::TStop::Bar);
+
+  // Into the demo, on round to the top row, along it to Source and Enter.
+  TabTo(TKeyboardWalk::TStop::Demo);
+  TabTo(TKeyboardWalk::TStop::TopRow);
+  for (int presses = 0;
+       presses < 12 && Walk().Frame().BoundsRect() != center_->btnSource->BoundsRect(); ++presses)
+    Press(vcl::VK_RIGHT);
+  ASSERT_EQ(Walk().Frame().BoundsRect(), center_->btnSource->BoundsRect());
+  Press(vcl::VK_RETURN);
+  ASSERT_NE(center_->SourceView(), nullptr);
+  EXPECT_TRUE(center_->SourceView()->Visible());
+  EXPECT_TRUE(center_->btnSource->Pressed());
+  TabTo(TKeyboardWalk::TStop::Demo);
+
+  // Shift+Tab goes back the same way: from the top row's first button to the demo's sources.
+  TabTo(TKeyboardWalk::TStop::TopRow);
+  Press(vcl::VK_TAB, {vcl::VK_SHIFT});
+  EXPECT_EQ(Walk().Stop(), TKeyboardWalk::TStop::Demo);
+  // Ctrl+F goes to the sources' own find field in them, to the search field elsewhere.
+  Press('F', {vcl::VK_CONTROL});
+  EXPECT_TRUE(center_->SourceView()->FindField()->Focused());
+  TabTo(TKeyboardWalk::TStop::TopRow);
+  Press('F', {vcl::VK_CONTROL});
+  EXPECT_EQ(Walk().Stop(), TKeyboardWalk::TStop::Search);
+  EXPECT_TRUE(center_->search->Focused());
+}
+
+TEST_F(KeyboardWalkTest, CtrlPageDownAndUpChangeTheSectionRoundTheEnds) {
+  ClickTop(100);
+  const int count = center_->buttonbar->Sections()->Count();
+  const int first = center_->buttonbar->Open();
+  Press(vcl::VK_NEXT, {vcl::VK_CONTROL});
+  EXPECT_EQ(center_->buttonbar->Open(), (first + 1) % count);
+  Press(vcl::VK_PRIOR, {vcl::VK_CONTROL});
+  Press(vcl::VK_PRIOR, {vcl::VK_CONTROL});
+  EXPECT_EQ(center_->buttonbar->Open(), (first - 1 + count) % count);
+  for (int i = 0; i < count; ++i) Press(vcl::VK_NEXT, {vcl::VK_CONTROL});
+  EXPECT_EQ(center_->buttonbar->Open(), (first - 1 + count) % count);
+}
+
+TEST_F(KeyboardWalkTest, F1TellsTheMarkedOrShownItemsDescription) {
+  const auto [section, index] = ItemNamed(u"TZKTButton");
+  ASSERT_GE(section, 0);
+  const String expected = ItemDescription(section, index);
+  ASSERT_FALSE(expected.empty());
+  ClickTop(100);
+  center_->buttonbar->SetOpen(section);
+  center_->buttonbar->SetFocus();
+  Pump();
+  // The first Down marks the first item.
+  for (int i = 0; i <= index; ++i) Press(vcl::VK_DOWN);
+  // The bar's marked item, before it is opened.
+  Press(vcl::VK_F1);
+  ASSERT_NE(Walk().Description(), nullptr);
+  EXPECT_TRUE(Walk().Description()->Visible());
+  EXPECT_EQ(Walk().Description()->Caption(), u"TZKTButton: " + expected);
+  // The next key takes it away.
+  Press(vcl::VK_DOWN);
+  EXPECT_FALSE(Walk().Description()->Visible());
+  // The item shown, wherever the keys are.
+  Press(vcl::VK_UP);
+  Press(vcl::VK_RETURN);
+  Press('F', {vcl::VK_CONTROL});
+  Press(vcl::VK_F1);
+  EXPECT_TRUE(Walk().Description()->Visible());
+  EXPECT_EQ(Walk().Description()->Caption(), u"TZKTButton: " + expected);
 }
 
 }  // namespace
