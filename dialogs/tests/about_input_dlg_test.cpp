@@ -2,7 +2,13 @@
 // box shows and how it closes, the input dialog refusing a bad value until it is mended, its
 // verdicts by type and range, and its handler's last word.
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
 
 #include "controls/zkt_edit.h"
 #include "controls/zkt_scroll_text.h"
@@ -12,6 +18,8 @@
 #include "dialogs/zkt_about_dlg.h"
 #include "dialogs/zkt_input_dlg.h"
 #include "platform/base/strings.h"
+#include "platform/os/shell_execute.h"
+#include "platform/os/tests/temp_dir.h"
 
 namespace zkt::testing {
 namespace {
@@ -44,6 +52,28 @@ TEST_F(AboutInputDlgTest, AboutShowsItsLinesAndEnterAcceptsWhileEscapeDoesNot) {
   EXPECT_TRUE(about.Execute());
   WhenIdle({[&] { Input().Key(vcl::VK_ESCAPE); }});
   EXPECT_FALSE(about.Execute());
+}
+
+TEST_F(AboutInputDlgTest, AClickOnTheAboutLinkReachesTheOpener) {
+  // A stand-in opener that writes the target it gets to a log.
+  vcl::testing::TempDir dir;
+  std::ofstream(dir.File("opener"))
+      << "#!/bin/sh\nprintf '%s\\n' \"$1\" > " << dir.File("log") << "\n";
+  chmod(dir.File("opener").c_str(), 0755);
+  const vcl::TShellPrograms previous = vcl::SetShellPrograms({dir.File("opener"), "lp"});
+  TZKTAboutDlg about(nullptr);
+  about.SetLink(u"www.example.org");
+  WhenIdle(
+      {[&] { ClickOn(*First<TZKTSimpleLabel>(about)); }, [&] { Input().Key(vcl::VK_ESCAPE); }});
+  about.Execute();
+  vcl::SetShellPrograms(previous);
+  std::string opened;
+  // The program runs on its own: wait for it in real time.
+  for (int i = 0; i < 500 && opened.empty(); ++i) {
+    usleep(10000);
+    std::ifstream(dir.File("log")) >> opened;
+  }
+  EXPECT_EQ(opened, "http://www.example.org");
 }
 
 TEST_F(AboutInputDlgTest, AboutCreditsScrollOnlyWhenLongerThanTheirBox) {
@@ -137,6 +167,20 @@ TEST_F(AboutInputDlgTest, TheHandlerHasTheLastWord) {
   EXPECT_EQ(input.Validate(u"13"), u"Not that one.");
   EXPECT_EQ(input.Validate(u"x"), u"") << "the handler may take what the type refuses";
   EXPECT_EQ(input.Validate(u"12"), u"");
+}
+
+TEST_F(AboutInputDlgTest, AHandlerMayFreeTheDialogWhileItShows) {
+  auto* input = new TZKTInputDlg(nullptr);
+  input->OnValidate = [&input](vcl::TObject*, const String& value, bool&, String&) {
+    if (value != u"x") return;
+    // The handler's captures go with the dialog: take them first.
+    TZKTInputDlg** const slot = &input;
+    delete *slot;
+    *slot = nullptr;
+  };
+  WhenIdle({[&] { TypeText(u"x"); }, [&] { Input().Key(vcl::VK_ESCAPE); }});
+  EXPECT_FALSE(input->Execute());
+  EXPECT_EQ(input, nullptr);
 }
 
 }  // namespace
