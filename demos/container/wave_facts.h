@@ -4,32 +4,15 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <span>
 #include <vector>
 
+#include "platform/os/wave_reader.h"
+
 namespace panoshow {
 
-struct TWaveFacts {
-  int FormatTag = 0;  // 1: plain PCM samples
-  int Channels = 0;
-  int SampleRate = 0;
-  int BitsPerSample = 0;
-  size_t DataOffset = 0;  // where the samples begin in the file
-  size_t DataBytes = 0;   // the samples present, never past the end of the file
-
-  bool IsPcm() const { return FormatTag == 1; }
-  int FrameBytes() const;
-  size_t Frames() const;
-  double Seconds() const;
-  // The same sound cut to its first seconds (whole frames).
-  TWaveFacts Opening(double seconds) const;
-};
-
-// The facts of a RIFF WAVE file, or nothing for bytes that are no such file or lack its "fmt "
-// or "data" chunk. A data chunk that claims more bytes than the file has counts only those
-// present.
-std::optional<TWaveFacts> ReadWaveFacts(std::span<const uint8_t> bytes);
+using vcl::ReadWaveFacts;
+using vcl::TWaveFacts;
 
 // The lowest and highest sample of the first channel in one stretch of the sound, from -1 to 1.
 struct TWavePeak {
