@@ -205,6 +205,8 @@ bool TKeyboardWalk::Tab(bool forward) {
       return true;
     case TStop::Demo: {
       vcl::TWinControl* focused = FocusedControl();
+      // A control that types tabs (a memo) keeps them; the demo's own order goes on.
+      if ((focused->Perform(vcl::WM_GETDLGCODE) & vcl::DLGC_WANTTAB) != 0) return false;
       if (!LeavesDemo(focused, forward)) return false;
       if (forward)
         EnterTopRow(0);
