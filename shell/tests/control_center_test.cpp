@@ -700,7 +700,16 @@ TEST(LiveDemos, ExactlyTheBuiltComponentsHaveRealDemos) {
                                  u"TZKTTextContainer",
                                  u"TZKTTextLabel",
                                  u"TZKTTextPanel",
-                                 u"TZKTTextScroll"};
+                                 u"TZKTTextScroll",
+                                 u"TZKTTextCheckBox",
+                                 u"TZKTTextRadioButton",
+                                 u"TZKTTextButton",
+                                 u"TZKTTextSpeedButton",
+                                 u"TZKTTextListBox",
+                                 u"TZKTTextRadioGroup",
+                                 u"TZKTTextCheckGroup",
+                                 u"TZKTTextHint",
+                                 u"TZKTTextShapeHint"};
   std::set<String> found;
   const auto sections = BarSections();
   // Section 0 holds the general pages, not components.
