@@ -36,6 +36,7 @@
 #include "demos/extended/track_bar_demo.h"
 #include "demos/forms/form_background_demos.h"
 #include "demos/forms/ani_ctrl_demo.h"
+#include "demos/forms/wave_comp_demo.h"
 #include "demos/forms/control_shape_demos.h"
 #include "demos/forms/form_component_demo.h"
 #include "demos/forms/hi_timer_demo.h"
@@ -227,6 +228,7 @@ std::vector<const vcl::TClassInfo*> RealDemoClasses() {
       &TfrmTZKTFormShape::StaticClassInfo(),
       &TfrmTZKTForm::StaticClassInfo(),
       &TfrmTZKTAniCtrl::StaticClassInfo(),
+      &TfrmTZKTWaveComp::StaticClassInfo(),
       &TfrmTZKTFormShadow::StaticClassInfo(),
       &TfrmTZKTSysMenu::StaticClassInfo(),
       &TfrmTZKTPanelShape::StaticClassInfo(),

@@ -75,6 +75,7 @@
 #include "demos/edit/button_edit_demos.h"
 #include "demos/extended/shadow_line_demos.h"
 #include "demos/forms/ani_ctrl_demo.h"
+#include "demos/forms/wave_comp_demo.h"
 #include "demos/forms/control_shape_demos.h"
 #include "demos/forms/form_component_demo.h"
 #include "demos/forms/text_display_demos.h"
@@ -182,6 +183,7 @@ void RegisterDemoForms() {
   RegisterControlShapeDemoClasses();
   RegisterFormComponentDemoClasses();
   RegisterAniCtrlDemoClasses();
+  RegisterWaveCompDemoClasses();
   RegisterValueContainerDemoClasses();
   RegisterShadowLineDemoClasses();
   RegisterMouseMenuDemoClasses();
