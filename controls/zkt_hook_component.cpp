@@ -1,6 +1,7 @@
 #include "controls/zkt_hook_component.h"
 
 #include "platform/base/published.h"
+#include "platform/base/strings.h"
 #include "platform/ui/control.h"
 
 namespace zkt {
@@ -10,6 +11,10 @@ VCL_IMPLEMENT_CLASS(TZKTHookComponent, TZKTCustomComponent)
 VCL_PUBLISH(TZKTHookComponent, p) {
   p.Str(u"About", &TZKTHookComponent::About, &TZKTHookComponent::SetAbout);
   p.Bool(u"Active", &TZKTHookComponent::Active, &TZKTHookComponent::SetActive).Default(true);
+  p.Reference(u"Control", &TZKTHookComponent::Control, &TZKTHookComponent::SetControl);
+  p.Str(u"Messages", &TZKTHookComponent::Messages, &TZKTHookComponent::SetMessages);
+  p.Event(u"OnBeforeMessage", &TZKTHookComponent::OnBeforeMessage);
+  p.Event(u"OnAfterMessage", &TZKTHookComponent::OnAfterMessage);
 }
 
 TZKTHookComponent::TZKTHookComponent(TComponent* owner) : TZKTCustomComponent(owner) {}
@@ -26,6 +31,24 @@ void TZKTHookComponent::SetControl(vcl::TControl* control) {
   control_ = control;
   if (control_ != nullptr) control_->FreeNotification(this);
   if (active_) Hook();
+}
+
+void TZKTHookComponent::SetMessages(const String& value) {
+  std::set<vcl::UINT> reported;
+  vcl::TStringList parts;
+  parts.SetStrictDelimiter(true);
+  parts.SetDelimitedText(value);
+  for (int i = 0; i < parts.Count(); ++i) {
+    const String part = vcl::Trim(parts.Get(i));
+    if (part.empty()) continue;
+    int64_t number = 0;
+    if (!vcl::TryStrToInt(part, number) || number < 0 || number > 0xFFFFFFFF) {
+      throw vcl::EConvertError(u"'" + part + u"' is not a message number");
+    }
+    reported.insert(static_cast<vcl::UINT>(number));
+  }
+  messages_ = value;
+  reported_ = std::move(reported);
 }
 
 void TZKTHookComponent::SetActive(bool value) {
@@ -56,6 +79,10 @@ void TZKTHookComponent::Unhook() {
 }
 
 void TZKTHookComponent::Run(vcl::TMessage& message, const vcl::TWndMethod& next) {
+  if (!reported_.empty() && !reported_.contains(message.Msg)) {
+    next(message);
+    return;
+  }
   bool handled = false;
   const vcl::TLiveness::TWatch alive = Watch();
   FireEvent(OnBeforeMessage, this, message, handled);

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <set>
 
 #include "core/zkt_custom_component.h"
 #include "platform/base/liveness.h"
@@ -34,6 +35,11 @@ class TZKTHookComponent : public TZKTCustomComponent {
   void SetActive(bool value);
   // Whether the hook is in the control's chain now.
   bool Hooked() const { return hook_id_ != 0; }
+  // The message numbers the events report, separated by commas ("$0201, 15"); empty reports
+  // every message. A list with a part that is no number raises EConvertError and the old list
+  // stays. Messages not reported reach the control untouched.
+  const String& Messages() const { return messages_; }
+  void SetMessages(const String& value);
 
   // Before the control handles a message.
   TZKTHookMessageEvent OnBeforeMessage;
@@ -51,6 +57,8 @@ class TZKTHookComponent : public TZKTCustomComponent {
   vcl::TControl* control_ = nullptr;
   bool active_ = true;
   vcl::TWindowHookId hook_id_ = 0;
+  String messages_;
+  std::set<vcl::UINT> reported_;
 };
 
 }  // namespace zkt
