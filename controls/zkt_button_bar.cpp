@@ -608,20 +608,39 @@ int TZKTButtonBar::MaxScrollPos() const {
 }
 
 TRect TZKTButtonBar::ItemRectOf(const TZKTButtonBarSection& section, int index) const {
+  return ItemRects(section).at(static_cast<size_t>(index));
+}
+
+std::vector<TRect> TZKTButtonBar::ItemRects(const TZKTButtonBarSection& section) const {
   const TRect area = section.ClientRect();
   int top = area.Top - section.ScrollPos();
-  for (int i = 0; i < index; ++i)
-    if (section.Items()->Items(i)->Visible()) top += section.Items()->Items(i)->ItemHeight();
-  const TZKTButtonBarItem* item = section.Items()->Items(index);
-  if (!item->Visible()) return {};
-  return {area.Left, top, area.Right, top + item->ItemHeight()};
+  std::vector<TRect> rects;
+  rects.reserve(static_cast<size_t>(section.Items()->Count()));
+  for (int i = 0; i < section.Items()->Count(); ++i) {
+    const TZKTButtonBarItem* item = section.Items()->Items(i);
+    if (!item->Visible()) {
+      rects.emplace_back();
+      continue;
+    }
+    rects.push_back({area.Left, top, area.Right, top + item->ItemHeight()});
+    top = rects.back().Bottom;
+  }
+  return rects;
+}
+
+int TZKTButtonBar::ItemsBottom(const TZKTButtonBarSection& section) const {
+  int bottom = section.ClientRect().Top - section.ScrollPos();
+  for (const TRect& r : ItemRects(section))
+    if (!r.IsEmpty()) bottom = r.Bottom;
+  return bottom;
 }
 
 int TZKTButtonBar::ItemAt(const vcl::TPoint& p) const {
   const TZKTButtonBarSection* section = OpenSection();
   if (section == nullptr || !PtInRect(section->ClientRect(), p)) return -1;
-  for (int i = 0; i < section->Items()->Count(); ++i)
-    if (PtInRect(ItemRectOf(*section, i), p)) return i;
+  const std::vector<TRect> rects = ItemRects(*section);
+  for (size_t i = 0; i < rects.size(); ++i)
+    if (PtInRect(rects[i], p)) return static_cast<int>(i);
   return -1;
 }
 

@@ -242,6 +242,10 @@ class TZKTButtonBar : public TZKTCustomPanelFill, public IZKTButtonBarSectionsHo
   const vcl::TBitmap* ItemPicture(const TZKTButtonBarSection& section,
                                   const TZKTButtonBarItem& item, vcl::TBitmap& buffer) const;
   vcl::TRect ItemRectOf(const TZKTButtonBarSection& section, int index) const;
+  // Every item's rectangle from the top in one pass; a hidden item's is empty.
+  std::vector<vcl::TRect> ItemRects(const TZKTButtonBarSection& section) const;
+  // Below the last item shown.
+  int ItemsBottom(const TZKTButtonBarSection& section) const;
   void BeginRename(const vcl::TRect& where, const vcl::String& text, int section, int item);
   std::unique_ptr<vcl::TCustomIniFile> OpenIniStore();
   vcl::String StoreFileName();

@@ -119,12 +119,8 @@ int TZKTButtonBar::DropPositionAt(const TPoint& p) const {
   if (section == nullptr || section->ReadOnly() || !PtInRect(section->ClientRect(), p)) return -1;
   int position = ItemAt(p);
   if (position < 0) {
-    const int count = section->Items()->Count();
-    int bottom = section->ClientRect().Top - section->ScrollPos();
-    for (int i = 0; i < count; ++i)
-      if (section->Items()->Items(i)->Visible()) bottom = ItemRectOf(*section, i).Bottom;
-    if (p.Y < bottom) return -1;
-    position = count;
+    if (p.Y < ItemsBottom(*section)) return -1;
+    position = section->Items()->Count();
   }
   // Before or after itself, the item would stay where it is.
   if (drag_section_ == EffectiveOpen() && (position == drag_item_ || position == drag_item_ + 1))

@@ -162,9 +162,10 @@ void TZKTButtonBar::PaintSectionItems(bool paintBackground, vcl::TCanvas& canvas
   // A clip the caller set stays narrowed to the area; the arrows lie inside it anyway.
   const bool hadClip = canvas.HasClipRegion();
   canvas.IntersectClipRect(area);
+  const std::vector<TRect> rects = ItemRects(*section);
   for (int i = 0; i < section->Items()->Count(); ++i) {
     TZKTButtonBarItem* item = section->Items()->Items(i);
-    const TRect r = ItemRectOf(*section, i);
+    const TRect& r = rects[static_cast<size_t>(i)];
     if (r.IsEmpty() || r.Bottom <= area.Top || r.Top >= area.Bottom) {
       item->SetPaintedRects({}, {}, r);
       continue;
@@ -286,14 +287,8 @@ void TZKTButtonBar::PaintFocusMark(vcl::TCanvas& canvas, const TRect& area, bool
 }
 
 void TZKTButtonBar::PaintDropMarker(vcl::TCanvas& canvas, const TZKTButtonBarSection& section) {
-  const int count = section.Items()->Count();
-  int y = section.ClientRect().Top - section.ScrollPos();
-  if (old_bar_pos_ < count) {
-    y = ItemRectOf(section, old_bar_pos_).Top;
-  } else {
-    for (int i = 0; i < count; ++i)
-      if (section.Items()->Items(i)->Visible()) y = ItemRectOf(section, i).Bottom;
-  }
+  const int y = old_bar_pos_ < section.Items()->Count() ? ItemRectOf(section, old_bar_pos_).Top
+                                                        : ItemsBottom(section);
   const TRect area = section.ClientRect();
   canvas.Pen()->SetStyle(vcl::psSolid);
   canvas.Pen()->SetColor(vcl::clBlack);

@@ -1,6 +1,7 @@
 #include "platform/base/collection.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "platform/base/exceptions.h"
 
@@ -165,7 +166,9 @@ void TCollection::InsertItem(TCollectionItem* item) {
 
 void TCollection::RemoveItem(TCollectionItem* item) {
   Notify(item, cnExtracting);
-  std::erase(items_, item);
+  // Searched from the end, where a clearing collection takes its items from.
+  const auto found = std::find(items_.rbegin(), items_.rend(), item);
+  if (found != items_.rend()) items_.erase(std::next(found).base());
   item->collection_ = nullptr;
   Changed();
 }

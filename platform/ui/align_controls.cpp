@@ -32,8 +32,11 @@ void TWinControl::CustomAlignPosition(TControl*, int&, int&, int&, int&, TRect&)
 
 void TWinControl::AlignControl(TControl* control) {
   if (ComponentState().Contains(csDestroying)) return;
-  // While a form file is read, sizes and alignments arrive one by one: align once at the end.
-  if (alignLevel_ > 0 || ComponentState().Contains(csLoading)) {
+  // While a form file is read, sizes and alignments arrive one by one: align once at the end,
+  // when the last child read has heard that it is loaded (each child asks as it hears).
+  const bool childrenLoading =
+      !controls_.empty() && controls_.back()->ComponentState().Contains(csLoading);
+  if (alignLevel_ > 0 || ComponentState().Contains(csLoading) || childrenLoading) {
     SetControlState(ControlState() + TControlState{csAlignmentNeeded});
     return;
   }
