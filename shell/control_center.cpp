@@ -23,6 +23,7 @@
 #include "platform/ui/application.h"
 #include "platform/ui/themes/theme_services.h"
 #include "shell/demo_runner.h"
+#include "shell/inspector_launcher.h"
 #include "shell/keyboard_walk.h"
 #include "shell/overview_page.h"
 #include "shell/package_pages.h"
@@ -137,6 +138,7 @@ void TfrmControlCenter::FormCreate(TObject*) {
   ApplyDisplayLooks(kScreenBitsPerPixel, vcl::ThemeServices().Enabled());
   btnLook->SetPressed(vcl::ThemeServices().Enabled());
   new panoshow::TKeyboardWalk(this);
+  new panoshow::TInspectorLauncher(this);
   buttonbarItemClick(nullptr, kTopPageSection, 10);
 }
 
