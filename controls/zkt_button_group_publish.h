@@ -23,7 +23,7 @@ void PublishButtonGroup(vcl::TPublisher<P>& p) {
   p.Object(u"CaptionFont3D", &P::CaptionFont3D);
   p.Int(u"CaptionOffset", &P::CaptionOffset, &P::SetCaptionOffset).Default(8);
   p.Bool(u"CaptionParentFont", &P::CaptionParentFont, &P::SetCaptionParentFont).Default(true);
-  p.Color(u"Color", &P::Color, &P::SetColor).Default(vcl::clBtnFace);
+  p.Color(u"Color", &P::Color, &P::SetColor).Default(vcl::clBtnFace).Stored(&P::IsColorStored);
   p.Int(u"Columns", &P::Columns, &P::SetColumns).Default(1);
   p.Bool(u"CtlXPCaptionColor", &P::CtlXPCaptionColor, &P::SetCtlXPCaptionColor).Default(true);
   p.Reference(u"FaceController", &P::FaceController, &P::SetFaceController);

@@ -23,7 +23,7 @@ VCL_PUBLISH(TZKTCheckBox, p) {
   p.Bool(u"AllowGrayed", &P::AllowGrayed, &P::SetAllowGrayed).Default(false);
   p.Object(u"BackFX", &P::BackFX);
   p.Bool(u"Checked", &P::Checked, &P::SetChecked).Default(false);
-  p.Color(u"Color", &P::Color, &P::SetColor).Default(vcl::clBtnFace);
+  p.Color(u"Color", &P::Color, &P::SetColor).Default(vcl::clBtnFace).Stored(&P::IsColorStored);
   p.Bool(u"DownGlyph", &P::DownGlyph, &P::SetDownGlyph).Default(false);
   p.Reference(u"FaceController", &P::FaceController, &P::SetFaceController);
   p.Bool(u"Flat", &P::Flat, &P::SetFlat).Default(false);

@@ -33,7 +33,7 @@ VCL_PUBLISH(TZKTGroupBox, p) {
   p.Object(u"CaptionFont3D", &P::CaptionFont3D);
   p.Int(u"CaptionOffset", &P::CaptionOffset, &P::SetCaptionOffset).Default(8);
   p.Bool(u"CaptionParentFont", &P::CaptionParentFont, &P::SetCaptionParentFont).Default(true);
-  p.Color(u"Color", &P::Color, &P::SetColor).Default(vcl::clBtnFace);
+  p.Color(u"Color", &P::Color, &P::SetColor).Default(vcl::clBtnFace).Stored(&P::IsColorStored);
   p.Bool(u"CtlXPCaptionColor", &P::CtlXPCaptionColor, &P::SetCtlXPCaptionColor).Default(true);
   p.Reference(u"FaceController", &P::FaceController, &P::SetFaceController);
   p.Reference(u"ImageList", &P::ImageList, &P::SetImageList);
