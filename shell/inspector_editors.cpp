@@ -190,6 +190,11 @@ vcl::TControl* FontNameEditor(vcl::TComponent* owner, vcl::TWinControl* parent,
                               const String& label, const TEditorReport& report) {
   auto* combo = Place(new zkt::TZKTFontComboBox(owner), parent);
   combo->SetFontName(info.GetString(instance));
+  // A family this display lacks would show as nothing: its name shows in an edit instead.
+  if (combo->FontName() != info.GetString(instance)) {
+    delete combo;
+    return StringEditor(owner, parent, instance, info, label, report);
+  }
   combo->OnFontChange = [combo, &instance = instance, &info = info, label, report](vcl::TObject*) {
     if (combo->FontName().empty() || combo->FontName() == info.GetString(instance)) return;
     Apply(report, label, [&] { info.SetString(instance, combo->FontName()); });

@@ -12,6 +12,7 @@
 #include "platform/base/collection.h"
 #include "platform/base/form_streaming.h"
 #include "platform/graphics/font.h"
+#include "platform/ui/header_control.h"
 #include "shell/inspector_editors.h"
 
 namespace panoshow {
@@ -54,7 +55,7 @@ zkt::TZKTSimpleLabel* AddLabel(vcl::TComponent* owner, vcl::TWinControl* parent)
 TfrmPropertyInspector::TfrmPropertyInspector(vcl::TComponent* owner) : vcl::TForm(owner) {
   SetCaption(u"Property Inspector");
   SetBorderStyle(vcl::bsSizeToolWin);
-  SetClientWidth(520);
+  SetClientWidth(580);
   SetClientHeight(600);
   Font()->SetHeight(-11);
   Font()->SetName(u"Segoe UI");
@@ -69,7 +70,7 @@ TfrmPropertyInspector::TfrmPropertyInspector(vcl::TComponent* owner) : vcl::TFor
   save_->SetCaption(u"Save form file\u2026");
   save_->OnClick = [this](vcl::TObject*) { AskAndSave(); };
   heading_ = AddLabel(this, top);
-  heading_->SetBounds(136, 9, 376, 16);
+  heading_->SetBounds(136, 9, 436, 16);
   heading_->Font()->SetStyle({vcl::fsBold});
 
   auto* bottom = new zkt::TZKTSimplePanel(this);
@@ -77,13 +78,17 @@ TfrmPropertyInspector::TfrmPropertyInspector(vcl::TComponent* owner) : vcl::TFor
   bottom->SetAlign(vcl::alBottom);
   bottom->SetHeight(26);
   status_ = AddLabel(this, bottom);
-  status_->SetBounds(6, 5, 508, 16);
+  status_->SetBounds(6, 5, 568, 16);
   status_->Font()->SetColor(vcl::clMaroon);
 
   tree_ = new zkt::TZKTListBox(this);
   tree_->SetParent(this);
   tree_->SetAlign(vcl::alLeft);
-  tree_->SetWidth(170);
+  tree_->SetWidth(220);
+  tree_->SetHeaderVisible(false);
+  // One column as wide as the longest line may be; the list scrolls sideways beyond its width.
+  vcl::THeaderSections& columns = *tree_->HeaderSections();
+  (columns.Count() > 0 ? columns.Items(0) : columns.Add())->SetWidth(480);
   tree_->ListBox()->OnClick = [this](vcl::TObject*) {
     const int line = tree_->ItemIndex();
     if (line >= 0 && line < static_cast<int>(components_.size()))

@@ -28,6 +28,7 @@
 #include "forms/zkt_form_display.h"
 #include "platform/backend/headless/headless_backend.h"
 #include "platform/base/form_streaming.h"
+#include "platform/graphics/font.h"
 #include "platform/os/clock.h"
 #include "shell/control_center.h"
 #include "shell/demo_runner.h"
@@ -230,7 +231,14 @@ TEST_F(PropertyInspectorTest, CtrlShiftIShowsTheTreeAndACaptionTypedChangesTheCh
   }
   EXPECT_EQ(groups.back(), u"TZKTCheckBox");
   EXPECT_NE(dynamic_cast<zkt::TZKTCheckBox*>(inspector.Editor(u"Enabled")), nullptr);
-  EXPECT_NE(dynamic_cast<zkt::TZKTFontComboBox*>(inspector.Editor(u"Font.Name")), nullptr);
+  // The font list where the display has the family, else an edit that holds its name.
+  vcl::TControl* font = inspector.Editor(u"Font.Name");
+  if (auto* fonts = dynamic_cast<zkt::TZKTFontComboBox*>(font))
+    EXPECT_EQ(fonts->FontName(), box.Font()->Name());
+  else if (auto* edit = dynamic_cast<zkt::TZKTEdit*>(font))
+    EXPECT_EQ(edit->Text(), box.Font()->Name());
+  else
+    ADD_FAILURE() << "no editor for the font's name";
   EXPECT_NE(dynamic_cast<zkt::TZKTColorComboBox*>(inspector.Editor(u"Font.Color")), nullptr);
 
   const auto before = Shown(Demo());
