@@ -42,7 +42,11 @@ TInspectorLauncher::TInspectorLauncher(TfrmControlCenter* center)
   button_->SetHint(u"The shown demo's components and properties, live (Ctrl+Shift+I)");
   button_->SetShowHint(true);
   button_->SetButtonStyle(zkt::ubsFlat);
-  button_->Font()->SetColor(vcl::clWhite);
+  button_->Font()->SetColor(vcl::clWindowText);
+  button_->Font()->SetHeight(-13);
+  // Under the mouse the caption turns navy, as the top row's do.
+  button_->SetEnterColor(vcl::clNavy);
+  button_->SetEnterColorChange(true);
   button_->OnClick = [this](vcl::TObject*) { Open(); };
   previous_ = vcl::Application->OnMessage;
   vcl::Application->OnMessage = [this](vcl::TMsg& msg, bool& handled) {
