@@ -206,7 +206,7 @@ constexpr TNoDemo kNoDemos[] = {
     {7, u"TZKTTrayIcon", u"ZKT Sys", kFolderNote, u"TfrmTZKTTrayIcon"},
     {7, u"TZKTGlobalHotKey", u"ZKT Sys", kFolderNote, u"TfrmTZKTGlobalHotKey"},
     {7, u"TZKTHideNonVC", u"ZKT Sys", kFolderNote},
-    {7, u"TZKTObjectStorage", u"ZKT Sys", kNoNote},
+    {7, u"TZKTObjectStorage", u"ZKT Sys", kNoNote, u"TfrmTZKTObjectStorage"},
 };
 
 const TTopPage kTopPages[] = {

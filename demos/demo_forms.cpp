@@ -62,6 +62,7 @@
 #include "demos/standard/standard_demos.h"
 #include "demos/system/alarm_demo.h"
 #include "demos/system/desktop_demos.h"
+#include "demos/system/object_storage_demo.h"
 #include "demos/system/file_ctrl_demo.h"
 #include "demos/system/file_grep_demo.h"
 #include "demos/system/hint_demos.h"
@@ -199,6 +200,7 @@ std::vector<const vcl::TClassInfo*> RealDemoClasses() {
       &TfrmTZKTTrayIcon::StaticClassInfo(),
       &TfrmTZKTGlobalHotKey::StaticClassInfo(),
       &TfrmTZKTFMDrop::StaticClassInfo(),
+      &TfrmTZKTObjectStorage::StaticClassInfo(),
       // Dialog section
       &TfrmTZKTCalculatorDlg::StaticClassInfo(),
       &TfrmTZKTMessageBoxDlg::StaticClassInfo(),

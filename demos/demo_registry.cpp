@@ -86,6 +86,7 @@
 #include "demos/list/tree_combo_demo.h"
 #include "demos/placeholder/demo_placeholder.h"
 #include "demos/system/desktop_demos.h"
+#include "demos/system/object_storage_demo.h"
 #include "demos/system/file_ctrl_demo.h"
 #include "demos/system/mouse_menu_demos.h"
 #include "demos/system/sys_app_demos.h"
@@ -188,6 +189,7 @@ void RegisterDemoForms() {
   RegisterShadowLineDemoClasses();
   RegisterMouseMenuDemoClasses();
   RegisterDesktopDemoClasses();
+  RegisterObjectStorageDemoClasses();
   RegisterFileCtrlDemoClasses();
   RegisterButtonEditDemoClasses();
   vcl::RegisterClasses({&zkt::TZKTClock::StaticClassInfo()});

@@ -300,7 +300,7 @@ TEST_F(ControlCenterTest, NoDemoPagesOfferTheLiveDemosThereAre) {
     EXPECT_EQ(Hosted()->ClassName(), demo);
     EXPECT_EQ(center_->info->Caption(), items[index].Caption);
   }
-  EXPECT_EQ(offered, 3);
+  EXPECT_EQ(offered, 4);
 }
 
 TEST_F(ControlCenterTest, DescriptionPagesHeadInfoWithoutPack) {
@@ -627,6 +627,7 @@ TEST(LiveDemos, ExactlyTheBuiltComponentsHaveRealDemos) {
                                  u"TZKTFormShape",
                                  u"TZKTForm",
                                  u"TZKTAniCtrl",
+                                 u"TZKTWaveComp",
                                  u"TZKTFormShadow",
                                  u"TZKTSysMenu",
                                  u"TZKTPanelShape",
