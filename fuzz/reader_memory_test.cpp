@@ -43,8 +43,10 @@
 #include "system/zkt_alarm_storage.h"
 #include "system/zkt_form_persistent.h"
 #include "system/zkt_ini_scrambler.h"
+#include "system/zkt_object_storage.h"
 #include "system/zkt_one_instance.h"
 #include "system/zkt_send_keys.h"
+#include "system/zkt_stop_watch.h"
 #include "system/zkt_stored_text.h"
 
 namespace zkt {
@@ -94,6 +96,12 @@ Bytes BinaryFormOfNils() {
 // Empty lists and numbers in turn: two values every three characters.
 Bytes TextFormOfValues() {
   return AsBytes(Repeated("object T\nP = (", "()1", ")\nend\n"));
+}
+
+// A listed component with a property of no name it publishes on every line, each skipped.
+Bytes StorageOfUnknownProperties() {
+  return AsBytes(Repeated("object S: TZKTObjectStorage\nobject w: TZKTStopWatch\n", "a=1\n",
+                          "end\nend\n"));
 }
 
 // Registry keys 64 deep under 500 distinct tops: each line makes 64 keys with long paths.
@@ -373,6 +381,17 @@ Bytes AlarmsOfShortKeys() {
   return AsBytes(text);
 }
 
+void ReadObjectStorage(const Bytes& input) {
+  TZKTStopWatch watch(nullptr);
+  watch.SetName(u"w");
+  TZKTObjectStorage storage(nullptr);
+  storage.Objects()->Add()->SetComponent(&watch);
+  try {
+    storage.LoadFromBytes(input);
+  } catch (const vcl::Exception&) {
+  }
+}
+
 void ReadAlarmList(const Bytes& input) {
   static TZKTIniCtrl* const ini = [] {
     auto* made = new TZKTIniCtrl(nullptr);
@@ -537,6 +556,7 @@ std::vector<Reader> Readers() {
        },
        4 * MB},
       {"alarm list", AlarmsOfShortKeys, ReadAlarmList, 4 * MB},
+      {"object storage", StorageOfUnknownProperties, ReadObjectStorage, 8 * MB},
       {"user folders",
        [] { return AsBytes("XDG_DOCUMENTS_DIR=\"/" + std::string(kInputSize - 22, 'a') + "\""); },
        [](const Bytes& in) { vcl::ParseUserDir(AsText(in), "XDG_DOCUMENTS_DIR", "/home/u"); },
