@@ -202,7 +202,7 @@ constexpr TNoDemo kNoDemos[] = {
     {6, u"TZKTListComboBox", u"ZKT List", kNoNote},
     {7, u"TZKTOneInstance", u"ZKT Sys", 1},
     {7, u"TZKTFMDrop", u"ZKT Sys", kFolderNote, u"TfrmTZKTFMDrop"},
-    {7, u"TZKTHookComponent", u"ZKT Sys", kFolderNote},
+    {7, u"TZKTHookComponent", u"ZKT Sys", kFolderNote, u"TfrmTZKTHookComponent"},
     {7, u"TZKTTrayIcon", u"ZKT Sys", kFolderNote, u"TfrmTZKTTrayIcon"},
     {7, u"TZKTGlobalHotKey", u"ZKT Sys", kFolderNote, u"TfrmTZKTGlobalHotKey"},
     {7, u"TZKTHideNonVC", u"ZKT Sys", kFolderNote},

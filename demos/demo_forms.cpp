@@ -63,6 +63,7 @@
 #include "demos/system/alarm_demo.h"
 #include "demos/system/desktop_demos.h"
 #include "demos/system/object_storage_demo.h"
+#include "demos/system/hook_demo.h"
 #include "demos/system/file_ctrl_demo.h"
 #include "demos/system/file_grep_demo.h"
 #include "demos/system/hint_demos.h"
@@ -201,6 +202,7 @@ std::vector<const vcl::TClassInfo*> RealDemoClasses() {
       &TfrmTZKTGlobalHotKey::StaticClassInfo(),
       &TfrmTZKTFMDrop::StaticClassInfo(),
       &TfrmTZKTObjectStorage::StaticClassInfo(),
+      &TfrmTZKTHookComponent::StaticClassInfo(),
       // Dialog section
       &TfrmTZKTCalculatorDlg::StaticClassInfo(),
       &TfrmTZKTMessageBoxDlg::StaticClassInfo(),

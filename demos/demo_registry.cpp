@@ -87,6 +87,7 @@
 #include "demos/placeholder/demo_placeholder.h"
 #include "demos/system/desktop_demos.h"
 #include "demos/system/object_storage_demo.h"
+#include "demos/system/hook_demo.h"
 #include "demos/system/file_ctrl_demo.h"
 #include "demos/system/mouse_menu_demos.h"
 #include "demos/system/sys_app_demos.h"
@@ -190,6 +191,7 @@ void RegisterDemoForms() {
   RegisterMouseMenuDemoClasses();
   RegisterDesktopDemoClasses();
   RegisterObjectStorageDemoClasses();
+  RegisterHookDemoClasses();
   RegisterFileCtrlDemoClasses();
   RegisterButtonEditDemoClasses();
   vcl::RegisterClasses({&zkt::TZKTClock::StaticClassInfo()});
