@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "controls/zkt_button.h"
 #include "controls/zkt_header.h"
-#include "controls/zkt_speed_button.h"
 #include "forms/zkt_form_display.h"
 #include "platform/graphics/font.h"
 #include "platform/ui/screen.h"
@@ -18,6 +18,9 @@ namespace {
 
 constexpr uint16_t kInspectKey = 'I';
 constexpr int kGap = 8;
+constexpr int kButtonWidth = 72;
+// The item's picture at the strip's right end.
+constexpr int kPictureWidth = 28;
 
 bool CtrlShiftOnly(vcl::TShiftState shift) {
   return shift.Contains(vcl::ssCtrl) && shift.Contains(vcl::ssShift) && !shift.Contains(vcl::ssAlt);
@@ -34,19 +37,17 @@ bool Inside(const vcl::TControl* control, const vcl::TControl* container) {
 TInspectorLauncher::TInspectorLauncher(TfrmControlCenter* center)
     : vcl::TComponent(center), center_(center) {
   SetName(u"inspectorLauncher");
-  button_ = new zkt::TZKTSpeedButton(this);
-  button_->SetParent(center_->ZKTHeader);
-  button_->SetAlign(vcl::alRight);
-  button_->SetWidth(72);
+  // On the form over the caption strip's right end, beside the item's picture: the strip itself
+  // is disabled, and so would be a button on it.
+  const vcl::TControl& strip = *center_->ZKTHeader;
+  button_ = new zkt::TZKTButton(this);
+  button_->SetParent(center_);
+  button_->SetBounds(strip.Left() + strip.Width() - kPictureWidth - kButtonWidth - kGap,
+                     strip.Top() + 2, kButtonWidth, strip.Height() - 4);
+  button_->SetAnchors({vcl::akTop, vcl::akRight});
   button_->SetCaption(u"Inspect");
   button_->SetHint(u"The shown demo's components and properties, live (Ctrl+Shift+I)");
   button_->SetShowHint(true);
-  button_->SetButtonStyle(zkt::ubsFlat);
-  button_->Font()->SetColor(vcl::clWindowText);
-  button_->Font()->SetHeight(-13);
-  // Under the mouse the caption turns navy, as the top row's do.
-  button_->SetEnterColor(vcl::clNavy);
-  button_->SetEnterColorChange(true);
   button_->OnClick = [this](vcl::TObject*) { Open(); };
   previous_ = vcl::Application->OnMessage;
   vcl::Application->OnMessage = [this](vcl::TMsg& msg, bool& handled) {

@@ -10,7 +10,7 @@
 class TfrmControlCenter;
 
 namespace zkt {
-class TZKTSpeedButton;
+class TZKTButton;
 }
 
 namespace panoshow {
@@ -27,7 +27,7 @@ class TInspectorLauncher : public vcl::TComponent {
   TfrmPropertyInspector* Open();
   // nullptr until first opened.
   TfrmPropertyInspector* Inspector() const { return inspector_; }
-  zkt::TZKTSpeedButton* Button() const { return button_; }
+  zkt::TZKTButton* Button() const { return button_; }
 
  protected:
   void Notification(vcl::TComponent* component, vcl::TOperation operation) override;
@@ -40,7 +40,7 @@ class TInspectorLauncher : public vcl::TComponent {
 
   TfrmControlCenter* center_;
   TfrmPropertyInspector* inspector_ = nullptr;
-  zkt::TZKTSpeedButton* button_ = nullptr;
+  zkt::TZKTButton* button_ = nullptr;
   vcl::TMessageEvent previous_;
 };
 

@@ -14,6 +14,7 @@
 
 #include <unistd.h>
 
+#include "controls/zkt_button.h"
 #include "controls/zkt_check_box.h"
 #include "controls/zkt_color_combo_box.h"
 #include "controls/zkt_combo_box.h"
@@ -247,9 +248,14 @@ TEST_F(PropertyInspectorTest, CtrlShiftIShowsTheTreeAndACaptionTypedChangesTheCh
   EXPECT_FALSE(Same(*before, *Shown(Demo()))) << "the demo repainted";
   EXPECT_TRUE(inspector.Status()->Caption().empty());
 
-  // Another demo shown takes the inspector with it.
+  // Another demo shown takes the inspector with it; closed, the Inspect button opens it again.
   OpenBySearch(u"TZKTSpeedButton");
   EXPECT_EQ(inspector.Inspected(), &Demo());
+  inspector.Close();
+  Pump();
+  ASSERT_FALSE(inspector.Visible());
+  Click(*InspectorLauncherOf(*center_)->Button());
+  EXPECT_TRUE(inspector.Visible());
 }
 
 // A speed button's Transparent from its check box and a panel's colour from the colour list,
