@@ -205,7 +205,7 @@ constexpr TNoDemo kNoDemos[] = {
     {7, u"TZKTHookComponent", u"ZKT Sys", kFolderNote, u"TfrmTZKTHookComponent"},
     {7, u"TZKTTrayIcon", u"ZKT Sys", kFolderNote, u"TfrmTZKTTrayIcon"},
     {7, u"TZKTGlobalHotKey", u"ZKT Sys", kFolderNote, u"TfrmTZKTGlobalHotKey"},
-    {7, u"TZKTHideNonVC", u"ZKT Sys", kFolderNote},
+    {7, u"TZKTHideNonVC", u"ZKT Sys", kFolderNote, u"TfrmTZKTHideNonVC"},
     {7, u"TZKTObjectStorage", u"ZKT Sys", kNoNote, u"TfrmTZKTObjectStorage"},
 };
 

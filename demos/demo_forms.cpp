@@ -64,6 +64,7 @@
 #include "demos/system/desktop_demos.h"
 #include "demos/system/object_storage_demo.h"
 #include "demos/system/hook_demo.h"
+#include "demos/system/hider_demo.h"
 #include "demos/system/file_ctrl_demo.h"
 #include "demos/system/file_grep_demo.h"
 #include "demos/system/hint_demos.h"
@@ -203,6 +204,7 @@ std::vector<const vcl::TClassInfo*> RealDemoClasses() {
       &TfrmTZKTFMDrop::StaticClassInfo(),
       &TfrmTZKTObjectStorage::StaticClassInfo(),
       &TfrmTZKTHookComponent::StaticClassInfo(),
+      &TfrmTZKTHideNonVC::StaticClassInfo(),
       // Dialog section
       &TfrmTZKTCalculatorDlg::StaticClassInfo(),
       &TfrmTZKTMessageBoxDlg::StaticClassInfo(),

@@ -88,6 +88,7 @@
 #include "demos/system/desktop_demos.h"
 #include "demos/system/object_storage_demo.h"
 #include "demos/system/hook_demo.h"
+#include "demos/system/hider_demo.h"
 #include "demos/system/file_ctrl_demo.h"
 #include "demos/system/mouse_menu_demos.h"
 #include "demos/system/sys_app_demos.h"
@@ -192,6 +193,7 @@ void RegisterDemoForms() {
   RegisterDesktopDemoClasses();
   RegisterObjectStorageDemoClasses();
   RegisterHookDemoClasses();
+  RegisterHiderDemoClasses();
   RegisterFileCtrlDemoClasses();
   RegisterButtonEditDemoClasses();
   vcl::RegisterClasses({&zkt::TZKTClock::StaticClassInfo()});

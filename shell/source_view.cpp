@@ -5,6 +5,7 @@
 #include "controls/zkt_tab_strip.h"
 #include "platform/graphics/font.h"
 #include "shell/source_memo.h"
+#include "system/zkt_hide_non_vc.h"
 
 namespace panoshow {
 
@@ -114,8 +115,20 @@ void TDemoSourceView::ShowFile(int tab) {
   }
   const TSourceText& file = *files_[static_cast<size_t>(tab)];
   const bool formFile = file.Name.ends_with(u".txt");
-  memo_->ShowSource(file.Text, formFile ? TSourceLanguage::FormFile : TSourceLanguage::Cpp);
-  status_->SetCaption(file.Name + u", " + LinesOf(file.Text) + u", read-only");
+  if (!formFile) {
+    memo_->ShowSource(file.Text, TSourceLanguage::Cpp);
+    status_->SetCaption(file.Name + u", " + LinesOf(file.Text) + u", read-only");
+    return;
+  }
+  // The form's own hider may keep its non-visual components out of view.
+  const zkt::TZKTFormView view = zkt::HideNonVisualObjects(file.Text);
+  memo_->ShowSource(view.Text, TSourceLanguage::FormFile);
+  String hidden;
+  if (view.Hidden > 0)
+    hidden =
+        u", " + vcl::IntToStr(view.Hidden) +
+        (view.Hidden == 1 ? u" non-visual component hidden" : u" non-visual components hidden");
+  status_->SetCaption(file.Name + u", " + LinesOf(view.Text) + hidden + u", read-only");
 }
 
 bool TDemoSourceView::FindNext(bool forward) {

@@ -300,7 +300,7 @@ TEST_F(ControlCenterTest, NoDemoPagesOfferTheLiveDemosThereAre) {
     EXPECT_EQ(Hosted()->ClassName(), demo);
     EXPECT_EQ(center_->info->Caption(), items[index].Caption);
   }
-  EXPECT_EQ(offered, 5);
+  EXPECT_EQ(offered, 6);
 }
 
 TEST_F(ControlCenterTest, DescriptionPagesHeadInfoWithoutPack) {

@@ -274,6 +274,29 @@ TEST_F(SourceViewTest, ADemoOfferedByANoDemoPageShowsItsSources) {
   FAIL() << "no no-demo page offers a demo";
 }
 
+// The hider's page holds an active hider: its form file tab leaves out its four non-visual
+// samples and says so.
+TEST_F(SourceViewTest, AFormWithAnActiveHiderShowsItsFormFileWithoutNonVisualComponents) {
+  const auto sections = BarSections();
+  for (int s = 0; s < static_cast<int>(sections.size()); ++s)
+    for (int i = 0; i < static_cast<int>(sections[s].Items.size()); ++i) {
+      if (sections[s].Items[i].Caption != u"TZKTHideNonVC") continue;
+      center_->buttonbarItemClick(nullptr, s, i);
+      Pump();
+      center_->Perform(UM_OPENOFFEREDDEMO);
+      Pump();
+      Click(*center_->btnSource);
+      EXPECT_NE(View().Status()->Caption().find(u"4 non-visual components hidden"),
+                String::npos);
+      View().FindField()->SetText(u"object swBuild");
+      EXPECT_FALSE(View().FindNext(true));
+      View().FindField()->SetText(u"object btnSave");
+      EXPECT_TRUE(View().FindNext(true));
+      return;
+    }
+  FAIL() << "no item of the hider";
+}
+
 // From a shown demo by keys alone: Alt+S shows the sources with the text focused, Ctrl+Tab
 // the next file, Ctrl+F and Enter find, Escape goes back to the text, Ctrl+C copies what was
 // found and Alt+S shows the demo again.
