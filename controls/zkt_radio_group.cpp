@@ -22,6 +22,15 @@ VCL_PUBLISH(TZKTRadioGroup, p) {
 namespace {
 // Posted to the group when the focus reached it, with the window it came from.
 constexpr vcl::UINT kPassFocus = vcl::WM_APP + 0x5B2;
+
+// Whether a control would only pass the focus on: a radio group with no chosen button to take it.
+bool PassesFocusOn(const vcl::TWinControl* control) {
+  const auto* group = dynamic_cast<const TZKTCustomRadioGroup*>(control);
+  if (group == nullptr) return false;
+  const int index = group->ItemIndex();
+  return index < 0 || index >= static_cast<int>(group->Buttons().size()) ||
+         !group->Buttons()[static_cast<size_t>(index)]->CanFocus();
+}
 }  // namespace
 
 TZKTRadioGroupButton::TZKTRadioGroupButton(TZKTCustomRadioGroup* group)
@@ -140,7 +149,16 @@ void TZKTCustomRadioGroup::PassFocus(vcl::HWND from) {
     checked->SetFocus();
     return;
   }
-  Parent()->SelectNext(this, !backwards, true);
+  // Past the groups with nothing chosen, which would only pass the focus on again: when the
+  // way comes back here, there is nothing else to go to and the group keeps the focus.
+  for (vcl::TWinControl* next = Parent()->FindNextControl(this, !backwards, true, false);
+       next != nullptr && next != this;
+       next = Parent()->FindNextControl(next, !backwards, true, false)) {
+    if (!PassesFocusOn(next)) {
+      next->SetFocus();
+      return;
+    }
+  }
 }
 
 void TZKTCustomRadioGroup::Dispatch(vcl::TMessage& message) {

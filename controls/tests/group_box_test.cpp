@@ -257,6 +257,28 @@ TEST_F(GroupBoxTest, TheTabKeyEntersTheGroupsAtTheirButtons) {
                                                   checks->Buttons()[1], first}));
 }
 
+TEST_F(GroupBoxTest, GroupsWithNothingChosenPassTheFocusOnWithoutGoingRound) {
+  auto* first = Group<TZKTRadioGroup>(Bounds(10, 10, 200, 80), 2);
+  auto* second = Group<TZKTRadioGroup>(Bounds(10, 100, 200, 80), 2);
+  for (TZKTRadioGroup* group : {first, second}) {
+    group->SetItemIndex(-1);
+    group->SetTabStop(true);
+  }
+  // With nothing else to go to, the group the focus reached keeps it instead of handing it
+  // round the two for ever.
+  first->SetFocus();
+  Pump();
+  EXPECT_TRUE(first->Focused());
+  // A stop after them takes the focus, past every group that would only pass it on.
+  auto* last = new vcl::testing::TTestPanel(form_, form_, Bounds(250, 10, 20, 20));
+  last->SetTabStop(true);
+  last->SetFocus();
+  Pump();
+  Input().Key(vcl::VK_TAB);
+  Pump();
+  EXPECT_EQ(vcl::Screen->ActiveControl(), last);
+}
+
 TEST_F(GroupBoxTest, GroupsReadFromAFormShowTheirStoredChoice) {
   auto read = [](vcl::TComponent& root, const std::string& text) {
     vcl::ReadComponentForm({reinterpret_cast<const uint8_t*>(text.data()), text.size()}, &root);
