@@ -1,7 +1,6 @@
 #include "controls/zkt_scroll_text.h"
 
 #include "core/zkt_graph_text3d.h"
-#include "core/zkt_timer.h"
 #include "platform/base/published.h"
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/canvas.h"
@@ -40,7 +39,19 @@ constexpr unsigned kLineFormat = vcl::DT_SINGLELINE | vcl::DT_NOPREFIX;
 TZKTScrollText::TZKTScrollText(vcl::TComponent* owner)
     : TZKTBaseGraphicControl(owner),
       lines_(std::make_unique<vcl::TStringList>()),
-      font_3d_(std::make_unique<TZKT3DCaption>(this)) {
+      font_3d_(std::make_unique<TZKT3DCaption>(this)),
+      drive_({.may_run =
+                  [this] {
+                    return !ComponentState().Contains(vcl::csDesigning) &&
+                           !ComponentState().Contains(vcl::csLoading);
+                  },
+              .repaint = [this] { Invalidate(); },
+              .end_of_text =
+                  [this] {
+                    const vcl::TLiveness::TWatch alive = Watch();
+                    if (OnEndOfText) OnEndOfText(this);
+                    return static_cast<bool>(alive);
+                  }}) {
   SetBounds(Left(), Top(), 160, 80);
   lines_->OnChange = [this](vcl::TObject*) {
     Measure();
@@ -63,44 +74,21 @@ void TZKTScrollText::Loaded() {
 }
 
 void TZKTScrollText::SetDirection(TZKTScrollTextDirection value) {
-  if (value == scroller_.Direction()) return;
-  scroller_.SetDirection(value);
-  scroller_.Rewind();
+  if (value == Scroller().Direction()) return;
+  drive_.Scroller().SetDirection(value);
+  drive_.Scroller().Rewind();
   Measure();
   Invalidate();
 }
 
 void TZKTScrollText::SetGap(int value) {
-  scroller_.SetGap(value);
+  drive_.Scroller().SetGap(value);
   Measure();
 }
 
 void TZKTScrollText::SetLoop(bool value) {
-  scroller_.SetLoop(value);
+  drive_.Scroller().SetLoop(value);
   Measure();
-}
-
-void TZKTScrollText::SetInterval(int value) {
-  interval_ = value < 1 ? 1 : value;
-  if (timer_) timer_->SetInterval(static_cast<uint16_t>(std::min(interval_, 65535)));
-}
-
-void TZKTScrollText::SetPauseOnHover(bool value) {
-  pause_on_hover_ = value;
-  UpdateTimer();
-}
-
-void TZKTScrollText::SetActive(bool value) {
-  if (active_ == value) return;
-  active_ = value;
-  // Started again after the end, the text begins anew.
-  if (active_ && scroller_.AtEnd()) scroller_.Rewind();
-  UpdateTimer();
-}
-
-void TZKTScrollText::Rewind() {
-  scroller_.Rewind();
-  Invalidate();
 }
 
 void TZKTScrollText::SetBounds(int left, int top, int width, int height) {
@@ -131,7 +119,7 @@ void TZKTScrollText::Measure() {
   line_height_ = std::max(cell.Height(), 1);
   int content = 0;
   if (lines_->Count() > 0) {
-    if (scroller_.Vertical()) {
+    if (Scroller().Vertical()) {
       content = lines_->Count() * line_height_;
     } else {
       vcl::TRect row = vcl::Rect(0, 0, 32767, 0);
@@ -139,55 +127,20 @@ void TZKTScrollText::Measure() {
       content = row.Width();
     }
   }
-  const bool vertical = scroller_.Vertical();
-  scroller_.SetExtents(content, vertical ? Height() : Width(), vertical ? line_height_ : 16);
-  UpdateTimer();
-}
-
-bool TZKTScrollText::Running() const {
-  return timer_ != nullptr && timer_->Enabled();
-}
-
-void TZKTScrollText::UpdateTimer() {
-  const bool run = active_ && !scroller_.Empty() && !scroller_.AtEnd() &&
-                   !(pause_on_hover_ && hovered_) && !ComponentState().Contains(vcl::csDesigning) &&
-                   !ComponentState().Contains(vcl::csLoading);
-  if (!run) {
-    timer_.reset();
-    return;
-  }
-  if (timer_) return;
-  timer_ = std::make_unique<TZKTTimer>(
-      static_cast<uint16_t>(std::min(interval_, 65535)), [this](vcl::TObject*) { Tick(); }, true,
-      false);
-}
-
-void TZKTScrollText::Tick() {
-  const bool ended = scroller_.Tick();
-  Invalidate();
-  if (ended) EndOfText();
-}
-
-void TZKTScrollText::EndOfText() {
-  const vcl::TLiveness::TWatch alive = Watch();
-  if (OnEndOfText) OnEndOfText(this);
-  if (!alive) return;
-  if (scroller_.AtEnd()) {
-    active_ = false;
-    UpdateTimer();
-  }
+  const bool vertical = Scroller().Vertical();
+  drive_.Scroller().SetExtents(content, vertical ? Height() : Width(),
+                               vertical ? line_height_ : 16);
+  drive_.UpdateTimer();
 }
 
 void TZKTScrollText::MouseEnter() {
   if (!Survives([&] { TZKTBaseGraphicControl::MouseEnter(); })) return;
-  hovered_ = true;
-  UpdateTimer();
+  drive_.SetHovered(true);
 }
 
 void TZKTScrollText::MouseExit() {
   if (!Survives([&] { TZKTBaseGraphicControl::MouseExit(); })) return;
-  hovered_ = false;
-  UpdateTimer();
+  drive_.SetHovered(false);
 }
 
 bool TZKTScrollText::DoMouseWheel(vcl::TShiftState shift, int wheelDelta, vcl::TPoint mousePos) {
@@ -195,13 +148,7 @@ bool TZKTScrollText::DoMouseWheel(vcl::TShiftState shift, int wheelDelta, vcl::T
   if (!Survives(
           [&] { handled = TZKTBaseGraphicControl::DoMouseWheel(shift, wheelDelta, mousePos); }))
     return true;
-  if (handled) return true;
-  const int notches = wheelDelta / 120;
-  if (notches == 0 || scroller_.Empty()) return false;
-  const bool ended = scroller_.Wheel(notches);
-  Invalidate();
-  if (ended) EndOfText();
-  return true;
+  return handled || drive_.Wheel(wheelDelta);
 }
 
 void TZKTScrollText::Paint() {
@@ -216,9 +163,9 @@ void TZKTScrollText::Paint() {
   canvas.Brush()->SetStyle(vcl::bsClear);
   canvas.Font()->Assign(Font());
   const unsigned flags = (Enabled() ? k3DTextEnabled : 0) | k3DTextClip;
-  const bool vertical = scroller_.Vertical();
+  const bool vertical = Scroller().Vertical();
   const vcl::String row = vertical ? vcl::String() : RowText();
-  for (const int at : scroller_.CopyOffsets()) {
+  for (const int at : Scroller().CopyOffsets()) {
     if (!vertical) {
       // Across, the one line stands in the middle of the height.
       const int top = client.Top + (client.Height() - line_height_) / 2;

@@ -5,13 +5,11 @@
 #include <memory>
 
 #include "controls/zkt_base_graphic_control.h"
-#include "controls/zkt_text_scroller.h"
+#include "controls/zkt_text_scroll_drive.h"
 #include "core/zkt_caption.h"
 #include "platform/base/strings.h"
 
 namespace zkt {
-
-class TZKTTimer;
 
 class TZKTScrollText : public TZKTBaseGraphicControl {
   VCL_DECLARE_CLASS(TZKTScrollText)
@@ -22,33 +20,33 @@ class TZKTScrollText : public TZKTBaseGraphicControl {
   void SetLines(const vcl::TStrings* value) { lines_->Assign(value); }
   TZKT3DCaption* Font3D() const { return font_3d_.get(); }
   void SetFont3D(const TZKT3DCaption* value) { font_3d_->Assign(value); }
-  TZKTScrollTextDirection Direction() const { return scroller_.Direction(); }
+  TZKTScrollTextDirection Direction() const { return Scroller().Direction(); }
   void SetDirection(TZKTScrollTextDirection value);
-  TZKTScrollMode ScrollMode() const { return scroller_.Mode(); }
-  void SetScrollMode(TZKTScrollMode value) { scroller_.SetMode(value); }
-  int Speed() const { return scroller_.Speed(); }
-  void SetSpeed(int value) { scroller_.SetSpeed(value); }
-  int Gap() const { return scroller_.Gap(); }
+  TZKTScrollMode ScrollMode() const { return Scroller().Mode(); }
+  void SetScrollMode(TZKTScrollMode value) { drive_.Scroller().SetMode(value); }
+  int Speed() const { return Scroller().Speed(); }
+  void SetSpeed(int value) { drive_.Scroller().SetSpeed(value); }
+  int Gap() const { return Scroller().Gap(); }
   void SetGap(int value);
-  bool Loop() const { return scroller_.Loop(); }
+  bool Loop() const { return Scroller().Loop(); }
   void SetLoop(bool value);
   // Milliseconds between ticks; at least 1.
-  int Interval() const { return interval_; }
-  void SetInterval(int value);
-  bool PauseOnHover() const { return pause_on_hover_; }
-  void SetPauseOnHover(bool value);
+  int Interval() const { return drive_.Interval(); }
+  void SetInterval(int value) { drive_.SetInterval(value); }
+  bool PauseOnHover() const { return drive_.PauseOnHover(); }
+  void SetPauseOnHover(bool value) { drive_.SetPauseOnHover(value); }
   // Whether the text moves; without Loop it stops by itself at the end.
-  bool Active() const { return active_; }
-  void SetActive(bool value);
+  bool Active() const { return drive_.Active(); }
+  void SetActive(bool value) { drive_.SetActive(value); }
 
   // The timer runs: active, with text, not paused and not being designed.
-  bool Running() const;
+  bool Running() const { return drive_.Running(); }
   // Pixels travelled in the current round.
-  int Position() const { return scroller_.Position(); }
+  int Position() const { return Scroller().Position(); }
   // Back to the text's start.
-  void Rewind();
+  void Rewind() { drive_.Rewind(); }
   // One step as the timer takes it.
-  void Tick();
+  void Tick() { drive_.Tick(); }
 
   // Once each time the text has gone by (each round with Loop); may free the control.
   vcl::TNotifyEvent OnEndOfText;
@@ -66,21 +64,14 @@ class TZKTScrollText : public TZKTBaseGraphicControl {
  private:
   // The text as drawn across: the lines side by side.
   vcl::String RowText() const;
+  const TZKTTextScroller& Scroller() const { return drive_.Scroller(); }
   // Measures the text and the view for the scroller.
   void Measure();
-  // Starts or stops the timer as Running says.
-  void UpdateTimer();
-  void EndOfText();
 
   std::unique_ptr<vcl::TStringList> lines_;
   std::unique_ptr<TZKT3DCaption> font_3d_;
-  TZKTTextScroller scroller_;
-  std::unique_ptr<TZKTTimer> timer_;
-  int interval_ = 30;
+  TZKTTextScrollDrive drive_;
   int line_height_ = 1;
-  bool pause_on_hover_ = false;
-  bool hovered_ = false;
-  bool active_ = true;
 };
 
 }  // namespace zkt

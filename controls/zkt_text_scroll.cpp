@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "controls/zkt_hook_component.h"
-#include "core/zkt_timer.h"
 #include "platform/base/published.h"
 #include "platform/graphics/canvas.h"
 #include "platform/ui/messages.h"
@@ -37,6 +36,14 @@ TZKTTextScroll::TZKTTextScroll(vcl::TComponent* owner)
               Measure();
               Invalidate();
             }),
+      drive_({.may_run = [this] { return MayRun(); },
+              .repaint = [this] { Invalidate(); },
+              .end_of_text =
+                  [this] {
+                    const vcl::TLiveness::TWatch alive = Watch();
+                    if (OnEndOfText) OnEndOfText(this);
+                    return static_cast<bool>(alive);
+                  }}),
       parent_hook_(std::make_unique<TZKTHookComponent>(nullptr)) {
   parent_hook_->OnBeforeMessage = [this](vcl::TObject*, vcl::TMessage& message, bool& handled) {
     if (message.Msg == vcl::WM_MOUSEWHEEL) handled = WheelFromParent(message);
@@ -52,43 +59,24 @@ void TZKTTextScroll::Loaded() {
 }
 
 void TZKTTextScroll::SetScrollMode(TZKTScrollMode value) {
-  scroller_.SetMode(value);
+  drive_.Scroller().SetMode(value);
 }
 
 void TZKTTextScroll::SetDirection(TZKTScrollTextDirection value) {
-  if (value == scroller_.Direction()) return;
-  scroller_.SetDirection(value);
-  scroller_.Rewind();
+  if (value == Scroller().Direction()) return;
+  drive_.Scroller().SetDirection(value);
+  drive_.Scroller().Rewind();
   Measure();
   Invalidate();
 }
 
 void TZKTTextScroll::SetLoop(bool value) {
-  scroller_.SetLoop(value);
+  drive_.Scroller().SetLoop(value);
   Measure();
 }
 
 void TZKTTextScroll::SetInterval(int value) {
-  interval_ = std::clamp(value, 1, 65535);
-  if (timer_) timer_->SetInterval(static_cast<uint16_t>(interval_));
-}
-
-void TZKTTextScroll::SetPauseOnHover(bool value) {
-  pause_on_hover_ = value;
-  UpdateTimer();
-}
-
-void TZKTTextScroll::SetActive(bool value) {
-  if (active_ == value) return;
-  active_ = value;
-  if (active_ && scroller_.AtEnd()) scroller_.Rewind();
-  UpdateTimer();
-}
-
-void TZKTTextScroll::Rewind() {
-  scroller_.Rewind();
-  pause_ticks_ = 0;
-  Invalidate();
+  drive_.SetInterval(std::clamp(value, 1, 65535));
 }
 
 void TZKTTextScroll::SetBounds(int left, int top, int width, int height) {
@@ -124,66 +112,32 @@ void TZKTTextScroll::Notification(vcl::TComponent* component, vcl::TOperation op
 void TZKTTextScroll::Measure() {
   const vcl::TComponentState state = ComponentState();
   if (state.Contains(vcl::csLoading) || state.Contains(vcl::csDestroying)) return;
-  const bool vertical = scroller_.Vertical();
+  TZKTTextScroller& scroller = drive_.Scroller();
+  const bool vertical = scroller.Vertical();
   const vcl::TSize size = text_.Measure(*Font(), Width(), vertical);
   const bool empty = text_.Text().empty();
   const int content = empty ? 0 : (vertical ? size.cy : size.cx);
   const int line = text_.LineHeight();
   // A blank line (across: two line heights) parts a round from the next.
-  scroller_.SetGap(vertical ? line : 2 * line);
-  scroller_.SetExtents(content, vertical ? Height() : Width(), line);
-  UpdateTimer();
+  scroller.SetGap(vertical ? line : 2 * line);
+  scroller.SetExtents(content, vertical ? Height() : Width(), line);
+  drive_.UpdateTimer();
 }
 
-bool TZKTTextScroll::Running() const {
-  return timer_ != nullptr && timer_->Enabled();
-}
-
-void TZKTTextScroll::UpdateTimer() {
+bool TZKTTextScroll::MayRun() const {
   const vcl::TComponentState state = ComponentState();
-  const bool run = active_ && !scroller_.Empty() && !scroller_.AtEnd() &&
-                   !(pause_on_hover_ && hovered_) && !state.Contains(vcl::csDesigning) &&
-                   !state.Contains(vcl::csLoading) && !state.Contains(vcl::csDestroying);
-  if (!run) {
-    timer_.reset();
-    return;
-  }
-  if (timer_) return;
-  timer_ = std::make_unique<TZKTTimer>(
-      static_cast<uint16_t>(interval_), [this](vcl::TObject*) { Tick(); }, true, false);
-}
-
-void TZKTTextScroll::Tick() {
-  if (pause_ticks_ > 0) {
-    --pause_ticks_;
-    return;
-  }
-  const bool ended = scroller_.Tick();
-  Invalidate();
-  if (ended) EndOfText();
-}
-
-void TZKTTextScroll::EndOfText() {
-  pause_ticks_ = (pause_at_end_ + interval_ - 1) / interval_;
-  const vcl::TLiveness::TWatch alive = Watch();
-  if (OnEndOfText) OnEndOfText(this);
-  if (!alive) return;
-  if (scroller_.AtEnd()) {
-    active_ = false;
-    UpdateTimer();
-  }
+  return !state.Contains(vcl::csDesigning) && !state.Contains(vcl::csLoading) &&
+         !state.Contains(vcl::csDestroying);
 }
 
 void TZKTTextScroll::MouseEnter() {
   if (!Survives([&] { TZKTBaseGraphicControl::MouseEnter(); })) return;
-  hovered_ = true;
-  UpdateTimer();
+  drive_.SetHovered(true);
 }
 
 void TZKTTextScroll::MouseExit() {
   if (!Survives([&] { TZKTBaseGraphicControl::MouseExit(); })) return;
-  hovered_ = false;
-  UpdateTimer();
+  drive_.SetHovered(false);
 }
 
 bool TZKTTextScroll::DoMouseWheel(vcl::TShiftState shift, int wheelDelta, vcl::TPoint mousePos) {
@@ -191,13 +145,7 @@ bool TZKTTextScroll::DoMouseWheel(vcl::TShiftState shift, int wheelDelta, vcl::T
   if (!Survives(
           [&] { handled = TZKTBaseGraphicControl::DoMouseWheel(shift, wheelDelta, mousePos); }))
     return true;
-  if (handled) return true;
-  const int notches = wheelDelta / 120;
-  if (notches == 0 || scroller_.Empty()) return false;
-  const bool ended = scroller_.Wheel(notches);
-  Invalidate();
-  if (ended) EndOfText();
-  return true;
+  return handled || drive_.Wheel(wheelDelta);
 }
 
 void TZKTTextScroll::Paint() {
@@ -210,8 +158,8 @@ void TZKTTextScroll::Paint() {
   }
   TZKTBaseGraphicControl::Paint();
   const vcl::TSize size = text_.Size();
-  const bool vertical = scroller_.Vertical();
-  for (const int at : scroller_.CopyOffsets()) {
+  const bool vertical = Scroller().Vertical();
+  for (const int at : Scroller().CopyOffsets()) {
     vcl::TRect target;
     if (vertical) {
       target = vcl::Rect(client.Left, client.Top + at, client.Right, client.Top + at + size.cy);

@@ -7,12 +7,11 @@
 
 #include "controls/zkt_base_graphic_control.h"
 #include "controls/zkt_text_object.h"
-#include "controls/zkt_text_scroller.h"
+#include "controls/zkt_text_scroll_drive.h"
 
 namespace zkt {
 
 class TZKTHookComponent;
-class TZKTTimer;
 
 class TZKTTextScroll : public TZKTBaseGraphicControl {
   VCL_DECLARE_CLASS(TZKTTextScroll)
@@ -24,37 +23,37 @@ class TZKTTextScroll : public TZKTBaseGraphicControl {
   void SetText(const vcl::String& value) { text_.SetText(value); }
   TZKTTextContainer* Container() const { return text_.Container(); }
   void SetContainer(TZKTTextContainer* value) { text_.SetContainer(value); }
-  TZKTScrollMode ScrollMode() const { return scroller_.Mode(); }
+  TZKTScrollMode ScrollMode() const { return Scroller().Mode(); }
   void SetScrollMode(TZKTScrollMode value);
-  TZKTScrollTextDirection Direction() const { return scroller_.Direction(); }
+  TZKTScrollTextDirection Direction() const { return Scroller().Direction(); }
   void SetDirection(TZKTScrollTextDirection value);
   // Pixels a smooth tick moves; at least 1.
-  int Speed() const { return scroller_.Speed(); }
-  void SetSpeed(int value) { scroller_.SetSpeed(value); }
+  int Speed() const { return Scroller().Speed(); }
+  void SetSpeed(int value) { drive_.Scroller().SetSpeed(value); }
   // Milliseconds between ticks; at least 1.
-  int Interval() const { return interval_; }
+  int Interval() const { return drive_.Interval(); }
   void SetInterval(int value);
   // Milliseconds the text stands still at the end of each round before the next.
-  int PauseAtEnd() const { return pause_at_end_; }
-  void SetPauseAtEnd(int value) { pause_at_end_ = value < 0 ? 0 : value; }
-  bool Loop() const { return scroller_.Loop(); }
+  int PauseAtEnd() const { return drive_.PauseAtEnd(); }
+  void SetPauseAtEnd(int value) { drive_.SetPauseAtEnd(value); }
+  bool Loop() const { return Scroller().Loop(); }
   void SetLoop(bool value);
-  bool PauseOnHover() const { return pause_on_hover_; }
-  void SetPauseOnHover(bool value);
+  bool PauseOnHover() const { return drive_.PauseOnHover(); }
+  void SetPauseOnHover(bool value) { drive_.SetPauseOnHover(value); }
   // Whether the text moves; without Loop it stops by itself at the end.
-  bool Active() const { return active_; }
-  void SetActive(bool value);
+  bool Active() const { return drive_.Active(); }
+  void SetActive(bool value) { drive_.SetActive(value); }
 
   TZKTTextObject& TextObject() { return text_; }
   // The timer runs: active, with text, not paused and not being designed.
-  bool Running() const;
+  bool Running() const { return drive_.Running(); }
   // Pixels travelled in the current round.
-  int Position() const { return scroller_.Position(); }
+  int Position() const { return Scroller().Position(); }
   // Pixels of a round: the text and the blank line before its next copy.
-  int RoundLength() const { return scroller_.Cycle(); }
-  void Rewind();
+  int RoundLength() const { return Scroller().Cycle(); }
+  void Rewind() { drive_.Rewind(); }
   // One step as the timer takes it.
-  void Tick();
+  void Tick() { drive_.Tick(); }
 
   // Once each time the text has gone by (each round with Loop); may free the control.
   vcl::TNotifyEvent OnEndOfText;
@@ -72,24 +71,16 @@ class TZKTTextScroll : public TZKTBaseGraphicControl {
   void Notification(vcl::TComponent* component, vcl::TOperation operation) override;
 
  private:
+  const TZKTTextScroller& Scroller() const { return drive_.Scroller(); }
   void Measure();
   // The wheel goes to the window under the pointer, the parent: a turn over this control
   // steps it. True when it was taken.
   bool WheelFromParent(const vcl::TMessage& message);
-  void UpdateTimer();
-  void EndOfText();
+  bool MayRun() const;
 
   TZKTTextObject text_;
-  TZKTTextScroller scroller_;
-  std::unique_ptr<TZKTTimer> timer_;
+  TZKTTextScrollDrive drive_;
   std::unique_ptr<TZKTHookComponent> parent_hook_;
-  int interval_ = 30;
-  int pause_at_end_ = 0;
-  // Ticks left to stand at the end of a round.
-  int pause_ticks_ = 0;
-  bool pause_on_hover_ = false;
-  bool hovered_ = false;
-  bool active_ = true;
 };
 
 }  // namespace zkt
