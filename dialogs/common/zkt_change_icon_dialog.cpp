@@ -12,6 +12,7 @@
 #include "dialogs/common/zkt_dlg_parts.h"
 #include "dialogs/common/zkt_file_dialog.h"
 #include "dialogs/common/zkt_ole_commdlg.h"
+#include "dialogs/common/zkt_ole_dlg_form.h"
 #include "platform/os/desktop_applications.h"
 #include "platform/os/icon_theme_index.h"
 #include "platform/ui/form.h"
@@ -24,30 +25,18 @@ namespace {
 constexpr int kIconSize = 48;
 enum TChoice { kCurrent, kDefault, kFromFile };
 
-class TZKTChangeIconForm : public vcl::TForm {
+class TZKTChangeIconForm : public TZKTOleDlgForm {
  public:
-  explicit TZKTChangeIconForm(OLEUICHANGEICONW& info) : vcl::TForm(nullptr), info_(info) {
-    SetBorderStyle(vcl::bsDialog);
-    SetBorderIcons({vcl::biSystemMenu});
-    SetCaption(info.lpszCaption && *info.lpszCaption ? vcl::String(info.lpszCaption)
-                                                     : vcl::String(u"Change Icon"));
+  explicit TZKTChangeIconForm(OLEUICHANGEICONW& info)
+      : TZKTOleDlgForm(info.lpszCaption, u"Change Icon"), info_(info) {
     BuildControls();
   }
 
   unsigned Run() {
-    const auto alive = Watch();
-    SendInitToHook(info_.lpfnHook, Handle(), reinterpret_cast<vcl::LPARAM>(&info_));
-    if (!alive || cancelled_) return OLEUI_CANCEL;
-    return ShowModal() == vcl::mrOk && alive && chosen_ ? OLEUI_OK : OLEUI_CANCEL;
-  }
-
-  void Dispatch(vcl::TMessage& message) override {
-    if (message.Msg == vcl::WM_CLOSE) {
-      cancelled_ = true;
-      if (FormState().Contains(vcl::fsModal)) SetModalResult(vcl::mrCancel);
-      return;
-    }
-    vcl::TForm::Dispatch(message);
+    // chosen_ is read only while the form lives.
+    return RunModal(info_.lpfnHook, reinterpret_cast<vcl::LPARAM>(&info_)) && chosen_
+               ? OLEUI_OK
+               : OLEUI_CANCEL;
   }
 
  private:
@@ -190,7 +179,6 @@ class TZKTChangeIconForm : public vcl::TForm {
 
   OLEUICHANGEICONW& info_;
   std::vector<std::string> iconNames_;
-  bool cancelled_ = false;
   bool chosen_ = false;
   TZKTRadioGroup* choice_ = nullptr;
   TZKTDlgPicture* current_ = nullptr;

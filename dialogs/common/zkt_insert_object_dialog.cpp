@@ -14,6 +14,7 @@
 #include "dialogs/common/zkt_dlg_parts.h"
 #include "dialogs/common/zkt_file_dialog.h"
 #include "dialogs/common/zkt_ole_commdlg.h"
+#include "dialogs/common/zkt_ole_dlg_form.h"
 #include "platform/os/desktop_applications.h"
 #include "platform/ui/form.h"
 #include "platform/ui/header_control.h"
@@ -42,13 +43,10 @@ bool IsFile(const vcl::String& path) {
   return !path.empty() && std::filesystem::is_regular_file(vcl::StringToUtf8(path), error);
 }
 
-class TZKTInsertObjectForm : public vcl::TForm {
+class TZKTInsertObjectForm : public TZKTOleDlgForm {
  public:
-  explicit TZKTInsertObjectForm(OLEUIINSERTOBJECTW& info) : vcl::TForm(nullptr), info_(info) {
-    SetBorderStyle(vcl::bsDialog);
-    SetBorderIcons({vcl::biSystemMenu});
-    SetCaption(info.lpszCaption && *info.lpszCaption ? vcl::String(info.lpszCaption)
-                                                     : vcl::String(u"Insert Object"));
+  explicit TZKTInsertObjectForm(OLEUIINSERTOBJECTW& info)
+      : TZKTOleDlgForm(info.lpszCaption, u"Insert Object"), info_(info) {
     for (vcl::TDesktopApplication& application : vcl::DesktopApplications()) {
       const CLSID clsid = ClassIdOfDesktopId(application.Id);
       if (vcl::DesktopMimeTypes(application.Entry).empty() || Excluded(clsid, info)) continue;
@@ -58,19 +56,10 @@ class TZKTInsertObjectForm : public vcl::TForm {
   }
 
   unsigned Run() {
-    const auto alive = Watch();
-    SendInitToHook(info_.lpfnHook, Handle(), reinterpret_cast<vcl::LPARAM>(&info_));
-    if (!alive || cancelled_) return OLEUI_CANCEL;
-    return ShowModal() == vcl::mrOk && alive && chosen_ ? OLEUI_OK : OLEUI_CANCEL;
-  }
-
-  void Dispatch(vcl::TMessage& message) override {
-    if (message.Msg == vcl::WM_CLOSE) {
-      cancelled_ = true;
-      if (FormState().Contains(vcl::fsModal)) SetModalResult(vcl::mrCancel);
-      return;
-    }
-    vcl::TForm::Dispatch(message);
+    // chosen_ is read only while the form lives.
+    return RunModal(info_.lpfnHook, reinterpret_cast<vcl::LPARAM>(&info_)) && chosen_
+               ? OLEUI_OK
+               : OLEUI_CANCEL;
   }
 
  private:
@@ -236,7 +225,6 @@ class TZKTInsertObjectForm : public vcl::TForm {
 
   OLEUIINSERTOBJECTW& info_;
   std::vector<TObjectKind> kinds_;
-  bool cancelled_ = false;
   bool chosen_ = false;
   TZKTRadioGroup* kind_ = nullptr;
   TZKTListBox* list_ = nullptr;
