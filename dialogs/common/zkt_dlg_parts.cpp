@@ -33,6 +33,16 @@ void TZKTDlgText::Dispatch(vcl::TMessage& message) {
   if (message.Msg == vcl::CM_TEXTCHANGED) Invalidate();
 }
 
+void TZKTDlgLabel::Paint() {
+  vcl::TCanvas& canvas = *Canvas();
+  canvas.Brush()->SetColor(Color());
+  vcl::TRect r = ClientRect();
+  canvas.FillRect(r);
+  canvas.Font()->Assign(Font());
+  canvas.Brush()->SetStyle(vcl::bsClear);
+  canvas.DrawText(Caption(), r, vcl::DT_LEFT | vcl::DT_VCENTER | vcl::DT_SINGLELINE);
+}
+
 void TZKTDlgPicture::Paint() {
   vcl::TCanvas& canvas = *Canvas();
   const vcl::TRect r = ClientRect();

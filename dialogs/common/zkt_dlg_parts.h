@@ -1,7 +1,7 @@
 #pragma once
-// Parts the folder, change-icon and insert-object dialogs are built from: a text line and a
-// picture, each a window of its own so that they stay in front of a host form laid into the
-// dialog, and the step that places a control with its identifier.
+// Parts the file, font, folder, change-icon and insert-object dialogs are built from: a text
+// line, a label and a picture, each a window of its own so that they stay in front of a host form
+// laid into the dialog, and the step that places a control with its identifier.
 
 #include "platform/graphics/graphic.h"
 #include "platform/ui/custom_control.h"
@@ -21,6 +21,15 @@ class TZKTDlgText : public vcl::TCustomControl {
 
  private:
   bool wordWrap_ = false;
+};
+
+// A caption with an accelerator on one line.
+class TZKTDlgLabel : public vcl::TCustomControl {
+ public:
+  explicit TZKTDlgLabel(vcl::TComponent* owner) : vcl::TCustomControl(owner) {}
+
+ protected:
+  void Paint() override;
 };
 
 // A picture centred in a sunken frame; an empty picture leaves the frame empty.

@@ -14,6 +14,7 @@
 #include "controls/zkt_list_box.h"
 #include "controls/zkt_speed_button.h"
 #include "core/zkt_application.h"
+#include "dialogs/common/zkt_dlg_parts.h"
 #include "dialogs/zkt_form_dialog_math.h"
 #include "dialogs/zkt_message_box_dlg.h"
 #include "platform/graphics/canvas.h"
@@ -129,24 +130,6 @@ class TZKTDlgChildWindow : public vcl::TCustomControl {
   LPOFNHOOKPROC hook_;
 };
 
-// A caption with an accelerator, as a window of its own so that it stays in front of a form
-// laid into the dialog.
-class TZKTDlgStatic : public vcl::TCustomControl {
- public:
-  explicit TZKTDlgStatic(vcl::TComponent* owner) : vcl::TCustomControl(owner) {}
-
- protected:
-  void Paint() override {
-    vcl::TCanvas& canvas = *Canvas();
-    canvas.Brush()->SetColor(Color());
-    vcl::TRect r = ClientRect();
-    canvas.FillRect(r);
-    canvas.Font()->Assign(Font());
-    canvas.Brush()->SetStyle(vcl::bsClear);
-    canvas.DrawText(Caption(), r, vcl::DT_LEFT | vcl::DT_VCENTER | vcl::DT_SINGLELINE);
-  }
-};
-
 class TZKTFileDialogForm : public vcl::TForm {
  public:
   TZKTFileDialogForm(OPENFILENAMEW& ofn, bool save) : vcl::TForm(nullptr), ofn_(ofn), save_(save) {
@@ -232,7 +215,7 @@ class TZKTFileDialogForm : public vcl::TForm {
   }
 
   void AddLabel(vcl::TWinControl* parent, int id, const char16_t* caption, int left, int top) {
-    auto* label = Add<TZKTDlgStatic>(parent, id, left, top - 2, 80, 18);
+    auto* label = Add<TZKTDlgLabel>(parent, id, left, top - 2, 80, 18);
     label->SetCaption(caption);
   }
 

@@ -50,24 +50,6 @@ constexpr vcl::WPARAM Command(int id, int code) {
                                   static_cast<uint32_t>(id & 0xFFFF));
 }
 
-// A caption with an accelerator, as a window of its own so that it stays in front of a form
-// laid into the dialog.
-class TZKTFontDlgLabel : public vcl::TCustomControl {
- public:
-  explicit TZKTFontDlgLabel(vcl::TComponent* owner) : vcl::TCustomControl(owner) {}
-
- protected:
-  void Paint() override {
-    vcl::TCanvas& canvas = *Canvas();
-    canvas.Brush()->SetColor(Color());
-    vcl::TRect r = ClientRect();
-    canvas.FillRect(r);
-    canvas.Font()->Assign(Font());
-    canvas.Brush()->SetStyle(vcl::bsClear);
-    canvas.DrawText(Caption(), r, vcl::DT_LEFT | vcl::DT_VCENTER | vcl::DT_SINGLELINE);
-  }
-};
-
 // The sample: its caption drawn in the chosen font, centred, on a white card.
 class TZKTFontSample : public vcl::TCustomControl {
  public:
@@ -148,7 +130,7 @@ class TZKTFontDialogForm : public vcl::TForm {
   }
 
   void AddLabel(vcl::TWinControl* parent, const char16_t* caption, int left, int top, int width) {
-    Add<TZKTFontDlgLabel>(parent, 0, left, top, width, 16)->SetCaption(caption);
+    Add<TZKTDlgLabel>(parent, 0, left, top, width, 16)->SetCaption(caption);
   }
 
   // The control tells the dialog what changed, as the standard controls do.
