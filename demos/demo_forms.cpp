@@ -5,6 +5,7 @@
 #include "demos/container/list_viewers.h"
 #include "demos/container/mm_face_controller_demo.h"
 #include "demos/container/value_container_demos.h"
+#include "demos/container/image_connector_demos.h"
 #include "demos/dialogs/calculator_dlg_demo.h"
 #include "demos/dialogs/color_dialog_demo.h"
 #include "demos/dialogs/button_dialog_demos.h"
@@ -33,6 +34,7 @@
 #include "demos/extended/status_bar_demo.h"
 #include "demos/extended/tab_demos.h"
 #include "demos/extended/shadow_line_demos.h"
+#include "demos/extended/n_image_demo.h"
 #include "demos/extended/track_bar_demo.h"
 #include "demos/forms/form_background_demos.h"
 #include "demos/forms/ani_ctrl_demo.h"
@@ -108,6 +110,7 @@ std::vector<const vcl::TClassInfo*> RealDemoClasses() {
       &TfrmTZKTPanelFill::StaticClassInfo(),
       &TfrmTZKTFill::StaticClassInfo(),
       &TfrmTZKTLImage::StaticClassInfo(),
+      &TfrmTZKTNImage::StaticClassInfo(),
       &TfrmTZKTButtonBar::StaticClassInfo(),
       &TfrmTZKTHeaderPanel::StaticClassInfo(),
       &TfrmTZKTFormDisplay::StaticClassInfo(),
@@ -138,6 +141,8 @@ std::vector<const vcl::TClassInfo*> RealDemoClasses() {
       &TfrmSLLViewer::StaticClassInfo(),
       &TfrmContainerCtrls::StaticClassInfo(),
       &TfrmTZKTBitmapList::StaticClassInfo(),
+      &TfromZKTImageListConnector::StaticClassInfo(),
+      &TfrmZKTImageListVCLConnector::StaticClassInfo(),
       &TfrmTZKTWaveList::StaticClassInfo(),
       &TfrmTZKTMMButtonFaceController::StaticClassInfo(),
       &TfrmTZKTStackComponent::StaticClassInfo(),

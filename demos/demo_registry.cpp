@@ -64,6 +64,7 @@
 #include "core/zkt_timer_pool.h"
 #include "core/zkt_wave_list.h"
 #include "demos/container/value_container_demos.h"
+#include "demos/container/image_connector_demos.h"
 #include "demos/demo_forms.h"
 #include "demos/dialogs/button_dialog_demos.h"
 #include "demos/dialogs/color_dialog_demo.h"
@@ -74,6 +75,7 @@
 #include "demos/dialogs/print_dialogs_demo.h"
 #include "demos/edit/button_edit_demos.h"
 #include "demos/extended/shadow_line_demos.h"
+#include "demos/extended/n_image_demo.h"
 #include "demos/forms/ani_ctrl_demo.h"
 #include "demos/forms/wave_comp_demo.h"
 #include "demos/forms/control_shape_demos.h"
@@ -189,6 +191,8 @@ void RegisterDemoForms() {
   RegisterWaveCompDemoClasses();
   RegisterValueContainerDemoClasses();
   RegisterShadowLineDemoClasses();
+  RegisterNImageDemoClasses();
+  RegisterImageConnectorDemoClasses();
   RegisterMouseMenuDemoClasses();
   RegisterDesktopDemoClasses();
   RegisterObjectStorageDemoClasses();
