@@ -5,41 +5,14 @@
 #include <chrono>
 
 #include "bench/bench_timing.h"
+#include "bench/panoshow_session.h"
 #include "controls/zkt_button_bar.h"
 #include "demos/demo_sources.h"
 #include "forms/zkt_form_display.h"
-#include "platform/os/clock.h"
-#include "shell/control_center.h"
 #include "shell/inspector_launcher.h"
-#include "shell/platform_session.h"
 #include "shell/property_inspector.h"
-#include "shell/start_sequence.h"
 
 namespace {
-
-// A session whose clock moves on by whatever the loop would wait, so the splash's two
-// seconds pass at once.
-struct Panoshow {
-  Panoshow() {
-    session.Headless()->Backend().OnWait = [this](int timeoutMs) {
-      if (timeoutMs > 0) clock.Advance(static_cast<uint32_t>(timeoutMs));
-    };
-    center = dynamic_cast<TfrmControlCenter*>(&panoshow::StartPanoshow(session.Application()));
-    center->EnableViewMode();
-    Paint();
-  }
-  ~Panoshow() { session.Headless()->Backend().OnWait = nullptr; }
-  void Paint() {
-    const int before = session.Headless()->Backend().PresentCount();
-    for (int i = 0; i < 100 && session.Headless()->Backend().PresentCount() == before; ++i)
-      session.Application().ProcessMessages();
-  }
-
-  vcl::VirtualClock clock{1000};
-  vcl::ScopedClock scoped_clock{clock};
-  panoshow::PlatformSession session{panoshow::DisplayKind::Headless};
-  TfrmControlCenter* center = nullptr;
-};
 
 struct LargestForm {
   int Section = -1, Index = -1;
@@ -64,7 +37,9 @@ LargestForm FindLargestForm(zkt::TZKTButtonBar& bar) {
 }
 
 void BM_InspectorOnLargestForm(benchmark::State& state) {
-  Panoshow panoshow;
+  zkt::bench::PanoshowSession panoshow;
+  panoshow.center->EnableViewMode();
+  panoshow.Paint();
   const LargestForm largest = FindLargestForm(*panoshow.center->buttonbar);
   if (largest.Section < 0) return state.SkipWithError("no demo has a form file");
   panoshow::TInspectorLauncher* launcher = panoshow::InspectorLauncherOf(*panoshow.center);

@@ -5,49 +5,23 @@
 
 #include <memory>
 
+#include "bench/panoshow_session.h"
 #include "catalog/demo_table.h"
 #include "controls/zkt_button_bar.h"
 #include "core/zkt_application.h"
-#include "platform/os/clock.h"
-#include "shell/control_center.h"
-#include "shell/platform_session.h"
-#include "shell/start_sequence.h"
 
 namespace {
 
-// A session whose clock moves on by whatever the loop would wait, so the splash's two
-// seconds pass at once.
-struct Panoshow {
-  Panoshow() {
-    session.Headless()->Backend().OnWait = [this](int timeoutMs) {
-      if (timeoutMs > 0) clock.Advance(static_cast<uint32_t>(timeoutMs));
-    };
-    center = dynamic_cast<TfrmControlCenter*>(&panoshow::StartPanoshow(session.Application()));
-    Paint();
-  }
-  ~Panoshow() { session.Headless()->Backend().OnWait = nullptr; }
-  void Paint() {
-    const int before = session.Headless()->Backend().PresentCount();
-    for (int i = 0; i < 100 && session.Headless()->Backend().PresentCount() == before; ++i)
-      session.Application().ProcessMessages();
-  }
-
-  vcl::VirtualClock clock{1000};
-  vcl::ScopedClock scoped_clock{clock};
-  panoshow::PlatformSession session{panoshow::DisplayKind::Headless};
-  TfrmControlCenter* center = nullptr;
-};
-
 void BM_StartToFirstFrame(benchmark::State& state) {
   for (auto _ : state) {
-    Panoshow panoshow;
+    zkt::bench::PanoshowSession panoshow;
     benchmark::DoNotOptimize(panoshow.center);
   }
 }
 BENCHMARK(BM_StartToFirstFrame)->Unit(benchmark::kMillisecond);
 
 void BM_FullRepaint(benchmark::State& state) {
-  Panoshow panoshow;
+  zkt::bench::PanoshowSession panoshow;
   for (auto _ : state) {
     panoshow.center->Invalidate();
     panoshow.Paint();
@@ -56,7 +30,7 @@ void BM_FullRepaint(benchmark::State& state) {
 BENCHMARK(BM_FullRepaint)->Unit(benchmark::kMillisecond);
 
 void BM_ClickToPainted(benchmark::State& state) {
-  Panoshow panoshow;
+  zkt::bench::PanoshowSession panoshow;
   panoshow.center->EnableViewMode();
   const int flat = static_cast<int>(state.range(0));
   int section = 0, index = flat;
