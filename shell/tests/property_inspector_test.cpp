@@ -30,13 +30,10 @@
 #include "platform/backend/headless/headless_backend.h"
 #include "platform/base/form_streaming.h"
 #include "platform/graphics/font.h"
-#include "platform/os/clock.h"
-#include "shell/control_center.h"
 #include "shell/demo_runner.h"
 #include "shell/inspector_launcher.h"
-#include "shell/platform_session.h"
 #include "shell/property_inspector.h"
-#include "shell/start_sequence.h"
+#include "shell/tests/panoshow_fixture.h"
 
 namespace panoshow {
 namespace {
@@ -81,45 +78,14 @@ std::vector<String> Lines(const String& text) {
   return lines;
 }
 
-class PropertyInspectorTest : public ::testing::Test {
+class PropertyInspectorTest : public PanoshowTest {
  protected:
-  void SetUp() override {
-    session_.Headless()->Backend().OnWait = [this](int timeoutMs) {
-      if (timeoutMs > 0) clock_.Advance(static_cast<uint32_t>(timeoutMs));
-    };
-    center_ = dynamic_cast<TfrmControlCenter*>(&StartPanoshow(session_.Application()));
-    ASSERT_NE(center_, nullptr);
-    Pump();
-  }
-  void TearDown() override { session_.Headless()->Backend().OnWait = nullptr; }
-
-  void Pump() { session_.Application().ProcessMessages(); }
-  vcl::THeadlessInput& Input() { return session_.Headless()->Input(); }
-  void ClickAt(vcl::TControl& control, TPoint p) {
-    const TPoint screen = control.ClientToScreen(p);
-    Input().Click(screen.X, screen.Y);
-    Pump();
-  }
-  void Click(vcl::TControl& control) {
-    ClickAt(control, {control.Width() / 2, control.Height() / 2});
-  }
   void CtrlShift(const std::function<void()>& action) {
     Input().KeyDown(vcl::VK_CONTROL);
     Input().KeyDown(vcl::VK_SHIFT);
     action();
     Input().KeyUp(vcl::VK_SHIFT);
     Input().KeyUp(vcl::VK_CONTROL);
-    Pump();
-  }
-  void TypeText(std::u16string_view text) {
-    for (const char16_t c : text) {
-      const bool letter = (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
-      Input().Type(static_cast<uint16_t>(letter ? (c & ~0x20) : c), c);
-    }
-    Pump();
-  }
-  void Press(uint16_t key) {
-    Input().Key(key);
     Pump();
   }
   // Puts text into an edit as a user does: a click, everything selected, the text typed.
@@ -129,20 +95,6 @@ class PropertyInspectorTest : public ::testing::Test {
     Input().Key('A');
     Input().KeyUp(vcl::VK_CONTROL);
     TypeText(text);
-  }
-  void OpenBySearch(const String& caption) {
-    if (!center_->hpanel->Visible()) Click(*center_->TopButton(100));
-    zkt::TZKTEdit& search = *center_->search;
-    ClickAt(search, {10, search.Height() / 2});
-    Input().KeyDown(vcl::VK_CONTROL);
-    Input().Key('A');
-    Input().KeyUp(vcl::VK_CONTROL);
-    TypeText(caption);
-    const int match = center_->matches->Items()->IndexOf(caption);
-    ASSERT_GE(match, 0) << vcl::StringToUtf8(caption);
-    const int line = center_->matches->ItemHeight();
-    ClickAt(*center_->matches->ListBox(), {10, line * match + line / 2});
-    ASSERT_EQ(center_->info->Caption(), caption);
   }
   vcl::TCustomForm& Demo() { return *center_->FormDisplay->ActiveForm(); }
   template <typename T>
@@ -191,11 +143,6 @@ class PropertyInspectorTest : public ::testing::Test {
       Press(combo.ItemIndex() < line ? vcl::VK_DOWN : vcl::VK_UP);
     ASSERT_EQ(combo.ItemIndex(), line);
   }
-
-  vcl::VirtualClock clock_{1000};
-  vcl::ScopedClock scoped_clock_{clock_};
-  PlatformSession session_{DisplayKind::Headless};
-  TfrmControlCenter* center_ = nullptr;
 };
 
 // Ctrl+Shift+I shows the demo's tree, the form first and its controls under their parents;

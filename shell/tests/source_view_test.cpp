@@ -19,13 +19,10 @@
 #include "demos/demo_sources.h"
 #include "demos/placeholder/demo_placeholder.h"
 #include "forms/zkt_form_display.h"
-#include "platform/os/clock.h"
 #include "platform/ui/desktop/clipboard.h"
-#include "shell/control_center.h"
-#include "shell/platform_session.h"
 #include "shell/source_memo.h"
 #include "shell/source_view.h"
-#include "shell/start_sequence.h"
+#include "shell/tests/panoshow_fixture.h"
 
 namespace panoshow {
 namespace {
@@ -39,35 +36,8 @@ String Lower(String text) {
   return text;
 }
 
-class SourceViewTest : public ::testing::Test {
+class SourceViewTest : public PanoshowTest {
  protected:
-  void SetUp() override {
-    session_.Headless()->Backend().OnWait = [this](int timeoutMs) {
-      if (timeoutMs > 0) clock_.Advance(static_cast<uint32_t>(timeoutMs));
-    };
-    center_ = dynamic_cast<TfrmControlCenter*>(&StartPanoshow(session_.Application()));
-    ASSERT_NE(center_, nullptr);
-    Pump();
-  }
-  void TearDown() override { session_.Headless()->Backend().OnWait = nullptr; }
-
-  void Pump() { session_.Application().ProcessMessages(); }
-  vcl::THeadlessInput& Input() { return session_.Headless()->Input(); }
-  void ClickAt(vcl::TControl& control, TPoint p) {
-    const TPoint screen = control.ClientToScreen(p);
-    Input().Click(screen.X, screen.Y);
-    Pump();
-  }
-  void Click(vcl::TControl& control) {
-    ClickAt(control, {control.Width() / 2, control.Height() / 2});
-  }
-  void TypeText(std::u16string_view text) {
-    for (const char16_t c : text) {
-      const bool letter = (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
-      Input().Type(static_cast<uint16_t>(letter ? (c & ~0x20) : c), c);
-    }
-    Pump();
-  }
   void Chord(uint16_t modifier, uint16_t key) {
     Input().KeyDown(modifier);
     Input().Key(key);
@@ -81,24 +51,6 @@ class SourceViewTest : public ::testing::Test {
     Input().KeyUp(vcl::VK_MENU);
     Pump();
   }
-  void Press(uint16_t key) {
-    Input().Key(key);
-    Pump();
-  }
-  // Types the caption into the search field and clicks its match.
-  void OpenBySearch(const String& caption) {
-    if (!center_->hpanel->Visible()) Click(*center_->TopButton(100));
-    zkt::TZKTEdit& search = *center_->search;
-    ClickAt(search, {10, search.Height() / 2});
-    Chord(vcl::VK_CONTROL, 'A');
-    TypeText(caption);
-    const vcl::TStrings& shown = *center_->matches->Items();
-    const int match = shown.IndexOf(caption);
-    ASSERT_GE(match, 0) << vcl::StringToUtf8(caption);
-    ClickAt(*center_->matches->ListBox(),
-            {10, center_->matches->ItemHeight() * match + center_->matches->ItemHeight() / 2});
-    ASSERT_EQ(center_->info->Caption(), caption);
-  }
   TDemoSourceView& View() {
     TDemoSourceView* view = center_->SourceView();
     if (view == nullptr) throw std::logic_error("the source view never showed");
@@ -109,11 +61,6 @@ class SourceViewTest : public ::testing::Test {
     TSourceMemo& memo = *View().Memo();
     return memo.GetLine(memo.Layout().GetRowInfo(memo.Row()).Line);
   }
-
-  vcl::VirtualClock clock_{1000};
-  vcl::ScopedClock scoped_clock_{clock_};
-  PlatformSession session_{DisplayKind::Headless};
-  TfrmControlCenter* center_ = nullptr;
 };
 
 // One demo of the standard, list and system sections each: the Source button swaps the demo
@@ -286,8 +233,7 @@ TEST_F(SourceViewTest, AFormWithAnActiveHiderShowsItsFormFileWithoutNonVisualCom
       center_->Perform(UM_OPENOFFEREDDEMO);
       Pump();
       Click(*center_->btnSource);
-      EXPECT_NE(View().Status()->Caption().find(u"4 non-visual components hidden"),
-                String::npos);
+      EXPECT_NE(View().Status()->Caption().find(u"4 non-visual components hidden"), String::npos);
       View().FindField()->SetText(u"object swBuild");
       EXPECT_FALSE(View().FindNext(true));
       View().FindField()->SetText(u"object btnSave");
