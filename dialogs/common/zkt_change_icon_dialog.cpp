@@ -194,12 +194,7 @@ class TZKTChangeIconForm : public TZKTOleDlgForm {
 unsigned OleUIChangeIconW(OLEUICHANGEICONW* info) {
   if (!info) return OLEUI_ERR_STRUCTURENULL;
   if (info->cbStruct != 580) return OLEUI_ERR_CBSTRUCTINCORRECT;
-  auto form = std::make_unique<TZKTChangeIconForm>(*info);
-  const auto alive = form->Watch();
-  const unsigned result = form->Run();
-  // Something freed the dialog while it ran: nothing is left to free.
-  if (!alive) (void)form.release();
-  return result;
+  return RunOleDlgForm(std::make_unique<TZKTChangeIconForm>(*info));
 }
 
 }  // namespace zkt

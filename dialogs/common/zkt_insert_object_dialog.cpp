@@ -243,12 +243,7 @@ unsigned OleUIInsertObjectW(OLEUIINSERTOBJECTW* info) {
   if (!info) return OLEUI_ERR_STRUCTURENULL;
   if (info->cbStruct != 112) return OLEUI_ERR_CBSTRUCTINCORRECT;
   if (info->cClsidExclude > 0 && !info->lpClsidExclude) return OLEUI_IOERR_LPCLSIDEXCLUDEINVALID;
-  auto form = std::make_unique<TZKTInsertObjectForm>(*info);
-  const auto alive = form->Watch();
-  const unsigned result = form->Run();
-  // Something freed the dialog while it ran: nothing is left to free.
-  if (!alive) (void)form.release();
-  return result;
+  return RunOleDlgForm(std::make_unique<TZKTInsertObjectForm>(*info));
 }
 
 }  // namespace zkt

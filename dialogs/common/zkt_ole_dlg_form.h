@@ -3,6 +3,8 @@
 // caller's caption or the dialog's own, a close box that cancels, and a run that lets the
 // caller's hook see the dialog before it shows.
 
+#include <memory>
+
 #include "dialogs/common/zkt_ole_commdlg.h"
 #include "platform/ui/form.h"
 
@@ -23,5 +25,15 @@ class TZKTOleDlgForm : public vcl::TForm {
  private:
   bool cancelled_ = false;
 };
+
+// Runs the dialog (its Run gives the result) and frees it, unless something freed it while it
+// ran.
+template <typename TDialogForm>
+unsigned RunOleDlgForm(std::unique_ptr<TDialogForm> form) {
+  const auto alive = form->Watch();
+  const unsigned result = form->Run();
+  if (!alive) (void)form.release();
+  return result;
+}
 
 }  // namespace zkt
