@@ -69,7 +69,9 @@ int CompareValues(TZKTValueType type, vcl::StringView a, vcl::StringView b) {
 }
 
 TZKTValueContainer::TZKTValueContainer(TComponent* owner)
-    : TZKTCustomComponent(owner), items_(std::make_unique<vcl::TStringList>()) {}
+    : TZKTCustomComponent(owner),
+      items_(std::make_unique<vcl::TStringList>()),
+      stored_(std::make_unique<vcl::TStringList>()) {}
 
 TZKTValueContainer::~TZKTValueContainer() = default;
 
@@ -109,6 +111,12 @@ void TZKTValueContainer::Clear() {
   items_->Clear();
   ages_.clear();
   Change();
+}
+
+vcl::TStringList* TZKTValueContainer::StoredItems() const {
+  if (ComponentState().Contains(vcl::csLoading)) return items_.get();
+  stored_->Assign(items_.get());
+  return stored_.get();
 }
 
 void TZKTValueContainer::Loaded() {

@@ -52,8 +52,10 @@ class TZKTValueContainer : public TZKTCustomComponent {
   // EConvertError and the values stay as they were.
   void SetItems(const vcl::TStrings& items);
   void Clear();
-  // The list the form file reads and writes; Loaded converts what it read.
-  vcl::TStringList* StoredItems() const { return items_.get(); }
+  // The list the form file reads and writes. A read fills the values themselves and Loaded
+  // converts them; at any other time it is a copy, so a change made to it never reaches the
+  // values unconverted.
+  vcl::TStringList* StoredItems() const;
 
  protected:
   void Loaded() override;
@@ -72,6 +74,7 @@ class TZKTValueContainer : public TZKTCustomComponent {
   int OldestIndex() const;
 
   std::unique_ptr<vcl::TStringList> items_;
+  std::unique_ptr<vcl::TStringList> stored_;
   std::vector<uint64_t> ages_;  // parallel to items_: the order values came in
   uint64_t next_age_ = 0;
   TZKTValueType value_type_ = vtString;
