@@ -1,8 +1,9 @@
 #pragma once
 // A dimension line as in a technical drawing: a line between two extension lines, an arrow
 // of its own kind at each end and the measured value above it (beside it when vertical: to
-// the left where there is room, else to the right). The value is the line's length times Scale. With StartControl and EndControl set
-// (same parent) the line spans the gap between the two and follows them as they move.
+// the left where there is room, else to the right). The value is the line's length times Scale.
+// With StartControl and EndControl set (same parent) the line spans the gap between the two and
+// follows them as they move.
 
 #include "controls/zkt_base_graphic_control.h"
 #include "platform/ui/window_hooks.h"

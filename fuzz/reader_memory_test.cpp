@@ -100,8 +100,8 @@ Bytes TextFormOfValues() {
 
 // A listed component with a property of no name it publishes on every line, each skipped.
 Bytes StorageOfUnknownProperties() {
-  return AsBytes(Repeated("object S: TZKTObjectStorage\nobject w: TZKTStopWatch\n", "a=1\n",
-                          "end\nend\n"));
+  return AsBytes(
+      Repeated("object S: TZKTObjectStorage\nobject w: TZKTStopWatch\n", "a=1\n", "end\nend\n"));
 }
 
 // Registry keys 64 deep under 500 distinct tops: each line makes 64 keys with long paths.
