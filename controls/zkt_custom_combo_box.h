@@ -43,7 +43,7 @@ class TZKTCustomComboBox : public TZKTCustomBevelPanel {
   void SetItemIndex(int value);
   vcl::String Text() const;
   // In csDropDownList only a line of Items can be shown: other text gives -1 and no text.
-  void SetText(const vcl::String& value);
+  void SetText(const vcl::String& value) override;
   bool Sorted() const { return sorted_; }
   void SetSorted(bool value);
   int DropDownCount() const { return drop_down_count_; }
@@ -59,7 +59,7 @@ class TZKTCustomComboBox : public TZKTCustomBevelPanel {
   // Typing opens the list.
   bool AutoDropDown() const { return auto_drop_down_; }
   void SetAutoDropDown(bool value) { auto_drop_down_ = value; }
-  TZKTThemeMode ThemeMode() const { return theme_mode_; }
+  TZKTThemeMode ThemeMode() const override { return theme_mode_; }
   void SetThemeMode(TZKTThemeMode value);
 
   TZKTCustomEdit* EditPart() const { return edit_; }

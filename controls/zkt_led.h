@@ -103,7 +103,7 @@ class TZKTLEDCustomLabel : public TZKTGraphicControl {
   uint8_t Digits() const { return digits_; }
   void SetDigits(uint8_t value);
   bool AutoSize() const { return auto_size_; }
-  void SetAutoSize(bool value);
+  void SetAutoSize(bool value) override;
   int Value() const { return value_; }
   // Repaints only in the integer style.
   void SetValue(int value);

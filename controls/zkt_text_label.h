@@ -16,7 +16,7 @@ class TZKTTextLabel : public TZKTGraphicControl {
   ~TZKTTextLabel() override;
 
   const vcl::String& Text() const { return text_.Text(); }
-  void SetText(const vcl::String& value) { text_.SetText(value); }
+  void SetText(const vcl::String& value) override { text_.SetText(value); }
   TZKTTextContainer* Container() const { return text_.Container(); }
   void SetContainer(TZKTTextContainer* value) { text_.SetContainer(value); }
   bool WordWrap() const { return word_wrap_; }

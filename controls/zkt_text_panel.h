@@ -19,7 +19,7 @@ class TZKTTextPanel : public TZKTCustomPanelFill {
   ~TZKTTextPanel() override;
 
   const vcl::String& Text() const { return text_.Text(); }
-  void SetText(const vcl::String& value) { text_.SetText(value); }
+  void SetText(const vcl::String& value) override { text_.SetText(value); }
   TZKTTextContainer* Container() const { return text_.Container(); }
   void SetContainer(TZKTTextContainer* value) { text_.SetContainer(value); }
   // Pixels between the bevel and the text on every side; not negative.

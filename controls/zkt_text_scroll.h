@@ -20,7 +20,7 @@ class TZKTTextScroll : public TZKTBaseGraphicControl {
   ~TZKTTextScroll() override;
 
   const vcl::String& Text() const { return text_.Text(); }
-  void SetText(const vcl::String& value) { text_.SetText(value); }
+  void SetText(const vcl::String& value) override { text_.SetText(value); }
   TZKTTextContainer* Container() const { return text_.Container(); }
   void SetContainer(TZKTTextContainer* value) { text_.SetContainer(value); }
   TZKTScrollMode ScrollMode() const { return Scroller().Mode(); }

@@ -83,7 +83,6 @@ class TZKTTreeComboBox : public TZKTCustomComboBox {
   std::unique_ptr<vcl::TStringList> lines_;
   TZKTComboTree* tree_ = nullptr;
   vcl::TTreeNode* chosen_ = nullptr;
-  unsigned chosen_generation_ = 0;
   vcl::String delimiter_ = u"/";
   // SelectedPath read from a form file, applied once the lines are there.
   vcl::String stored_path_;

@@ -80,7 +80,7 @@ bool TZKTTextEditDlg::Execute() {
   show_place(memo);
 
   // Ctrl+Enter accepts; Escape cancels, asking first when the text changed.
-  form.OnKeyDown = [&form, memo](vcl::TObject*, uint16_t& key, vcl::TShiftState shift) {
+  form.OnKeyDown = [&form](vcl::TObject*, uint16_t& key, vcl::TShiftState shift) {
     if (key == vcl::VK_RETURN && shift.Contains(vcl::ssCtrl)) {
       key = 0;
       form.SetModalResult(vcl::mrOk);

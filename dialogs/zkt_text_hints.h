@@ -63,7 +63,7 @@ class TZKTStyledHintWindow : public Window {
     TRect r = Window::MeasureText(text, rect);
     const TZKTCustomHTMLHint* hint = this->Hint();
     if (!this->IsHTML() || hint == nullptr) return r;
-    const vcl::TSize size = LayOut(text, hint->GetHintFont(), rect.Width());
+    const vcl::TSize size = LayOutStyled(text, hint->GetHintFont(), rect.Width());
     r = vcl::Rect(0, 0, size.cx, size.cy + 2);
     this->AdjustHintRect(r);
     return r;
@@ -72,7 +72,7 @@ class TZKTStyledHintWindow : public Window {
   void DrawHintText(vcl::TCanvas& canvas, const String& text, const TRect& rect) override {
     const TZKTCustomHTMLHint* hint = this->Hint();
     if (!this->IsHTML() || hint == nullptr) return Window::DrawHintText(canvas, text, rect);
-    LayOut(text, hint->GetHintFont(), rect.Width());
+    LayOutStyled(text, hint->GetHintFont(), rect.Width());
     text_.Draw(canvas, rect, {}, this->Enabled());
   }
 
@@ -82,7 +82,7 @@ class TZKTStyledHintWindow : public Window {
   }
 
  private:
-  vcl::TSize LayOut(const String& text, const vcl::TFont& font, int width) {
+  vcl::TSize LayOutStyled(const String& text, const vcl::TFont& font, int width) {
     const auto* hint = dynamic_cast<const Hint*>(this->Hint());
     text_.SetContainer(hint != nullptr ? hint->Container() : nullptr);
     text_.SetText(text);
