@@ -51,7 +51,10 @@ TZKTScrollText::TZKTScrollText(vcl::TComponent* owner)
                     const vcl::TLiveness::TWatch alive = Watch();
                     if (OnEndOfText) OnEndOfText(this);
                     return static_cast<bool>(alive);
-                  }}) {
+                  }}),
+      parent_wheel_(*this, [this](vcl::TShiftState shift, int delta, vcl::TPoint screen) {
+        return DoMouseWheel(shift, delta, screen);
+      }) {
   SetBounds(Left(), Top(), 160, 80);
   lines_->OnChange = [this](vcl::TObject*) {
     Measure();
@@ -96,6 +99,11 @@ void TZKTScrollText::SetBounds(int left, int top, int width, int height) {
   const vcl::TLiveness::TWatch alive = Watch();
   TZKTBaseGraphicControl::SetBounds(left, top, width, height);
   if (alive && lines_) Measure();
+}
+
+void TZKTScrollText::SetParent(vcl::TWinControl* parent) {
+  if (!Survives([&] { TZKTBaseGraphicControl::SetParent(parent); })) return;
+  parent_wheel_.ParentChanged();
 }
 
 void TZKTScrollText::Dispatch(vcl::TMessage& message) {

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "controls/zkt_base_graphic_control.h"
+#include "controls/zkt_parent_wheel.h"
 #include "controls/zkt_text_scroll_drive.h"
 #include "core/zkt_caption.h"
 #include "platform/base/strings.h"
@@ -52,6 +53,7 @@ class TZKTScrollText : public TZKTBaseGraphicControl {
   vcl::TNotifyEvent OnEndOfText;
 
   void SetBounds(int left, int top, int width, int height) override;
+  void SetParent(vcl::TWinControl* parent) override;
   void Dispatch(vcl::TMessage& message) override;
 
  protected:
@@ -71,6 +73,7 @@ class TZKTScrollText : public TZKTBaseGraphicControl {
   std::unique_ptr<vcl::TStringList> lines_;
   std::unique_ptr<TZKT3DCaption> font_3d_;
   TZKTTextScrollDrive drive_;
+  TZKTParentWheel parent_wheel_;
   int line_height_ = 1;
 };
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "controls/zkt_hook_component.h"
 #include "platform/base/published.h"
 #include "platform/graphics/canvas.h"
 #include "platform/ui/messages.h"
@@ -44,10 +43,9 @@ TZKTTextScroll::TZKTTextScroll(vcl::TComponent* owner)
                     if (OnEndOfText) OnEndOfText(this);
                     return static_cast<bool>(alive);
                   }}),
-      parent_hook_(std::make_unique<TZKTHookComponent>(nullptr)) {
-  parent_hook_->OnBeforeMessage = [this](vcl::TObject*, vcl::TMessage& message, bool& handled) {
-    if (message.Msg == vcl::WM_MOUSEWHEEL) handled = WheelFromParent(message);
-  };
+      parent_wheel_(*this, [this](vcl::TShiftState shift, int delta, vcl::TPoint screen) {
+        return DoMouseWheel(shift, delta, screen);
+      }) {
   SetBounds(Left(), Top(), 160, 80);
 }
 
@@ -87,16 +85,7 @@ void TZKTTextScroll::SetBounds(int left, int top, int width, int height) {
 
 void TZKTTextScroll::SetParent(vcl::TWinControl* parent) {
   if (!Survives([&] { TZKTBaseGraphicControl::SetParent(parent); })) return;
-  parent_hook_->SetControl(Parent());
-}
-
-bool TZKTTextScroll::WheelFromParent(const vcl::TMessage& message) {
-  if (!Visible() || !Enabled()) return false;
-  const vcl::TPoint screen = vcl::LParamToPoint(message.LParam);
-  if (!vcl::PtInRect(ClientRect(), ScreenToClient(screen))) return false;
-  const vcl::TShiftState shift = vcl::MouseKeysToShiftState(vcl::LoWord(message.WParam));
-  const int delta = static_cast<int16_t>(vcl::HiWord(message.WParam));
-  return DoMouseWheel(shift, delta, screen);
+  parent_wheel_.ParentChanged();
 }
 
 void TZKTTextScroll::Dispatch(vcl::TMessage& message) {

@@ -6,12 +6,11 @@
 #include <memory>
 
 #include "controls/zkt_base_graphic_control.h"
+#include "controls/zkt_parent_wheel.h"
 #include "controls/zkt_text_object.h"
 #include "controls/zkt_text_scroll_drive.h"
 
 namespace zkt {
-
-class TZKTHookComponent;
 
 class TZKTTextScroll : public TZKTBaseGraphicControl {
   VCL_DECLARE_CLASS(TZKTTextScroll)
@@ -73,14 +72,11 @@ class TZKTTextScroll : public TZKTBaseGraphicControl {
  private:
   const TZKTTextScroller& Scroller() const { return drive_.Scroller(); }
   void Measure();
-  // The wheel goes to the window under the pointer, the parent: a turn over this control
-  // steps it. True when it was taken.
-  bool WheelFromParent(const vcl::TMessage& message);
   bool MayRun() const;
 
   TZKTTextObject text_;
   TZKTTextScrollDrive drive_;
-  std::unique_ptr<TZKTHookComponent> parent_hook_;
+  TZKTParentWheel parent_wheel_;
 };
 
 }  // namespace zkt

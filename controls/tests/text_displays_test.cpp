@@ -153,6 +153,22 @@ TEST_F(TextDisplaysTest, ASmoothScrollMovesAPixelATickPausesUnderTheMouseAndEnds
   EXPECT_EQ(ends, 2);
 }
 
+// The wheel goes to the window under the pointer, which is the form's: the text still hears a
+// turn made over it, and none made beside it.
+TEST_F(TextDisplaysTest, TheWheelStepsTheTextOnlyOverIt) {
+  auto* text = Make<TZKTScrollText>(vcl::Bounds(0, 0, 40, 20));
+  text->SetActive(false);
+  for (int i = 0; i < 40; ++i) text->Lines()->Add(u"ab");
+  MoveTo(*form_, 100, 50);
+  Input().Wheel(-1);
+  Pump();
+  EXPECT_EQ(text->Position(), 0);
+  MoveTo(*text, 5, 5);
+  Input().Wheel(-1);
+  Pump();
+  EXPECT_GT(text->Position(), 0);
+}
+
 TEST_F(TextDisplaysTest, TheFirstLineScrollsUpOutOfTheView) {
   auto* text = Make<TZKTScrollText>(vcl::Bounds(0, 0, 6, 6));
   text->SetInterval(10);
