@@ -1,4 +1,4 @@
-#include "shell/inspector_launcher.h"
+#include "shell/property_sheet_launcher.h"
 
 #include <algorithm>
 
@@ -8,7 +8,7 @@
 #include "platform/graphics/font.h"
 #include "platform/ui/screen.h"
 #include "shell/control_center.h"
-#include "shell/property_inspector.h"
+#include "shell/property_sheet.h"
 
 namespace panoshow {
 

@@ -31,8 +31,8 @@
 #include "platform/base/form_streaming.h"
 #include "platform/graphics/font.h"
 #include "shell/demo_runner.h"
-#include "shell/inspector_launcher.h"
-#include "shell/property_inspector.h"
+#include "shell/property_sheet.h"
+#include "shell/property_sheet_launcher.h"
 #include "shell/tests/panoshow_fixture.h"
 
 namespace panoshow {

@@ -1,4 +1,4 @@
-#include "shell/inspector_editors.h"
+#include "shell/property_editors.h"
 
 #include <exception>
 

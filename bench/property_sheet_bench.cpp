@@ -9,8 +9,8 @@
 #include "controls/zkt_button_bar.h"
 #include "demos/demo_sources.h"
 #include "forms/zkt_form_display.h"
-#include "shell/inspector_launcher.h"
-#include "shell/property_inspector.h"
+#include "shell/property_sheet.h"
+#include "shell/property_sheet_launcher.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "shell/property_inspector.h"
+#include "shell/property_sheet.h"
 
 #include <algorithm>
 #include <fstream>
@@ -13,7 +13,7 @@
 #include "platform/base/form_streaming.h"
 #include "platform/graphics/font.h"
 #include "platform/ui/header_control.h"
-#include "shell/inspector_editors.h"
+#include "shell/property_editors.h"
 
 namespace panoshow {
 
