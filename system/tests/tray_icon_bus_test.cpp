@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <map>
@@ -147,7 +148,11 @@ TItemProperties ReadProperties(DBusMessage* reply) {
 class TrayIconBusTest : public vcl::testing::UiTest {
  protected:
   void SetUp() override {
-    if (!testing::TPrivateSessionBus::Installed()) GTEST_SKIP() << "dbus-daemon is missing";
+    if (!testing::TPrivateSessionBus::Installed()) {
+      // CI installs it (scripts/setup-deps): there a missing bus is a fault, not a skip.
+      if (std::getenv("CI") != nullptr) FAIL() << "dbus-daemon is missing";
+      GTEST_SKIP() << "dbus-daemon is missing";
+    }
     ASSERT_TRUE(bus_.Ready()) << "the private bus did not start";
     icon_ = std::make_unique<TZKTTrayIcon>(nullptr);
     icon_->OnHostChange = [this](vcl::TObject*, bool available) { hosts_.push_back(available); };
