@@ -6,8 +6,30 @@
 #include "core/zkt_application.h"
 #include "core/zkt_helpers.h"
 #include "platform/ui/application.h"
+#include "platform/ui/form.h"
+#include "platform/ui/window_system.h"
 
 namespace zkt {
+
+namespace {
+
+// The main form, or while a modal form is up (the main form then takes no input) the modal
+// form in front; a minimised main form is restored first, so the modal form shows over it.
+vcl::TCustomForm* FormToBringForward() {
+  vcl::TCustomForm* main = vcl::Application ? vcl::Application->MainForm() : nullptr;
+  if (main == nullptr) return nullptr;
+  for (const vcl::TWindow* top : vcl::TWindowSystem::Current().TopLevels()) {
+    auto* form = dynamic_cast<vcl::TCustomForm*>(top->Control());
+    if (form == nullptr || form == main || !top->Visible() || !top->Enabled() ||
+        !form->FormState().Contains(vcl::fsModal))
+      continue;
+    if (main->WindowState() == vcl::wsMinimized) main->SetWindowState(vcl::wsNormal);
+    return form;
+  }
+  return main;
+}
+
+}  // namespace
 
 void TZKTApplication::DetectInstances(vcl::TSingleInstanceOptions options) {
   instance_.reset();
@@ -16,8 +38,7 @@ void TZKTApplication::DetectInstances(vcl::TSingleInstanceOptions options) {
     DeliverData(block.data(), static_cast<int>(block.size()));
   };
   instance_->OnActivate = [] {
-    if (vcl::Application && vcl::Application->MainForm())
-      ForceForegroundWindow(vcl::Application->MainForm()->Handle());
+    if (vcl::TCustomForm* form = FormToBringForward()) ForceForegroundWindow(form->Handle());
   };
   // Once the loop has ended nothing would take a later copy's block: the channel closes, and
   // a copy started from then on becomes the first.

@@ -116,7 +116,11 @@ bool ForceForegroundWindow(vcl::HWND window) {
       form && form->WindowState() == vcl::wsMinimized)
     form->SetWindowState(vcl::wsNormal);
   if (system->ActiveWindow() != window) system->SetActiveWindow(window);
-  return system->ActiveWindow() == window;
+  if (system->ActiveWindow() != window) return false;
+  // Active among our windows is not yet in front of other programs' windows: raise it on the
+  // display too.
+  system->SetWindowPos(window, vcl::HWND_TOP, {}, vcl::SWP_NOMOVE | vcl::SWP_NOSIZE);
+  return true;
 }
 
 void RestorePreviousInstance() {

@@ -9,6 +9,7 @@
 #include "platform/os/tests/temp_dir.h"
 #include "platform/ui/application.h"
 #include "platform/ui/form.h"
+#include "platform/ui/window_system.h"
 
 namespace zkt {
 namespace {
@@ -79,6 +80,37 @@ TEST_F(InstancesTest, ActivationRequestRestoresTheMainFormOfTheFirstCopy) {
   vcl::Application->ProcessMessages();
   EXPECT_EQ(main_form->WindowState(), vcl::wsNormal);
   EXPECT_TRUE(main_form->Active());
+}
+
+// With a modal form up the main form is disabled: the request brings the modal form forward,
+// also when another program had been in front (no window of ours active).
+TEST_F(InstancesTest, ActivationRequestBringsAnOpenModalFormForward) {
+  ZKTApplication->DetectInstances(Channel());
+  vcl::TForm* main_form = nullptr;
+  vcl::Application->CreateForm(main_form);
+  main_form->Show();
+  vcl::TForm dialog(vcl::Application);
+  dialog.SetBounds(100, 100, 200, 120);
+  TZKTApplication later;
+  later.DetectInstances(Channel());
+  vcl::TWindowSystem& system = vcl::TWindowSystem::Current();
+  int step = 0;
+  bool dialog_active = false;
+  bool dialog_in_front = false;
+  session_.Backend().OnWait = [&](int) {
+    if (step++ == 0) {
+      system.SetActiveWindow(0);
+      EXPECT_TRUE(later.ActivatePrevApp());
+      return;
+    }
+    dialog_active = dialog.Active() && !main_form->Active();
+    dialog_in_front = system.TopLevels().front()->Handle() == dialog.Handle();
+    dialog.SetModalResult(vcl::mrOk);
+  };
+  dialog.ShowModal();
+  session_.Backend().OnWait = nullptr;
+  EXPECT_TRUE(dialog_active);
+  EXPECT_TRUE(dialog_in_front);
 }
 
 }  // namespace
