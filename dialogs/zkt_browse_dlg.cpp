@@ -1,6 +1,7 @@
 #include "dialogs/zkt_browse_dlg.h"
 
 #include "controls/zkt_button.h"
+#include "controls/zkt_file_edit.h"
 #include "dialogs/common/zkt_dlg_parts.h"
 #include "dialogs/zkt_browse_tree.h"
 #include "platform/base/published.h"
@@ -94,6 +95,14 @@ bool TZKTBrowseDlg::Execute() {
   const vcl::TModalResult result = Run(dialog, u"Choose a folder");
   if (!alive || result != vcl::mrOk || tree.Selected() == nullptr) return false;
   folder_ = vcl::Utf8ToString(tree.Selected()->Path);
+  return true;
+}
+
+bool TZKTBrowseDlg::ExecuteOnValue(String& value) {
+  const String typed = ExpandHomeFolder(vcl::Trim(value));
+  if (!typed.empty()) folder_ = typed;
+  if (!Execute()) return false;
+  value = folder_;
   return true;
 }
 

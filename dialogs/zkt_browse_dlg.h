@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 
+#include "controls/zkt_value_dialog.h"
 #include "dialogs/zkt_button_dialog.h"
 
 namespace zkt {
@@ -23,7 +24,7 @@ using TZKTBrowseSelectionEvent =
 
 class TZKTBrowseTree;
 
-class TZKTBrowseDlg : public TZKTButtonDialog {
+class TZKTBrowseDlg : public TZKTButtonDialog, public IZKTValueDialog {
   VCL_DECLARE_CLASS(TZKTBrowseDlg)
   explicit TZKTBrowseDlg(TComponent* owner) : TZKTButtonDialog(owner) {}
 
@@ -39,6 +40,8 @@ class TZKTBrowseDlg : public TZKTButtonDialog {
   void SetOptions(TZKTBrowseOptions value) { options_ = value; }
 
   bool Execute() override;
+  // Starts from the folder value names ("~" the home folder), else from Folder.
+  bool ExecuteOnValue(String& value) override;
 
   TZKTBrowseSelectionEvent OnSelectionChange;
 

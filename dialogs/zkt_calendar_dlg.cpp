@@ -1,8 +1,11 @@
 #include "dialogs/zkt_calendar_dlg.h"
 
+#include <cmath>
+
 #include "controls/zkt_calendar.h"
 #include "platform/base/form_streaming.h"
 #include "platform/base/published.h"
+#include "platform/os/date_format.h"
 #include "platform/os/date_time.h"
 
 namespace zkt {
@@ -54,6 +57,14 @@ bool TZKTCalendarDlg::Execute() {
   const vcl::TModalResult result = Run(dialog, u"Choose a date");
   if (!alive || result != vcl::mrOk) return false;
   date_ = calendar->Date();
+  return true;
+}
+
+bool TZKTCalendarDlg::ExecuteOnValue(String& value) {
+  if (vcl::TDateTime typed = 0; vcl::TryStrToDate(vcl::Trim(value), typed))
+    date_ = std::floor(typed);
+  if (!Execute()) return false;
+  value = vcl::DateToStr(date_);
   return true;
 }
 

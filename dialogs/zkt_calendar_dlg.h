@@ -5,13 +5,14 @@
 
 #include <memory>
 
+#include "controls/zkt_value_dialog.h"
 #include "dialogs/zkt_button_dialog.h"
 
 namespace zkt {
 
 class TZKTCalendar;
 
-class TZKTCalendarDlg : public TZKTButtonDialog {
+class TZKTCalendarDlg : public TZKTButtonDialog, public IZKTValueDialog {
   VCL_DECLARE_CLASS(TZKTCalendarDlg)
   explicit TZKTCalendarDlg(TComponent* owner);
   ~TZKTCalendarDlg() override;
@@ -27,6 +28,9 @@ class TZKTCalendarDlg : public TZKTButtonDialog {
   TZKTCalendar* CalendarSettings() const { return settings_.get(); }
 
   bool Execute() override;
+  // Starts from the date value names in the short date format, else from Date; answers the
+  // chosen date in that format.
+  bool ExecuteOnValue(String& value) override;
 
  private:
   double date_ = 0;

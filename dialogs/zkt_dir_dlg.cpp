@@ -7,6 +7,7 @@
 #include "controls/zkt_drive_combo_box.h"
 #include "controls/zkt_edit.h"
 #include "controls/zkt_ext_list_box.h"
+#include "controls/zkt_file_edit.h"
 #include "dialogs/zkt_folder_entries.h"
 #include "platform/base/published.h"
 #include "platform/base/strings.h"
@@ -42,6 +43,9 @@ class TDirWalker {
       : drives_(drives), path_(path), list_(list), hidden_(hidden) {}
 
   const std::string& Current() const { return current_; }
+  // Whether the volume combo is being set to the folder entered, which is no choice of the
+  // user's.
+  bool FollowingVolume() const { return following_volume_; }
 
   // Shows folder, or the nearest folder above it that is still there.
   void Enter(const std::string& folder) {
@@ -57,7 +61,9 @@ class TDirWalker {
     list_.Items()->EndUpdate();
     if (!entries_.empty()) list_.SetItemIndex(0);
     path_.SetText(vcl::Utf8ToString(current_));
+    following_volume_ = true;
     drives_.SetDrive(vcl::Utf8ToString(current_));
+    following_volume_ = false;
   }
 
   // Enters the list's selected line when it can be entered.
@@ -85,6 +91,7 @@ class TDirWalker {
   bool hidden_;
   std::string current_;
   std::vector<TZKTFolderEntry> entries_;
+  bool following_volume_ = false;
 };
 
 }  // namespace
@@ -106,7 +113,7 @@ bool TZKTDirDlg::Execute() {
 
   drives->OnChange = [drives, &walker](vcl::TObject*) {
     const String drive = drives->Drive();
-    if (!drive.empty() && vcl::StringToUtf8(drive) != walker.Current())
+    if (!walker.FollowingVolume() && !drive.empty() && vcl::StringToUtf8(drive) != walker.Current())
       walker.Enter(vcl::StringToUtf8(drive));
   };
   list->OnDblClick = [&walker](vcl::TObject*) { walker.EnterSelected(); };
@@ -162,6 +169,14 @@ bool TZKTDirDlg::Execute() {
   const vcl::TModalResult result = Run(dialog, u"Choose a folder");
   if (!alive || result != vcl::mrOk) return false;
   directory_ = vcl::Utf8ToString(walker.Current());
+  return true;
+}
+
+bool TZKTDirDlg::ExecuteOnValue(String& value) {
+  const String typed = ExpandHomeFolder(vcl::Trim(value));
+  if (!typed.empty()) directory_ = typed;
+  if (!Execute()) return false;
+  value = directory_;
   return true;
 }
 

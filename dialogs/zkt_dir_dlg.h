@@ -3,6 +3,7 @@
 // are entered with Enter), its subfolders in a list that Enter or a double click enters ("..":
 // up), and "New folder". OK chooses the folder shown.
 
+#include "controls/zkt_value_dialog.h"
 #include "dialogs/zkt_button_dialog.h"
 
 namespace zkt {
@@ -11,7 +12,7 @@ enum TZKTDirOption { dirShowHidden, dirNewFolder };
 VCL_ENUM_IDENTS(TZKTDirOption, dirShowHidden, dirNewFolder)
 using TZKTDirOptions = vcl::Set<TZKTDirOption>;
 
-class TZKTDirDlg : public TZKTButtonDialog {
+class TZKTDirDlg : public TZKTButtonDialog, public IZKTValueDialog {
   VCL_DECLARE_CLASS(TZKTDirDlg)
   explicit TZKTDirDlg(TComponent* owner) : TZKTButtonDialog(owner) {}
 
@@ -23,6 +24,8 @@ class TZKTDirDlg : public TZKTButtonDialog {
   void SetOptions(TZKTDirOptions value) { options_ = value; }
 
   bool Execute() override;
+  // Starts from the folder value names ("~" the home folder), else from Directory.
+  bool ExecuteOnValue(String& value) override;
 
  private:
   String directory_;

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "controls/zkt_base_edit.h"
+#include "controls/zkt_color_text.h"
 #include "dialogs/common/zkt_color_dialog.h"
 #include "platform/base/published.h"
 #include "platform/ui/application.h"
@@ -97,6 +98,13 @@ bool TZKTFormColorDialog::Execute() {
   color_ = cc.rgbResult;
   for (size_t i = 0; i < entries.size(); ++i) custom[i] = static_cast<int32_t>(entries[i]);
   WriteCustomColors(*customColors_, custom);
+  return true;
+}
+
+bool TZKTFormColorDialog::ExecuteOnValue(vcl::String& value) {
+  if (const std::optional<vcl::TColor> typed = ReadColorText(value)) color_ = *typed;
+  if (!Execute()) return false;
+  value = ColorText(color_);
   return true;
 }
 

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "controls/zkt_value_dialog.h"
 #include "dialogs/zkt_custom_colors.h"
 #include "dialogs/zkt_form_common_dialog.h"
 #include "platform/base/enum_info.h"
@@ -22,7 +23,7 @@ uint32_t ColorOptionFlags(TZKTFormColorDialogOptions options);
 // What the colour hook posts to the dialog when a colour box changed; a private number.
 constexpr vcl::UINT WM_ZKT_COLORCHANGED = WM_USER + 0x7B0;
 
-class TZKTFormColorDialog : public TZKTFormCommonDialog {
+class TZKTFormColorDialog : public TZKTFormCommonDialog, public IZKTValueDialog {
   VCL_DECLARE_CLASS(TZKTFormColorDialog)
 
   explicit TZKTFormColorDialog(vcl::TComponent* owner);
@@ -30,6 +31,9 @@ class TZKTFormColorDialog : public TZKTFormCommonDialog {
 
   // False also while its own dialog runs.
   bool Execute() override;
+  // Starts from the colour value names, else from Color; answers the chosen colour's name, else
+  // its "#RRGGBB".
+  bool ExecuteOnValue(vcl::String& value) override;
 
   vcl::TColor Color() const { return color_; }
   // While the dialog runs the dialog selects it too.

@@ -3,6 +3,7 @@
 #include "controls/zkt_button.h"
 #include "controls/zkt_edit.h"
 #include "controls/zkt_mask_edit.h"
+#include "controls/zkt_mask_language.h"
 #include "dialogs/common/zkt_dlg_parts.h"
 #include "platform/base/published.h"
 #include "platform/base/ustring.h"
@@ -30,11 +31,16 @@ constexpr int kBodyWidth = 300;
 constexpr int kPromptHeight = 32;
 constexpr int kEditHeight = 22;
 constexpr int kReasonHeight = 18;
+// What stands in the mask's open places.
+constexpr char16_t kMaskBlank = u'_';
 
 }  // namespace
 
 String TZKTInputDlg::OwnVerdict(const String& text) const {
-  const String trimmed = vcl::Trim(text);
+  // A mask's literals and blanks are no value: "(___) ___" is as empty as "".
+  const String trimmed = vcl::Trim(
+      input_type_ == itMask ? UnMaskedText(MaskTemplate(ParseMask(mask_), kMaskBlank), text)
+                            : text);
   if (trimmed.empty()) return required_ ? String(u"A value is required.") : String();
   const bool ranged = min_value_ < max_value_;
   const auto outside = [&](double number) {
@@ -92,6 +98,7 @@ bool TZKTInputDlg::Execute() {
   if (input_type_ == itMask) {
     auto* masked = new TZKTMaskEdit(&form);
     masked->SetMaskType(meMask);
+    masked->SetBlankChar(kMaskBlank);
     masked->SetMask(mask_);
     edit = masked;
   } else {
@@ -101,7 +108,8 @@ bool TZKTInputDlg::Execute() {
   edit->SetParent(&form);
   edit->SetBounds(kMargin, kMargin + kPromptHeight, kBodyWidth, kEditHeight);
   edit->SetTabOrder(0);
-  edit->SetText(value_);
+  // An empty value leaves a mask its open places to type into.
+  if (input_type_ != itMask || !value_.empty()) edit->SetText(value_);
 
   auto* reason = new TZKTDlgText(&form);
   reason->SetParent(&form);
@@ -125,6 +133,13 @@ bool TZKTInputDlg::Execute() {
   const vcl::TModalResult result = Run(dialog, u"Input");
   if (!alive || result != vcl::mrOk) return false;
   value_ = edit->Text();
+  return true;
+}
+
+bool TZKTInputDlg::ExecuteOnValue(String& value) {
+  value_ = value;
+  if (!Execute()) return false;
+  value = value_;
   return true;
 }
 

@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include "controls/zkt_value_dialog.h"
 #include "dialogs/zkt_button_dialog.h"
 
 namespace zkt {
@@ -17,7 +18,7 @@ VCL_ENUM_IDENTS(TZKTInputType, itText, itInteger, itFloat, itDate, itPassword, i
 using TZKTInputValidateEvent =
     std::function<void(vcl::TObject* sender, const String& value, bool& valid, String& message)>;
 
-class TZKTInputDlg : public TZKTButtonDialog {
+class TZKTInputDlg : public TZKTButtonDialog, public IZKTValueDialog {
   VCL_DECLARE_CLASS(TZKTInputDlg)
   explicit TZKTInputDlg(TComponent* owner) : TZKTButtonDialog(owner) {}
 
@@ -42,6 +43,8 @@ class TZKTInputDlg : public TZKTButtonDialog {
   // Empty when text is a valid value, else the reason it is not; OnValidate included.
   String Validate(const String& text);
   bool Execute() override;
+  // Starts from value as Value.
+  bool ExecuteOnValue(String& value) override;
 
   TZKTInputValidateEvent OnValidate;
 

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "controls/zkt_edit.h"
+#include "controls/zkt_mask_edit.h"
 #include "controls/zkt_scroll_text.h"
 #include "controls/zkt_simple_label.h"
 #include "dialogs/common/zkt_dlg_parts.h"
@@ -113,6 +114,29 @@ TEST_F(AboutInputDlgTest, IntegerInputRefusesTwelveAUntilItIsANumber) {
             }});
   EXPECT_TRUE(input.Execute());
   EXPECT_EQ(input.Value(), u"12");
+}
+
+TEST_F(AboutInputDlgTest, AMaskInputTypesIntoItsMaskAndARequiredOneWantsSomethingTyped) {
+  TZKTInputDlg input(nullptr);
+  input.SetInputType(itMask);
+  input.SetMask(u"00\\-00");
+  input.SetRequired(true);
+  EXPECT_EQ(input.Validate(u"__-__"), u"A value is required.") << "the bare mask is empty";
+  EXPECT_EQ(input.Validate(u"1_-__"), u"");
+  WhenIdle({[&] {
+              EXPECT_EQ(First<TZKTMaskEdit>(input)->Text(), u"__-__");
+              EXPECT_FALSE(ButtonOf(input, u"OK")->Enabled());
+              EXPECT_EQ(TextsOf(input).back(), u"A value is required.");
+              TypeText(u"1x2");
+            },
+            [&] {
+              EXPECT_EQ(First<TZKTMaskEdit>(input)->Text(), u"12-__") << "the mask refuses x";
+              EXPECT_TRUE(ButtonOf(input, u"OK")->Enabled());
+              TypeText(u"34");
+              Input().Key(vcl::VK_RETURN);
+            }});
+  EXPECT_TRUE(input.Execute());
+  EXPECT_EQ(input.Value(), u"12-34");
 }
 
 TEST_F(AboutInputDlgTest, CancelKeepsTheStartingValue) {

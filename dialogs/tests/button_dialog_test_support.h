@@ -7,6 +7,7 @@
 #include <functional>
 #include <vector>
 
+#include "controls/zkt_browse_edit.h"
 #include "controls/zkt_button.h"
 #include "core/zkt_application.h"
 #include "core/zkt_base_dialog.h"
@@ -31,6 +32,25 @@ class ButtonDialogTest : public vcl::testing::UiTest {
     const vcl::TPoint p = control.ClientToScreen(at);
     Input().Click(p.X, p.Y);
     Input().Click(p.X, p.Y);
+  }
+  // A focused browse edit holding text on a form of its own, linked to dialog.
+  TZKTBrowseEdit* BrowseEditLinkedTo(vcl::TComponent& dialog, const String& text) {
+    vcl::TForm* form = ShowForm(vcl::Bounds(0, 0, 300, 60));
+    auto* edit = new TZKTBrowseEdit(form);
+    edit->SetParent(form);
+    edit->SetBounds(10, 10, 200, 21);
+    edit->SetDialog(&dialog);
+    edit->SetText(text);
+    edit->SetFocus();
+    Pump();
+    return edit;
+  }
+  // Ctrl+Enter, and the loop run until the dialog it opens has closed again.
+  void PressCtrlEnter() {
+    Input().KeyDown(vcl::VK_CONTROL);
+    Input().Key(vcl::VK_RETURN);
+    Input().KeyUp(vcl::VK_CONTROL);
+    Pump();
   }
   // Types plain text into the focused control, a character at a time.
   void TypeText(vcl::StringView text) {

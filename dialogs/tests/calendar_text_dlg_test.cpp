@@ -12,6 +12,7 @@
 #include "dialogs/zkt_calendar_dlg.h"
 #include "dialogs/zkt_text_edit_dlg.h"
 #include "platform/base/strings.h"
+#include "platform/os/date_format.h"
 #include "platform/os/date_time.h"
 #include "platform/ui/screen.h"
 
@@ -63,6 +64,28 @@ TEST_F(CalendarTextDlgTest, CalendarKeepsBetweenItsLimitsAndCancelKeepsTheDate) 
   WhenIdle({[&] { Input().Key(vcl::VK_RIGHT); }, [&] { Input().Key(vcl::VK_ESCAPE); }});
   EXPECT_FALSE(dialog.Execute());
   EXPECT_EQ(dialog.Date(), vcl::EncodeDate(2026, 3, 9));
+}
+
+TEST_F(CalendarTextDlgTest, ABrowseEditOpensTheCalendarOnItsDateAndTakesTheDayChosen) {
+  TZKTCalendarDlg dialog(nullptr);
+  dialog.SetDate(vcl::EncodeDate(2026, 1, 5));
+  TZKTBrowseEdit* edit = BrowseEditLinkedTo(dialog, vcl::DateToStr(vcl::EncodeDate(2026, 3, 10)));
+  WhenIdle({[&] {
+              EXPECT_EQ(First<TZKTCalendar>(dialog)->Date(), vcl::EncodeDate(2026, 3, 10));
+              Input().Key(vcl::VK_RIGHT);
+            },
+            [&] { Input().Key(vcl::VK_RETURN); }});
+  PressCtrlEnter();
+  EXPECT_EQ(edit->Text(), vcl::DateToStr(vcl::EncodeDate(2026, 3, 11)));
+
+  // A text that is no date opens on the dialog's date; cancelling leaves the text.
+  edit->SetText(u"soon");
+  WhenIdle({[&] {
+    EXPECT_EQ(First<TZKTCalendar>(dialog)->Date(), vcl::EncodeDate(2026, 3, 11));
+    Input().Key(vcl::VK_ESCAPE);
+  }});
+  PressCtrlEnter();
+  EXPECT_EQ(edit->Text(), u"soon");
 }
 
 TEST_F(CalendarTextDlgTest, CaretPlaceCountsLinesAndColumnsFromOne) {

@@ -9,9 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "controls/zkt_browse_edit.h"
 #include "controls/zkt_button.h"
 #include "controls/zkt_color_combo_box.h"
 #include "controls/zkt_color_list_box.h"
+#include "controls/zkt_color_text.h"
 #include "controls/zkt_edit.h"
 #include "core/zkt_application.h"
 #include "dialogs/common/zkt_color_dialog.h"
@@ -271,6 +273,39 @@ TEST_F(FormColorDialogTest, TheSwatchesAndTheLuminanceBarTakeTheArrowKeys) {
                      ClickOn(*Item(IDCANCEL));
                    }});
   EXPECT_FALSE(dialog_->Execute());
+}
+
+TEST_F(FormColorDialogTest, ABrowseEditOpensTheDialogOnItsColourAndTakesTheColourChosen) {
+  auto* edit = new TZKTBrowseEdit(main_);
+  edit->SetParent(main_);
+  edit->SetBounds(10, 10, 150, 21);
+  edit->SetDialog(dialog_);
+  edit->SetText(u"Red");
+  edit->SetFocus();
+  Pump();
+  const auto press_ctrl_enter = [&] {
+    Input().KeyDown(vcl::VK_CONTROL);
+    Input().Key(vcl::VK_RETURN);
+    Input().KeyUp(vcl::VK_CONTROL);
+    Pump();
+  };
+  steps_.WhenIdle({[&] {
+                     EXPECT_EQ(Box(COLOR_RED)->Text(), u"255");
+                     EXPECT_EQ(Box(COLOR_GREEN)->Text(), u"0");
+                     ClickCell(COLOR_BOX1, 8);
+                   },
+                   [&] { ClickOn(*Item(IDOK)); }});
+  press_ctrl_enter();
+  EXPECT_EQ(edit->Text(), ColorText(BasicColor(8)));
+
+  // A text naming no colour opens on the dialog's colour; cancelling leaves the text.
+  edit->SetText(u"bluish");
+  steps_.WhenIdle({[&] {
+    EXPECT_EQ(dialog_->Color(), BasicColor(8));
+    ClickOn(*Item(IDCANCEL));
+  }});
+  press_ctrl_enter();
+  EXPECT_EQ(edit->Text(), u"bluish");
 }
 
 TEST_F(FormColorDialogTest, FreeingTheComponentEndsTheDialogAsCancelled) {
