@@ -47,30 +47,6 @@ void Place(TZKTCustomComboBox* combo, vcl::TForm* form, bool themed, int x, int 
   combo->SetBounds(x, y, width, height);
 }
 
-// The screen over `form` (at the screen's top left) with each of `combos` open in turn: each
-// drop-down is a window of its own, one open at a time, so the screen with each open lends its
-// window's part to the picture. The form is gone afterwards.
-std::unique_ptr<vcl::TBitmap> CaptureOpenAndFree(vcl::THeadlessSession& session, vcl::TForm* form,
-                                                 std::initializer_list<TZKTCustomComboBox*> combos,
-                                                 int width, int height) {
-  vcl::Application->ProcessMessages();
-  auto picture = std::make_unique<vcl::TBitmap>(width, height);
-  bool first = true;
-  for (TZKTCustomComboBox* combo : combos) {
-    combo->SetDroppedDown(true);
-    vcl::Application->ProcessMessages();
-    const auto screen = session.Backend().CaptureScreen();
-    if (first) picture->Canvas()->Draw(0, 0, *screen);
-    first = false;
-    const vcl::TRect drop = combo->DropDownWindow()->BoundsRect();
-    picture->Canvas()->CopyRect(drop, *screen->Canvas(), drop);
-    combo->SetDroppedDown(false);
-  }
-  delete form;
-  vcl::Application->ProcessMessages();
-  return picture;
-}
-
 // The classic and themed looks of `render` beside each other under their captions, written
 // beside the main picture with `suffix`.
 template <typename Render>
@@ -100,7 +76,7 @@ std::unique_ptr<vcl::TBitmap> Render(vcl::THeadlessSession& session, bool themed
   TZKTComboBox* open = MakeCombo(form, 220, 24, csDropDownList, themed);
   open->SetItemIndex(2);
   open->SetDropDownCount(5);
-  return CaptureOpenAndFree(session, form, {open}, kWidth, kHeight);
+  return gallery::CaptureOpenAndFree<TZKTCustomComboBox>(session, form, {open}, kWidth, kHeight);
 }
 
 // The picture combos closed (an image combo of each edit style, a colour, a font and its size),
@@ -145,7 +121,8 @@ std::unique_ptr<vcl::TBitmap> RenderPictureCombos(vcl::THeadlessSession& session
       {TZKTColorStyle::csCustom, TZKTColorStyle::csNone, TZKTColorStyle::csStandard});
   open->SetSelected(vcl::clOlive);
   open->SetDropDownCount(8);
-  return CaptureOpenAndFree(session, form, {open}, kWidth, kPictureHeight);
+  return gallery::CaptureOpenAndFree<TZKTCustomComboBox>(session, form, {open}, kWidth,
+                                                         kPictureHeight);
 }
 
 // The combos that drop a control, each shown open: a calculator, a calendar and a track bar;
@@ -166,7 +143,8 @@ std::unique_ptr<vcl::TBitmap> RenderDropControls(vcl::THeadlessSession& session,
   Place(level, form, themed, 160, 250, 200);
   level->SetDisplayFormat(u"Volume %d %%");
   level->SetPosition(40);
-  return CaptureOpenAndFree(session, form, {level, calculator, calendar}, kWidth, kDropsHeight);
+  return gallery::CaptureOpenAndFree<TZKTCustomComboBox>(
+      session, form, {level, calculator, calendar}, kWidth, kDropsHeight);
 }
 
 // The combos that drop a list with columns, closed, and a header list combo open, its fares
@@ -202,7 +180,8 @@ std::unique_ptr<vcl::TBitmap> RenderColumnCombos(vcl::THeadlessSession& session,
   open->SetSortColumn(2);
   open->SetSortDescending(true);
   open->SetItemIndex(2);
-  return CaptureOpenAndFree(session, form, {open}, kWidth, kColumnHeight);
+  return gallery::CaptureOpenAndFree<TZKTCustomComboBox>(session, form, {open}, kWidth,
+                                                         kColumnHeight);
 }
 
 // The drive combo on a laptop's volumes closed on the root, a stick and a share, the printer
@@ -244,7 +223,8 @@ std::unique_ptr<vcl::TBitmap> RenderDriveAndPrinterCombos(vcl::THeadlessSession&
   place(none, 10, 150);
   none->SetSource([] { return std::vector<vcl::TPrinterQueue>{}; });
   TZKTDriveComboBox* open = drive(220, 24, u"/media/anna/MAPS");
-  return CaptureOpenAndFree(session, form, {open}, kWidth, kDevicesHeight);
+  return gallery::CaptureOpenAndFree<TZKTCustomComboBox>(session, form, {open}, kWidth,
+                                                         kDevicesHeight);
 }
 
 // A tree combo on an office and a check list combo on three days, each shown open in turn, and a
@@ -273,7 +253,8 @@ std::unique_ptr<vcl::TBitmap> RenderTreeAndCheckCombos(vcl::THeadlessSession& se
   };
   TZKTCheckListComboBox* checks = days(220, 24, 190, u"Monday; Wednesday; Friday");
   days(220, 176, 190, u"Monday; Tuesday; Wednesday; Thursday; Friday");
-  return CaptureOpenAndFree(session, form, {checks, tree}, kWidth, kTreesHeight);
+  return gallery::CaptureOpenAndFree<TZKTCustomComboBox>(session, form, {checks, tree}, kWidth,
+                                                         kTreesHeight);
 }
 
 // The font list with each name in its face and the sizes of its family beside it, and colour

@@ -3,13 +3,25 @@
 // kind (telephone, hexadecimal integer, float, currency, date, time); the classic look above,
 // the themed look below.
 //   edit_gallery [output.png]
+// The edits with buttons go beside it as output_buttons.png: spin edits of each value type, the
+// browse, file and calculator edits, and the colour and calendar edits with their drop-downs
+// open.
 
 #include <string>
 
 #include "controls/tools/gallery_support.h"
+#include "controls/zkt_browse_edit.h"
+#include "controls/zkt_calculator_edit.h"
+#include "controls/zkt_calendar_edit.h"
+#include "controls/zkt_color_edit.h"
+#include "controls/zkt_drop_down_window.h"
 #include "controls/zkt_edit.h"
+#include "controls/zkt_ext_spin_edit.h"
+#include "controls/zkt_file_edit.h"
 #include "controls/zkt_mask_edit.h"
+#include "controls/zkt_special_buttons.h"
 #include "core/zkt_application.h"
+#include "platform/os/date_time.h"
 
 using namespace zkt;
 
@@ -75,6 +87,70 @@ std::unique_ptr<vcl::TBitmap> Render(vcl::THeadlessSession& session) {
   return picture;
 }
 
+// The edits with buttons: a column of closed ones under their captions, and the colour and
+// calendar edits beside them, each open in turn.
+constexpr int kButtonsWidth = 740, kButtonsRows = 7;
+constexpr int kButtonsHeight = 8 + kButtonsRows * kRowHeight + 30;
+constexpr int kDropLeft = 300, kDropGap = 200;
+
+const char* const kButtonEdits[kButtonsRows] = {
+    "Spin, whole", "Spin, decimal", "Spin, hex", "Browse", "File open", "File save", "Calculator"};
+
+// The custom buttons of `edit` in the look asked for.
+void ThemeButtons(TZKTCustomEdit& edit, bool themed) {
+  for (int i = 0; i < edit.CustomButtons()->Count(); ++i)
+    edit.CustomButtons()->Items(i)->SetThemeMode(themed ? ttmPlatform : ttmNone);
+}
+
+std::unique_ptr<vcl::TBitmap> RenderButtonEdits(vcl::THeadlessSession& session, bool themed) {
+  vcl::TForm* form = gallery::ShowHostForm(kButtonsWidth, kButtonsHeight, vcl::clBtnFace);
+  session.Input().MouseMove(kButtonsWidth - 1, kButtonsHeight - 1);  // over none of them
+  auto* whole = Place<TZKTExtSpinEdit>(form, kEditLeft, 0);
+  whole->SetMaxValue(100);
+  whole->SetValue(42);
+  auto* decimal = Place<TZKTExtSpinEdit>(form, kEditLeft, 1);
+  decimal->SetValueType(vtFloat);
+  decimal->SetMinValue(-10);
+  decimal->SetDecimals(2);
+  decimal->SetValue(-3.75);
+  auto* hex = Place<TZKTExtSpinEdit>(form, kEditLeft, 2);
+  hex->SetValueType(vtHex);
+  hex->SetMaxValue(0xFFFF);
+  hex->SetValue(0xBEEF);
+  Place<TZKTBrowseEdit>(form, kEditLeft, 3)->SetText(u"Harbour at dawn");
+  Place<TZKTFileOpenEdit>(form, kEditLeft, 4)->SetFileName(u"~/posters/harbour.png");
+  Place<TZKTFileSaveEdit>(form, kEditLeft, 5)->SetCueBanner(u"Save as\u2026");
+  auto* calculator = Place<TZKTCalculatorEdit>(form, kEditLeft, 6);
+  calculator->SetEditType(ntFloat);
+  calculator->SetAsFloat(12.5);
+  for (int i = 0; i < form->ControlCount(); ++i)
+    if (auto* edit = dynamic_cast<TZKTCustomEdit*>(form->Controls(i))) ThemeButtons(*edit, themed);
+
+  auto* color = new TZKTColorEdit(form);
+  auto* calendar = new TZKTCalendarEdit(form);
+  int x = kDropLeft;
+  for (TZKTCustomComboBox* combo :
+       {static_cast<TZKTCustomComboBox*>(color), static_cast<TZKTCustomComboBox*>(calendar)}) {
+    combo->SetParent(form);
+    combo->Font()->SetName(u"Tahoma");
+    combo->Font()->SetHeight(-11);
+    combo->SetThemeMode(themed ? ttmPlatform : ttmNone);
+    combo->SetBounds(x, 24, kEditWidth, 21);
+    x += kDropGap;
+  }
+  color->SetColor(vcl::clTeal);
+  calendar->SetDateFormat(u"yyyy-mm-dd");
+  calendar->SetDate(vcl::EncodeDate(2026, 12, 14));
+  auto picture = gallery::CaptureOpenAndFree<TZKTCustomComboBox>(session, form, {color, calendar},
+                                                                 kButtonsWidth, kButtonsHeight);
+  vcl::TCanvas& canvas = *picture->Canvas();
+  for (int row = 0; row < kButtonsRows; ++row)
+    gallery::Label(canvas, 8, 12 + row * kRowHeight, kButtonEdits[row]);
+  gallery::Label(canvas, kDropLeft, 8, "Colour, open");
+  gallery::Label(canvas, kDropLeft + kDropGap, 8, "Calendar, open");
+  return picture;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -84,5 +160,9 @@ int main(int argc, char** argv) {
   const gallery::TLooks looks = gallery::RenderBothLooks([&](bool) { return Render(session); });
   auto sheet = gallery::LooksSheet(looks, kWidth, kHeight, false);
   gallery::WritePng(sheet.get(), output);
+  const gallery::TLooks buttons =
+      gallery::RenderBothLooks([&](bool themed) { return RenderButtonEdits(session, themed); });
+  auto buttons_sheet = gallery::LooksSheet(buttons, kButtonsWidth, kButtonsHeight, false);
+  gallery::WritePng(buttons_sheet.get(), gallery::SiblingName(output, "_buttons"));
   return 0;
 }

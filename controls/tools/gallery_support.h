@@ -1,10 +1,11 @@
 #pragma once
 // What the picture programs do alike: a borderless host form on the headless screen, its
-// capture once its messages are handled, each look rendered with the themes off and on, the
-// looks laid on one white sheet under their captions, and the sheet written as a PNG, beside
-// the program's main picture.
+// capture once its messages are handled (with drop-downs opened one at a time), each look rendered
+// with the themes off and on, the looks laid on one white sheet under their captions, and the sheet
+// written as a PNG, beside the program's main picture.
 
 #include <cstdio>
+#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -68,6 +69,31 @@ inline std::unique_ptr<vcl::TBitmap> CaptureAndFree(vcl::THeadlessSession& sessi
                                                     vcl::TForm* form) {
   vcl::Application->ProcessMessages();
   auto picture = session.Backend().CaptureWindow(form->Handle());
+  delete form;
+  vcl::Application->ProcessMessages();
+  return picture;
+}
+
+// The screen over `form` (at the screen's top left) with each of `combos` open in turn: each
+// drop-down is a window of its own, one open at a time, so the screen with each open lends its
+// window's part to the picture. The form is gone afterwards.
+template <typename Combo>
+std::unique_ptr<vcl::TBitmap> CaptureOpenAndFree(vcl::THeadlessSession& session, vcl::TForm* form,
+                                                 std::initializer_list<Combo*> combos, int width,
+                                                 int height) {
+  vcl::Application->ProcessMessages();
+  auto picture = std::make_unique<vcl::TBitmap>(width, height);
+  bool first = true;
+  for (Combo* combo : combos) {
+    combo->SetDroppedDown(true);
+    vcl::Application->ProcessMessages();
+    const auto screen = session.Backend().CaptureScreen();
+    if (first) picture->Canvas()->Draw(0, 0, *screen);
+    first = false;
+    const vcl::TRect drop = combo->DropDownWindow()->BoundsRect();
+    picture->Canvas()->CopyRect(drop, *screen->Canvas(), drop);
+    combo->SetDroppedDown(false);
+  }
   delete form;
   vcl::Application->ProcessMessages();
   return picture;

@@ -28,6 +28,7 @@
 #include "platform/os/date_time.h"
 #include "platform/ui/form.h"
 #include "platform/ui/messages.h"
+#include "platform/ui/themes/theme_services.h"
 
 using namespace zkt;
 
@@ -114,6 +115,8 @@ int main(int argc, char** argv) {
   sheet.Canvas()->Brush()->SetColor(vcl::clWhite);
   sheet.Canvas()->FillRect(vcl::Rect(0, 0, sheet.Width(), sheet.Height()));
   for (const TZKTThemeMode mode : {ttmNone, ttmPlatform}) {
+    // A dialog's theme mode asks for the platform's look, which shows only while themes are on.
+    vcl::ThemeServices().SetEnabled(mode == ttmPlatform);
     for (size_t i = 0; i < makers.size(); ++i) {
       std::unique_ptr<TZKTBaseDialog> dialog = makers[i]();
       dialog->SetThemeMode(mode);
