@@ -16,6 +16,7 @@
 #include "demos/demo_layout.h"
 #include "dialogs/common/zkt_color_dialog.h"
 #include "dialogs/common/zkt_file_dialog_picker.h"
+#include "dialogs/zkt_dir_dlg.h"
 #include "platform/base/class_registry.h"
 #include "platform/base/published.h"
 #include "platform/os/date_format.h"
@@ -30,7 +31,7 @@ void panoshow::RegisterButtonEditDemoClasses() {
        &zkt::TZKTCalendarEdit::StaticClassInfo(), &zkt::TZKTBrowseEdit::StaticClassInfo(),
        &zkt::TZKTFileOpenEdit::StaticClassInfo(), &zkt::TZKTFileSaveEdit::StaticClassInfo(),
        &zkt::TZKTEditActions::StaticClassInfo(), &zkt::TZKTFileDialogPicker::StaticClassInfo(),
-       &zkt::TZKTColorDialogPicker::StaticClassInfo()});
+       &zkt::TZKTColorDialogPicker::StaticClassInfo(), &zkt::TZKTDirDlg::StaticClassInfo()});
 }
 
 namespace {
@@ -202,6 +203,12 @@ void TfrmTZKTBrowseEdit::Loaded() {
   auto* off = Sample<zkt::TZKTBrowseEdit>(showcase, 538, 10, u"disabled");
   off->SetText(kThemes[1]);
   off->SetEnabled(false);
+  folder = Find<zkt::TZKTBrowseEdit>(*this, u"folder");
+  if (folder) {
+    folder->OnChange = [this](vcl::TObject*) {
+      Tell(*this, u"folderchosen", u"The posters are kept in " + folder->Text());
+    };
+  }
   demo = Find<zkt::TZKTBrowseEdit>(*this, u"demo");
   if (!demo) return;
   demo->OnButtonClick = [this](vcl::TObject*) {

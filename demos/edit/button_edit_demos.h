@@ -66,6 +66,8 @@ class TfrmTZKTBrowseEdit : public vcl::TForm {
   VCL_DECLARE_CLASS(TfrmTZKTBrowseEdit)
   explicit TfrmTZKTBrowseEdit(vcl::TComponent* owner) : vcl::TForm(owner) {}
   zkt::TZKTBrowseEdit* demo = nullptr;
+  // Linked to a folder dialog, which it runs on its text.
+  zkt::TZKTBrowseEdit* folder = nullptr;
 
  protected:
   void Loaded() override;

@@ -17,7 +17,9 @@
 #include "demos/edit/button_edit_demos.h"
 #include "demos/tests/demo_test_support.h"
 #include "platform/os/date_time.h"
+#include "platform/os/standard_folders.h"
 #include "platform/ui/desktop/clipboard.h"
+#include "testing/modal_steps.h"
 
 namespace panoshow::testing {
 namespace {
@@ -83,6 +85,22 @@ TEST_F(ButtonEditDemosTest, TheBrowsePagesButtonTakesTheNextTheme) {
   Click(button, {button.Width() / 2, button.Height() / 2});
   EXPECT_EQ(page->demo->Text(), u"Orchard in bloom");
   EXPECT_EQ(Caption(*page, u"value"), u"The button ran 1 times; the theme is Orchard in bloom");
+}
+
+TEST_F(ButtonEditDemosTest, TheBrowsePagesFolderFieldRunsItsLinkedFolderDialog) {
+  auto* page = Show<TfrmTZKTBrowseEdit>();
+  ASSERT_NE(page->folder, nullptr);
+  vcl::testing::TModalSteps steps(session_.Backend());
+  steps.WhenIdle({[&] {
+    session_.Input().KeyDown(vcl::VK_CONTROL);
+    session_.Input().Key(vcl::VK_RETURN);  // OK: the folder shown, "~" read as the home folder
+    session_.Input().KeyUp(vcl::VK_CONTROL);
+  }});
+  zkt::TZKTSpeedButton& button = *page->folder->CustomButtons()->Items(0)->Btn();
+  Click(button, {button.Width() / 2, button.Height() / 2});
+  const String home = vcl::Utf8ToString(vcl::HomeFolder());
+  EXPECT_EQ(page->folder->Text(), home);
+  EXPECT_EQ(Caption(*page, u"folderchosen"), u"The posters are kept in " + home);
 }
 
 TEST_F(ButtonEditDemosTest, TheActionsPagesToolBarFollowsTheFocusedField) {
