@@ -5,7 +5,6 @@
 #include "platform/graphics/bitmap.h"
 #include "platform/ui/form.h"
 #include "platform/ui/frame/window_frame.h"
-#include "platform/ui/screen.h"
 
 namespace zkt {
 
@@ -62,17 +61,12 @@ TZKTApplicationCtrl::TZKTApplicationCtrl(TComponent* owner) : TZKTCustomComponen
     else if (!alive)
       vcl::Application->ShowException(e);
   };
-  if (vcl::Screen != nullptr)
-    chain_.Chain(vcl::Screen->OnActiveFormChange, [this](vcl::TObject*) { ApplyIcon(); });
 }
 
 TZKTApplicationCtrl::~TZKTApplicationCtrl() {
   liveness_.End();
   if (theControl == this) theControl = nullptr;
-  if (icon_ && vcl::Screen != nullptr) {
-    icon_.reset();
-    ApplyIcon();
-  }
+  if (icon_) vcl::SetApplicationIcon(nullptr);
 }
 
 const String& TZKTApplicationCtrl::Title() const {
@@ -90,14 +84,7 @@ void TZKTApplicationCtrl::SetIcon(const vcl::TBitmap* value) {
     copy->Assign(value);
     icon_ = std::move(copy);
   }
-  ApplyIcon();
-}
-
-void TZKTApplicationCtrl::ApplyIcon() const {
-  if (vcl::Screen == nullptr) return;
-  for (int i = 0; i < vcl::Screen->FormCount(); ++i)
-    if (vcl::TCustomForm* form = vcl::Screen->Forms(i); form->HandleAllocated())
-      vcl::SetWindowIcon(form->Handle(), icon_);
+  vcl::SetApplicationIcon(icon_);
 }
 
 bool TZKTApplicationCtrl::ShowHint() const {

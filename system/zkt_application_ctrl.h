@@ -29,9 +29,10 @@ class TZKTApplicationCtrl : public TZKTCustomComponent {
 
   const String& Title() const;
   void SetTitle(const String& value);
-  // The picture each form shows at the left of its caption; nullptr when none is set.
+  // The picture of every form without one of its own, at the left of its caption and in task
+  // bars and switchers; nullptr when none is set.
   const vcl::TBitmap* Icon() const { return icon_.get(); }
-  // Copies the picture; nullptr gives the forms back their own.
+  // Copies the picture; nullptr gives the forms back the frame's own.
   void SetIcon(const vcl::TBitmap* value);
 
   bool ShowHint() const;
@@ -63,7 +64,6 @@ class TZKTApplicationCtrl : public TZKTCustomComponent {
   // Compares the application's state with the last seen; false when a handler freed this.
   bool TellChanges();
   void Exception(vcl::TObject* sender, const std::exception& e);
-  void ApplyIcon() const;
 
   std::shared_ptr<const vcl::TBitmap> icon_;
   bool active_ = false;

@@ -7,7 +7,7 @@
 #include <stdexcept>
 
 #include "platform/graphics/bitmap.h"
-#include "platform/ui/frame/window_frame_data.h"
+#include "platform/ui/frame/window_frame.h"
 #include "platform/ui/tests/ui_test_support.h"
 #include "platform/ui/window_system.h"
 #include "system/zkt_application_ctrl.h"
@@ -18,8 +18,7 @@ namespace {
 using vcl::Application;
 
 const vcl::TBitmap* FrameIcon(vcl::HWND window) {
-  const vcl::TWindowFrameData* data = vcl::FindWindowFrameData(window);
-  return data != nullptr ? data->Icon.get() : nullptr;
+  return vcl::WindowIcon(window).get();
 }
 
 class ApplicationCtrlTest : public vcl::testing::UiTest {
@@ -67,19 +66,28 @@ TEST_F(ApplicationCtrlTest, SettingsAreTheApplications) {
   EXPECT_FALSE(Application->ShowHint());
 }
 
-TEST_F(ApplicationCtrlTest, TheIconGoesToEveryFormAndBackWithTheControl) {
+TEST_F(ApplicationCtrlTest, TheIconGoesToEveryFormWithoutItsOwnAndBackWithTheControl) {
   vcl::TForm* shown = ShowForm(vcl::Rect(10, 10, 210, 110));
+  vcl::TForm* own = ShowForm(vcl::Rect(10, 200, 210, 300));
+  const auto ownPicture = std::make_shared<vcl::TBitmap>(8, 8);
+  vcl::SetWindowIcon(own->Handle(), ownPicture);
   vcl::TBitmap picture(16, 16);
   auto* ctrl = new TZKTApplicationCtrl(nullptr);
   ctrl->SetIcon(&picture);
   ASSERT_NE(ctrl->Icon(), nullptr);
   EXPECT_EQ(ctrl->Icon()->Width(), 16);
-  // A form shown later takes it when it becomes active.
+  EXPECT_EQ(FrameIcon(shown->Handle()), ctrl->Icon());
+  EXPECT_EQ(FrameIcon(own->Handle()), ownPicture.get());
+  // A form shown later has it at once, also one that made its window anew while another form
+  // was active.
   vcl::TForm* later = ShowForm(vcl::Rect(300, 10, 500, 110));
-  EXPECT_NE(FrameIcon(shown->Handle()), nullptr);
-  EXPECT_NE(FrameIcon(later->Handle()), nullptr);
+  shown->SetBorderStyle(vcl::bsDialog);
+  ASSERT_NE(shown->Handle(), vcl::TWindowSystem::Current().ActiveWindow());
+  EXPECT_EQ(FrameIcon(later->Handle()), ctrl->Icon());
+  EXPECT_EQ(FrameIcon(shown->Handle()), ctrl->Icon());
   delete ctrl;
   EXPECT_EQ(FrameIcon(shown->Handle()), nullptr);
+  EXPECT_EQ(FrameIcon(own->Handle()), ownPicture.get());
 }
 
 TEST_F(ApplicationCtrlTest, StateChangesAreToldAtTheNextIdleMoment) {

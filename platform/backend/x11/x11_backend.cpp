@@ -17,12 +17,14 @@
 #include <vector>
 
 #include "platform/backend/x11/x11_keys.h"
+#include "platform/backend/x11/x11_window_icon.h"
 #include "platform/base/ustring.h"
 #include "platform/graphics/bitmap.h"
 #include "platform/os/main_thread_queue.h"
 #include "platform/ui/application.h"
 #include "platform/ui/desktop/caret.h"
 #include "platform/ui/form.h"
+#include "platform/ui/frame/window_frame.h"
 #include "platform/ui/lock_keys.h"
 #include "platform/ui/window_system.h"
 
@@ -389,6 +391,28 @@ void TX11Backend::UpdateTitle(TSurface& surface, const TWindow& topLevel) {
                   static_cast<int>(title.size()));
 }
 
+void TX11Backend::UpdateIcon(TSurface& surface, const TWindow& topLevel) {
+  std::shared_ptr<const TBitmap> icon = WindowIcon(topLevel.Handle());
+  if (surface.Icon == icon) return;
+  surface.Icon = std::move(icon);
+  const std::vector<long> data = surface.Icon ? NetWmIcon(*surface.Icon) : std::vector<long>{};
+  if (data.empty()) {
+    XDeleteProperty(connection_->display, surface.XWindow, connection_->netWmIcon);
+    return;
+  }
+  XChangeProperty(connection_->display, surface.XWindow, connection_->netWmIcon, XA_CARDINAL, 32,
+                  PropModeReplace, reinterpret_cast<const unsigned char*>(data.data()),
+                  static_cast<int>(data.size()));
+}
+
+void TX11Backend::IdentityChanged(TWindow& topLevel) {
+  const auto it = surfaces_.find(topLevel.Handle());
+  if (it == surfaces_.end()) return;
+  UpdateTitle(it->second, topLevel);
+  UpdateIcon(it->second, topLevel);
+  XFlush(connection_->display);
+}
+
 void TX11Backend::UpdateShape(const TSurface& surface, const TWindow& topLevel) {
   if (!connection_->hasShape) return;
   Display* display = connection_->display;
@@ -450,6 +474,7 @@ void TX11Backend::SurfaceChanged(TWindow& topLevel) {
     surface.Bounds = r;
   }
   UpdateTitle(surface, topLevel);
+  UpdateIcon(surface, topLevel);
   UpdateShape(surface, topLevel);
   const bool minimized = (topLevel.Style() & WS_MINIMIZE) && !surface.OverrideRedirect;
   if (!surface.Mapped || (surface.Iconic && !minimized)) {

@@ -22,6 +22,7 @@
 #include "platform/base/exceptions.h"
 #include "platform/ui/backend.h"
 #include "platform/ui/pointer_control.h"
+#include "platform/ui/surface_identity.h"
 #include "platform/ui/window.h"
 
 union _XEvent;
@@ -37,7 +38,7 @@ class TX11InputMethod;
 class TX11PointerFence;
 class TX11Presenter;
 
-class TX11Backend final : public TBackend, public TPointerControl {
+class TX11Backend final : public TBackend, public TPointerControl, public TSurfaceIdentity {
  public:
   // Connects to `displayName` (nullptr: $DISPLAY). Raises EX11Error when there is no display
   // or it has no true-colour visual. Takes the start-up notification id from
@@ -62,6 +63,8 @@ class TX11Backend final : public TBackend, public TPointerControl {
   void WarpPointer(TPoint screen) override;
   bool ConfinePointer(std::optional<TRect> area) override;
   std::optional<TRect> PointerConfinement() const override;
+  // Gives the window's X window its title (_NET_WM_NAME) and icon (_NET_WM_ICON) again.
+  void IdentityChanged(TWindow& topLevel) override;
 
   // The X window presenting a top-level window; 0 when it has none.
   unsigned long SurfaceOf(HWND topLevel) const;
@@ -95,6 +98,8 @@ class TX11Backend final : public TBackend, public TPointerControl {
     bool FocusWhenViewable = false;
     TRect Bounds;
     String Title;
+    // The window's icon last published as _NET_WM_ICON.
+    std::shared_ptr<const TBitmap> Icon;
   };
 
   TSurface& CreateSurface(TWindow& topLevel);
@@ -107,6 +112,7 @@ class TX11Backend final : public TBackend, public TPointerControl {
   void ThrowIfLost() const;
   void DestroySurface(HWND handle);
   void UpdateTitle(TSurface& surface, const TWindow& topLevel);
+  void UpdateIcon(TSurface& surface, const TWindow& topLevel);
   void UpdateShape(const TSurface& surface, const TWindow& topLevel);
   void PresentArea(const TWindow& topLevel, const TSurface& surface, const TRect& area);
   // Handles the events already received; false when there were none.

@@ -9,6 +9,7 @@
 #include "platform/graphics/text/draw_text.h"
 #include "platform/ui/frame/frame_tracking.h"
 #include "platform/ui/frame/menu_bar_area.h"
+#include "platform/ui/frame/window_frame.h"
 #include "platform/ui/frame/window_frame_data.h"
 #include "platform/ui/window_system.h"
 
@@ -52,9 +53,8 @@ void PaintDefaultIcon(TCanvas& canvas, const TRect& r) {
 }
 
 void PaintIcon(const TWindow& window, TCanvas& canvas, const TRect& r) {
-  const TWindowFrameData* data = FindWindowFrameData(window.Handle());
-  if (data && data->Icon)
-    canvas.StretchDraw(r, *data->Icon);
+  if (const std::shared_ptr<const TBitmap> icon = WindowIcon(window.Handle()))
+    canvas.StretchDraw(r, *icon);
   else
     PaintDefaultIcon(canvas, r);
 }

@@ -3,6 +3,7 @@
 #include "platform/ui/frame/classic_frame.h"
 #include "platform/ui/frame/menu_bar_area.h"
 #include "platform/ui/frame/window_frame_data.h"
+#include "platform/ui/surface_identity.h"
 #include "platform/ui/window_system.h"
 
 namespace vcl {
@@ -32,6 +33,19 @@ void FrameChanged(HWND handle) {
                                                     static_cast<uint16_t>(after.cy))));
 }
 
+std::shared_ptr<const TBitmap>& ApplicationIcon() {
+  static std::shared_ptr<const TBitmap> icon;
+  return icon;
+}
+
+// The caption shows the icon, and task bars and switchers do.
+void IconChanged(TWindowSystem& system, TWindow& window) {
+  window.SetFrameNeeded(true);
+  if (TSurfaceIdentity* identity = SurfaceIdentityOf(system.Backend());
+      identity && window.IsTopLevel())
+    identity->IdentityChanged(window);
+}
+
 }  // namespace
 
 TRect FreeCaptionRect(HWND window) {
@@ -57,7 +71,19 @@ void RedrawFrame(HWND window) {
 
 void SetWindowIcon(HWND window, std::shared_ptr<const TBitmap> icon) {
   WindowFrameData(window).Icon = std::move(icon);
-  if (TWindow* w = TWindowSystem::Current().Find(window)) w->SetFrameNeeded(true);
+  TWindowSystem& system = TWindowSystem::Current();
+  if (TWindow* w = system.Find(window)) IconChanged(system, *w);
+}
+
+void SetApplicationIcon(std::shared_ptr<const TBitmap> icon) {
+  ApplicationIcon() = std::move(icon);
+  if (TWindowSystem* system = TWindowSystem::CurrentOrNull())
+    for (TWindow* window : system->TopLevels()) IconChanged(*system, *window);
+}
+
+std::shared_ptr<const TBitmap> WindowIcon(HWND window) {
+  const TWindowFrameData* data = FindWindowFrameData(window);
+  return data && data->Icon ? data->Icon : ApplicationIcon();
 }
 
 void SetWindowMenuBar(HWND window, TMenuBarArea* bar) {

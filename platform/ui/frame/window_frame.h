@@ -22,7 +22,14 @@ TRect CaptionBarRect(HWND window);
 TRect CaptionButtonRect(HWND window, LRESULT hitCode);
 // Paints the window's frame again at the next paint, without touching its client area.
 void RedrawFrame(HWND window);
-// The icon at the left of the caption; nullptr draws the frame's own small window picture.
+// The icon at the left of the caption, which task bars and switchers show too; nullptr gives
+// the window the application's icon.
 void SetWindowIcon(HWND window, std::shared_ptr<const TBitmap> icon);
+// The icon of every window without one of its own; nullptr leaves them the frame's own small
+// window picture.
+void SetApplicationIcon(std::shared_ptr<const TBitmap> icon);
+// The icon the window shows: its own, else the application's; nullptr for the frame's own
+// picture.
+std::shared_ptr<const TBitmap> WindowIcon(HWND window);
 
 }  // namespace vcl

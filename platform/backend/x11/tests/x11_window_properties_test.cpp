@@ -1,19 +1,22 @@
 // What desktops read from our X windows: class, process, machine, window type and the window a
-// dialog belongs to; answers to the window manager's pings; the end of a launcher's start-up
-// notification; and the work area the window manager leaves for windows.
+// dialog belongs to, the icon; answers to the window manager's pings; the end of a launcher's
+// start-up notification; and the work area the window manager leaves for windows.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/backend/x11/x11_backend.h"
 #include "platform/backend/x11/x11_session.h"
+#include "platform/graphics/bitmap.h"
 #include "platform/ui/default_window_proc.h"
 #include "platform/ui/form.h"
+#include "platform/ui/frame/window_frame.h"
 #include "platform/ui/hint_window.h"
 #include "testing/virtual_x_server.h"
 
@@ -54,6 +57,39 @@ long CardinalProperty(Display* display, Window window, const char* name) {
     value = *reinterpret_cast<long*>(data);
   if (data) XFree(data);
   return value;
+}
+
+// _NET_WM_ICON as stored on the server; none when the window has no such property.
+std::optional<std::vector<long>> IconProperty(Display* display, Window window) {
+  Atom type = 0;
+  int format = 0;
+  unsigned long count = 0, after = 0;
+  unsigned char* data = nullptr;
+  std::optional<std::vector<long>> value;
+  if (XGetWindowProperty(display, window, XInternAtom(display, "_NET_WM_ICON", False), 0, 1 << 20,
+                         False, XA_CARDINAL, &type, &format, &count, &after, &data) == Success &&
+      type == XA_CARDINAL && format == 32) {
+    // Xlib hands 32-bit items over as longs, which it may sign-extend.
+    const long* items = reinterpret_cast<const long*>(data);
+    value.emplace();
+    for (unsigned long i = 0; i < count; ++i) value->push_back(items[i] & 0xFFFFFFFFL);
+  }
+  if (data) XFree(data);
+  return value;
+}
+
+// The width and height of each picture in an icon property.
+std::vector<std::pair<long, long>> IconSizes(const std::vector<long>& icon) {
+  std::vector<std::pair<long, long>> sizes;
+  for (size_t at = 0; at + 2 <= icon.size(); at += 2 + static_cast<size_t>(icon[at] * icon[at + 1]))
+    sizes.emplace_back(icon[at], icon[at + 1]);
+  return sizes;
+}
+
+std::shared_ptr<TBitmap> Picture(int width, int height, TPixel pixel) {
+  auto picture = std::make_shared<TBitmap>(width, height);
+  picture->Fill(pixel);
+  return picture;
 }
 
 class X11WindowProperties : public ::testing::Test {
@@ -183,6 +219,99 @@ TEST_F(X11WindowProperties, EveryKindOfWindowTellsItsTypeClassProcessAndMachine)
   EXPECT_FALSE(XGetTransientForHint(display, mainSurface, &none));
   windows.DestroyWindow(menu);
   windows.DestroyWindow(notification);
+}
+
+TEST_F(X11WindowProperties, TheFramesIconIsPublishedChangedAndRemoved) {
+  Open();
+  Display* display = server_.Connection();
+  TForm form(&session_->ApplicationObject());
+  form.SetBounds(50, 50, 300, 200);
+  form.Show();
+  const Window surface = ShownSurface(form.Handle());
+  EXPECT_EQ(IconProperty(display, surface), std::nullopt);
+
+  // Straight alpha: a clear pixel and a half-covered one among opaque ones.
+  auto small = std::make_shared<TBitmap>(3, 2);
+  small->SetAlphaFormat(afDefined);
+  const TPixel pixels[2][3] = {{0xFFFF0000, 0x00000000, 0x8000FF00},
+                               {0xFF0000FF, 0xFFFFFFFF, 0xFF000000}};
+  for (int y = 0; y < 2; ++y)
+    for (int x = 0; x < 3; ++x) small->ScanLine(y)[x] = pixels[y][x];
+  SetWindowIcon(form.Handle(), small);
+  XSync(display, False);
+  EXPECT_EQ(
+      IconProperty(display, surface),
+      (std::vector<long>{3, 2, 0xFFFF0000, 0, 0x8000FF00, 0xFF0000FF, 0xFFFFFFFF, 0xFF000000}));
+
+  // A larger picture comes at its own size and scaled to the smaller usual ones; its
+  // transparent colour (the lower half) is clear, also where the halves meet when scaled.
+  auto keyed = Picture(40, 40, MakePixel(0, 0, 255));
+  for (int y = 20; y < 40; ++y)
+    for (int x = 0; x < 40; ++x) keyed->ScanLine(y)[x] = MakePixel(255, 0, 255);
+  keyed->SetTransparentColor(static_cast<TColor>(0xFF00FF));
+  keyed->SetTransparent(true);
+  SetWindowIcon(form.Handle(), keyed);
+  XSync(display, False);
+  std::optional<std::vector<long>> icon = IconProperty(display, surface);
+  ASSERT_TRUE(icon);
+  EXPECT_EQ(IconSizes(*icon), (std::vector<std::pair<long, long>>{{40, 40}, {32, 32}, {16, 16}}));
+  const size_t scaled16 = 2 + 40 * 40 + 2 + 32 * 32 + 2;
+  EXPECT_EQ((*icon)[2], 0xFF0000FF);
+  EXPECT_EQ((*icon)[2 + 39 * 40], 0);
+  EXPECT_EQ((*icon)[scaled16 + 7 * 16 + 3], 0xFF0000FF);
+  EXPECT_EQ((*icon)[scaled16 + 8 * 16 + 3], 0);
+
+  // A very large, wide picture comes only scaled, in proportion.
+  SetWindowIcon(form.Handle(), Picture(1000, 500, MakePixel(0, 128, 0)));
+  XSync(display, False);
+  icon = IconProperty(display, surface);
+  ASSERT_TRUE(icon);
+  EXPECT_EQ(IconSizes(*icon), (std::vector<std::pair<long, long>>{{48, 24}, {32, 16}, {16, 8}}));
+  EXPECT_EQ((*icon)[2], 0xFF008000);
+
+  SetWindowIcon(form.Handle(), nullptr);
+  XSync(display, False);
+  EXPECT_EQ(IconProperty(display, surface), std::nullopt);
+
+  // The application's icon stands in for a window's own.
+  SetApplicationIcon(Picture(1, 1, MakePixel(0, 255, 0)));
+  XSync(display, False);
+  EXPECT_EQ(IconProperty(display, surface), (std::vector<long>{1, 1, 0xFF00FF00}));
+  SetApplicationIcon(nullptr);
+  XSync(display, False);
+  EXPECT_EQ(IconProperty(display, surface), std::nullopt);
+}
+
+TEST_F(X11WindowProperties, TheIconComesAgainWithARemadeWindowAndChangesWhileHidden) {
+  Open();
+  Display* display = server_.Connection();
+  TWindowSystem& windows = session_->Windows();
+  TCreateParams params;
+  params.Style = WS_CAPTION | WS_VISIBLE;
+  params.X = 60;
+  params.Y = 60;
+  params.Width = 200;
+  params.Height = 120;
+  const HWND handle = windows.CreateWindow(params, [](TMessage&) {});
+  const Window framed = ShownSurface(handle);
+  SetWindowIcon(handle, Picture(2, 1, MakePixel(255, 0, 0)));
+  XSync(display, False);
+  const std::vector<long> red{2, 1, 0xFFFF0000, 0xFFFF0000};
+  EXPECT_EQ(IconProperty(display, framed), red);
+
+  // Borderless and on top it is shown by an X window of another kind: the icon comes along.
+  windows.SetStyle(handle, WS_POPUP | WS_VISIBLE, WS_EX_TOPMOST | WS_EX_TOOLWINDOW);
+  const Window remade = ShownSurface(handle);
+  ASSERT_NE(remade, framed);
+  EXPECT_EQ(IconProperty(display, remade), red);
+
+  // A hidden window keeps its X window (a minimised one stays in the task bar), which takes a
+  // change of icon.
+  windows.ShowWindow(handle, false);
+  SetWindowIcon(handle, Picture(1, 1, MakePixel(0, 0, 255)));
+  XSync(display, False);
+  EXPECT_EQ(IconProperty(display, remade), (std::vector<long>{1, 1, 0xFF0000FF}));
+  windows.DestroyWindow(handle);
 }
 
 TEST_F(X11WindowProperties, APingIsAnsweredToTheRoot) {
