@@ -248,6 +248,11 @@ void TZKTForm::WndProc(TMessage& message) {
       if (form.WindowState() == vcl::wsNormal) normal_bounds_ = form.BoundsRect();
       if (message.Msg == vcl::WM_SIZE && fill_->Style() != sfNone) InvalidateForm();
       break;
+    case vcl::CM_RECREATEWND:
+      // The frame keeps the icon with the window: the new window is given it again.
+      TZKTWndProcComponent::WndProc(message);
+      ApplyIcon();
+      return;
     default:
       break;
   }

@@ -6,6 +6,7 @@
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/canvas.h"
 #include "platform/ui/application.h"
+#include "platform/ui/frame/window_frame.h"
 #include "platform/ui/tests/ui_test_support.h"
 #include "platform/ui/window_system.h"
 #include "system/tests/ini_test_support.h"
@@ -74,6 +75,22 @@ TEST_F(FormComponentTest, SettingsReachTheForm) {
   EXPECT_EQ(form->FormStyle(), vcl::fsNormal);
   component_->SetCaption(u"");
   EXPECT_EQ(form->Caption(), u"Set by the component");
+  delete form;
+}
+
+TEST_F(FormComponentTest, TheIconStaysWhenTheFormMakesItsWindowAnew) {
+  TForm* form = MakeForm(Rect(100, 100, 400, 300), [](TZKTForm& c) {
+    vcl::TBitmap picture(8, 8);
+    c.SetIcon(&picture);
+  });
+  const vcl::HWND first = form->Handle();
+  ASSERT_NE(vcl::WindowIcon(first), nullptr);
+  // A new border style makes the window anew.
+  component_->SetBorderStyle(vcl::bsDialog);
+  ASSERT_NE(form->Handle(), first);
+  const std::shared_ptr<const vcl::TBitmap> icon = vcl::WindowIcon(form->Handle());
+  ASSERT_NE(icon, nullptr);
+  EXPECT_EQ(icon->Width(), 8);
   delete form;
 }
 
