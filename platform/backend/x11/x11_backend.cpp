@@ -26,6 +26,7 @@
 #include "platform/ui/form.h"
 #include "platform/ui/frame/window_frame.h"
 #include "platform/ui/lock_keys.h"
+#include "platform/ui/translucent_windows.h"
 #include "platform/ui/window_system.h"
 
 // Xlib defines macros (None, Bool, Status …) that clash with names in other headers: last.
@@ -35,6 +36,7 @@
 #include "platform/backend/x11/x11_input_method.h"
 #include "platform/backend/x11/x11_pointer_fence.h"
 #include "platform/backend/x11/x11_presenter.h"
+#include "platform/backend/x11/x11_translucency.h"
 
 #include <X11/XKBlib.h>
 #include <X11/extensions/shape.h>
@@ -126,6 +128,7 @@ TX11Backend::TX11Backend(const char* displayName)
       clipboard_(std::make_unique<TX11Clipboard>(*connection_)),
       cursors_(std::make_unique<TX11Cursors>(*connection_)),
       presenter_(std::make_unique<TX11Presenter>(*connection_)),
+      translucency_(std::make_unique<TX11Translucency>(*connection_)),
       inputMethod_(std::make_unique<TX11InputMethod>(connection_->display)) {
   instanceName_ = program_invocation_short_name;
   className_ = instanceName_;
@@ -138,6 +141,7 @@ TX11Backend::TX11Backend(const char* displayName)
   ReadWorkArea();
   // The lock keys are asked of the server, so a switch made in another program shows too.
   SetLockKeyQuery([this](uint16_t key) { return LockKeyState(key); });
+  SetTranslucencyQuery([this](HWND topLevel) { return ShownTranslucent(topLevel); });
 }
 
 const std::string& TX11Backend::DisplayName() const {
@@ -166,12 +170,14 @@ std::optional<bool> TX11Backend::LockKeyState(uint16_t key) const {
 
 TX11Backend::~TX11Backend() {
   SetLockKeyQuery({});
+  SetTranslucencyQuery({});
   // Input contexts go before their windows.
   inputMethod_.reset();
   fence_.reset();
   for (const auto& [handle, surface] : surfaces_)
     XDestroyWindow(connection_->display, surface.XWindow);
   presenter_.reset();
+  translucency_.reset();
   cursors_.reset();
   clipboard_.reset();
 }
@@ -232,10 +238,31 @@ HWND TX11Backend::WindowOf(unsigned long xWindow) const {
   return 0;
 }
 
+bool TX11Backend::WantsTranslucency(const TWindow& topLevel) const {
+  return (topLevel.ExStyle() & WS_EX_LAYERED) && translucency_->Available();
+}
+
+bool TX11Backend::ShownTranslucent(HWND topLevel) const {
+  if (const auto it = surfaces_.find(topLevel); it != surfaces_.end())
+    return it->second.Translucent;
+  const TWindowSystem* system = TWindowSystem::CurrentOrNull();
+  const TWindow* window = system ? system->Find(topLevel) : nullptr;
+  return window && WantsTranslucency(*window);
+}
+
 TX11Backend::TSurface& TX11Backend::CreateSurface(TWindow& topLevel) {
   Display* display = connection_->display;
   TSurface surface;
   surface.OverrideRedirect = WantsOverrideRedirect(topLevel);
+  surface.Translucent = WantsTranslucency(topLevel);
+  Visual* visual = connection_->visual;
+  int depth = connection_->depth;
+  Colormap colormap = connection_->colormap;
+  if (surface.Translucent) {
+    visual = translucency_->Target().visual;
+    depth = translucency_->Target().depth;
+    colormap = translucency_->ColormapOfTarget();
+  }
   surface.Bounds = topLevel.Bounds();
   XSetWindowAttributes attributes{};
   attributes.override_redirect = surface.OverrideRedirect;
@@ -244,17 +271,17 @@ TX11Backend::TSurface& TX11Backend::CreateSurface(TWindow& topLevel) {
                           ButtonReleaseMask | PointerMotionMask | LeaveWindowMask |
                           FocusChangeMask | StructureNotifyMask;
   unsigned long mask = CWOverrideRedirect | CWBackPixmap | CWEventMask;
-  if (connection_->colormap) {
+  if (colormap) {
     // A visual other than the root's needs its own colormap and a border pixel.
-    attributes.colormap = connection_->colormap;
+    attributes.colormap = colormap;
     attributes.border_pixel = 0;
     mask |= CWColormap | CWBorderPixel;
   }
   const TRect& r = surface.Bounds;
-  surface.XWindow = XCreateWindow(
-      display, connection_->root, r.Left, r.Top, static_cast<unsigned>(std::max(1, r.Width())),
-      static_cast<unsigned>(std::max(1, r.Height())), 0, connection_->depth, InputOutput,
-      connection_->visual, mask, &attributes);
+  surface.XWindow = XCreateWindow(display, connection_->root, r.Left, r.Top,
+                                  static_cast<unsigned>(std::max(1, r.Width())),
+                                  static_cast<unsigned>(std::max(1, r.Height())), 0, depth,
+                                  InputOutput, visual, mask, &attributes);
   SetDesktopProperties(surface, topLevel);
   if (const long wanted = inputMethod_->WindowCreated(surface.XWindow);
       wanted & ~attributes.event_mask)
@@ -461,10 +488,17 @@ void TX11Backend::SurfaceChanged(TWindow& topLevel) {
   }
   Display* display = connection_->display;
   auto it = surfaces_.find(topLevel.Handle());
-  if (it != surfaces_.end() && it->second.OverrideRedirect != WantsOverrideRedirect(topLevel)) {
+  // A window showing again is made anew when a compositing manager came or went meanwhile,
+  // and painted again for it.
+  const bool translucencyChanged = it != surfaces_.end() && !it->second.Mapped &&
+                                   (topLevel.ExStyle() & WS_EX_LAYERED) &&
+                                   it->second.Translucent != WantsTranslucency(topLevel);
+  if (it != surfaces_.end() &&
+      (it->second.OverrideRedirect != WantsOverrideRedirect(topLevel) || translucencyChanged)) {
     DestroySurface(topLevel.Handle());
     it = surfaces_.end();
   }
+  if (translucencyChanged) TWindowSystem::Current().Painter().Invalidate(topLevel, nullptr, true);
   TSurface& surface = it != surfaces_.end() ? it->second : CreateSurface(topLevel);
   const TRect& r = topLevel.Bounds();
   if (r != surface.Bounds) {
@@ -523,7 +557,8 @@ void TX11Backend::Present(TWindow& topLevel, const TRect& area) {
 }
 
 void TX11Backend::PresentArea(const TWindow& topLevel, const TSurface& surface, const TRect& area) {
-  presenter_->Put(surface.XWindow, *topLevel.Backing(), area);
+  TX11Presenter& presenter = surface.Translucent ? translucency_->Presenter() : *presenter_;
+  presenter.Put(surface.XWindow, *topLevel.Backing(), area);
 }
 
 bool TX11Backend::DispatchPendingEvents() {

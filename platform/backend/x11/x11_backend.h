@@ -7,7 +7,7 @@
 // goes through the X input method, told where the caret stands. The clipboard is the CLIPBOARD
 // selection and the primary selection PRIMARY; cursors come from the server's cursor font;
 // pictures travel through shared memory where the server allows it, converted to the visual's
-// depth.
+// depth. A window made with WS_EX_LAYERED shows its alpha while a compositing manager runs.
 // Windows carry what desktops read: class, process, machine, window type (a dialog also the
 // window it belongs to), answers to the window manager's pings, and the end of a launcher's
 // start-up notification when the first one shows. A lost connection raises EDisplayLost from
@@ -37,6 +37,7 @@ class TX11Cursors;
 class TX11InputMethod;
 class TX11PointerFence;
 class TX11Presenter;
+class TX11Translucency;
 
 class TX11Backend final : public TBackend, public TPointerControl, public TSurfaceIdentity {
  public:
@@ -87,6 +88,8 @@ class TX11Backend final : public TBackend, public TPointerControl, public TSurfa
   struct TSurface {
     unsigned long XWindow = 0;
     bool OverrideRedirect = false;
+    // Made with the visual with alpha: the desktop shows through.
+    bool Translucent = false;
     bool Mapped = false;
     // Asked to be iconified; the window manager decides when it shows.
     bool Iconic = false;
@@ -103,6 +106,9 @@ class TX11Backend final : public TBackend, public TPointerControl, public TSurfa
   };
 
   TSurface& CreateSurface(TWindow& topLevel);
+  // Whether a window made now for topLevel would show its alpha.
+  bool WantsTranslucency(const TWindow& topLevel) const;
+  bool ShownTranslucent(HWND topLevel) const;
   // WM_CLASS, the process, the machine and the window type with the window it belongs to.
   void SetDesktopProperties(const TSurface& surface, const TWindow& topLevel);
   // Tells a launcher waiting for this program that it has shown a window.
@@ -130,6 +136,7 @@ class TX11Backend final : public TBackend, public TPointerControl, public TSurfa
   std::unique_ptr<TX11Clipboard> clipboard_;
   std::unique_ptr<TX11Cursors> cursors_;
   std::unique_ptr<TX11Presenter> presenter_;
+  std::unique_ptr<TX11Translucency> translucency_;
   std::unique_ptr<TX11InputMethod> inputMethod_;
   std::unique_ptr<TX11PointerFence> fence_;
   std::map<HWND, TSurface> surfaces_;

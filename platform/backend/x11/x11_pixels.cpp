@@ -46,9 +46,10 @@ uint32_t DepthMask(int depth) {
 TX11PixelPath PixelPathOf(const TX11PixelFormat& f) {
   const bool nativeOrder = f.MostSignificantByteFirst != kLittleEndian;
   if (!nativeOrder) return TX11PixelPath::General;
-  if (f.BitsPerPixel == 32 && f.Depth == 24 && f.RedMask == 0xFF0000 && f.GreenMask == 0xFF00 &&
-      f.BlueMask == 0xFF)
-    return TX11PixelPath::Copy;
+  const bool ourColourBytes =
+      f.BitsPerPixel == 32 && f.RedMask == 0xFF0000 && f.GreenMask == 0xFF00 && f.BlueMask == 0xFF;
+  if (ourColourBytes && f.Depth == 24 && f.AlphaMask == 0) return TX11PixelPath::Copy;
+  if (ourColourBytes && f.Depth == 32 && f.AlphaMask == 0xFF000000) return TX11PixelPath::Copy;
   if (f.BitsPerPixel == 16 && f.Depth == 16 && f.RedMask == 0xF800 && f.GreenMask == 0x07E0 &&
       f.BlueMask == 0x1F)
     return TX11PixelPath::Rgb565;
@@ -99,13 +100,14 @@ void ConvertPixels(const TX11PixelFormat& f, TX11PixelPath path, const TPixel* r
       break;
   }
   const TChannel red = ChannelOf(f.RedMask), green = ChannelOf(f.GreenMask),
-                 blue = ChannelOf(f.BlueMask);
-  const uint32_t opaque = DepthMask(f.Depth) & ~(f.RedMask | f.GreenMask | f.BlueMask);
+                 blue = ChannelOf(f.BlueMask), alpha = ChannelOf(f.AlphaMask);
+  const uint32_t opaque =
+      DepthMask(f.Depth) & ~(f.RedMask | f.GreenMask | f.BlueMask | f.AlphaMask);
   const int bytes = f.BitsPerPixel / 8;
   for (int i = 0; i < count; ++i) {
     const uint32_t p = row[i];
     const uint32_t value = Place((p >> 16) & 0xFF, red) | Place((p >> 8) & 0xFF, green) |
-                           Place(p & 0xFF, blue) | opaque;
+                           Place(p & 0xFF, blue) | Place(p >> 24, alpha) | opaque;
     uint8_t* to = out + static_cast<ptrdiff_t>(i) * bytes;
     for (int b = 0; b < bytes; ++b) {
       const int shift = f.MostSignificantByteFirst ? 8 * (bytes - 1 - b) : 8 * b;

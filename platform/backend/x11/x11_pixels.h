@@ -16,6 +16,9 @@ struct TX11PixelFormat {
   uint32_t GreenMask = 0xFF00;
   uint32_t BlueMask = 0xFF;
   bool MostSignificantByteFirst = false;
+  // Where our alpha byte goes in a visual with alpha, for a window the desktop shows through
+  // (its colours premultiplied); 0: bits outside the colour masks are set, the window opaque.
+  uint32_t AlphaMask = 0;
 };
 
 enum class TX11PixelPath { Copy, Rgb565, Rgb555, Rgb30, General };
@@ -25,7 +28,8 @@ TX11PixelPath PixelPathOf(const TX11PixelFormat& format);
 
 // Writes `count` pixels of `row` into `out` (format.BitsPerPixel / 8 bytes each). Channels
 // narrower than 8 bits keep their top bits; wider ones repeat their bits downwards, so white
-// stays white. Bits of the depth outside the colour masks (a visual's alpha) are set.
+// stays white. Bits of the depth outside the colour masks (a visual's alpha) are set, unless
+// AlphaMask takes our alpha there.
 void ConvertPixels(const TX11PixelFormat& format, TX11PixelPath path, const TPixel* row, int count,
                    uint8_t* out);
 

@@ -27,7 +27,13 @@ struct TX11Presenter::TSegment {
 };
 
 TX11Presenter::TX11Presenter(TX11Connection& connection, bool allowSharedMemory)
-    : connection_(connection), path_(PixelPathOf(connection.format)) {
+    : TX11Presenter(connection,
+                    {connection.visual, connection.depth, connection.format, connection.gc},
+                    allowSharedMemory) {}
+
+TX11Presenter::TX11Presenter(TX11Connection& connection, const TX11Target& target,
+                             bool allowSharedMemory)
+    : connection_(connection), target_(target), path_(PixelPathOf(target.format)) {
   sharedMemory_ = allowSharedMemory && XShmQueryExtension(connection_.display);
 }
 
@@ -50,7 +56,7 @@ bool TX11Presenter::EnsureSegment(int width, int height) {
   Display* display = connection_.display;
   auto segment = std::make_unique<TSegment>();
   segment->Image = XShmCreateImage(
-      display, connection_.visual, static_cast<unsigned>(connection_.depth), ZPixmap, nullptr,
+      display, target_.visual, static_cast<unsigned>(target_.depth), ZPixmap, nullptr,
       &segment->Info, static_cast<unsigned>(newWidth), static_cast<unsigned>(newHeight));
   if (!segment->Image) return false;
   const size_t size = static_cast<size_t>(segment->Image->bytes_per_line) *
@@ -103,14 +109,14 @@ bool TX11Presenter::PutShared(Window window, const TBitmap& bitmap, const TRect&
     return false;
   }
   XImage& image = *segment_->Image;
-  TX11PixelFormat format = connection_.format;
+  TX11PixelFormat format = target_.format;
   format.MostSignificantByteFirst = image.byte_order == MSBFirst;
   const TX11PixelPath path = PixelPathOf(format);
   for (int y = 0; y < r.Height(); ++y)
     ConvertPixels(
         format, path, bitmap.ScanLine(r.Top + y) + r.Left, r.Width(),
         reinterpret_cast<uint8_t*>(image.data) + static_cast<ptrdiff_t>(y) * image.bytes_per_line);
-  XShmPutImage(connection_.display, window, connection_.gc, &image, 0, 0, r.Left, r.Top,
+  XShmPutImage(connection_.display, window, target_.gc, &image, 0, 0, r.Left, r.Top,
                static_cast<unsigned>(r.Width()), static_cast<unsigned>(r.Height()), False);
   // The segment is written again by the next put: the server must be done with it.
   XSync(connection_.display, False);
@@ -119,34 +125,34 @@ bool TX11Presenter::PutShared(Window window, const TBitmap& bitmap, const TRect&
 
 void TX11Presenter::PutPlain(Window window, TBitmap& bitmap, const TRect& r) {
   Display* display = connection_.display;
-  const unsigned depth = static_cast<unsigned>(connection_.depth);
+  const unsigned depth = static_cast<unsigned>(target_.depth);
   XImage* image = nullptr;
   int sourceX = r.Left;
   int sourceY = r.Top;
   if (path_ == TX11PixelPath::Copy) {
     // The backing's pixels (blue, green, red, alpha bytes) are the visual's 32-bit layout, so
-    // the image borrows them; the alpha byte falls outside the colour masks.
+    // the image borrows them; the alpha byte falls outside the colour masks or is the visual's.
     image =
-        XCreateImage(display, connection_.visual, depth, ZPixmap, 0,
+        XCreateImage(display, target_.visual, depth, ZPixmap, 0,
                      reinterpret_cast<char*>(bitmap.Bits()), static_cast<unsigned>(bitmap.Width()),
                      static_cast<unsigned>(bitmap.Height()), 32, bitmap.Width() * 4);
   } else {
     // Other layouts are converted, the area only, into a buffer kept for the next put.
-    const int bytes = connection_.format.BitsPerPixel / 8;
+    const int bytes = target_.format.BitsPerPixel / 8;
     const int stride = (r.Width() * bytes + 3) & ~3;
     converted_.resize(static_cast<size_t>(stride) * static_cast<size_t>(r.Height()));
     for (int y = 0; y < r.Height(); ++y)
-      ConvertPixels(connection_.format, path_, bitmap.ScanLine(r.Top + y) + r.Left, r.Width(),
+      ConvertPixels(target_.format, path_, bitmap.ScanLine(r.Top + y) + r.Left, r.Width(),
                     converted_.data() + static_cast<ptrdiff_t>(y) * stride);
     image = XCreateImage(
-        display, connection_.visual, depth, ZPixmap, 0, reinterpret_cast<char*>(converted_.data()),
+        display, target_.visual, depth, ZPixmap, 0, reinterpret_cast<char*>(converted_.data()),
         static_cast<unsigned>(r.Width()), static_cast<unsigned>(r.Height()), 32, stride);
     sourceX = 0;
     sourceY = 0;
   }
   if (!image) throw EOutOfResources(u"Cannot describe a window's picture to the X server");
-  image->byte_order = connection_.format.MostSignificantByteFirst ? MSBFirst : LSBFirst;
-  XPutImage(display, window, connection_.gc, image, sourceX, sourceY, r.Left, r.Top,
+  image->byte_order = target_.format.MostSignificantByteFirst ? MSBFirst : LSBFirst;
+  XPutImage(display, window, target_.gc, image, sourceX, sourceY, r.Left, r.Top,
             static_cast<unsigned>(r.Width()), static_cast<unsigned>(r.Height()));
   image->data = nullptr;  // the pixels belong to the bitmap or the buffer
   XDestroyImage(image);

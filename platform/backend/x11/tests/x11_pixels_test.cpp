@@ -91,15 +91,54 @@ TEST(X11Pixels, EachLayoutKeepsTheTopBitsOfEachChannel) {
   }
 }
 
+TEST(X11Pixels, AWindowWithAlphaKeepsOursOthersAreOpaque) {
+  struct TAlphaCase {
+    const char* Name;
+    TX11PixelFormat Format;
+    TX11PixelPath Path;
+    std::vector<uint8_t> Bytes;  // of a pixel half see-through, its colours premultiplied
+  };
+  const std::vector<TAlphaCase> cases = {
+      {"alpha in the top byte",
+       {32, 32, 0xFF0000, 0xFF00, 0xFF, false, 0xFF000000},
+       TX11PixelPath::Copy,
+       {0x10, 0x20, 0x40, 0x80}},
+      {"alpha in the top byte, most significant byte first",
+       {32, 32, 0xFF0000, 0xFF00, 0xFF, true, 0xFF000000},
+       TX11PixelPath::General,
+       {0x80, 0x40, 0x20, 0x10}},
+      {"alpha in the low byte",
+       {32, 32, 0xFF000000, 0xFF0000, 0xFF00, false, 0xFF},
+       TX11PixelPath::General,
+       {0x80, 0x10, 0x20, 0x40}},
+      {"a visual with alpha for an opaque window",
+       {32, 32, 0xFF0000, 0xFF00, 0xFF, false},
+       TX11PixelPath::General,
+       {0x10, 0x20, 0x40, 0xFF}},
+  };
+  for (const TAlphaCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    EXPECT_EQ(PixelPathOf(c.Format), c.Path);
+    EXPECT_EQ(Converted(c.Format, c.Path, 0x80402010), c.Bytes);
+  }
+}
+
 TEST(X11Pixels, QuickPathsWriteWhatTheGeneralPathWrites) {
-  const std::vector<TX11PixelFormat> formats = {{24, 32, 0xFF0000, 0xFF00, 0xFF, false},
-                                                {16, 16, 0xF800, 0x07E0, 0x1F, false},
-                                                {15, 16, 0x7C00, 0x03E0, 0x1F, false},
-                                                {30, 32, 0x3FF00000, 0xFFC00, 0x3FF, false}};
-  std::vector<TPixel> row;
-  for (uint32_t v = 0; v < (1u << 24); v += 0x010307) row.push_back(v);
+  const std::vector<TX11PixelFormat> formats = {
+      {24, 32, 0xFF0000, 0xFF00, 0xFF, false},
+      {16, 16, 0xF800, 0x07E0, 0x1F, false},
+      {15, 16, 0x7C00, 0x03E0, 0x1F, false},
+      {30, 32, 0x3FF00000, 0xFFC00, 0x3FF, false},
+      {32, 32, 0xFF0000, 0xFF00, 0xFF, false, 0xFF000000}};
+  std::vector<TPixel> colours;
+  for (uint32_t v = 0; v < (1u << 24); v += 0x010307) colours.push_back(v);
   for (const TX11PixelFormat& format : formats) {
     SCOPED_TRACE(format.Depth);
+    std::vector<TPixel> row = colours;
+    // A window with alpha also gets see-through pixels, their colours within their alpha.
+    if (format.AlphaMask)
+      for (uint32_t a = 0; a < 256; a += 17)
+        row.push_back(a << 24 | (a / 2) << 16 | (a / 3) << 8 | a);
     const size_t bytes = row.size() * static_cast<size_t>(format.BitsPerPixel / 8);
     std::vector<uint8_t> quick(bytes), general(bytes);
     ConvertPixels(format, PixelPathOf(format), row.data(), static_cast<int>(row.size()),
