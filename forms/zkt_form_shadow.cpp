@@ -1,6 +1,8 @@
 #include "forms/zkt_form_shadow.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "platform/base/published.h"
 #include "platform/graphics/canvas.h"
@@ -8,6 +10,7 @@
 #include "platform/graphics/system_colors.h"
 #include "platform/ui/default_window_proc.h"
 #include "platform/ui/form.h"
+#include "platform/ui/translucent_windows.h"
 #include "platform/ui/window_system.h"
 
 namespace zkt {
@@ -43,21 +46,64 @@ vcl::TColor Mix(vcl::TColor over, vcl::TColor under, int percent) {
                   mix(vcl::GetBValue(over), vcl::GetBValue(under)));
 }
 
+// The region less a pixel on every side.
+TRegion Shrunk(const TRegion& region) {
+  const TRegion across =
+      TRegion::Combine(TRegion::Combine(region, region.Offsetted(1, 0), vcl::RGN_AND),
+                       region.Offsetted(-1, 0), vcl::RGN_AND);
+  return TRegion::Combine(TRegion::Combine(across, across.Offsetted(0, 1), vcl::RGN_AND),
+                          across.Offsetted(0, -1), vcl::RGN_AND);
+}
+
+// The region and every point within `by` pixels of it across and down.
+TRegion Grown(const TRegion& region, int by) {
+  if (by == 0) return region;
+  TRegion grown;
+  for (const TRect& r : region.Rects())
+    grown = TRegion::Combine(
+        grown, TRegion(TRect{r.Left - by, r.Top - by, r.Right + by, r.Bottom + by}), vcl::RGN_OR);
+  return grown;
+}
+
+// Calls paint(ring, step, steps) for the rings from the outer edge in, each a pixel less on
+// every side and painted over the one before, the innermost the rest: step 1 to steps.
+template <typename Paint>
+void ForEachRing(const TRegion& outline, int softness, const Paint& paint) {
+  const int steps = std::max(0, softness) + 1;
+  TRegion ring = outline;
+  for (int step = 1; step <= steps && !ring.IsEmpty(); ++step) {
+    if (step > 1) ring = Shrunk(ring);
+    paint(ring, step, steps);
+  }
+}
+
 }  // namespace
 
-void PaintShadowBand(vcl::TCanvas& canvas, const TRect& rect, vcl::TColor color, int opacity,
+void PaintShadowBand(vcl::TCanvas& canvas, const TRegion& outline, vcl::TColor color, int opacity,
                      int softness, vcl::TColor under) {
   const vcl::TColor over = vcl::ColorToRGB(color);
   under = vcl::ColorToRGB(under);
-  softness = std::max(0, softness);
-  TRect ring = rect;
   canvas.Brush()->SetStyle(vcl::bsSolid);
-  // Rings from the outer edge in, each darker, the innermost filling the rest.
-  for (int i = 0; i <= softness && !ring.IsEmpty(); ++i) {
-    canvas.Brush()->SetColor(Mix(over, under, opacity * (i + 1) / (softness + 1)));
-    canvas.FillRect(ring);
-    ring = TRect{ring.Left + 1, ring.Top + 1, ring.Right - 1, ring.Bottom - 1};
-  }
+  ForEachRing(outline, softness, [&](const TRegion& ring, int step, int steps) {
+    canvas.Brush()->SetColor(Mix(over, under, opacity * step / steps));
+    canvas.FillRegion(ring);
+  });
+}
+
+void PaintShadowAlpha(vcl::TCanvas& canvas, const TRegion& outline, vcl::TColor color, int opacity,
+                      int softness) {
+  const vcl::TColor rgb = vcl::ColorToRGB(color);
+  std::vector<vcl::TPixel> row;
+  ForEachRing(outline, softness, [&](const TRegion& ring, int step, int steps) {
+    const int alpha = (255 * opacity * step + 50 * steps) / (100 * steps);
+    const auto times = [alpha](int channel) { return (channel * alpha + 127) / 255; };
+    const vcl::TPixel pixel = vcl::MakePixel(times(vcl::GetRValue(rgb)), times(vcl::GetGValue(rgb)),
+                                             times(vcl::GetBValue(rgb)), alpha);
+    for (const TRect& r : ring.Rects()) {
+      row.assign(static_cast<size_t>(r.Width()), pixel);
+      canvas.DrawPixelRow(r.Left, r.Top, row, r.Height());
+    }
+  });
 }
 
 TZKTFormShadow::TZKTFormShadow(TComponent* owner) : TZKTWndProcComponent(owner) {}
@@ -122,6 +168,11 @@ TRect TZKTFormShadow::ShadowBounds() const {
   return window != nullptr && window->Visible() ? window->Bounds() : TRect{};
 }
 
+std::optional<TRegion> TZKTFormShadow::FormShape() const {
+  const vcl::TWindow* window = vcl::TWindowSystem::Current().Find(WndHandle());
+  return window != nullptr ? window->Shape() : std::nullopt;
+}
+
 bool TZKTFormShadow::Wanted() const {
   if (!Enabled() || Designing() || opacity_ == 0 || !ValidOwner() || !IsHooked()) return false;
   if (shadow_size_ == 0 && offset_ == 0) return false;
@@ -143,6 +194,10 @@ void TZKTFormShadow::UpdateShadow() {
   bounds = TRect{bounds.Left - shadow_size_, bounds.Top - shadow_size_, bounds.Right + shadow_size_,
                  bounds.Bottom + shadow_size_};
   form_bounds_ = form;
+  if (std::optional<TRegion> shape = FormShape(); shape != form_shape_) {
+    form_shape_ = std::move(shape);
+    shown_ = TRect{};  // reshaped and repainted
+  }
   Show(bounds);
 }
 
@@ -150,7 +205,8 @@ void TZKTFormShadow::CreateShadowWindow() {
   if (window_ != 0) return;
   vcl::TCreateParams params;
   params.Style = vcl::WS_POPUP;
-  params.ExStyle = vcl::WS_EX_TOOLWINDOW | vcl::WS_EX_NOACTIVATE | vcl::WS_EX_TRANSPARENT;
+  params.ExStyle =
+      vcl::WS_EX_TOOLWINDOW | vcl::WS_EX_NOACTIVATE | vcl::WS_EX_TRANSPARENT | vcl::WS_EX_LAYERED;
   // The window goes before this component does.
   window_ = vcl::TWindowSystem::Current().CreateWindow(
       params, [this](TMessage& message) { ShadowProc(message); });
@@ -159,15 +215,20 @@ void TZKTFormShadow::CreateShadowWindow() {
 void TZKTFormShadow::Show(const TRect& bounds) {
   vcl::TWindowSystem& system = vcl::TWindowSystem::Current();
   CreateShadowWindow();
+  // The form's outline where it stands in the shadow's window, within the form's rectangle.
+  const TRect formRect = vcl::OffsetRect(form_bounds_, -bounds.Left, -bounds.Top);
+  TRegion form(formRect);
+  if (form_shape_)
+    form =
+        TRegion::Combine(form, form_shape_->Offsetted(formRect.Left, formRect.Top), vcl::RGN_AND);
+  const bool resized = bounds.Width() != shown_.Width() || bounds.Height() != shown_.Height();
+  if (resized) outline_ = Grown(form.Offsetted(offset_, offset_), shadow_size_);
   // Only the band beside the form: the form covers the rest.
-  const TRegion band = TRegion::Combine(
-      TRegion(TRect{0, 0, bounds.Width(), bounds.Height()}),
-      TRegion(vcl::OffsetRect(form_bounds_, -bounds.Left, -bounds.Top)), vcl::RGN_DIFF);
+  const TRegion band = TRegion::Combine(outline_, form, vcl::RGN_DIFF);
   if (band.IsEmpty()) {
     Hide();
     return;
   }
-  const bool resized = bounds.Width() != shown_.Width() || bounds.Height() != shown_.Height();
   if (resized || bounds != shown_) system.SetWindowRegion(window_, band);
   system.SetWindowPos(window_, WndHandle(), bounds, vcl::SWP_NOACTIVATE);
   if (const vcl::TWindow* window = system.Find(window_); window != nullptr && !window->Visible()) {
@@ -210,12 +271,17 @@ void TZKTFormShadow::ShadowProc(TMessage& message) {
     case kUpdateShadow:
       UpdateShadow();
       return;
-    case vcl::WM_PAINT:
-      if (message.WParam != 0)
-        PaintShadowBand(*reinterpret_cast<vcl::TCanvas*>(message.WParam),
-                        TRect{0, 0, shown_.Width(), shown_.Height()}, color_, opacity_,
-                        std::min(softness_, shadow_size_), vcl::ColorToRGB(vcl::clBackground));
+    case vcl::WM_PAINT: {
+      if (message.WParam == 0) return;
+      vcl::TCanvas& canvas = *reinterpret_cast<vcl::TCanvas*>(message.WParam);
+      const int softness = std::min(softness_, shadow_size_);
+      if (vcl::ShownTranslucent(window_))
+        PaintShadowAlpha(canvas, outline_, color_, opacity_, softness);
+      else
+        PaintShadowBand(canvas, outline_, color_, opacity_, softness,
+                        vcl::ColorToRGB(vcl::clBackground));
       return;
+    }
     default:
       vcl::DefWindowProc(window_, message);
   }
@@ -245,6 +311,10 @@ void TZKTFormShadow::WndProc(TMessage& message) {
     case vcl::WM_ACTIVATE:
     case vcl::WM_STYLECHANGED:
       UpdateShadow();
+      break;
+    case vcl::WM_PAINT:
+      // A new outline of the form comes with a repaint of all of it.
+      if (IsHooked() && FormShape() != form_shape_) UpdateShadow();
       break;
     default:
       break;

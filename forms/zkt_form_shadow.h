@@ -1,14 +1,18 @@
 #pragma once
-// Casts a shadow of its owner form: a companion window right behind the form, ShadowSize
-// pixels bigger on every side and moved Offset pixels right and down, that lets every click
-// through to what lies behind. It follows the form's moves, sizes and raises and hides while
-// the form is hidden, minimised or maximised. Without a compositor the shadow is an opaque
-// band: Color laid over the desktop colour at Opacity, fading out over Softness pixels at its
-// outer edge.
+// Casts a shadow of its owner form: a companion window right behind the form, the form's
+// outline (its shape, if it has one) moved Offset pixels right and down and grown by
+// ShadowSize pixels, that lets every click through to what lies behind. It follows the form's
+// moves, sizes, outline and raises and hides while the form is hidden, minimised or maximised.
+// Where the display shows a window's alpha (a compositor runs) the desktop shows through the
+// shadow: Color at Opacity, fading out over Softness pixels at its outer edge. Elsewhere the
+// shadow is an opaque band: Color laid over the desktop colour in the same rings.
+
+#include <optional>
 
 #include "forms/zkt_wnd_proc_component.h"
 #include "platform/base/color.h"
 #include "platform/base/geometry.h"
+#include "platform/graphics/region.h"
 
 namespace vcl {
 class TCanvas;
@@ -16,10 +20,14 @@ class TCanvas;
 
 namespace zkt {
 
-// Paints a shadow band over the whole of rect: color laid over `under` at opacity percent,
+// Paints a shadow band over the whole outline: color laid over `under` at opacity percent,
 // fading out in rings of a pixel over the outer softness pixels.
-void PaintShadowBand(vcl::TCanvas& canvas, const vcl::TRect& rect, vcl::TColor color, int opacity,
-                     int softness, vcl::TColor under);
+void PaintShadowBand(vcl::TCanvas& canvas, const vcl::TRegion& outline, vcl::TColor color,
+                     int opacity, int softness, vcl::TColor under);
+// The same rings as pixels the desktop shows through: color at opacity percent as alpha, the
+// colour premultiplied by it.
+void PaintShadowAlpha(vcl::TCanvas& canvas, const vcl::TRegion& outline, vcl::TColor color,
+                      int opacity, int softness);
 
 class TZKTFormShadow : public TZKTWndProcComponent {
   VCL_DECLARE_CLASS(TZKTFormShadow)
@@ -58,6 +66,7 @@ class TZKTFormShadow : public TZKTWndProcComponent {
 
  private:
   bool Wanted() const;
+  std::optional<vcl::TRegion> FormShape() const;
   void CreateShadowWindow();
   void Show(const vcl::TRect& bounds);
   void Hide();
@@ -73,6 +82,9 @@ class TZKTFormShadow : public TZKTWndProcComponent {
   vcl::HWND window_ = 0;
   vcl::TRect shown_;
   vcl::TRect form_bounds_;
+  // The form's shape when the shadow was placed, and the shadow's outline in its window.
+  std::optional<vcl::TRegion> form_shape_;
+  vcl::TRegion outline_;
 };
 
 }  // namespace zkt

@@ -43,10 +43,11 @@ class TShadowSample : public vcl::TGraphicControl {
     canvas.FillRect(all);
     const vcl::TRect window{12, 12, Width() - 24, Height() - 34};
     const int offset = size_ / 2;
-    zkt::PaintShadowBand(canvas,
-                         vcl::TRect{window.Left + offset - size_, window.Top + offset - size_,
-                                    window.Right + offset + size_, window.Bottom + offset + size_},
-                         vcl::clBlack, opacity_, softness_, vcl::clWhite);
+    zkt::PaintShadowBand(
+        canvas,
+        vcl::TRegion(vcl::TRect{window.Left + offset - size_, window.Top + offset - size_,
+                                window.Right + offset + size_, window.Bottom + offset + size_}),
+        vcl::clBlack, opacity_, softness_, vcl::clWhite);
     canvas.Brush()->SetColor(vcl::TColor(0x00F8F0E8));
     canvas.Pen()->SetColor(vcl::TColor(0x00806040));
     canvas.Rectangle(window.Left, window.Top, window.Right, window.Bottom);

@@ -1,15 +1,18 @@
 // A shaped form on a private virtual X server: the X window's bounding shape is the form
 // shape's outline, a click outside the outline reaches the window below, and the form moves
 // with a left drag on its empty client area but not with a right one. A form's shadow stays
-// right below the form while its frame is dragged and lets clicks through.
+// right below the form while its frame is dragged and lets clicks through; while a compositing
+// manager runs it is a window with alpha, else an opaque one.
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <vector>
 
 #include "core/zkt_application.h"
 #include "forms/zkt_form_shadow.h"
 #include "forms/zkt_form_shape.h"
+#include "platform/graphics/system_colors.h"
 
 // Brings in Xlib, whose macros (None, Bool, Status …) clash with names in other headers: last.
 #include "testing/x11_form_test.h"
@@ -239,6 +242,79 @@ TEST_F(X11FormShadow, AClickOnTheShadowReachesTheWindowBehind) {
   }));
   XDestroyWindow(display, below);
   XSync(display, False);
+}
+
+// A stand-in compositing manager: it only holds the screen's manager selection.
+class TCompositorStandIn {
+ public:
+  explicit TCompositorStandIn(Display* display)
+      : display_(display),
+        window_(XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 1, 1, 0, 0, 0)),
+        selection_(XInternAtom(display, "_NET_WM_CM_S0", False)) {
+    XSetSelectionOwner(display_, selection_, window_, CurrentTime);
+    XSync(display_, False);
+  }
+  ~TCompositorStandIn() {
+    XDestroyWindow(display_, window_);
+    XSync(display_, False);
+  }
+  TCompositorStandIn(const TCompositorStandIn&) = delete;
+  TCompositorStandIn& operator=(const TCompositorStandIn&) = delete;
+
+ private:
+  Display* display_;
+  Window window_;
+  Atom selection_;
+};
+
+TEST_F(X11FormShadow, SeeThroughWhileACompositorRunsElseOpaque) {
+  Display* display = server_.Connection();
+  shadow_->SetOffset(0);
+  shadow_->SetShadowSize(3);
+  shadow_->SetSoftness(2);
+  shadow_->SetOpacity(60);
+  shadow_->SetColor(RGB(200, 100, 0));
+  const auto depth = [&] {
+    XWindowAttributes a;
+    return XGetWindowAttributes(display, ShadowSurface(), &a) ? a.depth : 0;
+  };
+  // The three pixels of the band left of the form, half-way down, from the outer edge in.
+  const auto leftBand = [&] {
+    std::vector<unsigned long> pixels;
+    const int y = shadow_->ShadowBounds().Height() / 2;
+    XImage* image = XGetImage(display, ShadowSurface(), 0, y, 3, 1, AllPlanes, ZPixmap);
+    if (!image) return pixels;
+    for (int x = 0; x < 3; ++x) pixels.push_back(XGetPixel(image, x, 0));
+    XDestroyImage(image);
+    return pixels;
+  };
+  const auto showAgain = [&] {
+    form_->Hide();
+    ASSERT_TRUE(Pump([&] { return !Viewable(ShadowSurface()); }));
+    form_->Show();
+    ASSERT_TRUE(Pump([&] { return Viewable(ShadowSurface()); }));
+  };
+  // Colour over the desktop at 20, 40 and 60 percent, without alpha.
+  const TColor desktop = ColorToRGB(clBackground);
+  const auto shade = [&](int percent) {
+    const auto mix = [&](int over, int under) {
+      return static_cast<unsigned long>((over * percent + under * (100 - percent)) / 100);
+    };
+    return mix(200, GetRValue(desktop)) << 16 | mix(100, GetGValue(desktop)) << 8 |
+           mix(0, GetBValue(desktop));
+  };
+  const std::vector<unsigned long> opaque = {shade(20), shade(40), shade(60)};
+  ASSERT_TRUE(Pump([&] { return depth() == 24 && leftBand() == opaque; }));
+  {
+    const TCompositorStandIn compositor(display);
+    showAgain();
+    // Alpha 51, 102 and 153 in the top byte; red and green times alpha / 255.
+    const std::vector<unsigned long> seeThrough = {0x33281400, 0x66502800, 0x99783C00};
+    EXPECT_TRUE(Pump([&] { return depth() == 32 && leftBand() == seeThrough; }));
+    EXPECT_TRUE(Pump([&] { return ShadowRightBelowTheForm(); }));
+  }
+  showAgain();
+  EXPECT_TRUE(Pump([&] { return depth() == 24 && leftBand() == opaque; }));
 }
 
 }  // namespace
