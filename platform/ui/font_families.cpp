@@ -14,9 +14,11 @@ namespace {
 // empty one), with the properties objects names.
 void ListFonts(FcObjectSet* objects, const std::function<void(FcPattern*)>& visit,
                const String& family = String()) {
-  FcConfig* config = FcInitLoadConfigAndFonts();
+  // The process's own configuration, loaded once; fonts installed meanwhile join it when the
+  // configuration's rescan interval has passed.
+  if (FcInitBringUptoDate() != FcTrue) return;
+  FcConfig* const config = FcConfigGetCurrent();
   if (!config) return;
-  const std::unique_ptr<FcConfig, decltype(&FcConfigDestroy)> configGuard(config, FcConfigDestroy);
   const std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)> pattern(FcPatternCreate(),
                                                                         FcPatternDestroy);
   if (!pattern || !objects) return;
