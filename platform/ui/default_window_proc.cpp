@@ -3,6 +3,7 @@
 #include "platform/graphics/canvas.h"
 #include "platform/ui/frame/classic_frame.h"
 #include "platform/ui/frame/frame_messages.h"
+#include "platform/ui/surface_identity.h"
 #include "platform/ui/window_scroll_bars.h"
 #include "platform/ui/window_system.h"
 
@@ -87,8 +88,9 @@ void DefWindowProc(HWND handle, TMessage& message) {
     case WM_SETTEXT:
       window->SetText(message.LParam ? String(reinterpret_cast<const char16_t*>(message.LParam))
                                      : String());
-      // The caption shows the text.
+      // The caption shows the text, and task bars and switchers do.
       if (window->IsTopLevel() && window->Insets() != TRect{}) window->SetFrameNeeded(true);
+      TellIdentityChanged(*window);
       message.Result = 1;
       break;
     case WM_GETTEXT:

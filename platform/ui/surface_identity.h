@@ -4,6 +4,8 @@
 // shows neither there.
 
 #include "platform/ui/backend.h"
+#include "platform/ui/window.h"
+#include "platform/ui/window_system.h"
 
 namespace vcl {
 
@@ -18,6 +20,15 @@ class TSurfaceIdentity {
 // The backend's identity part, or nullptr.
 inline TSurfaceIdentity* SurfaceIdentityOf(TBackend& backend) {
   return dynamic_cast<TSurfaceIdentity*>(&backend);
+}
+
+// Tells the current display that a window's text or icon changed, when it is a top-level
+// window and the display shows them.
+inline void TellIdentityChanged(TWindow& window) {
+  if (!window.IsTopLevel()) return;
+  TWindowSystem* system = TWindowSystem::CurrentOrNull();
+  if (TSurfaceIdentity* identity = system ? SurfaceIdentityOf(system->Backend()) : nullptr)
+    identity->IdentityChanged(window);
 }
 
 }  // namespace vcl

@@ -9,6 +9,7 @@
 #include "platform/ui/control_capture.h"
 #include "platform/ui/default_window_proc.h"
 #include "platform/ui/form.h"
+#include "platform/ui/surface_identity.h"
 #include "platform/ui/window_system.h"
 
 namespace vcl {
@@ -444,7 +445,11 @@ void TWinControl::Dispatch(TMessage& message) {
       UpdateControlState();
       return;
     case CM_TEXTCHANGED:
-      if (TWindow* window = Window()) window->SetText(Text());
+      if (TWindow* window = Window()) {
+        window->SetText(Text());
+        // A top-level window's text is its title in task bars and switchers.
+        TellIdentityChanged(*window);
+      }
       Invalidate();
       return;
     case CM_RECREATEWND:

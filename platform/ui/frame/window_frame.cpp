@@ -39,11 +39,9 @@ std::shared_ptr<const TBitmap>& ApplicationIcon() {
 }
 
 // The caption shows the icon, and task bars and switchers do.
-void IconChanged(TWindowSystem& system, TWindow& window) {
+void IconChanged(TWindow& window) {
   window.SetFrameNeeded(true);
-  if (TSurfaceIdentity* identity = SurfaceIdentityOf(system.Backend());
-      identity && window.IsTopLevel())
-    identity->IdentityChanged(window);
+  TellIdentityChanged(window);
 }
 
 }  // namespace
@@ -71,14 +69,13 @@ void RedrawFrame(HWND window) {
 
 void SetWindowIcon(HWND window, std::shared_ptr<const TBitmap> icon) {
   WindowFrameData(window).Icon = std::move(icon);
-  TWindowSystem& system = TWindowSystem::Current();
-  if (TWindow* w = system.Find(window)) IconChanged(system, *w);
+  if (TWindow* w = TWindowSystem::Current().Find(window)) IconChanged(*w);
 }
 
 void SetApplicationIcon(std::shared_ptr<const TBitmap> icon) {
   ApplicationIcon() = std::move(icon);
   if (TWindowSystem* system = TWindowSystem::CurrentOrNull())
-    for (TWindow* window : system->TopLevels()) IconChanged(*system, *window);
+    for (TWindow* window : system->TopLevels()) IconChanged(*window);
 }
 
 std::shared_ptr<const TBitmap> WindowIcon(HWND window) {

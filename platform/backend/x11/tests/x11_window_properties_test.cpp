@@ -59,6 +59,21 @@ long CardinalProperty(Display* display, Window window, const char* name) {
   return value;
 }
 
+std::string Utf8Property(Display* display, Window window, const char* name) {
+  Atom type = 0;
+  int format = 0;
+  unsigned long count = 0, after = 0;
+  unsigned char* data = nullptr;
+  std::string value;
+  if (XGetWindowProperty(display, window, XInternAtom(display, name, False), 0, 1024, False,
+                         XInternAtom(display, "UTF8_STRING", False), &type, &format, &count, &after,
+                         &data) == Success &&
+      data && format == 8)
+    value.assign(reinterpret_cast<const char*>(data), count);
+  if (data) XFree(data);
+  return value;
+}
+
 // _NET_WM_ICON as stored on the server; none when the window has no such property.
 std::optional<std::vector<long>> IconProperty(Display* display, Window window) {
   Atom type = 0;
@@ -112,6 +127,25 @@ class X11WindowProperties : public ::testing::Test {
           return done();
         },
         std::chrono::seconds(30));
+  }
+
+  // _NET_WM_ICON of `window` once `settled` holds for it, or as it stands after a while: the
+  // backend writes on a connection of its own, which the server may serve after the test's.
+  using TIcon = std::optional<std::vector<long>>;
+  TIcon SettledIcon(Window window, const std::function<bool(const TIcon&)>& settled) {
+    TIcon icon;
+    Pump([&] { return settled(icon = IconProperty(server_.Connection(), window)); });
+    return icon;
+  }
+  TIcon SettledIcon(Window window, const TIcon& expected) {
+    return SettledIcon(window, [&](const TIcon& icon) { return icon == expected; });
+  }
+  std::string SettledTitle(Window window, const std::string& expected) {
+    std::string title;
+    Pump([&] {
+      return (title = Utf8Property(server_.Connection(), window, "_NET_WM_NAME")) == expected;
+    });
+    return title;
   }
 
   // The X window of a shown top-level window, once the server has it.
@@ -238,10 +272,9 @@ TEST_F(X11WindowProperties, TheFramesIconIsPublishedChangedAndRemoved) {
   for (int y = 0; y < 2; ++y)
     for (int x = 0; x < 3; ++x) small->ScanLine(y)[x] = pixels[y][x];
   SetWindowIcon(form.Handle(), small);
-  XSync(display, False);
-  EXPECT_EQ(
-      IconProperty(display, surface),
-      (std::vector<long>{3, 2, 0xFFFF0000, 0, 0x8000FF00, 0xFF0000FF, 0xFFFFFFFF, 0xFF000000}));
+  const std::vector<long> smallIcon{3,          2,          0xFFFF0000, 0,
+                                    0x8000FF00, 0xFF0000FF, 0xFFFFFFFF, 0xFF000000};
+  EXPECT_EQ(SettledIcon(surface, smallIcon), smallIcon);
 
   // A larger picture comes at its own size and scaled to the smaller usual ones; its
   // transparent colour (the lower half) is clear, also where the halves meet when scaled.
@@ -251,10 +284,11 @@ TEST_F(X11WindowProperties, TheFramesIconIsPublishedChangedAndRemoved) {
   keyed->SetTransparentColor(static_cast<TColor>(0xFF00FF));
   keyed->SetTransparent(true);
   SetWindowIcon(form.Handle(), keyed);
-  XSync(display, False);
-  std::optional<std::vector<long>> icon = IconProperty(display, surface);
+  const std::vector<std::pair<long, long>> keyedSizes{{40, 40}, {32, 32}, {16, 16}};
+  TIcon icon =
+      SettledIcon(surface, [&](const TIcon& i) { return i && IconSizes(*i) == keyedSizes; });
   ASSERT_TRUE(icon);
-  EXPECT_EQ(IconSizes(*icon), (std::vector<std::pair<long, long>>{{40, 40}, {32, 32}, {16, 16}}));
+  EXPECT_EQ(IconSizes(*icon), keyedSizes);
   const size_t scaled16 = 2 + 40 * 40 + 2 + 32 * 32 + 2;
   EXPECT_EQ((*icon)[2], 0xFF0000FF);
   EXPECT_EQ((*icon)[2 + 39 * 40], 0);
@@ -263,28 +297,37 @@ TEST_F(X11WindowProperties, TheFramesIconIsPublishedChangedAndRemoved) {
 
   // A very large, wide picture comes only scaled, in proportion.
   SetWindowIcon(form.Handle(), Picture(1000, 500, MakePixel(0, 128, 0)));
-  XSync(display, False);
-  icon = IconProperty(display, surface);
+  const std::vector<std::pair<long, long>> wideSizes{{48, 24}, {32, 16}, {16, 8}};
+  icon = SettledIcon(surface, [&](const TIcon& i) { return i && IconSizes(*i) == wideSizes; });
   ASSERT_TRUE(icon);
-  EXPECT_EQ(IconSizes(*icon), (std::vector<std::pair<long, long>>{{48, 24}, {32, 16}, {16, 8}}));
+  EXPECT_EQ(IconSizes(*icon), wideSizes);
   EXPECT_EQ((*icon)[2], 0xFF008000);
 
   SetWindowIcon(form.Handle(), nullptr);
-  XSync(display, False);
-  EXPECT_EQ(IconProperty(display, surface), std::nullopt);
+  EXPECT_EQ(SettledIcon(surface, std::nullopt), std::nullopt);
 
   // The application's icon stands in for a window's own.
   SetApplicationIcon(Picture(1, 1, MakePixel(0, 255, 0)));
-  XSync(display, False);
-  EXPECT_EQ(IconProperty(display, surface), (std::vector<long>{1, 1, 0xFF00FF00}));
+  const std::vector<long> green{1, 1, 0xFF00FF00};
+  EXPECT_EQ(SettledIcon(surface, green), green);
   SetApplicationIcon(nullptr);
-  XSync(display, False);
-  EXPECT_EQ(IconProperty(display, surface), std::nullopt);
+  EXPECT_EQ(SettledIcon(surface, std::nullopt), std::nullopt);
+}
+
+TEST_F(X11WindowProperties, ACaptionChangedWhileShownRetitlesTheWindow) {
+  Open();
+  TForm form(&session_->ApplicationObject());
+  form.SetCaption(u"Album");
+  form.SetBounds(50, 50, 300, 200);
+  form.Show();
+  const Window surface = ShownSurface(form.Handle());
+  EXPECT_EQ(SettledTitle(surface, "Album"), "Album");
+  form.SetCaption(u"Album – Wintersee");
+  EXPECT_EQ(SettledTitle(surface, "Album – Wintersee"), "Album – Wintersee");
 }
 
 TEST_F(X11WindowProperties, TheIconComesAgainWithARemadeWindowAndChangesWhileHidden) {
   Open();
-  Display* display = server_.Connection();
   TWindowSystem& windows = session_->Windows();
   TCreateParams params;
   params.Style = WS_CAPTION | WS_VISIBLE;
@@ -295,22 +338,21 @@ TEST_F(X11WindowProperties, TheIconComesAgainWithARemadeWindowAndChangesWhileHid
   const HWND handle = windows.CreateWindow(params, [](TMessage&) {});
   const Window framed = ShownSurface(handle);
   SetWindowIcon(handle, Picture(2, 1, MakePixel(255, 0, 0)));
-  XSync(display, False);
   const std::vector<long> red{2, 1, 0xFFFF0000, 0xFFFF0000};
-  EXPECT_EQ(IconProperty(display, framed), red);
+  EXPECT_EQ(SettledIcon(framed, red), red);
 
   // Borderless and on top it is shown by an X window of another kind: the icon comes along.
   windows.SetStyle(handle, WS_POPUP | WS_VISIBLE, WS_EX_TOPMOST | WS_EX_TOOLWINDOW);
   const Window remade = ShownSurface(handle);
   ASSERT_NE(remade, framed);
-  EXPECT_EQ(IconProperty(display, remade), red);
+  EXPECT_EQ(SettledIcon(remade, red), red);
 
   // A hidden window keeps its X window (a minimised one stays in the task bar), which takes a
   // change of icon.
   windows.ShowWindow(handle, false);
   SetWindowIcon(handle, Picture(1, 1, MakePixel(0, 0, 255)));
-  XSync(display, False);
-  EXPECT_EQ(IconProperty(display, remade), (std::vector<long>{1, 1, 0xFF0000FF}));
+  const std::vector<long> blue{1, 1, 0xFF0000FF};
+  EXPECT_EQ(SettledIcon(remade, blue), blue);
   windows.DestroyWindow(handle);
 }
 
