@@ -1,5 +1,7 @@
 #include "controls/zkt_file_edit.h"
 
+#include <sys/stat.h>
+
 #include "controls/zkt_edit_auto_complete.h"
 #include "controls/zkt_file_picker.h"
 #include "core/zkt_bevel.h"
@@ -21,13 +23,20 @@ VCL_PUBLISH(TZKTCustomFileEdit, p) {
   p.Str(u"DefaultExt", &P::DefaultExt, &P::SetDefaultExt);
   p.Str(u"Filter", &P::Filter, &P::SetFilter);
   p.Str(u"InitialDir", &P::InitialDir, &P::SetInitialDir);
-  p.SetOf(u"FileOptions", &P::Options, &P::SetOptions).Default(TZKTFileEditOptions{});
+  p.SetOf(u"FileOptions", &P::Options, &P::SetOptions).NoDefault().Stored(&P::OptionsStored);
+  p.Event<TZKTMaskErrorEvent>(u"OnError", &P::OnError);
 }
 
 namespace {
 
 // A folder holding more entries than this completes from the first of them only.
 constexpr size_t kMostEntries = 2000;
+
+// Whether name is there and no folder.
+bool IsFile(const String& name) {
+  struct stat info {};
+  return ::stat(vcl::StringToUtf8(name).c_str(), &info) == 0 && !S_ISDIR(info.st_mode);
+}
 
 }  // namespace
 
@@ -38,7 +47,7 @@ String ExpandHomeFolder(const String& path) {
 
 TZKTCustomFileEdit::TZKTCustomFileEdit(vcl::TComponent* owner, bool save)
     : TZKTBrowseEdit(owner), save_(save) {
-  options_ << (save ? feOverwritePrompt : feMustExist);
+  options_ = DefaultOptions();
   entries_ = std::make_unique<TZKTStringList>(nullptr);
   auto* item = new TZKTStringListItem(entries_.get());
   item->SetParentComponent(entries_.get());
@@ -99,6 +108,7 @@ void TZKTCustomFileEdit::AfterTextChange() {
 }
 
 void TZKTCustomFileEdit::DoEnter() {
+  entered_text_ = Text();
   if (!AutoComplete()) {
     listed_folder_.clear();
     SetAutoComplete(completion_.get());
@@ -109,8 +119,15 @@ void TZKTCustomFileEdit::DoEnter() {
 
 void TZKTCustomFileEdit::DoExit() {
   if (AutoComplete() == completion_.get()) SetAutoComplete(nullptr);
-  const String expanded = ExpandHomeFolder(Text());
-  if (expanded != Text() && !Survives([&] { SetText(expanded); })) return;
+  const String typed = Text();
+  const String expanded = ExpandHomeFolder(typed);
+  if (options_.Contains(feMustExist) && typed != entered_text_ && !vcl::Trim(typed).empty() &&
+      !IsFile(expanded)) {
+    if (!Survives([&] { SetText(entered_text_); })) return;
+    if (!FireEvent(OnError, this, u"There is no file \"" + expanded + u"\".")) return;
+  } else if (expanded != typed && !Survives([&] { SetText(expanded); })) {
+    return;
+  }
   TZKTBrowseEdit::DoExit();
 }
 

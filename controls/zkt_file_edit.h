@@ -2,12 +2,15 @@
 // TZKTFileOpenEdit and TZKTFileSaveEdit: a file name edit whose "…" button runs the registered
 // open or save dialog (zkt_file_picker.h) with Filter, InitialDir, DefaultExt and Options. A
 // leading "~" stands for the home folder: FileName expands it, and so does leaving the edit.
+// Under feMustExist a typed name of no file is refused when the edit is left: OnError tells,
+// and the name from before the typing comes back.
 // While the edit has the focus and no AutoComplete of the program's is linked, typing
 // completes from the entries of the typed folder (hidden ones once a '.' begins the name).
 
 #include <memory>
 
 #include "controls/zkt_browse_edit.h"
+#include "controls/zkt_mask_edit.h"
 #include "platform/base/enum_info.h"
 #include "platform/base/set.h"
 
@@ -39,7 +42,12 @@ class TZKTCustomFileEdit : public TZKTBrowseEdit {
   void SetDefaultExt(const String& value);
   TZKTFileEditOptions Options() const { return options_; }
   void SetOptions(TZKTFileEditOptions value) { options_ = value; }
+  // feMustExist for an open edit, feOverwritePrompt for a save edit; others are stored.
+  TZKTFileEditOptions DefaultOptions() const { return {save_ ? feOverwritePrompt : feMustExist}; }
+  bool OptionsStored() const { return options_ != DefaultOptions(); }
   bool Save() const { return save_; }
+
+  TZKTMaskErrorEvent OnError;
 
  protected:
   bool BrowseForValue() override;
@@ -61,6 +69,8 @@ class TZKTCustomFileEdit : public TZKTBrowseEdit {
   std::unique_ptr<TZKTEditAutoComplete> completion_;
   String listed_folder_;
   bool listed_hidden_ = false;
+  // The text when the edit took the focus, which a refused name gives way to.
+  String entered_text_;
 };
 
 class TZKTFileOpenEdit : public TZKTCustomFileEdit {

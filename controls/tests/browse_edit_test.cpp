@@ -14,6 +14,7 @@
 #include "controls/zkt_speed_button.h"
 #include "controls/zkt_value_dialog.h"
 #include "platform/base/class_registry.h"
+#include "platform/base/form_streaming.h"
 #include "platform/graphics/system_colors.h"
 #include "platform/graphics/tests/pixel_grid.h"
 #include "platform/os/standard_folders.h"
@@ -166,11 +167,72 @@ TEST_F(BrowseEditTest, TypedPathsExpandTheHomeFolderAndCompleteFromTheTypedFolde
     Type(row.typed);
     EXPECT_EQ(edit->Text(), folder + row.shown);
   }
+  edit->SetOptions({});  // a name of no file may stand
   edit->SetText(u"~/x");
   Key(vcl::VK_TAB);
   EXPECT_EQ(edit->Text(), vcl::Utf8ToString(vcl::HomeFolder()) + u"/x");
   EXPECT_EQ(ExpandHomeFolder(u"~user/x"), u"~user/x");
   std::filesystem::remove_all(root);
+}
+
+TEST_F(BrowseEditTest, ATypedNameOfNoFileIsRefusedOnLeavingWhereItMustExist) {
+  const std::filesystem::path root =
+      std::filesystem::temp_directory_path() / ("zkt-must-exist-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(root / "photos");
+  std::ofstream(root / "notes.txt") << "x";
+  const String folder = vcl::Utf8ToString(root.string()) + u"/";
+  const String start = folder + u"notes.txt";
+  struct Row {
+    bool save;
+    bool must_exist;
+    String typed;
+    bool kept;
+  };
+  const Row rows[] = {
+      {false, true, folder + u"notes.txt ", false},  // no file has that name
+      {false, true, folder + u"note.txt", false},
+      {false, true, folder + u"photos", false},  // a folder is no file
+      {false, true, u"~/zkt-no-such-file", false},
+      {false, true, u"", true},  // an emptied edit names nothing
+      {false, true, start, true},
+      {false, false, folder + u"note.txt", true},
+      {true, false, folder + u"note.txt", true},  // a save edit names a file to come
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(vcl::StringToUtf8(row.typed));
+    TZKTCustomFileEdit* edit =
+        row.save ? static_cast<TZKTCustomFileEdit*>(MakeBrowse<TZKTFileSaveEdit>())
+                 : MakeBrowse<TZKTFileOpenEdit>();
+    edit->SetOptions(row.must_exist ? TZKTFileEditOptions{feMustExist} : TZKTFileEditOptions{});
+    String error;
+    edit->OnError = [&](vcl::TObject*, const String& message) { error = message; };
+    edit_->SetFocus();
+    edit->SetFileName(start);
+    edit->SetFocus();
+    edit->SetText(row.typed);
+    Key(vcl::VK_TAB);
+    ASSERT_FALSE(edit->Focused());
+    if (row.kept) {
+      EXPECT_EQ(edit->Text(), ExpandHomeFolder(row.typed));
+      EXPECT_EQ(error, u"");
+    } else {
+      EXPECT_EQ(edit->Text(), start) << "the name from before the typing comes back";
+      EXPECT_EQ(error, u"There is no file \"" + ExpandHomeFolder(row.typed) + u"\".");
+    }
+    delete edit;
+  }
+  std::filesystem::remove_all(root);
+}
+
+TEST_F(BrowseEditTest, TheFileOptionsComeBackFromAFormFileEvenWhenCleared) {
+  for (const TZKTFileEditOptions options : {TZKTFileEditOptions{}, TZKTFileEditOptions{feMustExist},
+                                            TZKTFileEditOptions{feMustExist, feOverwritePrompt}}) {
+    TZKTFileOpenEdit written(nullptr);
+    written.SetOptions(options);
+    TZKTFileOpenEdit read(nullptr);
+    vcl::ReadComponentForm(vcl::ComponentToBinary(&written), &read);
+    EXPECT_TRUE(read.Options() == options) << options.Contains(feMustExist);
+  }
 }
 
 TEST_F(BrowseEditTest, TheEllipsisButtonSitsAtTheRightEdgeBesideTheText) {

@@ -256,6 +256,10 @@ void TfrmTZKTFileOpenEdit::Loaded() {
   ShowFileEditLooks(showcase, false);
   demo = Find<zkt::TZKTCustomFileEdit>(*this, u"demo");
   ReportFile(*this, demo);
+  if (demo)
+    demo->OnError = [this](vcl::TObject*, const String& message) {
+      Tell(*this, u"value", message);
+    };
 }
 
 void TfrmTZKTFileOpenEdit::demoChange(vcl::TObject*) {

@@ -103,6 +103,25 @@ TEST_F(ButtonEditDemosTest, TheBrowsePagesFolderFieldRunsItsLinkedFolderDialog) 
   EXPECT_EQ(Caption(*page, u"folderchosen"), u"The posters are kept in " + home);
 }
 
+TEST_F(ButtonEditDemosTest, TheOpenPageTellsATypedNameOfNoFile) {
+  auto* page = Show<TfrmTZKTFileOpenEdit>();
+  const String before = page->demo->Text();
+  page->demo->SetFocus();
+  Pump();
+  page->demo->SetText(u"/zkt-no-such-folder/poster.png");
+  // The page's only tab stop: the focus leaves for a sample.
+  const auto* showcase = Find<vcl::TWinControl>(*page, u"showcase");
+  for (int i = 0; i < showcase->ControlCount(); ++i)
+    if (auto* sample = dynamic_cast<zkt::TZKTFileOpenEdit*>(showcase->Controls(i))) {
+      sample->SetFocus();
+      break;
+    }
+  Pump();
+  ASSERT_FALSE(page->demo->Focused());
+  EXPECT_EQ(page->demo->Text(), before);
+  EXPECT_EQ(Caption(*page, u"value"), u"There is no file \"/zkt-no-such-folder/poster.png\".");
+}
+
 TEST_F(ButtonEditDemosTest, TheActionsPagesToolBarFollowsTheFocusedField) {
   auto* page = Show<TfrmTZKTEditActions>();
   auto* name = Find<zkt::TZKTEdit>(*page, u"name");
