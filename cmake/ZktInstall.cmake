@@ -193,8 +193,22 @@ configure_file(${PROJECT_SOURCE_DIR}/cmake/zkt-tools.pc.in ${PROJECT_BINARY_DIR}
 install(FILES ${PROJECT_BINARY_DIR}/zkt-tools.pc DESTINATION ${zkt_pc_dir}
         COMPONENT zkt_development)
 
-# Panoshow and what the desktop needs to list it.
+# Panoshow and what the desktop needs to list it: the entry, the icon at each size and the
+# AppStream data, all under the program's id (shell/desktop/make_icons.py draws the icons).
+set(ZKT_PANOSHOW_ID org.zkttools.Panoshow)
+set(zkt_desktop ${PROJECT_SOURCE_DIR}/shell/desktop)
 install(TARGETS panoshow RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT panoshow)
+install(FILES ${zkt_desktop}/${ZKT_PANOSHOW_ID}.desktop
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications COMPONENT panoshow)
+install(FILES ${zkt_desktop}/${ZKT_PANOSHOW_ID}.metainfo.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo COMPONENT panoshow)
+file(GLOB zkt_icons RELATIVE ${zkt_desktop}/icons ${zkt_desktop}/icons/*.png)
+foreach(icon IN LISTS zkt_icons)
+  get_filename_component(size ${icon} NAME_WE)
+  install(FILES ${zkt_desktop}/icons/${icon}
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}/apps
+          RENAME ${ZKT_PANOSHOW_ID}.png COMPONENT panoshow)
+endforeach()
 
 # The installed pack as a program outside this tree uses it (scripts/check-install): installed
 # into a folder of the build, examples/hello built against it twice and pictured, every public
@@ -236,4 +250,10 @@ if(ZKT_TESTS)
   set_tests_properties(installed_hello installed_headers PROPERTIES
                        FIXTURES_REQUIRED installed_pack TIMEOUT ${ZKT_TEST_TIMEOUT})
   set_tests_properties(install_pack_clean PROPERTIES FIXTURES_CLEANUP installed_pack)
+
+  # The desktop's own checkers; the setup installs them, so a missing one fails the test.
+  add_test(NAME panoshow_desktop_entry
+           COMMAND desktop-file-validate ${zkt_desktop}/${ZKT_PANOSHOW_ID}.desktop)
+  add_test(NAME panoshow_appstream_data
+           COMMAND appstreamcli validate --no-net ${zkt_desktop}/${ZKT_PANOSHOW_ID}.metainfo.xml)
 endif()
