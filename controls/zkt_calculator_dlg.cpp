@@ -81,6 +81,13 @@ void TZKTCalculatorDlg::SetCalcDisplayStyle(const TZKTEmbeddedObject* value) {
   calc_display_style_->Assign(value);
 }
 
+bool TZKTCalculatorDlg::ExecuteOnValue(String& value) {
+  if (long double typed = 0; CalcEntryValue(vcl::Trim(value), typed)) value_ = typed;
+  if (!Execute()) return false;
+  value = CalcGeneralText(value_);
+  return true;
+}
+
 bool TZKTCalculatorDlg::ExecuteEnh(const vcl::TControl* anchor) {
   const auto form = std::make_unique<vcl::TForm>(nullptr);
   form->SetBorderStyle(vcl::bsDialog);

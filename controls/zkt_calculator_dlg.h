@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "controls/zkt_calculator_text.h"
+#include "controls/zkt_value_dialog.h"
 #include "core/zkt_base_dialog.h"
 #include "core/zkt_button_styles.h"
 
@@ -16,7 +17,7 @@ namespace zkt {
 
 class TZKTEmbeddedObject;
 
-class TZKTCalculatorDlg : public TZKTBaseDialog {
+class TZKTCalculatorDlg : public TZKTBaseDialog, public IZKTValueDialog {
   VCL_DECLARE_CLASS(TZKTCalculatorDlg)
 
   explicit TZKTCalculatorDlg(TComponent* owner);
@@ -40,6 +41,8 @@ class TZKTCalculatorDlg : public TZKTBaseDialog {
   bool Execute() override { return ExecuteEnh(nullptr); }
   // Shows the dialog placed inside anchor (nullptr: by RelatePos); true when confirmed.
   bool ExecuteEnh(const vcl::TControl* anchor);
+  // Starts from the number value reads as, else from Value; answers the result's general text.
+  bool ExecuteOnValue(String& value) override;
 
   // Reads the older "CalcBtnStyle" into CalcButtonStyle and CalcButtonCtlXP.
   void DefineProperties(vcl::TFiler& filer) override;

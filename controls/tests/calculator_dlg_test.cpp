@@ -6,6 +6,7 @@
 #include <string>
 
 #include "controls/tests/calculator_dlg_test_support.h"
+#include "controls/zkt_browse_edit.h"
 #include "controls/zkt_embedded_object.h"
 #include "controls/zkt_label.h"
 #include "forms/zkt_back.h"
@@ -95,6 +96,38 @@ TEST_F(CalculatorDlgTest, TypingGoesToTheCalculatorAndEnterConfirms) {
   }});
   EXPECT_TRUE(dialog.Execute());
   EXPECT_EQ(dialog.Value(), 10.0L);
+}
+
+TEST_F(CalculatorDlgTest, ABrowseEditOpensTheCalculatorOnItsNumberAndTakesTheResult) {
+  vcl::TForm* form = ShowForm(Bounds(0, 0, 300, 60));
+  auto* edit = new TZKTBrowseEdit(form);
+  edit->SetParent(form);
+  edit->SetBounds(10, 10, 200, 21);
+  TZKTCalculatorDlg dialog(nullptr);
+  edit->SetDialog(&dialog);
+  const auto press_ctrl_enter = [&] {
+    edit->SetFocus();
+    Input().KeyDown(vcl::VK_CONTROL);
+    Input().Key(vcl::VK_RETURN);
+    Input().KeyUp(vcl::VK_CONTROL);
+    Pump();
+  };
+  edit->SetText(u" 7 ");
+  WhenIdle({[&] {
+    for (const char16_t c : std::u16string(u"*6=")) Input().Char(c);
+    Input().Key(vcl::VK_RETURN);
+  }});
+  press_ctrl_enter();
+  EXPECT_EQ(edit->Text(), u"42");
+
+  // Text that is no number opens on Value; cancelling leaves the text.
+  edit->SetText(u"lots");
+  WhenIdle({[&] {
+    EXPECT_EQ(CalculatorOf(dialog)->Value(), 42.0L);
+    Input().Key(vcl::VK_ESCAPE);
+  }});
+  press_ctrl_enter();
+  EXPECT_EQ(edit->Text(), u"lots");
 }
 
 TEST_F(CalculatorDlgTest, CancelEscapeAndTheCloseBoxReturnFalseAndZero) {
