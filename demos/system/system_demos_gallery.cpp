@@ -1,7 +1,8 @@
 // Shows the system demos in use, for people to look at: the stop watch's laps, the timers
 // after a while, values written to the XML store, the bevelled hint plain, with title and icon
 // and as a balloon, the shaped hint, three message balloons, the tray icon page with its icon
-// shown, a hot key taken and pressed and files dropped, each scene cut from the virtual screen.
+// shown, a hot key taken and pressed, files dropped and the system information of the machine
+// it runs on, each scene cut from the virtual screen.
 //   system_demos_gallery [output.png]
 
 #include <unistd.h>
@@ -20,6 +21,7 @@
 #include "demos/demo_world.h"
 #include "demos/system/desktop_demos.h"
 #include "demos/system/hint_demos.h"
+#include "demos/system/sys_app_demos.h"
 #include "demos/system/system_demos.h"
 #include "demos/system/timer_ini_demos.h"
 #include "platform/backend/headless/headless_session.h"
@@ -184,6 +186,9 @@ int main(int argc, char** argv) {
   gallery.Pump();
   gallery.Keep();
   std::filesystem::remove_all(folder);
+
+  gallery.Show<TfrmTZKTSysInfo>();
+  gallery.Keep();
 
   gallery.Write(output);
   std::printf("%s\n", output.c_str());

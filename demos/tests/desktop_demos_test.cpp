@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 
 #include <unistd.h>
 
@@ -13,6 +14,9 @@
 #include "controls/zkt_list_box.h"
 #include "controls/zkt_simple_panel.h"
 #include "demos/tests/demo_test_support.h"
+#include "platform/graphics/bitmap.h"
+#include "platform/graphics/canvas.h"
+#include "platform/graphics/system_colors.h"
 #include "platform/ui/menus/shortcut.h"
 #include "platform/ui/messages.h"
 #include "system/tests/scoped_environment.h"
@@ -28,6 +32,20 @@ class DesktopDemosTest : public panoshow::testing::DemoTest {
  protected:
   void Check(const vcl::TComponent& page, const String& box, bool checked) {
     Find<zkt::TZKTCheckBox>(page, box)->SetChecked(checked);
+  }
+  // How many dark (text) pixels the screen shows along a control's first line in the hundred
+  // pixels right of x (client coordinates): none where the control clips its lines there.
+  int InkRightOf(const vcl::TControl& control, int x) {
+    Pump();
+    const std::unique_ptr<vcl::TBitmap> screen = session_.Backend().CaptureScreen();
+    const vcl::TPoint at = control.ClientToScreen({0, 0});
+    int found = 0;
+    for (int y = 4; y < 16; ++y)
+      for (int px = x; px < x + 100; ++px) {
+        const vcl::TColor c = vcl::ColorToRGB(screen->Canvas()->Pixel(at.X + px, at.Y + y));
+        found += vcl::GetRValue(c) + vcl::GetGValue(c) + vcl::GetBValue(c) < 3 * 96;
+      }
+    return found;
   }
 };
 
@@ -86,6 +104,8 @@ TEST_F(DesktopDemosTest, TheDropPageListsTheFilesThatPass) {
         vcl::IntToStr(c.Listed) + (c.Listed == 1 ? u" file" : u" files") + u" dropped at 40, 30.");
   }
   EXPECT_EQ(page->files->Items()->Strings(0), vcl::Utf8ToString(dragged[0]));
+  // The whole path shows, not only its first column's worth.
+  EXPECT_GT(InkRightOf(*page->files, 80), 0);
   std::filesystem::remove_all(folder);
 }
 
