@@ -81,10 +81,28 @@ if(ZKT_SANITIZE)
   set(zkt_user_link_options ${zkt_sanitizers} -no-pie)
 endif()
 
+# Shared libraries carry the version in their file name and, as the interface may change with
+# each minor version before 1.0, major and minor in their soname (libzkt_core.so.0.1). Installed
+# outside the system's library folders they find each other, and Panoshow finds them, beside
+# themselves.
+set(zkt_install_rpath)
+list(FIND CMAKE_CXX_IMPLICIT_LINK_DIRECTORIES ${CMAKE_INSTALL_FULL_LIBDIR} zkt_system_libdir)
+if(BUILD_SHARED_LIBS AND zkt_system_libdir EQUAL -1)
+  set(zkt_install_rpath "$ORIGIN")
+  file(RELATIVE_PATH zkt_bin_to_lib ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_LIBDIR})
+  set_target_properties(panoshow PROPERTIES INSTALL_RPATH "$ORIGIN/${zkt_bin_to_lib}")
+endif()
+
 set(zkt_resource_objects)
 foreach(library IN LISTS ZKT_PACK_LIBRARIES)
   string(REGEX REPLACE "^zkt_" "" export_name ${library})
   set_target_properties(${library} PROPERTIES EXPORT_NAME ${export_name})
+  get_target_property(type ${library} TYPE)
+  if(type STREQUAL "SHARED_LIBRARY")
+    set_target_properties(${library} PROPERTIES
+      VERSION ${PROJECT_VERSION} SOVERSION ${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}
+      INSTALL_RPATH "${zkt_install_rpath}")
+  endif()
   # The source folder is where the build finds the headers; an installed library names the
   # install's include folders instead (install(TARGETS … INCLUDES) below).
   get_target_property(include_dirs ${library} INTERFACE_INCLUDE_DIRECTORIES)
@@ -257,3 +275,5 @@ if(ZKT_TESTS)
   add_test(NAME panoshow_appstream_data
            COMMAND appstreamcli validate --no-net ${zkt_desktop}/${ZKT_PANOSHOW_ID}.metainfo.xml)
 endif()
+
+include(${PROJECT_SOURCE_DIR}/cmake/ZktPackaging.cmake)

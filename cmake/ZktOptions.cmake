@@ -8,6 +8,16 @@ if(NOT CMAKE_BUILD_TYPE AND NOT CMAKE_CONFIGURATION_TYPES)
   set(CMAKE_BUILD_TYPE RelWithDebInfo CACHE STRING "Build type" FORCE)
 endif()
 
+# The pack's libraries are static, or shared with CMake's usual -DBUILD_SHARED_LIBS=ON (the
+# packaging build); shared code and the object files linked into it are position-independent.
+# The checked build stays static: its code is built position-dependent (below).
+if(BUILD_SHARED_LIBS)
+  if(ZKT_SANITIZE OR ZKT_FUZZ)
+    message(FATAL_ERROR "BUILD_SHARED_LIBS is for packaging builds, without ZKT_SANITIZE and ZKT_FUZZ")
+  endif()
+  set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+endif()
+
 add_library(zkt_project_options INTERFACE)
 # Warnings stop the project's own checked builds (./test.sh and CI), never a user's build,
 # whose compiler may know warnings ours does not.
