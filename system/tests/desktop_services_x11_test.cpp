@@ -1,6 +1,7 @@
-// The hot key and the file drop on a private Xvfb: a hot key pressed through XTest while
-// another client has the focus, also with Num Lock on, and one another client holds; files
-// dragged onto a form by a stand-in drag source speaking XDND.
+// The hot key, the file drop and the mouse fencer on a private Xvfb: a hot key pressed through
+// XTest while another client has the focus, also with Num Lock on, and one another client
+// holds; files dragged onto a form by a stand-in drag source speaking XDND; the pointer moved
+// through XTest held in the fence until Escape.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 #include "platform/ui/menus/shortcut.h"
 #include "system/zkt_fm_drop.h"
 #include "system/zkt_global_hot_key.h"
+#include "system/zkt_mouse_fencer.h"
 #include "testing/x11_form_test.h"
 
 #include <X11/Xatom.h>
@@ -242,6 +244,34 @@ TEST_F(DesktopServicesX11, DraggedLocalFileUrisDropDecodedOnTheTarget) {
   ASSERT_TRUE(Pump([&] { return remote.Serve() && remote.Finished(); }, 10));
   EXPECT_FALSE(remote.Accepted());
   EXPECT_EQ(dropped.size(), 1u);
+}
+
+TEST_F(DesktopServicesX11, TheFencerHoldsThePointerUntilEscape) {
+  if (!Ready()) return;
+  Display* display = server_.Connection();
+  const auto pointer = [&] {
+    Window root, child;
+    int x = 0, y = 0, windowX, windowY;
+    unsigned mask;
+    XQueryPointer(display, DefaultRootWindow(display), &root, &child, &x, &y, &windowX, &windowY,
+                  &mask);
+    return TPoint{x, y};
+  };
+  TZKTMouseFencer fencer(form_);
+  fencer.SetFenceRect(vcl::Rect(20, 20, 120, 100));
+  int releases = 0;
+  fencer.OnRelease = [&](vcl::TObject*) { ++releases; };
+  form_->Show();
+  ASSERT_TRUE(Pump([&] { return Viewable() && fencer.Fenced(); }, 10));
+  const TPoint corner = form_->ClientToScreen({119, 99});
+
+  MovePointerTo({corner.X + 300, corner.Y + 200});
+  EXPECT_TRUE(Pump([&] { return pointer() == corner; }, 10)) << pointer().X << "," << pointer().Y;
+  Key(XK_Escape);
+  EXPECT_TRUE(Pump([&] { return !fencer.Fenced(); }, 10));
+  EXPECT_EQ(releases, 1);
+  MovePointerTo({corner.X + 300, corner.Y + 200});
+  EXPECT_TRUE(Pump([&] { return pointer() == TPoint{corner.X + 300, corner.Y + 200}; }, 10));
 }
 
 }  // namespace
