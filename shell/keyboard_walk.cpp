@@ -13,6 +13,7 @@
 #include "forms/zkt_form_display.h"
 #include "platform/ui/graphic_control.h"
 #include "platform/ui/hint_window.h"
+#include "platform/ui/screen.h"
 #include "shell/control_center.h"
 #include "shell/item_search.h"
 #include "shell/source_view.h"
@@ -59,10 +60,16 @@ TKeyboardWalk::TKeyboardWalk(TfrmControlCenter* center) : vcl::TComponent(center
     if (previous_) previous_(msg, handled);
     if (!handled) handled = Filter(msg);
   };
+  previous_focus_change_ = vcl::Screen->OnActiveControlChange;
+  vcl::Screen->OnActiveControlChange = [this](vcl::TObject* sender) {
+    if (previous_focus_change_) previous_focus_change_(sender);
+    FollowFocus();
+  };
 }
 
 TKeyboardWalk::~TKeyboardWalk() {
   vcl::Application->OnMessage = std::move(previous_);
+  vcl::Screen->OnActiveControlChange = std::move(previous_focus_change_);
 }
 
 vcl::TWinControl* TKeyboardWalk::FocusedControl() const {
@@ -126,8 +133,6 @@ bool TKeyboardWalk::KeyDown(uint16_t key, bool ctrl, bool shift) {
     return true;
   }
   const TStop stop = Stop();
-  // The focus left the frame's panel some other way (an accelerator, a page taking it).
-  if (frame_->Visible() && stop != TStop::TopRow && !center_->buttonbar->Focused()) Unmark();
   if (stop == TStop::TopRow) {
     const std::vector<zkt::TZKTSpeedButton*> buttons = TopButtons();
     switch (key) {
@@ -392,6 +397,11 @@ void TKeyboardWalk::MarkBarItem(int item) {
   frame_->BringToFront();
   frame_->Invalidate();
   center_->buttonbar->Invalidate();
+}
+
+void TKeyboardWalk::FollowFocus() {
+  // Another form taking the focus leaves the control center's own focused control as it was.
+  if (frame_->Visible() && center_->ActiveControl() != frame_->Parent()) Unmark();
 }
 
 void TKeyboardWalk::Unmark() {

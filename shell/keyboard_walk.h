@@ -5,7 +5,8 @@
 // Space presses the button or opens the item, Ctrl+Page Up and Ctrl+Page Down open the section
 // before or after, F1 tells the item's description and Ctrl+F goes to the search field (in
 // the sources, to their own find field). The top row's buttons and the bar's items take no
-// focus of their own: their panel holds it, and a dotted frame marks the one the keys are on.
+// focus of their own: their panel holds it, and a dotted frame marks the one the keys are on
+// for as long as the panel holds the focus.
 
 #include <cstdint>
 #include <vector>
@@ -47,6 +48,9 @@ class TKeyboardWalk : public vcl::TComponent {
 
  private:
   bool Filter(const vcl::TMsg& msg);
+  // Takes the frame away once the focus has left its panel, whatever moved it (an accelerator,
+  // a page taking the focus, a click).
+  void FollowFocus();
   bool KeyDown(uint16_t key, bool ctrl, bool shift);
   bool Tab(bool forward);
   // The shown demo, or its sources while they show instead.
@@ -75,6 +79,7 @@ class TKeyboardWalk : public vcl::TComponent {
   vcl::THintWindow* description_ = nullptr;
   int marked_ = -1;
   vcl::TMessageEvent previous_;
+  vcl::TNotifyEvent previous_focus_change_;
 };
 
 }  // namespace panoshow

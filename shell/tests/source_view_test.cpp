@@ -1,6 +1,7 @@
 // The source view of the control center, driven through real input on the virtual screen:
 // demos of three sections opened from the search field, their files shown with a word found
-// through Ctrl+F, the placeholder's files with its note, and the way there by keyboard alone.
+// through Ctrl+F, the placeholder's files with its note, and the way there by keyboard alone,
+// where Alt+S takes the keys' frame along.
 
 #include <gtest/gtest.h>
 
@@ -20,6 +21,7 @@
 #include "demos/placeholder/demo_placeholder.h"
 #include "forms/zkt_form_display.h"
 #include "platform/ui/desktop/clipboard.h"
+#include "shell/keyboard_walk.h"
 #include "shell/source_memo.h"
 #include "shell/source_view.h"
 #include "shell/tests/panoshow_fixture.h"
@@ -271,6 +273,36 @@ TEST_F(SourceViewTest, TheKeyboardReachesTheSourceAndBack) {
   AltLetter(u's');
   EXPECT_FALSE(View().Visible());
   EXPECT_EQ(center_->FormDisplay->ActiveForm(), shown);
+}
+
+// Alt+S sends the keys into the sources from wherever they were: the frame that marked a top-row
+// button or a bar item goes with them at once, not at the next key. Alt+S back leaves none.
+TEST_F(SourceViewTest, AltSTakesTheKeysFrameAlong) {
+  // Opened from the bar, so that the bar (not the search's matches) is where Tab goes.
+  Click(*center_->TopButton(100));
+  const auto sections = BarSections();
+  for (int s = 0; s < static_cast<int>(sections.size()); ++s)
+    for (int i = 0; i < static_cast<int>(sections[s].Items.size()); ++i)
+      if (sections[s].Items[i].Caption == u"TZKTCheckBox")
+        center_->buttonbarItemClick(nullptr, s, i);
+  Pump();
+  ASSERT_EQ(center_->info->Caption(), u"TZKTCheckBox");
+  const auto* walk = dynamic_cast<TKeyboardWalk*>(center_->FindComponent(u"keyboardWalk"));
+  ASSERT_NE(walk, nullptr);
+  for (const TKeyboardWalk::TStop from :
+       {TKeyboardWalk::TStop::TopRow, TKeyboardWalk::TStop::Bar}) {
+    SCOPED_TRACE(from == TKeyboardWalk::TStop::TopRow ? "from the top row" : "from the bar");
+    for (int presses = 0; presses < 30 && walk->Stop() != from; ++presses) Press(vcl::VK_TAB);
+    ASSERT_EQ(walk->Stop(), from);
+    ASSERT_TRUE(walk->Frame().Visible());
+    AltLetter(u's');
+    ASSERT_TRUE(View().Memo()->Focused());
+    EXPECT_FALSE(walk->Frame().Visible());
+    EXPECT_EQ(walk->Marked(), -1);
+    AltLetter(u's');
+    EXPECT_FALSE(View().Visible());
+    EXPECT_FALSE(walk->Frame().Visible());
+  }
 }
 
 }  // namespace
