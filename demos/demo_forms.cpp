@@ -15,6 +15,7 @@
 #include "demos/dialogs/message_box_dlg_demo.h"
 #include "demos/dialogs/ole_dialog_demos.h"
 #include "demos/dialogs/print_dialogs_demo.h"
+#include "demos/dialogs/tip_dlg_demo.h"
 #include "demos/edit/button_edit_demos.h"
 #include "demos/edit/calculator_edit_demo.h"
 #include "demos/edit/edit_auto_complete_demo.h"
@@ -231,6 +232,7 @@ std::vector<const vcl::TClassInfo*> RealDemoClasses() {
       &TfrmTZKTWindowListDlg::StaticClassInfo(),
       &TfrmTZKTBrowseDlg::StaticClassInfo(),
       &TfrmTZKTDirDlg::StaticClassInfo(),
+      &TfrmTZKTTipDlg::StaticClassInfo(),
       // Form section
       &TfrmTZKTBack::StaticClassInfo(),
       &TfrmTZKTFormFill::StaticClassInfo(),

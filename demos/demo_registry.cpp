@@ -73,6 +73,7 @@
 #include "demos/dialogs/form_open_dialog_demo.h"
 #include "demos/dialogs/ole_dialog_demos.h"
 #include "demos/dialogs/print_dialogs_demo.h"
+#include "demos/dialogs/tip_dlg_demo.h"
 #include "demos/edit/button_edit_demos.h"
 #include "demos/extended/n_image_demo.h"
 #include "demos/extended/shadow_line_demos.h"
@@ -218,6 +219,7 @@ void RegisterDemoForms() {
   RegisterFolderDialogDemoClasses();
   RegisterButtonDialogDemoClasses();
   RegisterOleDialogDemoClasses();
+  RegisterTipDlgDemoClasses();
   vcl::RegisterClasses(
       {&zkt::TZKTMemo::StaticClassInfo(), &zkt::TZKTEditAutoComplete::StaticClassInfo()});
   vcl::RegisterClasses({&zkt::TZKTFontListBox::StaticClassInfo(),

@@ -30,6 +30,7 @@
 #include "shell/source_memo.h"
 #include "shell/source_view.h"
 #include "shell/splash_form.h"
+#include "shell/zkt_tip_dlg.h"
 
 using vcl::String;
 using vcl::TObject;
@@ -41,6 +42,7 @@ VCL_PUBLISH(TfrmControlCenter, p) {
   p.Method(u"btnClick", &TfrmControlCenter::btnClick);
   p.Method(u"btnLookClick", &TfrmControlCenter::btnLookClick);
   p.Method(u"btnSourceClick", &TfrmControlCenter::btnSourceClick);
+  p.Method(u"ZKTCaptionButtons1Click", &TfrmControlCenter::ZKTCaptionButtons1Click);
   p.Method(u"hpanelOpenFixed", &TfrmControlCenter::hpanelOpenFixed);
   p.Method(u"searchChange", &TfrmControlCenter::searchChange);
   p.Method(u"searchKeyDown", &TfrmControlCenter::searchKeyDown);
@@ -92,6 +94,7 @@ void TfrmControlCenter::Loaded() {
   search = Child<zkt::TZKTEdit>(*this, u"search");
   matches = Child<zkt::TZKTListBox>(*this, u"matches");
   FormDisplay = Child<zkt::TZKTFormDisplay>(*this, u"FormDisplay");
+  ZKTTipDlg = Child<zkt::TZKTTipDlg>(*this, u"ZKTTipDlg");
   // Enter and Escape are the search field's, not the default and cancel buttons' of a shown
   // demo, which the form would hand them to.
   search->SetWindowProc([own = search->WindowProc()](vcl::TMessage& message) {
@@ -314,6 +317,10 @@ void TfrmControlCenter::btnLookClick(TObject*) {
 
 void TfrmControlCenter::btnSourceClick(TObject*) {
   ShowSource(btnSource->Pressed());
+}
+
+void TfrmControlCenter::ZKTCaptionButtons1Click(TObject*, int) {
+  if (ZKTTipDlg != nullptr) ZKTTipDlg->Execute();
 }
 
 void TfrmControlCenter::OfferSources(const String& formClass, const String& note) {

@@ -29,6 +29,7 @@ class TZKTHeaderPanel;
 class TZKTLImage;
 class TZKTSimpleLabel;
 class TZKTSpeedButton;
+class TZKTTipDlg;
 }  // namespace zkt
 
 // Posted by the description page: WParam names the package to show in the overview.
@@ -59,12 +60,15 @@ class TfrmControlCenter : public vcl::TForm {
   zkt::TZKTFormDisplay* FormDisplay = nullptr;
   // The application's hint window component, made by class name when the pack has one.
   vcl::TComponent* ZKTHint = nullptr;
+  // Opened by the "Tip" button in the title bar.
+  zkt::TZKTTipDlg* ZKTTipDlg = nullptr;
 
   void FormCreate(vcl::TObject* sender);
   void buttonbarItemClick(vcl::TObject* sender, int section, int index);
   void btnClick(vcl::TObject* sender);
   void btnLookClick(vcl::TObject* sender);
   void btnSourceClick(vcl::TObject* sender);
+  void ZKTCaptionButtons1Click(vcl::TObject* sender, int index);
   void EnableViewMode();
   // Shows the form stored in a form file (as panoshow::ReadFormFile answers it) as a demo is
   // shown, under caption.

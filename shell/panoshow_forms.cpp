@@ -22,7 +22,9 @@
 #include "core/zkt_string_list.h"
 #include "demos/demo_registry.h"
 #include "dialogs/zkt_hints.h"
+#include "forms/zkt_caption_buttons.h"
 #include "forms/zkt_form_display.h"
+#include "forms/zkt_form_styler.h"
 #include "platform/base/class_registry.h"
 #include "platform/ui/tree_view.h"
 #include "shell/control_center.h"
@@ -31,6 +33,7 @@
 #include "shell/overview_page.h"
 #include "shell/package_pages.h"
 #include "shell/quick_find_page.h"
+#include "shell/zkt_tip_dlg.h"
 #include "system/zkt_ini_ctrl.h"
 #include "system/zkt_ini_store_access.h"
 
@@ -76,6 +79,10 @@ void RegisterPanoshowForms() {
   // Made by name: the application's global ini control, the ini storage the bar, lists and
   // splitters reach through it, and the control center's application-wide hint.
   vcl::RegisterClasses({&zkt::TZKTIniCtrl::StaticClassInfo(), &zkt::TZKTHint::StaticClassInfo()});
+  // The control center's title-bar decorations and the tips dialog their button opens.
+  vcl::RegisterClasses({&zkt::TZKTFormStyler::StaticClassInfo(),
+                        &zkt::TZKTCaptionButtons::StaticClassInfo(),
+                        &zkt::TZKTTipDlg::StaticClassInfo()});
   zkt::RegisterIniStoreAccess();
 }
 

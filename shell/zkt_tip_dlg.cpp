@@ -36,6 +36,7 @@ VCL_PUBLISH(TZKTTipDlg, p) {
   p.Enum(u"Mode", &D::Mode, &D::SetMode).Default(moNormal);
   p.Int(u"HelpContext", &D::HelpContext, &D::SetHelpContext).Default(0);
   p.Bool(u"ShowRandom", &D::ShowRandom, &D::SetShowRandom).Default(true);
+  p.Event(u"OnHelp", &D::OnHelp);
 }
 
 namespace {
@@ -83,16 +84,6 @@ TZKTButton* AddButton(vcl::TForm& form, const char16_t* name, int width, int top
   return button;
 }
 
-// The bulb, keyed by its red ground, in a list of its own on the form.
-TZKTBitmapList* BulbList(vcl::TForm& form) {
-  auto* list = new TZKTBitmapList(&form);
-  vcl::TBitmap bulb;
-  bulb.LoadFromBytes(vcl::LoadResource(u"ZKTBMPTIP"));
-  bulb.SetTransparentColor(vcl::clRed);
-  list->GetArrayItem(list->Add(nullptr))->SetBitmap(&bulb);
-  return list;
-}
-
 // Points slot at value while the dialog shows and clears it however showing ends, unless the
 // dialog went away meanwhile.
 template <typename T>
@@ -113,6 +104,15 @@ class TSlotScope {
 };
 
 }  // namespace
+
+TZKTBitmapList* NewTipBulbList(vcl::TComponent* owner) {
+  auto* list = new TZKTBitmapList(owner);
+  vcl::TBitmap bulb;
+  bulb.LoadFromBytes(vcl::LoadResource(u"ZKTBMPTIP"));
+  bulb.SetTransparentColor(vcl::clRed);
+  list->GetArrayItem(list->Add(nullptr))->SetBitmap(&bulb);
+  return list;
+}
 
 // The dialog's form and what it shows while it is open.
 struct TZKTTipDlg::TShowing {
@@ -301,7 +301,7 @@ bool TZKTTipDlg::ExecuteEnh(const vcl::TControl* main, TZKTTipsDialogMode mode) 
   showing.Tip->SetCaption(String());
   auto* bulb = Place<TZKTLImage>(*panel, *form, u"bulb", 5, 7, 30, 40);
   bulb->SetTransparent(true);
-  bulb->SetImageList(BulbList(*form));
+  bulb->SetImageList(NewTipBulbList(form.get()));
   bulb->SetStyle(sbAutosize);
 
   if (ShowHints() && Hints()->Count() > 0) {

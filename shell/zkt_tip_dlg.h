@@ -16,6 +16,8 @@ class TStringList;
 
 namespace zkt {
 
+class TZKTBitmapList;
+
 enum TZKTTipsDialogMode { moNormal, moStart };
 VCL_ENUM_IDENTS(TZKTTipsDialogMode, moNormal, moStart)
 
@@ -23,6 +25,10 @@ VCL_ENUM_IDENTS(TZKTTipsDialogMode, moNormal, moStart)
 using TZKTTipRandom = std::function<int(int count)>;
 // The help button asks for the help of helpContext.
 using TZKTTipHelpEvent = std::function<void(vcl::TObject* sender, int helpContext)>;
+
+// The dialog's bulb ("ZKTBMPTIP", 30 x 40), keyed by its red ground, as the only item of a new
+// list owned by owner.
+TZKTBitmapList* NewTipBulbList(vcl::TComponent* owner);
 
 class TZKTTipDlg : public TZKTBaseDialog {
   VCL_DECLARE_CLASS(TZKTTipDlg)

@@ -66,7 +66,7 @@ TEST_F(StandardDemosTest, EveryDemoIsARealDemoReadFromItsFormFile) {
        {u"TfrmTZKTSimpleLabel", u"TfrmTZKTLabel", u"TfrmTZKTSpeedButton", u"TfrmTZKTButton",
         u"TfrmTZKTSimplePanel", u"TfrmTZKTCheckBox", u"TfrmTZKTRadioGroup"})
     EXPECT_TRUE(panoshow::IsRealDemo(name)) << vcl::StringToUtf8(name);
-  EXPECT_FALSE(panoshow::IsRealDemo(u"TfrmTZKTTipDlg"));
+  EXPECT_FALSE(panoshow::IsRealDemo(u"TfrmTZKTStaticText"));
 }
 
 TEST_F(StandardDemosTest, SimpleLabelTakesTheChosenEffectAndAlignment) {

@@ -30,6 +30,7 @@
 #include "core/zkt_string_list.h"
 #include "demos/placeholder/demo_placeholder.h"
 #include "dialogs/zkt_hints.h"
+#include "forms/zkt_caption_buttons.h"
 #include "forms/zkt_form_display.h"
 #include "platform/base/class_registry.h"
 #include "platform/base/published.h"
@@ -54,6 +55,7 @@
 #include "shell/source_view.h"
 #include "shell/splash_form.h"
 #include "shell/start_sequence.h"
+#include "shell/zkt_tip_dlg.h"
 
 namespace panoshow {
 namespace {
@@ -552,6 +554,37 @@ TEST_F(ControlCenterTest, InfoShowsTheSplashAsAModalAboutBoxThatAClickCloses) {
   EXPECT_EQ(Hosted()->ClassName(), u"TfrmZKTNimbletec_OtherSay");
 }
 
+TEST_F(ControlCenterTest, TheTipButtonInTheTitleBarOpensTheTipsDialog) {
+  auto* tips = dynamic_cast<zkt::TZKTTipDlg*>(center_->FindComponent(u"ZKTTipDlg"));
+  auto* caption_buttons =
+      dynamic_cast<zkt::TZKTCaptionButtons*>(center_->FindComponent(u"ZKTCaptionButtons1"));
+  ASSERT_NE(tips, nullptr);
+  ASSERT_NE(caption_buttons, nullptr);
+  ASSERT_EQ(caption_buttons->Buttons()->Count(), 1);
+  const zkt::TZKTCaptionButton& tip = *caption_buttons->Buttons()->Items(0);
+  EXPECT_EQ(tip.Caption(), u"Tip");
+  EXPECT_EQ(tip.Width(), 40);
+  int tips_shown = -1;
+  int waits = 0;
+  session_.Headless()->Backend().OnWait = [&](int timeoutMs) {
+    if (++waits > 10000) throw vcl::EInvalidOperation(u"The tips dialog never closed");
+    if (timeoutMs > 0) clock_.Advance(static_cast<uint32_t>(timeoutMs));
+    // The explode effect runs first; the dialog takes keys once it is the active form.
+    if (tips->OpenForm() == nullptr || tips_shown >= 0 ||
+        vcl::Screen->ActiveForm() != tips->OpenForm())
+      return;
+    tips_shown = tips->TipsCount();
+    Input().Key(vcl::VK_RETURN);
+  };
+  caption_buttons->LayoutButtons();
+  const vcl::TRect r = tip.DisplayRect();
+  Input().Click(center_->Left() + (r.Left + r.Right) / 2, center_->Top() + (r.Top + r.Bottom) / 2);
+  Pump();
+  EXPECT_EQ(tips_shown, 9);
+  EXPECT_EQ(tips->OpenForm(), nullptr) << "Enter closed it";
+  EXPECT_TRUE(tips->ShowAtStart()) << "the dialog without its check box leaves it on";
+}
+
 // The components this build demonstrates live; every other demo form is the placeholder.
 TEST(LiveDemos, ExactlyTheBuiltComponentsHaveRealDemos) {
   const std::set<String> live = {u"TZKTFaceController",
@@ -674,6 +707,7 @@ TEST(LiveDemos, ExactlyTheBuiltComponentsHaveRealDemos) {
                                  u"TZKTTextEditDlg",
                                  u"TZKTBrowseDlg",
                                  u"TZKTDirDlg",
+                                 u"TZKTTipDlg",
                                  u"TZKTWindowListDlg",
                                  u"TZKTEditAutoComplete",
                                  u"TZKTEditActions",
