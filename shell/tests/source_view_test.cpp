@@ -20,6 +20,7 @@
 #include "demos/demo_sources.h"
 #include "demos/placeholder/demo_placeholder.h"
 #include "forms/zkt_form_display.h"
+#include "platform/base/class_registry.h"
 #include "platform/ui/desktop/clipboard.h"
 #include "shell/keyboard_walk.h"
 #include "shell/source_memo.h"
@@ -157,25 +158,53 @@ TEST_F(SourceViewTest, AWordTheFileLacksIsSaidSoAndTheSelectionStays) {
   EXPECT_EQ(memo.SelStart(), 5);
 }
 
+// The placeholder page standing in for a demo this build lacks, for as long as it lives: a live
+// demo's class is put aside for it, so the test holds whether or not the build still has gaps.
+class ScopedPlaceholder {
+ public:
+  explicit ScopedPlaceholder(const char16_t* formClass)
+      : demo_(vcl::GetClass(formClass)),
+        stand_in_(formClass, &TfrmDemoPlaceholder::StaticClassInfo(),
+                  [](vcl::TObject* owner) -> vcl::TObject* {
+                    return new TfrmDemoPlaceholder(vcl::detail::OwnerAsComponent(owner));
+                  }) {
+    if (demo_ != nullptr) vcl::UnRegisterClass(*demo_);
+    vcl::RegisterClass(stand_in_);
+  }
+  ~ScopedPlaceholder() {
+    vcl::UnRegisterClass(stand_in_);
+    if (demo_ != nullptr) vcl::RegisterClass(*demo_);
+  }
+  ScopedPlaceholder(const ScopedPlaceholder&) = delete;
+  ScopedPlaceholder& operator=(const ScopedPlaceholder&) = delete;
+
+ private:
+  const vcl::TClassInfo* demo_;
+  vcl::TClassInfo stand_in_;
+};
+
 // The placeholder page shows its own files and says what is missing; pages that are no demo
 // (the top row's, the program's examples, the no-demo page) leave the Source button disabled.
 TEST_F(SourceViewTest, PlaceholdersShowTheirOwnFilesAndOtherPagesNone) {
   EXPECT_FALSE(center_->btnSource->Enabled()) << "the welcome page";
+  const ScopedPlaceholder missing(u"TfrmTZKTLabel");
   const auto sections = BarSections();
   bool placeholder = false, no_demo = false;
-  for (int s = 0; s < static_cast<int>(sections.size()) && !(placeholder && no_demo); ++s)
+  for (int s = 0; s < static_cast<int>(sections.size()); ++s)
     for (int i = 0; i < static_cast<int>(sections[s].Items.size()); ++i) {
       const TDemoTarget target = LookUpTarget(s, sections[s].Items[i]);
-      center_->buttonbarItemClick(nullptr, s, i);
-      Pump();
       if (target.What != TDemoTarget::Kind::Form) {
+        center_->buttonbarItemClick(nullptr, s, i);
+        Pump();
         EXPECT_FALSE(center_->btnSource->Enabled())
             << vcl::StringToUtf8(sections[s].Items[i].Caption);
         no_demo = true;
         continue;
       }
-      if (placeholder || !dynamic_cast<TfrmDemoPlaceholder*>(center_->FormDisplay->ActiveForm()))
-        continue;
+      if (target.FormClass != u"TfrmTZKTLabel") continue;
+      center_->buttonbarItemClick(nullptr, s, i);
+      Pump();
+      ASSERT_NE(dynamic_cast<TfrmDemoPlaceholder*>(center_->FormDisplay->ActiveForm()), nullptr);
       placeholder = true;
       ASSERT_TRUE(center_->btnSource->Enabled());
       Click(*center_->btnSource);
