@@ -19,6 +19,7 @@
 #include "controls/zkt_simple_label.h"
 #include "controls/zkt_simple_panel.h"
 #include "controls/zkt_speed_button.h"
+#include "core/zkt_graphic_list.h"
 #include "core/zkt_string_list.h"
 #include "demos/demo_registry.h"
 #include "dialogs/zkt_hints.h"
@@ -36,6 +37,7 @@
 #include "shell/zkt_tip_dlg.h"
 #include "system/zkt_ini_ctrl.h"
 #include "system/zkt_ini_store_access.h"
+#include "system/zkt_one_instance.h"
 
 namespace panoshow {
 
@@ -65,6 +67,9 @@ void RegisterPanoshowForms() {
                         &vcl::TTreeView::StaticClassInfo()});
   // The plain form a form file opened by path may hold, and the search field above the bar.
   vcl::RegisterClasses({&vcl::TForm::StaticClassInfo(), &zkt::TZKTEdit::StaticClassInfo()});
+  // The splash's picture list and single-instance component.
+  vcl::RegisterClasses(
+      {&zkt::TZKTGraphicList::StaticClassInfo(), &zkt::TZKTOneInstance::StaticClassInfo()});
   vcl::RegisterClasses(
       {&TfrmControlCenter::StaticClassInfo(), &TfrmZKTNimbletec_Welcome::StaticClassInfo(),
        &TfrmZKTNimbletec_Components::StaticClassInfo(),

@@ -1,62 +1,52 @@
 #include "shell/splash_form.h"
 
-#include "core/zkt_graph_fills.h"
-#include "platform/graphics/canvas.h"
-#include "platform/graphics/text/draw_text.h"
+#include <cstdio>
+#include <cstdlib>
+
+#include "controls/zkt_limage.h"
+#include "controls/zkt_simple_label.h"
+#include "controls/zkt_simple_panel.h"
+#include "core/zkt_graphic_list.h"
+#include "core/zkt_helpers.h"
+#include "platform/base/published.h"
+#include "platform/ui/application.h"
+#include "platform/ui/std_controls/message_box.h"
 #include "system/zkt_one_instance.h"
 
-using namespace vcl;
-
-VCL_IMPLEMENT_CLASS(Tfrmsplash, TForm)
-
-Tfrmsplash::Tfrmsplash(TComponent* owner) : TForm(owner) {
-  SetBorderStyle(bsNone);
-  SetFormStyle(fsStayOnTop);
-  SetPosition(poScreenCenter);
-  SetClientWidth(kClientWidth);
-  SetClientHeight(kClientHeight);
-  one_instance_ = new zkt::TZKTOneInstance(this);
-  // A later copy ends at once, before it makes its data modules and main window.
-  one_instance_->SetStop(zkt::oisHalt);
-  one_instance_->OnSendData = [this](TObject*, TStream& stream) {
-    one_instance_->WriteAppParams(stream);
-  };
+VCL_IMPLEMENT_CLASS(Tfrmsplash, vcl::TForm)
+VCL_PUBLISH(Tfrmsplash, p) {
+  p.Method(u"ZKTLImage1Click", &Tfrmsplash::ZKTLImage1Click);
+  p.Method(u"OneInstanceCustom", &Tfrmsplash::OneInstanceCustom);
 }
 
-void Tfrmsplash::AfterConstruction() {
-  TForm::AfterConstruction();
-  one_instance_->Loaded();
+namespace {
+
+template <typename T>
+T* Child(const vcl::TComponent& root, const char16_t* name) {
+  return dynamic_cast<T*>(root.FindComponent(name));
 }
 
-void Tfrmsplash::Paint() {
-  TCanvas& canvas = *Canvas();
-  const TRect client = ClientRect();
-  zkt::TZKTColorList ramp;
-  zkt::BuildColorRamp(RGB(16, 40, 96), RGB(92, 148, 220), 64, false, &ramp);
-  const zkt::TZKTRampPalette palette = zkt::CreateRampPalette(ramp);
-  zkt::FillGradient(canvas, client, zkt::gstVertical, 0, 0, &palette, &ramp);
+}  // namespace
 
-  canvas.Brush()->SetStyle(bsClear);
-  canvas.Font()->SetName(u"Segoe UI");
-  canvas.Font()->SetColor(clWhite);
-  canvas.Font()->SetSize(26);
-  canvas.Font()->SetStyle({fsBold});
-  TRect title = Rect(0, 62, client.Width(), 112);
-  canvas.DrawText(u"ZKT-Tools 2020", title, DT_CENTER | DT_SINGLELINE | DT_NOPREFIX);
-  canvas.Font()->SetSize(14);
-  canvas.Font()->SetStyle({});
-  TRect product = Rect(0, 114, client.Width(), 144);
-  canvas.DrawText(u"Panoshow", product, DT_CENTER | DT_SINGLELINE | DT_NOPREFIX);
-  canvas.Font()->SetSize(9);
-  TRect status = Rect(0, client.Height() - 34, client.Width(), client.Height() - 14);
-  canvas.DrawText(u"Loading the component pack\u2026", status,
-                  DT_CENTER | DT_SINGLELINE | DT_NOPREFIX);
-  canvas.Brush()->SetColor(RGB(200, 220, 250));
-  canvas.FrameRect(client);
+Tfrmsplash::Tfrmsplash(vcl::TComponent* owner) : vcl::TForm(owner) {}
+
+void Tfrmsplash::Loaded() {
+  vcl::TForm::Loaded();
+  ZKTGraphicList1 = Child<zkt::TZKTGraphicList>(*this, u"ZKTGraphicList1");
+  ZKTSimplePanel1 = Child<zkt::TZKTSimplePanel>(*this, u"ZKTSimplePanel1");
+  ZKTLImage1 = Child<zkt::TZKTLImage>(*this, u"ZKTLImage1");
+  ZKTSimpleLabel1 = Child<zkt::TZKTSimpleLabel>(*this, u"ZKTSimpleLabel1");
+  OneInstance = Child<zkt::TZKTOneInstance>(*this, u"OneInstance");
 }
 
-void Tfrmsplash::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
-  TForm::MouseDown(button, shift, x, y);
-  // Hides the start-up splash; as the about box it ends the modal loop.
+void Tfrmsplash::ZKTLImage1Click(vcl::TObject*) {
   Close();
+}
+
+void Tfrmsplash::OneInstanceCustom(vcl::TObject*) {
+  vcl::MessageBox(kAlreadyRunningText, vcl::Application->Title(), vcl::MB_OK | vcl::MB_ICONWARNING);
+  zkt::RestorePreviousInstance();
+  // Nothing of this copy is worth keeping: no data module, no main window, no settings yet.
+  std::fflush(nullptr);
+  std::_Exit(0);
 }

@@ -1,31 +1,42 @@
 #pragma once
-// The start window: a borderless picture in the middle of the screen that stays on top while
-// the program loads. A click hides it early, or closes it when it shows as the about box. Its
-// single-instance component ends a second copy of the program, once it has brought the first
-// forward and handed over its command line.
+// The start window: the pack's picture and the program's name on a light panel in the middle of
+// the screen, on top while the program loads; the control center shows it again as its about
+// box. A click on the picture or the panel hides it early, or closes it as the about box. Its
+// single-instance component ends a second copy of the program once it has warned and brought
+// the first copy forward.
 
 #include "platform/ui/form.h"
 
 namespace zkt {
+class TZKTGraphicList;
+class TZKTLImage;
 class TZKTOneInstance;
-}
+class TZKTSimpleLabel;
+class TZKTSimplePanel;
+}  // namespace zkt
+
+// What a second copy shows before it hands over to the first.
+inline constexpr char16_t kAlreadyRunningText[] =
+    u"ZKT-Tools Panoshow was already started - previous Instance \r\nwill be activated...";
 
 class Tfrmsplash : public vcl::TForm {
   VCL_DECLARE_CLASS(Tfrmsplash)
 
   explicit Tfrmsplash(vcl::TComponent* owner);
 
-  static constexpr int kClientWidth = 456;
-  static constexpr int kClientHeight = 246;
+  zkt::TZKTGraphicList* ZKTGraphicList1 = nullptr;
+  zkt::TZKTSimplePanel* ZKTSimplePanel1 = nullptr;
+  zkt::TZKTLImage* ZKTLImage1 = nullptr;
+  zkt::TZKTSimpleLabel* ZKTSimpleLabel1 = nullptr;
+  zkt::TZKTOneInstance* OneInstance = nullptr;
 
-  // Runs the single-instance check once the form is complete.
-  void AfterConstruction() override;
-  zkt::TZKTOneInstance* OneInstance() const { return one_instance_; }
+  // Closes the window: the start-up splash only hides (the start sequence frees it), the about
+  // box ends its modal loop (the control center frees it).
+  void ZKTLImage1Click(vcl::TObject* sender);
+  // Runs in a later copy: warns, asks the first copy to come forward and ends this process at
+  // once, before it makes its data modules or main window.
+  void OneInstanceCustom(vcl::TObject* sender);
 
  protected:
-  void Paint() override;
-  void MouseDown(vcl::TMouseButton button, vcl::TShiftState shift, int x, int y) override;
-
- private:
-  zkt::TZKTOneInstance* one_instance_ = nullptr;
+  void Loaded() override;
 };

@@ -532,23 +532,28 @@ TEST_F(ControlCenterTest, PinningTheSectionPanelEntersViewMode) {
   EXPECT_EQ(center_->ZKTHeader->Caption(), u"Components Overview");
 }
 
+// Each about box is a splash of its own, with its own single-instance component: a second one
+// opens once the first has gone. A click on its picture or on its panel closes it.
 TEST_F(ControlCenterTest, InfoShowsTheSplashAsAModalAboutBoxThatAClickCloses) {
-  bool seen_modal = false;
-  session_.Headless()->Backend().OnWait = [&](int timeoutMs) {
-    if (timeoutMs > 0) clock_.Advance(static_cast<uint32_t>(timeoutMs));
-    for (int i = 0; i < vcl::Screen->FormCount(); ++i) {
-      auto* about = dynamic_cast<Tfrmsplash*>(vcl::Screen->Forms(i));
-      if (about == nullptr || !about->Visible() || seen_modal) continue;
-      seen_modal = about->FormState().Contains(vcl::fsModal);
-      const TPoint at = about->ClientToScreen({20, 20});
-      Input().Click(at.X, at.Y);
-    }
-  };
-  ClickTop(900);
-  EXPECT_TRUE(seen_modal);
-  for (int i = 0; i < vcl::Screen->FormCount(); ++i)
-    EXPECT_EQ(dynamic_cast<Tfrmsplash*>(vcl::Screen->Forms(i)), nullptr)
-        << "the about box is freed";
+  for (const TPoint where : {TPoint{20, 20}, TPoint{3, 240}}) {
+    SCOPED_TRACE(where.X);
+    bool seen_modal = false;
+    session_.Headless()->Backend().OnWait = [&](int timeoutMs) {
+      if (timeoutMs > 0) clock_.Advance(static_cast<uint32_t>(timeoutMs));
+      for (int i = 0; i < vcl::Screen->FormCount(); ++i) {
+        auto* about = dynamic_cast<Tfrmsplash*>(vcl::Screen->Forms(i));
+        if (about == nullptr || !about->Visible() || seen_modal) continue;
+        seen_modal = about->FormState().Contains(vcl::fsModal);
+        const TPoint at = about->ClientToScreen(where);
+        Input().Click(at.X, at.Y);
+      }
+    };
+    ClickTop(900);
+    EXPECT_TRUE(seen_modal);
+    for (int i = 0; i < vcl::Screen->FormCount(); ++i)
+      EXPECT_EQ(dynamic_cast<Tfrmsplash*>(vcl::Screen->Forms(i)), nullptr)
+          << "the about box is freed";
+  }
   // The main window reacts again.
   ClickTop(40);
   EXPECT_EQ(Hosted()->ClassName(), u"TfrmZKTNimbletec_OtherSay");

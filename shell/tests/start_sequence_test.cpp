@@ -7,9 +7,13 @@
 
 #include "catalog/d_component_data.h"
 #include "catalog/d_global_data.h"
+#include "controls/zkt_limage.h"
 #include "core/zkt_application.h"
+#include "core/zkt_graphic_list.h"
 #include "platform/backend/headless/headless_session.h"
+#include "platform/base/form_streaming.h"
 #include "platform/os/clock.h"
+#include "platform/ui/form_loader.h"
 #include "platform/ui/screen.h"
 #include "shell/splash_form.h"
 
@@ -24,7 +28,25 @@ struct Observation {
   bool SplashShowing;
   TRect SplashBounds;
   TRect SplashClient;
+  // The picture control's bounds while it shows a picture; empty without one.
+  TRect SplashPicture;
+  // The list leaves out the pixels of its picture's corner colour and the control's own colour
+  // shows there: they are the same, so nothing shows through the picture.
+  bool SplashKeyHidden;
   bool DataModulesMade;
+};
+
+// Forms read the form files stored for their classes while it lasts, as in the program.
+class FormFiles {
+ public:
+  FormFiles()
+      : previous_(
+            SetFormResourceLoader([](TComponent& root) { return ReadFormResourceOfClass(root); })) {
+  }
+  ~FormFiles() { SetFormResourceLoader(std::move(previous_)); }
+
+ private:
+  TFormResourceLoader previous_;
 };
 
 class StartSequenceTest : public ::testing::Test {
@@ -37,20 +59,31 @@ class StartSequenceTest : public ::testing::Test {
   }
 
   Observation Look() {
-    Observation seen{clock_.TickCount(), false, {}, {}, d_cdata != nullptr};
-    for (int i = 0; i < Screen->FormCount(); ++i)
-      if (auto* splash = dynamic_cast<Tfrmsplash*>(Screen->Forms(i))) {
-        seen.SplashShowing = splash->Visible();
-        seen.SplashBounds = splash->BoundsRect();
-        seen.SplashClient = splash->ClientRect();
+    Observation seen{clock_.TickCount(), false, {}, {}, {}, false, d_cdata != nullptr};
+    if (Tfrmsplash* splash = Splash()) {
+      seen.SplashShowing = splash->Visible();
+      seen.SplashBounds = splash->BoundsRect();
+      seen.SplashClient = splash->ClientRect();
+      if (splash->ZKTLImage1 != nullptr && splash->ZKTLImage1->HasPicture()) {
+        seen.SplashPicture = splash->ZKTLImage1->BoundsRect();
+        seen.SplashKeyHidden =
+            splash->ZKTLImage1->Color() == splash->ZKTGraphicList1->TransparentColor(0, 0);
       }
+    }
     return seen;
+  }
+
+  static Tfrmsplash* Splash() {
+    for (int i = 0; i < Screen->FormCount(); ++i)
+      if (auto* splash = dynamic_cast<Tfrmsplash*>(Screen->Forms(i))) return splash;
+    return nullptr;
   }
 
   VirtualClock clock_{1000};
   ScopedClock scoped_clock_{clock_};
   // As in the program: the pack's services outlive the forms the session's application frees.
   zkt::TZKTApplicationScope pack_services_;
+  FormFiles form_files_;
   THeadlessSession session_;
   std::vector<Observation> observations_;
 };
@@ -65,6 +98,9 @@ TEST_F(StartSequenceTest, SplashWaitsTwoSecondsThenDataModulesAndMainWindow) {
   EXPECT_TRUE(first.SplashShowing);
   EXPECT_FALSE(first.DataModulesMade);
   EXPECT_EQ(first.SplashClient, Rect(0, 0, 456, 246));
+  // The 441 x 202 picture in its lowered bevel.
+  EXPECT_EQ(first.SplashPicture, Rect(6, 6, 6 + 445, 6 + 206));
+  EXPECT_TRUE(first.SplashKeyHidden);
   const TRect screen = Rect(0, 0, 1280, 1024);
   EXPECT_EQ(first.SplashBounds.Left, (screen.Width() - first.SplashBounds.Width()) / 2);
   EXPECT_EQ(first.SplashBounds.Top, (screen.Height() - first.SplashBounds.Height()) / 2);
@@ -81,21 +117,32 @@ TEST_F(StartSequenceTest, SplashWaitsTwoSecondsThenDataModulesAndMainWindow) {
     EXPECT_EQ(dynamic_cast<Tfrmsplash*>(Screen->Forms(i)), nullptr) << "the splash was not freed";
 }
 
-TEST_F(StartSequenceTest, ClickOnTheSplashHidesItEarly) {
+// A click on the picture or on the panel around it only hides the splash: the start sequence
+// still holds it and frees it, once, when the main window is made.
+class SplashClickTest : public StartSequenceTest, public ::testing::WithParamInterface<TPoint> {};
+
+TEST_P(SplashClickTest, HidesTheSplashEarlyAndTheSequenceFreesIt) {
   bool clicked = false;
+  bool kept_hidden = false;
   session_.Backend().OnWait = [&](int timeoutMs) {
-    if (!clicked && Screen->FormCount() > 0) {
-      clicked = true;
-      const TRect r = Screen->Forms(0)->BoundsRect();
-      session_.Input().Click(r.Left + 10, r.Top + 10);
+    if (Tfrmsplash* splash = Splash()) {
+      if (clicked) kept_hidden = !splash->Visible();
+      if (!clicked && splash->Visible()) {
+        clicked = true;
+        const TPoint at = splash->ClientToScreen(GetParam());
+        session_.Input().Click(at.X, at.Y);
+      }
     }
-    observations_.push_back(Look());
     if (timeoutMs > 0) clock_.Advance(static_cast<uint32_t>(std::min(timeoutMs, 100)));
   };
   StartPanoshow(session_.ApplicationObject());
-  ASSERT_GE(observations_.size(), 2u);
-  EXPECT_FALSE(observations_.back().SplashShowing);
+  EXPECT_TRUE(kept_hidden) << "the click freed the splash or left it showing";
+  EXPECT_EQ(Splash(), nullptr) << "the splash was not freed";
+  EXPECT_NE(d_cdata, nullptr);
 }
+
+INSTANTIATE_TEST_SUITE_P(PictureAndPanel, SplashClickTest,
+                         ::testing::Values(TPoint{200, 100}, TPoint{3, 240}));
 
 TEST_F(StartSequenceTest, ClosingTheMainWindowEndsTheLoop) {
   TApplication& application = session_.ApplicationObject();
