@@ -146,12 +146,12 @@ TEST_F(TipDlgTest, TipsTakenAwayInOnCustomizeLeaveNothingToStepTo) {
       for (int i = 0; i < 3; ++i) PressAlt('N', u'n');
       EXPECT_EQ(static_cast<int>(dialog_.History().size()), left);
       EXPECT_FALSE(Enabled(u"next"));
-      for (int i = 0; i < 3; ++i) PressAlt('P', u'p');
       // A program may click the greyed buttons itself.
-      Part<TZKTButton>(u"previous")->Click();
       Part<TZKTButton>(u"next")->Click();
+      EXPECT_EQ(static_cast<int>(dialog_.History().size()), left) << "no tip is left to show";
+      for (int i = 0; i < 3; ++i) PressAlt('P', u'p');
+      Part<TZKTButton>(u"previous")->Click();
       EXPECT_EQ(dialog_.ActualPos(), 0) << "never before the first tip";
-      EXPECT_EQ(static_cast<int>(dialog_.History().size()), left);
       ClickOn(*Part<TZKTButton>(u"ok"));
     }});
     EXPECT_TRUE(dialog_.Execute());
