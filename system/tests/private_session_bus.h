@@ -6,6 +6,7 @@
 // loop that serves the program under test.
 
 #include <dbus/dbus.h>
+#include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -31,8 +32,9 @@ class TPrivateSessionBus {
     address_ = "unix:path=" + folder_ + "/bus";
     daemon_.emplace(std::vector<std::string>{"dbus-daemon", "--session", "--nofork", "--nopidfile",
                                              "--address=" + address_});
-    vcl::WaitUntil([this] { return std::filesystem::exists(folder_ + "/bus"); },
-                   std::chrono::seconds(10));
+    // The socket's file is there a moment before the daemon listens on it: the bus is ready
+    // once it takes a connection.
+    vcl::WaitUntil([this] { return ready_ = Accepts(); }, std::chrono::seconds(10));
     environment_.emplace("DBUS_SESSION_BUS_ADDRESS", address_);
   }
   ~TPrivateSessionBus() {
@@ -41,28 +43,42 @@ class TPrivateSessionBus {
     if (!folder_.empty()) std::filesystem::remove_all(folder_);
   }
 
-  bool Ready() const { return std::filesystem::exists(folder_ + "/bus"); }
+  bool Ready() const { return ready_; }
   const std::string& Address() const { return address_; }
 
  private:
+  bool Accepts() const {
+    DBusConnection* probe = dbus_connection_open_private(address_.c_str(), nullptr);
+    if (probe == nullptr) return false;
+    dbus_connection_close(probe);
+    dbus_connection_unref(probe);
+    return true;
+  }
+
   std::string folder_;
   std::string address_;
+  bool ready_ = false;
   std::optional<vcl::TProcessGuard> daemon_;
   std::optional<TScopedEnvironment> environment_;
 };
 
 class TBusPeer {
  public:
+  // A peer that cannot connect fails the test and then does nothing, rather than hand the
+  // library a connection it does not have.
   explicit TBusPeer(const std::string& address) {
     connection_ = dbus_connection_open_private(address.c_str(), nullptr);
-    if (connection_ != nullptr) {
-      dbus_connection_set_exit_on_disconnect(connection_, FALSE);
-      dbus_bus_register(connection_, nullptr);
+    if (connection_ == nullptr) {
+      ADD_FAILURE() << "no connection to the private bus " << address;
+      return;
     }
+    dbus_connection_set_exit_on_disconnect(connection_, FALSE);
+    dbus_bus_register(connection_, nullptr);
   }
   ~TBusPeer() {
     for (DBusMessage* message : received_) dbus_message_unref(message);
     for (auto& [serial, reply] : replies_) dbus_message_unref(reply);
+    if (connection_ == nullptr) return;
     dbus_connection_close(connection_);
     dbus_connection_unref(connection_);
   }
@@ -70,16 +86,19 @@ class TBusPeer {
   TBusPeer& operator=(const TBusPeer&) = delete;
 
   bool Own(const char* name) {
-    return dbus_bus_request_name(connection_, name, DBUS_NAME_FLAG_DO_NOT_QUEUE, nullptr) ==
-           DBUS_REQUEST_NAME_REPLY_PRIMARY_OWNER;
+    return connection_ != nullptr &&
+           dbus_bus_request_name(connection_, name, DBUS_NAME_FLAG_DO_NOT_QUEUE, nullptr) ==
+               DBUS_REQUEST_NAME_REPLY_PRIMARY_OWNER;
   }
   void Listen(const std::string& rule) {
+    if (connection_ == nullptr) return;
     dbus_bus_add_match(connection_, rule.c_str(), nullptr);
     dbus_connection_flush(connection_);
   }
 
   // Reads what has come: replies to this peer's calls apart, the rest in order.
   void Read() {
+    if (connection_ == nullptr) return;
     dbus_connection_read_write(connection_, 0);
     while (DBusMessage* message = dbus_connection_pop_message(connection_)) {
       const int type = dbus_message_get_type(message);
@@ -105,8 +124,10 @@ class TBusPeer {
   // Sends and returns the call's serial; the reply is Reply(serial) once read.
   dbus_uint32_t Call(DBusMessage* call) {
     dbus_uint32_t serial = 0;
-    dbus_connection_send(connection_, call, &serial);
-    dbus_connection_flush(connection_);
+    if (connection_ != nullptr) {
+      dbus_connection_send(connection_, call, &serial);
+      dbus_connection_flush(connection_);
+    }
     dbus_message_unref(call);
     return serial;
   }
@@ -116,8 +137,10 @@ class TBusPeer {
     return found != replies_.end() ? found->second : nullptr;
   }
   void Send(DBusMessage* message) {
-    dbus_connection_send(connection_, message, nullptr);
-    dbus_connection_flush(connection_);
+    if (connection_ != nullptr) {
+      dbus_connection_send(connection_, message, nullptr);
+      dbus_connection_flush(connection_);
+    }
     dbus_message_unref(message);
   }
   bool Connected() const { return connection_ != nullptr; }
