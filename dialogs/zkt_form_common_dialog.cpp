@@ -8,6 +8,7 @@
 #include "platform/base/published.h"
 #include "platform/graphics/canvas.h"
 #include "platform/graphics/font.h"
+#include "platform/os/main_thread_queue.h"
 #include "platform/ui/application.h"
 #include "platform/ui/frame/system_metrics.h"
 #include "platform/ui/window_system.h"
@@ -474,9 +475,19 @@ void TZKTFormCommonDialog::FormMessage(vcl::TMessage& message, const vcl::TWndMe
     case vcl::WM_WINDOWPOSCHANGED: {
       next(message);
       if (updateFormRect_ || !form_) return;
+      // Minimising or maximising the form is refused: the dialog stays as it is, and the form
+      // goes back to normal once the change of state has run its course.
+      if (form_->WindowState() != vcl::wsNormal) {
+        if (!restoreQueued_) {
+          restoreQueued_ = true;
+          vcl::MainThreadQueue::Instance().Post([this, alive = Watch()] {
+            if (alive) RestoreHostForm();
+          });
+        }
+        return;
+      }
       // A move or resize of the embedded form moves or resizes the dialog instead.
       updateFormRect_ = true;
-      if (form_->WindowState() != vcl::wsNormal) form_->SetWindowState(vcl::wsNormal);
       const auto* pos = reinterpret_cast<const vcl::TWindowPos*>(message.LParam);
       if (pos && pos->NewBounds != vcl::Bounds(0, 0, FormClientWidth(), FormClientHeight())) {
         const vcl::TRect wanted = pos->NewBounds;
@@ -499,6 +510,24 @@ void TZKTFormCommonDialog::FormMessage(vcl::TMessage& message, const vcl::TWndMe
     case vcl::CM_RECREATEWND:
       message.Result = 0;
       return;
+    case vcl::CM_FOCUSCHANGED:
+      next(message);
+      ShareFocusChange(dynamic_cast<vcl::TCustomForm*>(vcl::FindControl(dialogHandle_)), message);
+      return;
+    case vcl::CM_DIALOGKEY: {
+      auto* dialog = dynamic_cast<vcl::TCustomForm*>(vcl::FindControl(dialogHandle_));
+      if (dialog && TabAcross(*form_, *dialog, message)) {
+        message.Result = 1;
+        return;
+      }
+      const auto alive = Watch();
+      next(message);
+      // Escape in the form's controls cancels the dialog, unless the form took the key.
+      if (!alive || message.Result != 0 || message.WParam != vcl::VK_ESCAPE) return;
+      if (auto* running = vcl::FindControl(dialogHandle_))
+        message.Result = running->Perform(message.Msg, message.WParam, message.LParam);
+      return;
+    }
     default:
       if (message.Msg >= vcl::WM_MOUSEMOVE && message.Msg <= vcl::WM_MBUTTONDBLCLK)
         system.PostMessage(dialogHandle_, message.Msg, message.WParam, message.LParam);
@@ -506,13 +535,60 @@ void TZKTFormCommonDialog::FormMessage(vcl::TMessage& message, const vcl::TWndMe
   }
 }
 
+void TZKTFormCommonDialog::RestoreHostForm() {
+  restoreQueued_ = false;
+  if (!form_ || !dialogShowing_) return;
+  updateFormRect_ = true;
+  form_->SetWindowState(vcl::wsNormal);
+  form_->SetBounds(0, 0, FormClientWidth(), FormClientHeight());
+  updateFormRect_ = false;
+}
+
 void TZKTFormCommonDialog::DialogMessage(vcl::TMessage& message, const vcl::TWndMethod& next) {
+  if (message.Msg == vcl::CM_FOCUSCHANGED && form_) {
+    next(message);
+    ShareFocusChange(form_, message);
+    return;
+  }
+  if (message.Msg == vcl::CM_DIALOGKEY && form_)
+    if (auto* dialog = dynamic_cast<vcl::TCustomForm*>(vcl::FindControl(dialogHandle_));
+        dialog && TabAcross(*dialog, *form_, message)) {
+      message.Result = 1;
+      return;
+    }
   if (message.Msg == vcl::WM_CLOSE && form_) {
     skipMessages_ = true;
     form_->Hide();
     skipMessages_ = false;
   }
   next(message);
+}
+
+void TZKTFormCommonDialog::ShareFocusChange(vcl::TCustomForm* other, const vcl::TMessage& message) {
+  if (!other || sharingFocus_ || message.LParam == 0) return;
+  const auto alive = Watch();
+  const auto otherAlive = other->Watch();
+  sharingFocus_ = true;
+  // The other form's control lost the focus: its exit runs, then its controls hear where the
+  // focus went.
+  other->SetFocusedControl(nullptr);
+  if (alive && otherAlive) other->Perform(message.Msg, message.WParam, message.LParam);
+  if (alive) sharingFocus_ = false;
+}
+
+bool TZKTFormCommonDialog::TabAcross(vcl::TCustomForm& from, vcl::TCustomForm& to,
+                                     const vcl::TMessage& key) {
+  const vcl::TShiftState shift = vcl::KeyDataToShiftState(key.LParam);
+  if (key.WParam != vcl::VK_TAB || shift.Contains(vcl::ssCtrl) || shift.Contains(vcl::ssAlt))
+    return false;
+  const bool forward = !shift.Contains(vcl::ssShift);
+  // Searched from no control, the step backwards finds the last stop and forwards the first.
+  vcl::TWinControl* current = from.ActiveControl();
+  if (!current || current != from.FindNextControl(nullptr, !forward, true, false)) return false;
+  vcl::TWinControl* target = to.FindNextControl(nullptr, forward, true, false);
+  if (!target) return false;
+  target->SetFocus();
+  return true;
 }
 
 // ---- Design-time placeholder ----

@@ -124,6 +124,14 @@ class TZKTFormCommonDialog : public vcl::TGraphicControl {
   void Unsubclass();
   void FormMessage(vcl::TMessage& message, const vcl::TWndMethod& next);
   void DialogMessage(vcl::TMessage& message, const vcl::TWndMethod& next);
+  // Puts a form minimised or maximised during the run back to normal at its place in the dialog.
+  void RestoreHostForm();
+  // The focus went to a control of the dialog or of the host form: the other form lets go of
+  // its own, so that of both forms' controls only the focused one looks it.
+  void ShareFocusChange(vcl::TCustomForm* other, const vcl::TMessage& message);
+  // Tab past the last stop of one form (Shift+Tab past the first) goes on in the other, so that
+  // the dialog's controls and the host form's make one order; false when the step stays inside.
+  static bool TabAcross(vcl::TCustomForm& from, vcl::TCustomForm& to, const vcl::TMessage& key);
   void ParkHostForm();
   void Rescale(vcl::TControl& control, const TZKTRescaleFactors& factors);
   void ResizeHookWindow();
@@ -145,6 +153,8 @@ class TZKTFormCommonDialog : public vcl::TGraphicControl {
   vcl::TFormBorderStyle oldFormBorderStyle_ = vcl::bsSizeable;
   vcl::TWindowHookId formHook_ = 0;
   bool updateFormRect_ = false;
+  bool restoreQueued_ = false;
+  bool sharingFocus_ = false;
   vcl::TWindowHookId dialogHook_ = 0;
   vcl::TWindowHookId hookWindowHook_ = 0;
   bool skipMessages_ = false;
