@@ -183,11 +183,11 @@ install(FILES ${PROJECT_BINARY_DIR}/ZKTToolsConfig.cmake
               ${PROJECT_BINARY_DIR}/ZKTToolsConfigVersion.cmake
         DESTINATION ${ZKT_INSTALL_CMAKEDIR} COMPONENT zkt_development)
 
-
-# zkt-tools.pc, found from wherever the install was put: the resource tables, the libraries in
-# link order and the system libraries they need.
+# zkt-tools.pc, found from wherever the install was put (its prefix is the way up from its own
+# folder): the resource tables, the libraries in link order and the system libraries they need,
+# the same as ZKTToolsConfig.cmake.in looks up.
 set(zkt_pc_dir ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
-file(RELATIVE_PATH zkt_pc_prefix /root/${zkt_pc_dir} /root)
+file(RELATIVE_PATH zkt_pc_prefix /${zkt_pc_dir} /)
 string(REGEX REPLACE "/$" "" zkt_pc_prefix "${zkt_pc_prefix}")
 set(zkt_pc_libs)
 foreach(object_library IN LISTS zkt_resource_objects)
@@ -258,12 +258,14 @@ if(ZKT_TESTS)
 
   set(zkt_check ${PROJECT_SOURCE_DIR}/scripts/check-install)
   set(zkt_check_dir ${PROJECT_BINARY_DIR}/install-check)
-  add_test(NAME install_pack COMMAND ${zkt_check} install ${PROJECT_BINARY_DIR} ${zkt_check_dir}/prefix)
+  add_test(NAME install_pack
+           COMMAND ${zkt_check} install ${PROJECT_BINARY_DIR} ${zkt_check_dir}/prefix)
   add_test(NAME installed_hello
            COMMAND ${zkt_check} hello ${PROJECT_SOURCE_DIR} ${zkt_check_dir}/prefix ${zkt_check_dir})
   add_test(NAME installed_headers
            COMMAND ${zkt_check} headers ${zkt_check_dir}/prefix ${zkt_check_dir}/headers.txt)
-  add_test(NAME install_pack_clean COMMAND ${zkt_check} clean ${zkt_check_dir}/prefix ${zkt_check_dir})
+  add_test(NAME install_pack_clean
+           COMMAND ${zkt_check} clean ${zkt_check_dir}/prefix ${zkt_check_dir})
   set_tests_properties(install_pack PROPERTIES FIXTURES_SETUP installed_pack)
   set_tests_properties(installed_hello installed_headers PROPERTIES
                        FIXTURES_REQUIRED installed_pack TIMEOUT ${ZKT_TEST_TIMEOUT})
