@@ -9,8 +9,18 @@
 #include "catalog/demo_table.h"
 #include "controls/zkt_button_bar.h"
 #include "core/zkt_application.h"
+#include "forms/zkt_form_display.h"
 
 namespace {
+
+// Every control inside parent, at any depth: how rich the shown page is.
+int ControlsWithin(const vcl::TWinControl& parent) {
+  int count = parent.ControlCount();
+  for (int i = 0; i < parent.ControlCount(); ++i)
+    if (const auto* inner = dynamic_cast<const vcl::TWinControl*>(parent.Controls(i)))
+      count += ControlsWithin(*inner);
+  return count;
+}
 
 void BM_StartToFirstFrame(benchmark::State& state) {
   for (auto _ : state) {
@@ -44,6 +54,7 @@ void BM_ClickToPainted(benchmark::State& state) {
     panoshow.center->buttonbarItemClick(panoshow.center->buttonbar, section, index);
     panoshow.Paint();
   }
+  state.counters["controls"] = ControlsWithin(*panoshow.center->FormDisplay);
 }
 BENCHMARK(BM_ClickToPainted)->DenseRange(0, 193)->Unit(benchmark::kMillisecond);
 

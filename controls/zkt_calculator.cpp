@@ -83,6 +83,8 @@ TZKTCustomCalculator::~TZKTCustomCalculator() {
 void TZKTCustomCalculator::CreateKeys() {
   const char16_t separator = vcl::FormatSettings().DecimalSeparator;
   const auto keys = CalculatorKeys();
+  // The keys are placed by hand: the panel lines its children up once, after the last key.
+  DisableAlign();
   for (size_t i = 0; i < keys.size(); ++i) {
     auto* key = new TZKTSpeedButton(this);
     key->SetParent(this);
@@ -95,6 +97,7 @@ void TZKTCustomCalculator::CreateKeys() {
     key->OnClick = [this](vcl::TObject* sender) { KeyClick(sender); };
     keys_[i] = key;
   }
+  EnableAlign();
 }
 
 TZKTSpeedButton* TZKTCustomCalculator::KeyButton(int code) const {
