@@ -133,6 +133,8 @@ void TApplication::Idle() {
     HandleException(this);
     return;
   }
+  // Painting or the idle handler may have posted work: it is handled before any wait.
+  if (!system.Queue().Empty()) return;
   int timeout = -1;
   if (auto next = system.Timers().TimeToNext(GetTickCount())) timeout = static_cast<int>(*next);
   system.Backend().WaitForEvents(timeout);

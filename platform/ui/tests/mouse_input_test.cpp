@@ -145,6 +145,31 @@ TEST_F(MouseInputTest, ALeaveNoticedWhileIdleIsPaintedAtOnce) {
   EXPECT_EQ(paintedByIdle, 1);
 }
 
+TEST_F(MouseInputTest, AMessagePostedWhileIdleIsHandledWithoutWaitingForInput) {
+  TForm* form = ShowForm(Bounds(0, 0, 100, 100));
+  constexpr uint32_t kWork = WM_USER + 7;
+  int handled = 0;
+  form->SetWindowProc([&, base = form->WindowProc()](TMessage& message) {
+    if (message.Msg == kWork) ++handled;
+    base(message);
+  });
+  Pump();
+  // Posted by the idle handler and by painting alike: either must not leave the loop waiting
+  // for input that may never come.
+  int waitsWithWorkQueued = 0;
+  session_.Backend().OnWait = [&](int) {
+    if (handled == 0) ++waitsWithWorkQueued;
+  };
+  Application->OnIdle = [&](TObject*, bool&) {
+    Application->OnIdle = nullptr;
+    TWindowSystem::Current().PostMessage(form->Handle(), kWork);
+  };
+  Application->HandleMessage();
+  Application->HandleMessage();
+  EXPECT_EQ(handled, 1);
+  EXPECT_EQ(waitsWithWorkQueued, 0);
+}
+
 TEST_F(MouseInputTest, DoubleClickNeedsTheSecondPressInTimeAndPlace) {
   TForm* form = ShowForm(Bounds(0, 0, 200, 100));
   auto* button = new TTestButton(form, form, Bounds(10, 10, 80, 40));
