@@ -21,6 +21,10 @@ VCL_PUBLISH(Tfrmsplash, p) {
 
 namespace {
 
+// What a later copy shows before it hands over to the first.
+constexpr char16_t kAlreadyRunningText[] =
+    u"ZKT-Tools Panoshow was already started - previous Instance \r\nwill be activated...";
+
 template <typename T>
 T* Child(const vcl::TComponent& root, const char16_t* name) {
   return dynamic_cast<T*>(root.FindComponent(name));

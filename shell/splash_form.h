@@ -15,10 +15,6 @@ class TZKTSimpleLabel;
 class TZKTSimplePanel;
 }  // namespace zkt
 
-// What a second copy shows before it hands over to the first.
-inline constexpr char16_t kAlreadyRunningText[] =
-    u"ZKT-Tools Panoshow was already started - previous Instance \r\nwill be activated...";
-
 class Tfrmsplash : public vcl::TForm {
   VCL_DECLARE_CLASS(Tfrmsplash)
 
