@@ -19,16 +19,12 @@
 class THelloForm : public vcl::TForm {
   VCL_DECLARE_CLASS(THelloForm)
   explicit THelloForm(vcl::TComponent* owner) : vcl::TForm(owner) {}
-  template <typename T>
-  T* Find(vcl::StringView name) const {
-    return dynamic_cast<T*>(FindComponent(name));
-  }
   void GreetClick(vcl::TObject*) {
-    if (auto* label = Find<zkt::TZKTSimpleLabel>(u"greeting")) label->SetCaption(u"Hello there!");
+    static_cast<zkt::TZKTSimpleLabel*>(FindComponent(u"greeting"))->SetCaption(u"Hello there!");
   }
   void ShowPanelChange(vcl::TObject* box) {
-    if (auto* panel = Find<vcl::TControl>(u"panel"))
-      panel->SetVisible(static_cast<zkt::TZKTCheckBox*>(box)->Checked());
+    static_cast<vcl::TControl*>(FindComponent(u"panel"))
+        ->SetVisible(static_cast<zkt::TZKTCheckBox*>(box)->Checked());
   }
 };
 VCL_IMPLEMENT_CLASS(THelloForm, vcl::TForm)
@@ -37,7 +33,7 @@ VCL_PUBLISH(THelloForm, p) {
   p.Method(u"ShowPanelChange", &THelloForm::ShowPanelChange);
 }
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
   // Naming the pack's classes links them in; the form file may then name them.
   vcl::RegisterClasses(
       {&zkt::TZKTHeaderPanel::StaticClassInfo(), &zkt::TZKTCheckBox::StaticClassInfo(),
@@ -50,22 +46,22 @@ int main(int argc, char** argv) {
     return true;
   });
   THelloForm* form = nullptr;
-  try {
-    if (argc == 3 && vcl::Utf8ToString(argv[1]) == u"--screenshot") {  // virtual screen, one click
-      vcl::THeadlessSession session({400, 280});
-      session.ApplicationObject().CreateForm(form);
-      form->Show();
-      const vcl::TPoint greet = form->Find<vcl::TControl>(u"greet")->ClientToScreen({8, 8});
-      session.Input().Click(greet.X, greet.Y);
-      session.ApplicationObject().ProcessMessages();
-      session.Backend().WriteScreenPng(vcl::Utf8ToString(argv[2]));
-      return 0;
-    }
-    vcl::TX11Session session;
+  if (argc == 3 && vcl::Utf8ToString(argv[1]) == u"--screenshot") {  // virtual screen, one click
+    vcl::THeadlessSession session({400, 280});
     session.ApplicationObject().CreateForm(form);
-    session.ApplicationObject().Run();
-  } catch (const std::exception& error) {
-    std::fprintf(stderr, "hello: %s\n", error.what());
-    return 1;
+    form->Show();
+    auto* greet = static_cast<vcl::TControl*>(form->FindComponent(u"greet"));
+    const vcl::TPoint press = greet->ClientToScreen({8, 8});
+    session.Input().Click(press.X, press.Y);
+    session.ApplicationObject().ProcessMessages();
+    session.Backend().WriteScreenPng(vcl::Utf8ToString(argv[2]));
+    return 0;
   }
+  vcl::TX11Session session;
+  session.ApplicationObject().CreateForm(form);
+  session.ApplicationObject().Run();
+  return 0;
+} catch (const std::exception& error) {
+  std::fprintf(stderr, "hello: %s\n", error.what());
+  return 1;
 }
