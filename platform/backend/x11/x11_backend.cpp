@@ -411,7 +411,18 @@ void TX11Backend::UpdateTitle(TSurface& surface, const TWindow& topLevel) {
   if (surface.Title == topLevel.Text()) return;
   surface.Title = topLevel.Text();
   const std::string title = StringToUtf8(surface.Title);
-  XStoreName(connection_->display, surface.XWindow, title.c_str());
+  // WM_NAME for its older readers: Latin-1 where that reaches, else UTF-8 marked as such. Xlib's
+  // own conversions follow the locale and drop what the C locale lacks.
+  const bool latin1 = std::ranges::all_of(surface.Title, [](char16_t c) { return c <= 0xFF; });
+  std::string wmName = title;
+  if (latin1) {
+    wmName.clear();
+    for (const char16_t c : surface.Title) wmName.push_back(static_cast<char>(c));
+  }
+  XChangeProperty(connection_->display, surface.XWindow, XA_WM_NAME,
+                  latin1 ? XA_STRING : connection_->utf8String, 8, PropModeReplace,
+                  reinterpret_cast<const unsigned char*>(wmName.data()),
+                  static_cast<int>(wmName.size()));
   XChangeProperty(connection_->display, surface.XWindow, connection_->netWmName,
                   connection_->utf8String, 8, PropModeReplace,
                   reinterpret_cast<const unsigned char*>(title.data()),

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/backend/x11/x11_backend.h"
@@ -72,6 +73,19 @@ std::string Utf8Property(Display* display, Window window, const char* name) {
     value.assign(reinterpret_cast<const char*>(data), count);
   if (data) XFree(data);
   return value;
+}
+
+std::string WmName(Display* display, Window window) {
+  XTextProperty property{};
+  std::string name;
+  if (!XGetWMName(display, window, &property)) return name;
+  char** list = nullptr;
+  int count = 0;
+  if (Xutf8TextPropertyToTextList(display, &property, &list, &count) >= Success && count > 0)
+    name = list[0];
+  if (list) XFreeStringList(list);
+  XFree(property.value);
+  return name;
 }
 
 // _NET_WM_ICON as stored on the server; none when the window has no such property.
@@ -140,12 +154,15 @@ class X11WindowProperties : public ::testing::Test {
   TIcon SettledIcon(Window window, const TIcon& expected) {
     return SettledIcon(window, [&](const TIcon& icon) { return icon == expected; });
   }
-  std::string SettledTitle(Window window, const std::string& expected) {
-    std::string title;
+  // _NET_WM_NAME and WM_NAME (decoded from its encoding) of `window` once both are `expected`.
+  std::pair<std::string, std::string> SettledTitles(Window window, const std::string& expected) {
+    std::pair<std::string, std::string> titles;
     Pump([&] {
-      return (title = Utf8Property(server_.Connection(), window, "_NET_WM_NAME")) == expected;
+      titles = {Utf8Property(server_.Connection(), window, "_NET_WM_NAME"),
+                WmName(server_.Connection(), window)};
+      return titles.first == expected && titles.second == expected;
     });
-    return title;
+    return titles;
   }
 
   // The X window of a shown top-level window, once the server has it.
@@ -314,16 +331,19 @@ TEST_F(X11WindowProperties, TheFramesIconIsPublishedChangedAndRemoved) {
   EXPECT_EQ(SettledIcon(surface, std::nullopt), std::nullopt);
 }
 
-TEST_F(X11WindowProperties, ACaptionChangedWhileShownRetitlesTheWindow) {
+TEST_F(X11WindowProperties, ACaptionChangedWhileShownRetitlesTheWindowInBothNames) {
   Open();
   TForm form(&session_->ApplicationObject());
   form.SetCaption(u"Album");
   form.SetBounds(50, 50, 300, 200);
   form.Show();
   const Window surface = ShownSurface(form.Handle());
-  EXPECT_EQ(SettledTitle(surface, "Album"), "Album");
+  using TTitles = std::pair<std::string, std::string>;
+  EXPECT_EQ(SettledTitles(surface, "Album"), TTitles("Album", "Album"));
+  // Beyond Latin-1 too: WM_NAME is not UTF-8 passed off as Latin-1.
   form.SetCaption(u"Album – Wintersee");
-  EXPECT_EQ(SettledTitle(surface, "Album – Wintersee"), "Album – Wintersee");
+  EXPECT_EQ(SettledTitles(surface, "Album – Wintersee"),
+            TTitles("Album – Wintersee", "Album – Wintersee"));
 }
 
 TEST_F(X11WindowProperties, TheIconComesAgainWithARemadeWindowAndChangesWhileHidden) {
