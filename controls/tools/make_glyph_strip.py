@@ -5,13 +5,10 @@ colour, font. The pixel at the bottom left is the transparent colour (fuchsia).
 
 Run from the repository root: python3 controls/tools/make_glyph_strip.py
 """
-import struct
 import sys
 
-PALETTE = [  # (red, green, blue) of the 16 standard colours
-    (0, 0, 0), (128, 0, 0), (0, 128, 0), (128, 128, 0), (0, 0, 128), (128, 0, 128),
-    (0, 128, 128), (128, 128, 128), (192, 192, 192), (255, 0, 0), (0, 255, 0),
-    (255, 255, 0), (0, 0, 255), (255, 0, 255), (0, 255, 255), (255, 255, 255)]
+from sixteen_colour_bmp import bmp_bytes
+
 INK = {'k': 0, 'm': 1, 'o': 3, 'n': 4, 't': 6, 'g': 7, 's': 8, 'r': 9, 'l': 10, 'y': 11,
        'b': 12, '.': 13, 'a': 14, 'w': 15}
 
@@ -42,7 +39,7 @@ FONT = [".............", ".....kkk.....", ".....kkk.....", "....kk.kk....", "...
         ".kk.......kk.", ".............", ".rrrrrrrrrrr.", "............."]
 
 CELLS = [ELLIPSIS, FILE, FOLDER, CALCULATOR, CALENDAR, SEARCH, COLOUR, FONT]
-WIDTH, HEIGHT = 13 * len(CELLS), 14
+HEIGHT = 14
 
 
 def strip_rows():
@@ -51,21 +48,7 @@ def strip_rows():
     return [''.join(cell[y] for cell in CELLS) for y in range(HEIGHT)]
 
 
-def bmp_bytes(rows):
-    stride = ((WIDTH * 4 + 31) // 32) * 4
-    pixels = bytearray()
-    for row in reversed(rows):  # bottom-up
-        indices = [INK[c] for c in row] + [0]
-        line = bytearray((indices[i] << 4) | indices[i + 1] for i in range(0, WIDTH, 2))
-        pixels += line + bytes(stride - len(line))
-    palette = b''.join(struct.pack('<BBBB', b, g, r, 0) for r, g, b in PALETTE)
-    offset = 14 + 40 + len(palette)
-    header = struct.pack('<2sIHHI', b'BM', offset + len(pixels), 0, 0, offset)
-    info = struct.pack('<IiiHHIIiiII', 40, WIDTH, HEIGHT, 1, 4, 0, len(pixels), 2835, 2835, 16, 0)
-    return header + info + palette + bytes(pixels)
-
-
 if __name__ == '__main__':
     target = sys.argv[1] if len(sys.argv) > 1 else 'controls/resources/zkt_glyph_strip.bmp'
     with open(target, 'wb') as out:
-        out.write(bmp_bytes(strip_rows()))
+        out.write(bmp_bytes(strip_rows(), INK))
