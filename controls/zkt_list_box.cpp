@@ -247,6 +247,7 @@ void TZKTListBox::SetHeaderHeight(int value) {
 void TZKTListBox::SetHeaderVisible(bool value) {
   header_->SetVisible(value);
   Realign();
+  RefreshList();  // a lone column spans the list only while the header is hidden
 }
 
 int TZKTListBox::ColumnsWidth() const {
@@ -379,16 +380,19 @@ void TZKTListBox::DrawListItem(int index, const TRect& rect, vcl::TOwnerDrawStat
   if (sections > 0) {
     static constexpr unsigned kAlign[] = {vcl::DT_LEFT, vcl::DT_RIGHT, vcl::DT_CENTER};
     const std::vector<vcl::StringView> parts = SplitLineForDrawing(line, delimiter_);
+    // Under a hidden header a lone column shows no edge to keep to, so it spans the list.
+    const bool spanning = sections == 1 && !HeaderVisible();
     TRect r = rect;
     for (int i = 0; i < static_cast<int>(parts.size()) && i < sections; ++i) {
       const vcl::THeaderSection* section = header_->Sections()->Items(i);
-      r.Right = std::min(r.Left + section->Width() - 1, list_->ClientWidth() - 1);
+      r.Right = spanning ? list_->ClientWidth() - 1
+                         : std::min(r.Left + section->Width() - 1, list_->ClientWidth() - 1);
       r.Left += 1;
       TRect text = r;
       canvas.DrawText(parts[static_cast<size_t>(i)], text, flags | kAlign[section->Alignment()]);
       r.Left = r.Right + 1;
     }
-    if (grid_lines_ == glVertical || grid_lines_ == glBoth) {
+    if (!spanning && (grid_lines_ == glVertical || grid_lines_ == glBoth)) {
       canvas.Pen()->SetWidth(1);
       canvas.Pen()->SetStyle(grid_vert_style_);
       canvas.Pen()->SetColor(grid_vert_color_);

@@ -143,6 +143,26 @@ TEST_F(ListBoxTest, WithoutSectionsTheWholeLineIsDrawnTwoPixelsIn) {
                           {{'.', vcl::clWhite}, {'#', vcl::clBlack}}));
 }
 
+// A lone column under a hidden header has no edge to keep to and spans the list; under a
+// shown header it keeps its width and its grid line.
+TEST_F(ListBoxTest, ALoneColumnSpansTheListOnlyWhileTheHeaderIsHidden) {
+  TZKTListBox* box = MakeBox();
+  box->HeaderSections()->Clear();
+  box->HeaderSections()->Add()->SetWidth(10);
+  box->SetGridLines(glVertical);
+  box->SetGridVertColor(vcl::clRed);
+  box->Items()->Add(u"aaaaaaaaaaaa");
+  for (const auto& [shown, row] : std::vector<std::pair<bool, std::string>>{
+           {false, ".########################..............."},
+           {true, ".########R.............................."}}) {
+    box->SetHeaderVisible(shown);
+    const auto shot = Capture(*box->ListBox());
+    EXPECT_TRUE(MatchesGrid(*shot, 0, 0, {row, row},
+                            {{'.', vcl::clWhite}, {'#', vcl::clBlack}, {'R', vcl::clRed}}))
+        << "header shown " << shown;
+  }
+}
+
 TEST_F(ListBoxTest, ColumnAccess) {
   TZKTListBox* box = MakeBox();
   box->AddLine({u"a", u"b", u"c"});

@@ -75,7 +75,6 @@ zkt::TZKTStringList* MakeLists(vcl::TComponent* owner) {
 
 // A list of whole entries in one column under no header, as the drop-down list shows them.
 void OneColumn(zkt::TZKTListBox& list) {
-  list.HeaderSections()->Items(0)->SetWidth(list.Width() - 22);
   list.SetHeaderVisible(false);
 }
 

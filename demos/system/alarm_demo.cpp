@@ -75,7 +75,6 @@ String Describe(const zkt::TZKTAlarmItem& item) {
 
 void OneColumn(zkt::TZKTListBox& list) {
   list.SetItemHeight(16);
-  list.HeaderSections()->Items(0)->SetWidth(600);
   list.SetHeaderVisible(false);
 }
 

@@ -56,14 +56,6 @@ String Line(const fs::directory_entry& entry) {
   return Utf8ToString(line);
 }
 
-// A list of plain lines: its one column spans the box.
-void OneColumn(zkt::TZKTListBox* list) {
-  if (list == nullptr) return;
-  list->SetHeaderVisible(false);
-  if (list->HeaderSections()->Count() > 0)
-    list->HeaderSections()->Items(0)->SetWidth(list->Width());
-}
-
 std::vector<fs::directory_entry> Entries(const std::string& folder) {
   std::vector<fs::directory_entry> entries;
   std::error_code error;
@@ -100,8 +92,6 @@ void TfrmTZKTFileCtrl::Loaded() {
   items = Find<zkt::TZKTListBox>(*this, u"items");
   log = Find<zkt::TZKTListBox>(*this, u"log");
   progress = Find<zkt::TZKTProgress>(*this, u"progress");
-  OneColumn(items);
-  OneColumn(log);
   if (ctrl != nullptr && !Folder().empty()) {
     // The page's Trash is its own, so trying Delete leaves nothing in the user's.
     ctrl->SetTrashFolder(Utf8ToString(Trash()));
@@ -113,7 +103,7 @@ void TfrmTZKTFileCtrl::Loaded() {
     showcase.Heading(8 + n * (width + 8), 6, width, headings[n]);
     lists_[n] = showcase.Add<zkt::TZKTListBox>(8 + n * (width + 8), 24, width, 126);
     lists_[n]->SetTabStop(false);
-    OneColumn(lists_[n]);
+    lists_[n]->SetHeaderVisible(false);
   }
   WriteTree();
   ShowFolders();

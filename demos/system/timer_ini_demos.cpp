@@ -330,9 +330,7 @@ void TfrmTZKTIniCtrl::ShowLooks() {
   auto* stored = showcase.Add<zkt::TZKTListBox>(8, 26, 300, 126);
   stored->SetName(u"notesini");
   stored->SetItemHeight(15);
-  // One column, wide enough for whole lines, under no header.
-  stored->HeaderSections()->Items(0)->SetWidth(600);
-  stored->SetHeaderVisible(false);
+  stored->SetHeaderVisible(false);  // whole lines in one column
   Guarded([&] {
     notes->SetTarget(zkt::itMemIniFile);
     notes->WriteRect(u"Window", u"Bounds", vcl::Rect(120, 80, 760, 560));
