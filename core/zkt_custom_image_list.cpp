@@ -87,7 +87,8 @@ TRect TZKTCustomImageList::ClipDrawn(TCanvas& canvas, const TRect& target, unsig
 }
 
 // The cell goes through the pack's picture placement with the caller's flags: a masked cell
-// with its mask, any other with the transparent colour.
+// with its mask, a keyed one with the transparent colour, any other as it is unless the caller
+// asks for the colour.
 TRect DrawPictureCell(TCanvas& canvas, const TRect& target, unsigned flags, const TPoint& pos,
                       TColor transparent_color, const TZKTPictureCell& cell) {
   if (cell.Bitmap == nullptr || target.IsEmpty()) return {};
@@ -101,7 +102,7 @@ TRect DrawPictureCell(TCanvas& canvas, const TRect& target, unsigned flags, cons
     mask.Canvas()->BitBlt(0, 0, w, h, *cell.Mask, cell.Rect.Left, cell.Rect.Top, vcl::SRCCOPY);
     transfer.Mask = &mask;
     flags |= kDrawMask;
-  } else {
+  } else if (cell.Keyed || (flags & kDrawTransparentColor)) {
     transfer.Color = transparent_color;
     flags |= kDrawGivenColor;
   }

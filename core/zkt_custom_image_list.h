@@ -18,10 +18,13 @@ using vcl::TPoint;
 using vcl::TRect;
 
 // Where one picture lies: a rectangle of a bitmap, with the mask strip when it is masked.
+// Keyed: an unmasked cell leaves out its transparent colour of itself; a cell that is not
+// (a picture that is not transparent) does so only when the caller asks for the colour.
 struct TZKTPictureCell {
   const TBitmap* Bitmap = nullptr;
   TRect Rect;
   const TBitmap* Mask = nullptr;
+  bool Keyed = true;
 };
 
 class TZKTCustomImageList : public TZKTItemListHost<vcl::TCustomImageList>, public IZKTListImages {
@@ -92,8 +95,8 @@ class TZKTCustomImageList : public TZKTItemListHost<vcl::TCustomImageList>, publ
 };
 
 // Draws a cell into target, placed by the DrawBitmapInRect flags and shifted by pos, clipped to
-// target: through its mask when it has one, else leaving out transparent_color. Returns the
-// rectangle drawn (empty: nothing).
+// target: through its mask when it has one, else leaving out transparent_color when the cell is
+// keyed or flags hold kDrawTransparentColor. Returns the rectangle drawn (empty: nothing).
 TRect DrawPictureCell(TCanvas& canvas, const TRect& target, unsigned flags, const TPoint& pos,
                       TColor transparent_color, const TZKTPictureCell& cell);
 

@@ -87,6 +87,8 @@ bool TZKTGraphicList::Cell(int list_index, int, TZKTPictureCell& cell) const {
   if (bitmap == nullptr) return false;
   cell.Bitmap = bitmap;
   cell.Rect = vcl::Bounds(0, 0, bitmap->Width(), bitmap->Height());
+  // A photo has no colour to leave out unless its picture is marked transparent.
+  cell.Keyed = graphics_->Item(list_index)->Picture()->Graphic()->Transparent();
   return true;
 }
 

@@ -4,10 +4,8 @@ a blue ground, beside a few sketched controls (a button, a track bar, a check bo
 and radio dots). It is drawn three times over and averaged down, so edges come out smooth, then
 written as a baseline JPEG into the splash's form file, where the graphic list reads it.
 
-The pack's lists leave out a picture's bottom-left colour wherever it appears, and the picture
-control shows its own colour there; so the splash's picture control has that colour (as the
-program decodes it) as its Color. After a change here, set it again: the start sequence test
-fails until it matches.
+The picture is not transparent, so the splash shows all of it, also where it has the colour of
+its bottom-left corner; the start sequence test compares every pixel shown with the picture.
 
 Run from the repository root: python3 controls/tools/make_splash_picture.py
 (--jpeg FILE writes the picture as a file too, to look at.)

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "core/zkt_graph_fills.h"
+#include "core/zkt_graphic_list.h"
 #include "core/zkt_image_list.h"
 
 namespace zkt {
@@ -267,6 +268,31 @@ TEST(ImageStripDrawing, ItemsDrawExtAndClipDrawTheirOwnImages) {
   EXPECT_EQ(Rows(*target), (std::vector<std::string>{"....", "..#b", "..bb", "...."}));
   EXPECT_EQ(item.DrawExt(*target->Canvas(), vcl::Rect(0, 0, 4, 4), 0, 2), vcl::TRect{})
       << "no such image";
+}
+
+// A picture that is not transparent, such as a photo, shows whole in an opaque control; its
+// corner colour is left out only when the picture is transparent or the caller asks for it.
+TEST(GraphicListDrawing, LeavesOutTheCornerColourOnlyForATransparentPictureOrWhenAsked) {
+  TZKTGraphicList list(nullptr);
+  auto* item = static_cast<TZKTGraphicItem*>(list.Graphics()->Add());
+  item->Picture()->SetGraphic(Picture({"#r", "##"}).get());  // the corner colour black inside too
+
+  struct Case {
+    bool transparent;
+    unsigned flags;
+    std::vector<std::string> expected;
+  };
+  const Case cases[] = {
+      {false, kDrawClip, {"#r", "##"}},
+      {false, kDrawClip | kDrawTransparentColor, {".r", ".."}},
+      {true, kDrawClip, {".r", ".."}},
+  };
+  for (const Case& c : cases) {
+    item->Picture()->Graphic()->SetTransparent(c.transparent);
+    const auto target = Picture({"..", ".."});
+    list.ClipDraw(*target->Canvas(), vcl::Rect(0, 0, 2, 2), c.flags, {0, 0}, vcl::clNone, 0, 0);
+    EXPECT_EQ(Rows(*target), c.expected) << c.transparent << " flags " << c.flags;
+  }
 }
 
 }  // namespace

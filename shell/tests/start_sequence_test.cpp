@@ -30,9 +30,9 @@ struct Observation {
   TRect SplashClient;
   // The picture control's bounds while it shows a picture; empty without one.
   TRect SplashPicture;
-  // The list leaves out the pixels of its picture's corner colour and the control's own colour
-  // shows there: they are the same, so nothing shows through the picture.
-  bool SplashKeyHidden;
+  // Pixels of the splash picture shown in another colour than the picture's own, such as its
+  // corner colour left out: -1 before the picture is shown.
+  int SplashPixelsAmiss;
   bool DataModulesMade;
 };
 
@@ -59,18 +59,32 @@ class StartSequenceTest : public ::testing::Test {
   }
 
   Observation Look() {
-    Observation seen{clock_.TickCount(), false, {}, {}, {}, false, d_cdata != nullptr};
+    Observation seen{clock_.TickCount(), false, {}, {}, {}, -1, d_cdata != nullptr};
     if (Tfrmsplash* splash = Splash()) {
       seen.SplashShowing = splash->Visible();
       seen.SplashBounds = splash->BoundsRect();
       seen.SplashClient = splash->ClientRect();
       if (splash->ZKTLImage1 != nullptr && splash->ZKTLImage1->HasPicture()) {
         seen.SplashPicture = splash->ZKTLImage1->BoundsRect();
-        seen.SplashKeyHidden =
-            splash->ZKTLImage1->Color() == splash->ZKTGraphicList1->TransparentColor(0, 0);
+        seen.SplashPixelsAmiss = PixelsAmiss(*splash);
       }
     }
     return seen;
+  }
+
+  // Compares the shown picture, inside its bevel of 2, with the list's picture.
+  int PixelsAmiss(Tfrmsplash& splash) {
+    const auto shot = session_.Backend().CaptureWindow(splash.Handle());
+    const zkt::TZKTGraphicList& list = *splash.ZKTGraphicList1;
+    const TPoint at = splash.ScreenToClient(splash.ZKTLImage1->ClientToScreen(Point(2, 2)));
+    int amiss = 0;
+    for (int y = 0; y < list.Dimensions(0, 1); ++y) {
+      for (int x = 0; x < list.Dimensions(0, 0); ++x) {
+        if (PixelToRGB(shot->ScanLine(at.Y + y)[at.X + x]) != list.GetColorAtPoint({x, y}, 0, 0))
+          ++amiss;
+      }
+    }
+    return amiss;
   }
 
   static Tfrmsplash* Splash() {
@@ -100,7 +114,8 @@ TEST_F(StartSequenceTest, SplashWaitsTwoSecondsThenDataModulesAndMainWindow) {
   EXPECT_EQ(first.SplashClient, Rect(0, 0, 456, 246));
   // The 441 x 202 picture in its lowered bevel.
   EXPECT_EQ(first.SplashPicture, Rect(6, 6, 6 + 445, 6 + 206));
-  EXPECT_TRUE(first.SplashKeyHidden);
+  // The picture is opaque: all of it shows, also where it has its corner colour.
+  EXPECT_EQ(first.SplashPixelsAmiss, 0);
   const TRect screen = Rect(0, 0, 1280, 1024);
   EXPECT_EQ(first.SplashBounds.Left, (screen.Width() - first.SplashBounds.Width()) / 2);
   EXPECT_EQ(first.SplashBounds.Top, (screen.Height() - first.SplashBounds.Height()) / 2);
