@@ -5,6 +5,8 @@
 #include "platform/graphics/bitmap.h"
 #include "platform/ui/form.h"
 #include "platform/ui/frame/window_frame.h"
+#include "platform/ui/surface_identity.h"
+#include "platform/ui/window_system.h"
 
 namespace zkt {
 
@@ -74,6 +76,9 @@ const String& TZKTApplicationCtrl::Title() const {
 }
 void TZKTApplicationCtrl::SetTitle(const String& value) {
   vcl::Application->SetTitle(value);
+  // Task bars name the program by it.
+  if (vcl::TWindowSystem* system = vcl::TWindowSystem::CurrentOrNull())
+    for (vcl::TWindow* window : system->TopLevels()) vcl::TellIdentityChanged(*window);
 }
 
 void TZKTApplicationCtrl::SetIcon(const vcl::TBitmap* value) {

@@ -27,6 +27,7 @@ class TZKTApplicationCtrl : public TZKTCustomComponent {
   explicit TZKTApplicationCtrl(TComponent* owner);
   ~TZKTApplicationCtrl() override;
 
+  // The program's name in task bars and switchers, beside each window's own caption.
   const String& Title() const;
   void SetTitle(const String& value);
   // The picture of every form without one of its own, at the left of its caption and in task

@@ -136,6 +136,14 @@ TX11Backend::TX11Backend(const char* displayName)
     className_[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(className_[0])));
   if (const char* id = std::getenv("DESKTOP_STARTUP_ID"); id && *id) startupId_ = id;
   unsetenv("DESKTOP_STARTUP_ID");
+  // The leader is never mapped: it only carries the program's properties.
+  leader_ = XCreateWindow(connection_->display, connection_->root, -1, -1, 1, 1, 0, 0, InputOnly,
+                          CopyFromParent, 0, nullptr);
+  SetProgramProperties(leader_);
+  XWMHints leaderHints{};
+  leaderHints.flags = WindowGroupHint;
+  leaderHints.window_group = leader_;
+  XSetWMHints(connection_->display, leader_, &leaderHints);
   // The work area changes with panels and desktops.
   XSelectInput(connection_->display, connection_->root, PropertyChangeMask);
   ReadWorkArea();
@@ -176,6 +184,7 @@ TX11Backend::~TX11Backend() {
   fence_.reset();
   for (const auto& [handle, surface] : surfaces_)
     XDestroyWindow(connection_->display, surface.XWindow);
+  XDestroyWindow(connection_->display, leader_);
   presenter_.reset();
   translucency_.reset();
   cursors_.reset();
@@ -225,6 +234,9 @@ void TX11Backend::ThrowIfLost() const {
 void TX11Backend::SetWindowClass(std::string instance, std::string windowClass) {
   instanceName_ = std::move(instance);
   className_ = std::move(windowClass);
+  XClassHint classHint{instanceName_.data(), className_.data()};
+  XSetClassHint(connection_->display, leader_, &classHint);
+  XFlush(connection_->display);
 }
 
 unsigned long TX11Backend::SurfaceOf(HWND topLevel) const {
@@ -299,31 +311,40 @@ TX11Backend::TSurface& TX11Backend::CreateSurface(TWindow& topLevel) {
     sizeHints.height = r.Height();
     XSetWMNormalHints(display, surface.XWindow, &sizeHints);
     XWMHints wmHints{};
-    wmHints.flags = InputHint;
+    wmHints.flags = InputHint | WindowGroupHint;
     wmHints.input = True;
+    wmHints.window_group = leader_;
     XSetWMHints(display, surface.XWindow, &wmHints);
   }
   XDefineCursor(display, surface.XWindow, cursors_->Get(cursor_));
   return surfaces_[topLevel.Handle()] = surface;
 }
 
-void TX11Backend::SetDesktopProperties(const TSurface& surface, const TWindow& topLevel) {
+void TX11Backend::SetProgramProperties(unsigned long xWindow) {
   Display* display = connection_->display;
-  const Window window = surface.XWindow;
   XClassHint classHint{instanceName_.data(), className_.data()};
-  XSetClassHint(display, window, &classHint);
+  XSetClassHint(display, xWindow, &classHint);
   const long pid = getpid();
-  XChangeProperty(display, window, connection_->netWmPid, XA_CARDINAL, 32, PropModeReplace,
+  XChangeProperty(display, xWindow, connection_->netWmPid, XA_CARDINAL, 32, PropModeReplace,
                   reinterpret_cast<const unsigned char*>(&pid), 1);
   char host[256] = {};
   if (gethostname(host, sizeof host - 1) == 0) {
     char* names[1] = {host};
     XTextProperty machine{};
     if (XStringListToTextProperty(names, 1, &machine)) {
-      XSetWMClientMachine(display, window, &machine);
+      XSetWMClientMachine(display, xWindow, &machine);
       XFree(machine.value);
     }
   }
+  const Window leader = leader_;
+  XChangeProperty(display, xWindow, connection_->wmClientLeader, XA_WINDOW, 32, PropModeReplace,
+                  reinterpret_cast<const unsigned char*>(&leader), 1);
+}
+
+void TX11Backend::SetDesktopProperties(const TSurface& surface, const TWindow& topLevel) {
+  Display* display = connection_->display;
+  const Window window = surface.XWindow;
+  SetProgramProperties(window);
   const char* type = "_NET_WM_WINDOW_TYPE_NORMAL";
   bool dialog = false;
   switch (topLevel.Role()) {
@@ -410,23 +431,34 @@ void TX11Backend::DestroySurface(HWND handle) {
 void TX11Backend::UpdateTitle(TSurface& surface, const TWindow& topLevel) {
   if (surface.Title == topLevel.Text()) return;
   surface.Title = topLevel.Text();
-  const std::string title = StringToUtf8(surface.Title);
+  WriteTitle(surface.XWindow, surface.Title);
+}
+
+void TX11Backend::UpdateLeaderTitle() {
+  String title = Application ? Application->Title() : String();
+  if (title.empty()) title = Utf8ToString(className_);
+  if (leaderTitle_ == title) return;
+  WriteTitle(leader_, title);
+  leaderTitle_ = std::move(title);
+}
+
+void TX11Backend::WriteTitle(unsigned long xWindow, const String& title) {
+  const std::string utf8 = StringToUtf8(title);
   // WM_NAME for its older readers: Latin-1 where that reaches, else UTF-8 marked as such. Xlib's
   // own conversions follow the locale and drop what the C locale lacks.
-  const bool latin1 = std::ranges::all_of(surface.Title, [](char16_t c) { return c <= 0xFF; });
-  std::string wmName = title;
+  const bool latin1 = std::ranges::all_of(title, [](char16_t c) { return c <= 0xFF; });
+  std::string wmName = utf8;
   if (latin1) {
     wmName.clear();
-    for (const char16_t c : surface.Title) wmName.push_back(static_cast<char>(c));
+    for (const char16_t c : title) wmName.push_back(static_cast<char>(c));
   }
-  XChangeProperty(connection_->display, surface.XWindow, XA_WM_NAME,
+  XChangeProperty(connection_->display, xWindow, XA_WM_NAME,
                   latin1 ? XA_STRING : connection_->utf8String, 8, PropModeReplace,
                   reinterpret_cast<const unsigned char*>(wmName.data()),
                   static_cast<int>(wmName.size()));
-  XChangeProperty(connection_->display, surface.XWindow, connection_->netWmName,
-                  connection_->utf8String, 8, PropModeReplace,
-                  reinterpret_cast<const unsigned char*>(title.data()),
-                  static_cast<int>(title.size()));
+  XChangeProperty(connection_->display, xWindow, connection_->netWmName, connection_->utf8String, 8,
+                  PropModeReplace, reinterpret_cast<const unsigned char*>(utf8.data()),
+                  static_cast<int>(utf8.size()));
 }
 
 void TX11Backend::UpdateIcon(TSurface& surface, const TWindow& topLevel) {
@@ -444,10 +476,11 @@ void TX11Backend::UpdateIcon(TSurface& surface, const TWindow& topLevel) {
 }
 
 void TX11Backend::IdentityChanged(TWindow& topLevel) {
-  const auto it = surfaces_.find(topLevel.Handle());
-  if (it == surfaces_.end()) return;
-  UpdateTitle(it->second, topLevel);
-  UpdateIcon(it->second, topLevel);
+  UpdateLeaderTitle();
+  if (const auto it = surfaces_.find(topLevel.Handle()); it != surfaces_.end()) {
+    UpdateTitle(it->second, topLevel);
+    UpdateIcon(it->second, topLevel);
+  }
   XFlush(connection_->display);
 }
 
@@ -519,6 +552,7 @@ void TX11Backend::SurfaceChanged(TWindow& topLevel) {
     surface.Bounds = r;
   }
   UpdateTitle(surface, topLevel);
+  UpdateLeaderTitle();
   UpdateIcon(surface, topLevel);
   UpdateShape(surface, topLevel);
   const bool minimized = (topLevel.Style() & WS_MINIMIZE) && !surface.OverrideRedirect;
@@ -534,7 +568,7 @@ void TX11Backend::SurfaceChanged(TWindow& topLevel) {
   }
   const auto& tops = TWindowSystem::Current().TopLevels();
   const bool echo = topLevel.Handle() == focusedByServer_;
-  if (!tops.empty() && tops.front() == &topLevel && !echo) XRaiseWindow(display, surface.XWindow);
+  if (!echo) Restack(surface, topLevel);
   // A click-through companion (a form's shadow) keeps its place right behind the window in
   // front of it.
   if (const auto at = std::ranges::find(tops, &topLevel);
@@ -554,6 +588,29 @@ void TX11Backend::SurfaceChanged(TWindow& topLevel) {
   }
   if (topLevel.Backing()) PresentArea(topLevel, surface, Rect(0, 0, r.Width(), r.Height()));
   XFlush(display);
+}
+
+void TX11Backend::Restack(const TSurface& surface, const TWindow& topLevel) {
+  const auto& tops = TWindowSystem::Current().TopLevels();
+  const auto at = std::ranges::find(tops, &topLevel);
+  // Stay-on-top windows alone stand in front of the program's front window.
+  if (at == tops.end() || !std::all_of(tops.begin(), at, [](const TWindow* window) {
+        return (window->ExStyle() & WS_EX_TOPMOST) != 0;
+      }))
+    return;
+  // The nearest of those the server shows; hidden ones (the hint window between two hints) count
+  // for nothing.
+  const TSurface* shownInFront = nullptr;
+  for (auto it = at; it != tops.begin() && !shownInFront;) {
+    const auto front = surfaces_.find((*--it)->Handle());
+    if (front != surfaces_.end() && front->second.Mapped && !front->second.Iconic)
+      shownInFront = &front->second;
+  }
+  Display* display = connection_->display;
+  if (!shownInFront)
+    XRaiseWindow(display, surface.XWindow);
+  else if (!WindowManagerRunning())
+    StackBelow(display, surface.XWindow, shownInFront->XWindow);
 }
 
 void TX11Backend::SurfaceDestroyed(TWindow& topLevel) {

@@ -10,8 +10,11 @@
 // depth. A window made with WS_EX_LAYERED shows its alpha while a compositing manager runs.
 // Windows carry what desktops read: class, process, machine, window type (a dialog also the
 // window it belongs to), answers to the window manager's pings, and the end of a launcher's
-// start-up notification when the first one shows. A lost connection raises EDisplayLost from
-// the wait for events.
+// start-up notification when the first one shows. Every one names the program's leader, an
+// unmapped window that carries the application's title as the program's name for task bars,
+// while each window keeps its own caption. Without a window manager the backend stacks the
+// windows itself: the window in front of the program's others goes on top of the server's. A lost
+// connection raises EDisplayLost from the wait for events.
 
 #include <cstdint>
 #include <map>
@@ -64,11 +67,14 @@ class TX11Backend final : public TBackend, public TPointerControl, public TSurfa
   void WarpPointer(TPoint screen) override;
   bool ConfinePointer(std::optional<TRect> area) override;
   std::optional<TRect> PointerConfinement() const override;
-  // Gives the window's X window its title (_NET_WM_NAME) and icon (_NET_WM_ICON) again.
+  // Gives the window's X window its title (_NET_WM_NAME) and icon (_NET_WM_ICON) again, and
+  // the leader the application's title.
   void IdentityChanged(TWindow& topLevel) override;
 
   // The X window presenting a top-level window; 0 when it has none.
   unsigned long SurfaceOf(HWND topLevel) const;
+  // The unmapped window that stands for the program (WM_CLIENT_LEADER, the window group).
+  unsigned long Leader() const { return leader_; }
   // The colour depth of the visual the windows are made with, in bits.
   int Depth() const;
   // Whether the connection to the display was lost.
@@ -111,6 +117,15 @@ class TX11Backend final : public TBackend, public TPointerControl, public TSurfa
   bool ShownTranslucent(HWND topLevel) const;
   // WM_CLASS, the process, the machine and the window type with the window it belongs to.
   void SetDesktopProperties(const TSurface& surface, const TWindow& topLevel);
+  // WM_CLASS, the process, the machine and the leader: what every window of the program tells.
+  void SetProgramProperties(unsigned long xWindow);
+  // _NET_WM_NAME, and WM_NAME for its older readers.
+  void WriteTitle(unsigned long xWindow, const String& title);
+  // The leader takes the application's title, or the window class without one.
+  void UpdateLeaderTitle();
+  // Stacks the window on the server as the window system has it, when it stands in front of the
+  // program's other windows.
+  void Restack(const TSurface& surface, const TWindow& topLevel);
   // Tells a launcher waiting for this program that it has shown a window.
   void EndStartupNotification(unsigned long xWindow);
   void ReadWorkArea();
@@ -140,6 +155,8 @@ class TX11Backend final : public TBackend, public TPointerControl, public TSurfa
   std::unique_ptr<TX11InputMethod> inputMethod_;
   std::unique_ptr<TX11PointerFence> fence_;
   std::map<HWND, TSurface> surfaces_;
+  unsigned long leader_ = 0;
+  std::optional<String> leaderTitle_;
   int cursor_ = 0;
   // The window the server focused while its activation goes through the window system.
   HWND focusedByServer_ = 0;

@@ -125,6 +125,7 @@ TX11Connection::TX11Connection(const char* displayName) : display(XOpenDisplay(d
   wmDeleteWindow = XInternAtom(display, "WM_DELETE_WINDOW", False);
   motifHints = XInternAtom(display, "_MOTIF_WM_HINTS", False);
   netWmName = XInternAtom(display, "_NET_WM_NAME", False);
+  wmClientLeader = XInternAtom(display, "WM_CLIENT_LEADER", False);
   netWmIcon = XInternAtom(display, "_NET_WM_ICON", False);
   utf8String = XInternAtom(display, "UTF8_STRING", False);
   wmState = XInternAtom(display, "WM_STATE", False);

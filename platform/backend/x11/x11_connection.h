@@ -49,6 +49,7 @@ class TX11Connection {
   Atom wmDeleteWindow = 0;
   Atom motifHints = 0;
   Atom netWmName = 0;
+  Atom wmClientLeader = 0;
   Atom netWmIcon = 0;
   Atom utf8String = 0;
   Atom wmState = 0;

@@ -1,10 +1,15 @@
 // The X11 display in this process, on a private virtual X server: real pointer and key events
-// reach the form, the close request closes it, a window region shapes the X window, and the
-// screen's bits per pixel are the visual's depth.
+// reach the form, a click raises it without a window manager, the close request closes it, a
+// window region shapes the X window, and the screen's bits per pixel are the visual's depth.
 
 #include "platform/backend/x11/x11_backend.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "platform/ui/hint_window.h"
 
 // Brings in Xlib, whose macros (None, Bool, Status …) clash with names in other headers: last.
 #include "testing/x11_form_test.h"
@@ -77,6 +82,63 @@ TEST_F(X11Backend, LeavingTheWindowStraightForTheDesktopEndsTheHover) {
   // One jump to the bare desktop: no motion inside the window tells of it, only the leave.
   MovePointerTo({20, 20});
   EXPECT_TRUE(Pump([&] { return application.MouseControl() == nullptr; }));
+}
+
+TEST_F(X11Backend, AClickOnAnyPartRaisesTheWindowWithoutAWindowManager) {
+  Display* display = server_.Connection();
+  // Whether `upper` stands above `lower` among the root's children, which come bottom first.
+  const auto above = [&](Window upper, Window lower) {
+    Window root = 0, parent = 0;
+    Window* children = nullptr;
+    unsigned count = 0;
+    XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count);
+    const std::vector<Window> order(children, children + count);
+    if (children) XFree(children);
+    const auto upperAt = std::ranges::find(order, upper);
+    return upperAt != order.end() && std::find(upperAt, order.end(), lower) == order.end();
+  };
+  const auto click = [&](TPoint screen) {
+    XTestFakeMotionEvent(display, -1, screen.X, screen.Y, CurrentTime);
+    XTestFakeButtonEvent(display, 1, True, CurrentTime);
+    XTestFakeButtonEvent(display, 1, False, CurrentTime);
+    XFlush(display);
+  };
+  TForm other(&session_->ApplicationObject());
+  other.SetBounds(300, 200, 400, 300);
+  other.Show();
+  TX11Backend& backend = session_->Backend();
+  ASSERT_TRUE(Pump([&] { return Viewable(backend.SurfaceOf(other.Handle())); }));
+  // A hint shown once stays in front of the program's windows while hidden.
+  THintWindow hint(&session_->ApplicationObject());
+  hint.ActivateHint(Bounds(800, 50, 80, 20), u"tip");
+  ASSERT_TRUE(Pump([&] { return Viewable(backend.SurfaceOf(hint.Handle())); }));
+  hint.ReleaseHandle();
+  ASSERT_TRUE(Pump([&] { return !Viewable(backend.SurfaceOf(hint.Handle())); }));
+  // A stay-on-top window the server shows stays in front of the window clicked.
+  TForm splash(&session_->ApplicationObject());
+  splash.SetBorderStyle(bsNone);
+  splash.SetFormStyle(fsStayOnTop);
+  splash.SetBounds(120, 340, 100, 30);
+  splash.Show();
+  ASSERT_TRUE(Pump([&] { return Viewable(backend.SurfaceOf(splash.Handle())); }));
+
+  const Window formSurface = Surface();
+  const Window otherSurface = backend.SurfaceOf(other.Handle());
+  const Window splashSurface = backend.SurfaceOf(splash.Handle());
+  struct TPart {
+    const char* What;
+    TPoint At;
+  };
+  for (const TPart& part : {TPart{"client area", form_->ClientToScreen({20, 100})},
+                            TPart{"caption", {form_->Left() + 60, form_->Top() + 10}}}) {
+    SCOPED_TRACE(part.What);
+    click({600, 450});
+    ASSERT_TRUE(Pump([&] { return above(otherSurface, formSurface); }));
+    click(part.At);
+    ASSERT_TRUE(Pump([&] { return above(formSurface, otherSurface); }));
+    EXPECT_EQ(session_->Windows().ActiveWindow(), form_->Handle());
+    EXPECT_TRUE(above(splashSurface, formSurface));
+  }
 }
 
 TEST_F(X11Backend, KeysArriveAsKeyCodesAndCharacters) {

@@ -1,6 +1,7 @@
 // What desktops read from our X windows: class, process, machine, window type and the window a
-// dialog belongs to, the icon; answers to the window manager's pings; the end of a launcher's
-// start-up notification; and the work area the window manager leaves for windows.
+// dialog belongs to, the icon, the program's leader with the application's title; answers to the
+// window manager's pings; the end of a launcher's start-up notification; and the work area the
+// window manager leaves for windows.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -14,11 +15,14 @@
 
 #include "platform/backend/x11/x11_backend.h"
 #include "platform/backend/x11/x11_session.h"
+#include "platform/base/ustring.h"
 #include "platform/graphics/bitmap.h"
 #include "platform/ui/default_window_proc.h"
 #include "platform/ui/form.h"
 #include "platform/ui/frame/window_frame.h"
 #include "platform/ui/hint_window.h"
+#include "platform/ui/surface_identity.h"
+#include "testing/required_tool.h"
 #include "testing/virtual_x_server.h"
 
 // Xlib defines macros (None, Bool, Status …) that clash with names in other headers: last.
@@ -56,6 +60,21 @@ long CardinalProperty(Display* display, Window window, const char* name) {
                          XA_CARDINAL, &type, &format, &count, &after, &data) == Success &&
       data && count == 1)
     value = *reinterpret_cast<long*>(data);
+  if (data) XFree(data);
+  return value;
+}
+
+// A property naming one window; 0 when it is missing.
+Window WindowProperty(Display* display, Window window, const char* name) {
+  Atom type = 0;
+  int format = 0;
+  unsigned long count = 0, after = 0;
+  unsigned char* data = nullptr;
+  Window value = 0;
+  if (XGetWindowProperty(display, window, XInternAtom(display, name, False), 0, 1, False, XA_WINDOW,
+                         &type, &format, &count, &after, &data) == Success &&
+      data && count == 1)
+    value = *reinterpret_cast<Window*>(data);
   if (data) XFree(data);
   return value;
 }
@@ -344,6 +363,56 @@ TEST_F(X11WindowProperties, ACaptionChangedWhileShownRetitlesTheWindowInBothName
   form.SetCaption(u"Album – Wintersee");
   EXPECT_EQ(SettledTitles(surface, "Album – Wintersee"),
             TTitles("Album – Wintersee", "Album – Wintersee"));
+}
+
+TEST_F(X11WindowProperties, TheLeaderNamesTheProgramByTheApplicationsTitle) {
+  Open();
+  Display* display = server_.Connection();
+  TApplication& application = session_->ApplicationObject();
+  application.SetTitle(u"Harbour Log");
+  TForm* main = nullptr;
+  application.CreateForm(main);
+  main->SetCaption(u"Album");
+  main->SetBounds(50, 50, 300, 200);
+  main->Show();
+  TForm dialog(&application);
+  dialog.SetBorderStyle(bsDialog);
+  dialog.SetCaption(u"Options");
+  dialog.SetBounds(100, 100, 200, 100);
+  dialog.Show();
+  const Window leader = session_->Backend().Leader();
+  ASSERT_NE(leader, 0u);
+  using TTitles = std::pair<std::string, std::string>;
+  EXPECT_EQ(SettledTitles(leader, "Harbour Log"), TTitles("Harbour Log", "Harbour Log"));
+  // The leader is no window to see; it names itself, as each window names it.
+  XWindowAttributes attributes{};
+  ASSERT_TRUE(XGetWindowAttributes(display, leader, &attributes));
+  EXPECT_EQ(attributes.map_state, IsUnmapped);
+  EXPECT_EQ(WindowProperty(display, leader, "WM_CLIENT_LEADER"), leader);
+  EXPECT_EQ(CardinalProperty(display, leader, "_NET_WM_PID"), getpid());
+  for (TForm* form : {main, &dialog}) {
+    SCOPED_TRACE(StringToUtf8(form->Caption()));
+    const Window surface = ShownSurface(form->Handle());
+    EXPECT_EQ(WindowProperty(display, surface, "WM_CLIENT_LEADER"), leader);
+    XWMHints* hints = XGetWMHints(display, surface);
+    ASSERT_NE(hints, nullptr);
+    EXPECT_TRUE(hints->flags & WindowGroupHint);
+    EXPECT_EQ(hints->window_group, leader);
+    XFree(hints);
+  }
+
+  // A new title reaches the leader alone: each window keeps its caption as its name.
+  application.SetTitle(u"Harbour Log – Winter");
+  TellIdentityChanged(*session_->Windows().Find(main->Handle()));
+  EXPECT_EQ(SettledTitles(leader, "Harbour Log – Winter"),
+            TTitles("Harbour Log – Winter", "Harbour Log – Winter"));
+  EXPECT_EQ(SettledTitles(ShownSurface(main->Handle()), "Album"), TTitles("Album", "Album"));
+  // Without a title the program goes by its window class.
+  application.SetTitle(String());
+  TellIdentityChanged(*session_->Windows().Find(dialog.Handle()));
+  const std::string program = program_invocation_short_name;
+  const std::string windowClass = "T" + program.substr(1);
+  EXPECT_EQ(SettledTitles(leader, windowClass), TTitles(windowClass, windowClass));
 }
 
 TEST_F(X11WindowProperties, TheIconComesAgainWithARemadeWindowAndChangesWhileHidden) {
