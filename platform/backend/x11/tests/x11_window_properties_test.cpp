@@ -22,7 +22,6 @@
 #include "platform/ui/frame/window_frame.h"
 #include "platform/ui/hint_window.h"
 #include "platform/ui/surface_identity.h"
-#include "testing/required_tool.h"
 #include "testing/virtual_x_server.h"
 
 // Xlib defines macros (None, Bool, Status …) that clash with names in other headers: last.
