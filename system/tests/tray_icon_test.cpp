@@ -18,6 +18,7 @@
 #include "platform/ui/timer.h"
 #include "system/tests/scoped_environment.h"
 #include "system/zkt_tray_icon.h"
+#include "testing/stand_in_tray.h"
 #include "testing/x11_form_test.h"
 
 #include <X11/Xatom.h>
@@ -25,71 +26,6 @@
 
 namespace zkt {
 namespace {
-
-// Another program's tray: it owns the display's tray selection, tells the root window it came,
-// takes each icon docked into a window of its own 32 pixels high at `origin`, and hands its
-// icons back to the root when it goes.
-class TStandInTray {
- public:
-  TStandInTray(const std::string& display, vcl::TPoint origin)
-      : display_(XOpenDisplay(display.c_str())) {
-    const Window root = DefaultRootWindow(display_);
-    panel_ = XCreateSimpleWindow(display_, root, origin.X, origin.Y, 96, 32, 0, 0, 0x336699);
-    XMapWindow(display_, panel_);
-    const Atom selection = XInternAtom(display_, "_NET_SYSTEM_TRAY_S0", False);
-    XSetSelectionOwner(display_, selection, panel_, CurrentTime);
-    XClientMessageEvent manager{};
-    manager.type = ClientMessage;
-    manager.window = root;
-    manager.message_type = XInternAtom(display_, "MANAGER", False);
-    manager.format = 32;
-    manager.data.l[0] = CurrentTime;
-    manager.data.l[1] = static_cast<long>(selection);
-    manager.data.l[2] = static_cast<long>(panel_);
-    XSendEvent(display_, root, False, StructureNotifyMask, reinterpret_cast<XEvent*>(&manager));
-    XSync(display_, False);
-  }
-  ~TStandInTray() { XCloseDisplay(display_); }
-
-  // Docks the icons asked for; true once one is docked.
-  bool Serve() {
-    while (XPending(display_) > 0) {
-      XEvent event;
-      XNextEvent(display_, &event);
-      if (event.type != ClientMessage ||
-          event.xclient.message_type != XInternAtom(display_, "_NET_SYSTEM_TRAY_OPCODE", False) ||
-          event.xclient.data.l[1] != 0)
-        continue;
-      const auto icon = static_cast<Window>(event.xclient.data.l[2]);
-      if (!HasXEmbedInfo(icon)) continue;
-      XAddToSaveSet(display_, icon);
-      XReparentWindow(display_, icon, panel_, 0, 0);
-      XResizeWindow(display_, icon, 32, 32);
-      XMapWindow(display_, icon);
-      XSync(display_, False);
-      icons_.push_back(icon);
-    }
-    return !icons_.empty();
-  }
-  const std::vector<Window>& Icons() const { return icons_; }
-
- private:
-  bool HasXEmbedInfo(Window icon) {
-    const Atom info = XInternAtom(display_, "_XEMBED_INFO", False);
-    Atom type = 0;
-    int format = 0;
-    unsigned long count = 0, after = 0;
-    unsigned char* data = nullptr;
-    XGetWindowProperty(display_, icon, info, 0, 2, False, info, &type, &format, &count, &after,
-                       &data);
-    if (data != nullptr) XFree(data);
-    return count == 2;
-  }
-
-  Display* display_;
-  Window panel_ = 0;
-  std::vector<Window> icons_;
-};
 
 class TrayIconX11 : public vcl::TX11FormTest<> {
  protected:
@@ -103,8 +39,8 @@ class TrayIconX11 : public vcl::TX11FormTest<> {
     icon_->SetIcon(&red);
   }
 
-  std::unique_ptr<TStandInTray> StartTray() {
-    return std::make_unique<TStandInTray>(server_.Name(), kTrayOrigin);
+  std::unique_ptr<vcl::TStandInTray> StartTray() {
+    return std::make_unique<vcl::TStandInTray>(server_.Name(), kTrayOrigin);
   }
 
   // The colour the screen shows at p, as 0xRRGGBB.
@@ -151,7 +87,8 @@ TEST_F(TrayIconX11, DocksInTheTrayPaintsItsPictureAndTellsThePresses) {
   EXPECT_EQ(tray->Icons().size(), 1u);
   // The 16-pixel picture fills the 32-pixel window the tray gave; the panel shows around it.
   EXPECT_TRUE(Pump([&] { return ScreenColour(kOnIcon) == 0xFF0000; }, 10));
-  EXPECT_EQ(ScreenColour({kTrayOrigin.X + 60, kTrayOrigin.Y + 16}), 0x336699u);
+  EXPECT_EQ(ScreenColour({kTrayOrigin.X + 60, kTrayOrigin.Y + 16}),
+            vcl::TStandInTray::kPanelColour);
 
   Press(kOnIcon, 1);
   ASSERT_TRUE(Pump([&] { return log.size() == 1; }, 10));

@@ -4,19 +4,29 @@
 // a form whose button shows a stop watch's last run) and system_version.png (the version
 // information of this program, listed on a form, with the theme's icons for the program and
 // for a text file at the top right) and system_popup_menu.png (the pack's pop-up menu open in
-// three looks: classic, flat with a banner and pictures, and its own fills).
+// three looks: classic, flat with a banner and pictures, and its own fills) and
+// system_tray_icon.png (a tray icon docked in trays 22, 32 and 48 pixels high on a private X
+// server, as the server shows it and four times enlarged).
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
+#include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "core/zkt_application.h"
 #include "core/zkt_fill.h"
 #include "core/zkt_gradient.h"
 #include "platform/backend/headless/headless_input.h"
 #include "platform/backend/headless/headless_session.h"
+#include "platform/backend/x11/x11_backend.h"
+#include "platform/backend/x11/x11_session.h"
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/canvas.h"
 #include "platform/graphics/image_list.h"
+#include "platform/graphics/png_image.h"
 #include "platform/os/clock.h"
 #include "platform/ui/form.h"
 #include "platform/ui/menus/menu_tracker.h"
@@ -27,7 +37,14 @@
 #include "system/zkt_one_instance.h"
 #include "system/zkt_popup_menu.h"
 #include "system/zkt_stop_watch.h"
+#include "system/zkt_tray_icon.h"
 #include "system/zkt_version_info.h"
+#include "testing/virtual_x_server.h"
+
+// Xlib defines macros (None, Bool, Status …) that clash with names in other headers: last.
+#include "testing/stand_in_tray.h"
+
+#include <X11/Xutil.h>
 
 using namespace zkt;
 
@@ -247,18 +264,103 @@ void PopupMenuPicture(vcl::THeadlessSession& session, const std::string& file) {
   delete form;
 }
 
+// Our own tray picture: an orange sun with a half-covered halo, clear around it.
+void DrawSun(vcl::TBitmap& picture) {
+  picture.SetSize(32, 32);
+  picture.SetAlphaFormat(vcl::afDefined);
+  for (int y = 0; y < 32; ++y)
+    for (int x = 0; x < 32; ++x) {
+      const int dx = 2 * x + 1 - 32;
+      const int dy = 2 * y + 1 - 32;
+      const int square = dx * dx + dy * dy;
+      picture.ScanLine(y)[x] = square < 20 * 20 ? 0xFFF08020u : square < 28 * 28 ? 0x80F0D040u : 0u;
+    }
+}
+
+// A part of the X server's screen as the server shows it.
+std::unique_ptr<vcl::TBitmap> XScreenPart(Display* display, const vcl::TRect& part) {
+  XImage* image = XGetImage(display, DefaultRootWindow(display), part.Left, part.Top, part.Width(),
+                            part.Height(), AllPlanes, ZPixmap);
+  if (!image) throw vcl::EInvalidOperation(u"The X server gave no picture");
+  auto picture = std::make_unique<vcl::TBitmap>(part.Width(), part.Height());
+  for (int y = 0; y < part.Height(); ++y)
+    for (int x = 0; x < part.Width(); ++x)
+      picture->ScanLine(y)[x] = static_cast<vcl::TPixel>(XGetPixel(image, x, y)) | vcl::kAlphaMask;
+  XDestroyImage(image);
+  return picture;
+}
+
+void TrayIconPicture(const std::string& file) {
+  vcl::TVirtualXServer server(400, 200);
+  if (!server.Connection()) throw vcl::EInvalidOperation(u"Xvfb did not start");
+  // The display's tray, not one the desktop's bus may offer.
+  setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
+  vcl::TX11Session session(server.Name().c_str());
+  TZKTApplicationScope pack;
+  vcl::TBitmap sun;
+  DrawSun(sun);
+  const auto pump = [&](const std::function<bool()>& done) {
+    return vcl::WaitUntil(
+        [&] {
+          XSync(server.Connection(), False);
+          session.ApplicationObject().ProcessMessages();
+          session.Backend().WaitForEvents(20);
+          return done();
+        },
+        std::chrono::seconds(10));
+  };
+  constexpr vcl::TPoint kTrayAt{10, 10};
+  constexpr int kZoom = 4;
+  vcl::TPngImage png;
+  vcl::TBitmap& sheet = png.Bitmap();
+  sheet.SetSize(16 + 3 * 48 * (1 + kZoom) + 32, 16 + (22 + 32 + 48) * kZoom + 3 * 16);
+  sheet.Fill(vcl::MakePixel(0xF2, 0xF2, 0xF2));
+  int top = 16;
+  for (const int size : {22, 32, 48}) {
+    vcl::TStandInTray tray(server.Name(), kTrayAt, size);
+    TZKTTrayIcon icon(nullptr);
+    icon.SetIcon(&sun);
+    icon.SetVisible(true);
+    const vcl::TRect panel = vcl::Bounds(kTrayAt.X, kTrayAt.Y, 3 * size, size);
+    const vcl::TPoint centre{size / 2, size / 2};
+    std::unique_ptr<vcl::TBitmap> shot;
+    // Docked and painted once the icon's middle shows the sun over the panel.
+    if (!pump([&] {
+          shot = XScreenPart(server.Connection(), panel);
+          return tray.Serve() &&
+                 (shot->ScanLine(centre.Y)[centre.X] & 0xFFFFFF) != vcl::TStandInTray::kPanelColour;
+        }))
+      throw vcl::EInvalidOperation(u"The tray did not show the icon");
+    const int zoomedAt = 16 + 3 * size + 32;
+    for (int y = 0; y < size; ++y)
+      for (int x = 0; x < 3 * size; ++x) {
+        const vcl::TPixel pixel = shot->ScanLine(y)[x];
+        sheet.ScanLine(top + y)[16 + x] = pixel;
+        for (int zy = 0; zy < kZoom; ++zy)
+          for (int zx = 0; zx < kZoom; ++zx)
+            sheet.ScanLine(top + y * kZoom + zy)[zoomedAt + x * kZoom + zx] = pixel;
+      }
+    top += size * kZoom + 16;
+  }
+  png.SaveToFile(vcl::Utf8ToString(file));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   const std::string folder = argc > 1 ? std::string(argv[1]) + "/" : "";
   try {
-    vcl::VirtualClock clock;
-    vcl::ScopedClock scoped(clock);
-    vcl::THeadlessSession session({640, 400});
-    TZKTApplicationScope pack;
-    OneInstancePicture(session, clock, folder + "system_one_instance.png");
-    VersionPicture(session, folder + "system_version.png");
-    PopupMenuPicture(session, folder + "system_popup_menu.png");
+    {
+      vcl::VirtualClock clock;
+      vcl::ScopedClock scoped(clock);
+      vcl::THeadlessSession session({640, 400});
+      TZKTApplicationScope pack;
+      OneInstancePicture(session, clock, folder + "system_one_instance.png");
+      VersionPicture(session, folder + "system_version.png");
+      PopupMenuPicture(session, folder + "system_popup_menu.png");
+    }
+    // The tray is an X server's: a session of its own once the virtual screen's has gone.
+    TrayIconPicture(folder + "system_tray_icon.png");
     std::printf("Pictures written to %s\n", folder.empty() ? "." : folder.c_str());
     return 0;
   } catch (const std::exception& error) {
