@@ -16,6 +16,7 @@
 #include "platform/backend/x11/x11_session.h"
 #include "platform/ui/control.h"
 #include "platform/ui/form.h"
+#include "testing/required_tool.h"
 #include "testing/virtual_x_server.h"
 
 #include <X11/Xlib.h>
@@ -31,11 +32,11 @@ struct TNoTestScope {};
 template <typename Scope = TNoTestScope>
 class TX11FormTest : public ::testing::Test {
  protected:
-  // Skips the test where Xvfb is missing; otherwise opens the session and makes form_ at
-  // (100, 80), 400 x 300, not shown. A fixture's own SetUp calls this first and goes on only
-  // when Ready().
+  // Ends the test where Xvfb is missing (failed under CI, else skipped); otherwise opens the
+  // session and makes form_ at (100, 80), 400 x 300, not shown. A fixture's own SetUp calls
+  // this first and goes on only when Ready().
   void SetUp() override {
-    if (!TVirtualXServer::Installed()) GTEST_SKIP() << "Xvfb is not installed";
+    ZKT_REQUIRE_XVFB();
     ASSERT_NE(server_.Connection(), nullptr) << "Xvfb did not accept connections";
     session_ = std::make_unique<TX11Session>(server_.Name().c_str());
     scope_.emplace();

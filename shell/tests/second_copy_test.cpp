@@ -11,6 +11,7 @@
 
 #include "platform/os/tests/temp_dir.h"
 #include "shell/tests/xvfb_probe.h"
+#include "testing/required_tool.h"
 #include "testing/virtual_x_server.h"
 
 namespace panoshow {
@@ -71,7 +72,7 @@ bool Focused(Display* display, Window window) {
 class SecondCopy : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!vcl::TVirtualXServer::Installed()) GTEST_SKIP() << "Xvfb is not installed";
+    ZKT_REQUIRE_XVFB();
     ASSERT_NE(server_.Connection(), nullptr);
   }
   void TearDown() override {

@@ -16,6 +16,7 @@
 #include "forms/zkt_form_display.h"
 #include "shell/control_center.h"
 #include "shell/tests/xvfb_twin.h"
+#include "testing/required_tool.h"
 
 // Xlib defines macros (None, Bool, Status …) that clash with names in other headers: last.
 #include <X11/Xlib.h>
@@ -39,7 +40,7 @@ class XvfbClickThroughTest : public ::testing::TestWithParam<int> {
 };
 
 TEST_P(XvfbClickThroughTest, EachSectionsFirstItemLooksTheSameOnTheXServer) {
-  if (!vcl::TVirtualXServer::Installed()) GTEST_SKIP() << "Xvfb is not installed";
+  ZKT_REQUIRE_XVFB();
   TPanoshowTwin twin(GetParam());
   ASSERT_TRUE(twin.Started());
   TfrmControlCenter& center = twin.Center();

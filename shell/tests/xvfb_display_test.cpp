@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "shell/tests/xvfb_probe.h"
+#include "testing/required_tool.h"
 #include "testing/virtual_x_server.h"
 
 namespace panoshow {
@@ -74,7 +75,7 @@ struct Moment {
 };
 
 TEST(XvfbDisplay, ALostDisplayEndsPanoshowWithinASecondWithOneLine) {
-  if (!vcl::TVirtualXServer::Installed()) GTEST_SKIP() << "Xvfb is not installed";
+  ZKT_REQUIRE_XVFB();
   const std::vector<Moment> moments = {
       {"during the splash",
        {},
@@ -126,7 +127,7 @@ TEST(XvfbDisplay, ALostDisplayEndsPanoshowWithinASecondWithOneLine) {
 }
 
 TEST(XvfbDisplay, OnASmallScreenTheCaptionIsOnScreenAndDragsTheWindow) {
-  if (!vcl::TVirtualXServer::Installed()) GTEST_SKIP() << "Xvfb is not installed";
+  ZKT_REQUIRE_XVFB();
   vcl::TVirtualXServer server(800, 600, 24);
   ASSERT_NE(server.Connection(), nullptr);
   Display* display = server.Connection();

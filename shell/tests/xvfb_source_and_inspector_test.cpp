@@ -7,7 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 #include <utility>
 #include <vector>
@@ -27,6 +26,7 @@
 #include "shell/source_memo.h"
 #include "shell/source_view.h"
 #include "shell/tests/xvfb_twin.h"
+#include "testing/required_tool.h"
 
 namespace panoshow {
 namespace {
@@ -50,11 +50,7 @@ TRect ScreenRect(const vcl::TControl& control) {
 class XvfbSourceAndInspectorTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!vcl::TVirtualXServer::Installed()) {
-      // The setup installs it on the CI machines, so there its absence is a fault.
-      if (std::getenv("CI") != nullptr) FAIL() << "Xvfb is missing";
-      GTEST_SKIP() << "Xvfb is not installed";
-    }
+    ZKT_REQUIRE_XVFB();
     twin_ = std::make_unique<TPanoshowTwin>();
     ASSERT_TRUE(twin_->Started());
     twin_->RestPointer();

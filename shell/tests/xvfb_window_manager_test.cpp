@@ -19,6 +19,7 @@
 #include "platform/os/process.h"
 #include "platform/ui/form.h"
 #include "shell/tests/xvfb_probe.h"
+#include "testing/required_tool.h"
 #include "testing/virtual_x_server.h"
 
 namespace panoshow {
@@ -39,8 +40,8 @@ constexpr const char* kOpenboxConfig = R"(<?xml version="1.0" encoding="UTF-8"?>
 class XvfbWindowManager : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!vcl::TVirtualXServer::Installed()) GTEST_SKIP() << "Xvfb is not installed";
-    if (vcl::FindExecutable("openbox").empty()) GTEST_SKIP() << "openbox is not installed";
+    ZKT_REQUIRE_XVFB();
+    ZKT_REQUIRE_TOOL(!vcl::FindExecutable("openbox").empty(), "openbox");
     ASSERT_NE(server_.Connection(), nullptr);
     folder_ =
         std::filesystem::temp_directory_path() / ("zkt-window-manager-" + std::to_string(getpid()));

@@ -15,6 +15,7 @@
 #include "platform/ui/tests/ui_test_support.h"
 #include "platform/ui/timer.h"
 #include "system/zkt_one_instance.h"
+#include "testing/required_tool.h"
 #include "testing/virtual_x_server.h"
 
 namespace zkt {
@@ -253,7 +254,7 @@ TEST_F(TwoProcessTest, AnEmptyBlockIsNotSent) {
 }
 
 TEST_F(TwoProcessTest, UnderARealXServer) {
-  if (!vcl::TVirtualXServer::Installed()) GTEST_SKIP() << "Xvfb is not installed";
+  ZKT_REQUIRE_XVFB();
   vcl::TVirtualXServer server;
   ASSERT_NE(server.Connection(), nullptr);
   display_ = server.Name();

@@ -15,6 +15,7 @@
 #include "platform/os/tests/temp_dir.h"
 #include "system/zkt_send_keys.h"
 #include "system/zkt_send_keys_x11.h"
+#include "testing/required_tool.h"
 #include "testing/virtual_x_server.h"
 
 #include <X11/Xlib.h>
@@ -61,7 +62,7 @@ class TStealingDesk final : public TZKTKeyDesk {
 class SendKeysX11Test : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!vcl::TVirtualXServer::Installed()) GTEST_SKIP() << "Xvfb is not installed";
+    ZKT_REQUIRE_XVFB();
     ASSERT_NE(server_.Connection(), nullptr);
   }
   std::unique_ptr<TZKTKeyDesk> Desk() {

@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "platform/os/process.h"
+#include "testing/required_tool.h"
 #include "testing/virtual_x_server.h"
 
 // Xlib defines macros (None, Bool, Status …) that clash with names in other headers: last.
@@ -44,7 +45,7 @@ bool KeyIsDown(Display* display, unsigned code) {
 }
 
 TEST(KeyInjection, KeysReachTheXServer) {
-  if (!TVirtualXServer::Installed()) GTEST_SKIP() << "Xvfb is not installed";
+  ZKT_REQUIRE_XVFB();
   TVirtualXServer server;
   ASSERT_NE(server.Connection(), nullptr);
   std::optional<TKeyInjector> injector;

@@ -255,7 +255,7 @@ TEST_F(X11Backend, TheClipboardIsTheClipboardSelection) {
 }
 
 TEST(X11Screen, BitsPerPixelFollowTheVisualsDepth) {
-  if (!TVirtualXServer::Installed()) GTEST_SKIP() << "Xvfb is not installed";
+  ZKT_REQUIRE_XVFB();
   for (const int depth : {16, 24}) {
     SCOPED_TRACE(depth);
     TVirtualXServer server(640, 480, depth);

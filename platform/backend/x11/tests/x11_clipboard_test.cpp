@@ -8,6 +8,7 @@
 #include <chrono>
 #include <thread>
 
+#include "testing/required_tool.h"
 #include "testing/virtual_x_server.h"
 
 // Xlib defines macros (None, Bool, Status …) that clash with names in other headers: last.
@@ -93,7 +94,7 @@ std::string ReadAsAnotherClient(const std::string& displayName, const char* sele
 class X11Clipboard : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!TVirtualXServer::Installed()) GTEST_SKIP() << "Xvfb is not installed";
+    ZKT_REQUIRE_XVFB();
     ASSERT_NE(server_.Connection(), nullptr) << "Xvfb did not accept connections";
   }
   TVirtualXServer server_;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/graphics/png_image.h"
+#include "testing/required_tool.h"
 #include "testing/virtual_x_server.h"
 
 // Xlib defines macros (None, Bool, Status …) that clash with names in other headers: last.
@@ -107,7 +108,7 @@ void SendCloseRequest(Display* display, Window window) {
 
 TEST(X11EndToEnd, PanoshowShowsOnTheXServerWhatTheVirtualScreenShows) {
   TVirtualXServer server;
-  if (!TVirtualXServer::Installed()) GTEST_SKIP() << "Xvfb is not installed";
+  ZKT_REQUIRE_XVFB();
   ASSERT_NE(server.Connection(), nullptr) << "Xvfb did not accept connections";
   Display* display = server.Connection();
 

@@ -12,6 +12,7 @@
 #include "platform/backend/x11/x11_session.h"
 #include "platform/ui/form.h"
 #include "platform/ui/timer.h"
+#include "testing/required_tool.h"
 #include "testing/virtual_x_server.h"
 
 namespace vcl {
@@ -23,7 +24,7 @@ using Clock = std::chrono::steady_clock;
 class X11LostDisplay : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!TVirtualXServer::Installed()) GTEST_SKIP() << "Xvfb is not installed";
+    ZKT_REQUIRE_XVFB();
     ASSERT_NE(server_.Connection(), nullptr) << "Xvfb did not accept connections";
     session_ = std::make_unique<TX11Session>(server_.Name().c_str());
     form_ = new TForm(&session_->ApplicationObject());

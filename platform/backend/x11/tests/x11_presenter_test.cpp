@@ -7,6 +7,7 @@
 #include <bit>
 #include <string>
 
+#include "testing/required_tool.h"
 #include "testing/virtual_x_server.h"
 
 // Xlib defines macros (None, Bool, Status …) that clash with names in other headers: last.
@@ -32,7 +33,7 @@ bool Shows(const TX11PixelFormat& format, unsigned long shown, TPixel expected) 
 }
 
 TEST(X11Presenter, PutsTheAreaAndNothingElseAtEveryDepthWithAndWithoutSharedMemory) {
-  if (!TVirtualXServer::Installed()) GTEST_SKIP() << "Xvfb is not installed";
+  ZKT_REQUIRE_XVFB();
   // 8 bits: the default visual is a palette; a true-colour visual of the screen is taken.
   for (const int depth : {24, 16, 15, 30, 8}) {
     SCOPED_TRACE("depth " + std::to_string(depth));

@@ -14,6 +14,7 @@
 #include "platform/ui/desktop/caret.h"
 #include "platform/ui/form.h"
 #include "platform/ui/screen.h"
+#include "testing/required_tool.h"
 #include "testing/virtual_x_server.h"
 
 // Xlib defines macros (None, Bool, Status …) that clash with names in other headers: last.
@@ -43,7 +44,7 @@ class TScopedEnvironment {
 class X11TextInput : public ::testing::TestWithParam<std::optional<std::string>> {
  protected:
   void SetUp() override {
-    if (!TVirtualXServer::Installed()) GTEST_SKIP() << "Xvfb is not installed";
+    ZKT_REQUIRE_XVFB();
     ASSERT_NE(server_.Connection(), nullptr) << "Xvfb did not accept connections";
     modifiers_.emplace("XMODIFIERS", GetParam());
     session_ = std::make_unique<TX11Session>(server_.Name().c_str());

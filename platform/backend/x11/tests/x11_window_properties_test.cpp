@@ -22,6 +22,7 @@
 #include "platform/ui/frame/window_frame.h"
 #include "platform/ui/hint_window.h"
 #include "platform/ui/surface_identity.h"
+#include "testing/required_tool.h"
 #include "testing/virtual_x_server.h"
 
 // Xlib defines macros (None, Bool, Status …) that clash with names in other headers: last.
@@ -142,7 +143,7 @@ std::shared_ptr<TBitmap> Picture(int width, int height, TPixel pixel) {
 class X11WindowProperties : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!TVirtualXServer::Installed()) GTEST_SKIP() << "Xvfb is not installed";
+    ZKT_REQUIRE_XVFB();
     ASSERT_NE(server_.Connection(), nullptr) << "Xvfb did not accept connections";
   }
   void TearDown() override { session_.reset(); }
