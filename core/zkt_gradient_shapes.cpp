@@ -13,6 +13,10 @@
 #include "platform/graphics/raster/scan_convert.h"
 #include "platform/graphics/system_colors.h"
 
+#ifdef __SSE2__
+#include <immintrin.h>
+#endif
+
 namespace zkt {
 
 namespace {
@@ -166,19 +170,137 @@ bool PaintSeparable(vcl::TCanvas& canvas, const Ramp& ramp, TZKTGradientStyle st
   return true;
 }
 
+// Writes colour from p to at least p + count (count > 0), and up to kFillStep - 1 pixels beyond:
+// runs written left to right overwrite what the previous one wrote too far. Short runs take no
+// decision.
+constexpr int kFillStep = 16;
+inline void FillPast(vcl::TPixel* p, int count, vcl::TPixel colour) {
+  std::fill_n(p, kFillStep, colour);
+  for (int k = kFillStep; k < count; k += kFillStep) std::fill_n(p + k, kFillStep, colour);
+}
+// The same from p - count backwards, up to kFillStep - 1 pixels before it.
+inline void FillPastBefore(vcl::TPixel* p, int count, vcl::TPixel colour) {
+  std::fill_n(p - kFillStep, kFillStep, colour);
+  for (int k = kFillStep; k < count; k += kFillStep)
+    std::fill_n(p - k - kFillStep, kFillStep, colour);
+}
+
+#ifdef __SSE2__
+// Four ellipses' half widths at a time where the processor has AVX2; the scalar code does the
+// rest, with the same correctly rounded operations and so the same answers.
+#define ZKT_AVX2 __attribute__((target("avx2")))
+
+bool HasAvx2() {
+  static const bool has = __builtin_cpu_supports("avx2");
+  return has;
+}
+
+// Answers how many ellipses it did, a multiple of four.
+ZKT_AVX2 size_t HalfWidths4(const double* a2, const double* b2, const double* reciprocal_b2,
+                            double dy2, size_t count, int* halves) {
+  const __m256d distance = _mm256_set1_pd(dy2);
+  const __m256d one = _mm256_set1_pd(1.0);
+  size_t i = 0;
+  for (; i + 4 <= count; i += 4) {
+    const __m256d b = _mm256_loadu_pd(b2 + i);
+    const __m256d rest = _mm256_mul_pd(_mm256_loadu_pd(a2 + i), _mm256_sub_pd(b, distance));
+    __m256d m =
+        _mm256_round_pd(_mm256_sqrt_pd(_mm256_mul_pd(rest, _mm256_loadu_pd(reciprocal_b2 + i))),
+                        _MM_FROUND_TO_ZERO | _MM_FROUND_NO_EXC);
+    const __m256d over = _mm256_cmp_pd(_mm256_mul_pd(_mm256_mul_pd(m, m), b), rest, _CMP_GT_OQ);
+    m = _mm256_sub_pd(m, _mm256_and_pd(over, one));
+    const __m256d next = _mm256_add_pd(m, one);
+    const __m256d fits =
+        _mm256_cmp_pd(_mm256_mul_pd(_mm256_mul_pd(next, next), b), rest, _CMP_LE_OQ);
+    m = _mm256_add_pd(m, _mm256_and_pd(fits, one));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(halves + i), _mm256_cvttpd_epi32(m));
+  }
+  return i;
+}
+#endif
+
+// The spans of concentric ellipses on one row, many at once. Ellipse i holds the pixels within
+// m / 2 of the centre column for the largest m with m^2 b^2 <= a^2 (b^2 - dy^2) (a and b its
+// box's width and height, dy the row's doubled distance from the centre), as EllipseRows finds
+// it. Here a square root in doubles, corrected by one either way, takes no branch, so that many
+// ellipses are done at once; every product stays below 2^53, exact in a double, while the sides
+// are below 2^13. Larger ellipses take EllipseRows.
+class ConcentricSpans {
+ public:
+  // boxes grow around one centre, doubled: Left + Right and Top + Bottom of each box.
+  ConcentricSpans(const std::vector<TRect>& boxes, TPoint centre)
+      : halves_(boxes.size()), columns_(centre.X - 1), rows_(centre.Y), exact_(true) {
+    for (const TRect& box : boxes) {
+      ellipses_.emplace_back(box);
+      const double a = box.Width(), b = box.Height();
+      a2_.push_back(a * a);
+      b2_.push_back(b * b);
+      reciprocal_b2_.push_back(box.IsEmpty() ? 0.0 : 1.0 / (b * b));
+      exact_ = exact_ && box.Width() < kExactSide && box.Height() < kExactSide;
+    }
+  }
+
+  // Whether ellipse i has pixels on row y.
+  bool Reaches(size_t i, int y) const {
+    int x0, x1;
+    return ellipses_[i].Row(y, x0, x1);
+  }
+
+  // The spans of ellipses [from, to), which all reach row y, clipped to [left, right).
+  void Spans(int y, size_t from, size_t to, int left, int right, int* lefts, int* rights) {
+    if (!exact_) {
+      for (size_t i = from; i < to; ++i) {
+        int x0 = 0, x1 = 0;
+        ellipses_[i].Row(y, x0, x1);
+        lefts[i] = std::clamp(x0, left, right);
+        rights[i] = std::clamp(x1, left, right);
+      }
+      return;
+    }
+    const double dy = 2.0 * y + 1 - rows_;
+    const double dy2 = dy * dy;
+    size_t i = from;
+#ifdef __SSE2__
+    if (HasAvx2()) {
+      i += HalfWidths4(&a2_[i], &b2_[i], &reciprocal_b2_[i], dy2, to - from, &halves_[i]);
+    }
+#endif
+    for (; i < to; ++i) {
+      const double b2 = b2_[i], rest = a2_[i] * (b2 - dy2);
+      double m = static_cast<int>(std::sqrt(rest * reciprocal_b2_[i]));
+      m -= m * m * b2 > rest;
+      m += (m + 1) * (m + 1) * b2 <= rest;
+      halves_[i] = static_cast<int>(m);
+    }
+    for (i = from; i < to; ++i) {
+      lefts[i] = std::clamp((columns_ - halves_[i] + 1) >> 1, left, right);
+      rights[i] = std::clamp(((columns_ + halves_[i]) >> 1) + 1, left, right);
+    }
+  }
+
+ private:
+  static constexpr int kExactSide = 1 << 13;
+  std::vector<vcl::raster::EllipseRows> ellipses_;
+  std::vector<double> a2_, b2_, reciprocal_b2_;
+  std::vector<int> halves_;
+  int columns_, rows_;
+  bool exact_;
+};
+
 // Concentric ellipses: on every row each ellipse's span holds the smaller ones', and the rows at
-// one distance above and below the centre look alike. Rows are composed from the farthest
-// distance inwards, so every span only grows and only the pixels an ellipse gains are written;
-// once an ellipse covers the whole visible row, it and the larger ones are left alone.
+// one distance above and below the centre look alike. A row is a run of each ellipse's colour
+// on either side of the smallest one's span, written left to right; ellipses from the first one
+// covering the whole visible row outwards take no work, and once one does, the larger ones
+// never do again (rows are composed from the farthest distance inwards).
 bool PaintEllipses(vcl::TCanvas& canvas, const Ramp& ramp, const TZKTColorList& list) {
   const TRect visible = canvas.ClipRect();
   if (visible.IsEmpty()) return true;
-  std::vector<vcl::raster::EllipseRows> ellipses;
-  TRect smaller;
+  std::vector<TRect> boxes;
   std::optional<TPoint> centre;  // doubled, as Left + Right and Top + Bottom of the boxes
   for (int i = 0; i < ramp.n; ++i) {
     const TRect filled = Filled(ramp.Shape(gstElliptic, i).box);
-    if (i > 0 && (filled.Width() < smaller.Width() || filled.Height() < smaller.Height())) {
+    if (i > 0 &&
+        (filled.Width() < boxes.back().Width() || filled.Height() < boxes.back().Height())) {
       return false;
     }
     if (!filled.IsEmpty()) {
@@ -186,10 +308,10 @@ bool PaintEllipses(vcl::TCanvas& canvas, const Ramp& ramp, const TZKTColorList& 
       if (centre && *centre != doubled) return false;
       centre = doubled;
     }
-    ellipses.emplace_back(filled);
-    smaller = filled;
+    boxes.push_back(filled);
   }
   if (!centre) return true;
+  ConcentricSpans ellipses(boxes, *centre);
   // Row y lies at doubled distance |2y + 1 - centre->Y| from the centre; its mirror is
   // centre->Y - 1 - y.
   const int axis = centre->Y - 1;
@@ -200,46 +322,31 @@ bool PaintEllipses(vcl::TCanvas& canvas, const Ramp& ramp, const TZKTColorList& 
                        ? (axis & 1)
                        : std::min(distance(visible.Top), distance(last));
   const std::vector<vcl::TPixel> colours = Pixels(list);
-  std::vector<vcl::TPixel> pixels(static_cast<size_t>(visible.Width()));
+  std::vector<vcl::TPixel> pixels(static_cast<size_t>(visible.Width() + kFillStep));
   vcl::TPixel* const row = pixels.data() - visible.Left;
-  const auto fill = [&](int from, int to, vcl::TPixel colour) {
-    from = std::max(from, visible.Left);
-    to = std::min(to, visible.Right);
-    if (from < to) std::fill(row + from, row + to, colour);
+  std::vector<int> lefts(boxes.size()), rights(boxes.size());
+  const auto run = [&](int from, int to, size_t i) {
+    if (from < to) FillPast(row + from, to - from, colours[i]);
   };
-  // Each ellipse's span on the last row composed, and on the row at hand (found first, apart
-  // from the filling, so that the square roots of many ellipses overlap).
-  std::vector<std::pair<int, int>> spans(ellipses.size(), {0, 0}), now(ellipses.size());
-  int whole = ramp.n;  // ellipses from here on cover the visible row
-  int left = visible.Right, right = visible.Left;
+  const auto n = static_cast<size_t>(ramp.n);
+  size_t whole = n;     // the first ellipse covering the visible row
+  size_t smallest = n;  // the first ellipse reaching the row
   for (int d = far; d >= near; d -= 2) {
     const int above = (axis - d) / 2, below = (axis + d) / 2;
     const int y = above >= visible.Top ? above : below;
-    int smallest = whole;
-    while (smallest > 0) {
-      auto& [x0, x1] = now[static_cast<size_t>(smallest - 1)];
-      if (!ellipses[static_cast<size_t>(smallest - 1)].Row(y, x0, x1)) break;
-      --smallest;
+    while (smallest > 0 && ellipses.Reaches(smallest - 1, y)) --smallest;
+    if (smallest == n) continue;
+    smallest = std::min(smallest, whole);
+    ellipses.Spans(y, smallest, whole, visible.Left, visible.Right, lefts.data(), rights.data());
+    while (whole > smallest && lefts[whole - 1] == visible.Left &&
+           rights[whole - 1] == visible.Right) {
+      --whole;
     }
-    for (int i = whole - 1; i >= smallest; --i) {
-      const auto [x0, x1] = now[static_cast<size_t>(i)];
-      auto& [was0, was1] = spans[static_cast<size_t>(i)];
-      const vcl::TPixel colour = colours[static_cast<size_t>(i)];
-      if (was0 < was1) {
-        fill(x0, was0, colour);
-        fill(was1, x1, colour);
-      } else {
-        fill(x0, x1, colour);
-      }
-      was0 = x0;
-      was1 = x1;
-      if (x0 <= visible.Left && x1 >= visible.Right) whole = i;
-    }
-    if (smallest < ramp.n) {
-      const auto [x0, x1] = spans[static_cast<size_t>(ramp.n - 1)];
-      left = std::max(x0, visible.Left);
-      right = std::min(x1, visible.Right);
-    }
+    const size_t outer = std::min(whole, n - 1), s = smallest;
+    for (size_t i = outer; i > s; --i) run(lefts[i], lefts[i - 1], i);
+    run(lefts[s], rights[s], s);
+    for (size_t i = s + 1; i <= outer; ++i) run(rights[i - 1], rights[i], i);
+    const int left = lefts[outer], right = rights[outer];
     if (left >= right) continue;
     const auto drawn = std::span(pixels).subspan(static_cast<size_t>(left - visible.Left),
                                                  static_cast<size_t>(right - left));
@@ -252,13 +359,38 @@ bool PaintEllipses(vcl::TCanvas& canvas, const Ramp& ramp, const TZKTColorList& 
 // The bands of a picture of parallelograms whose top and bottom sides lie on rows: on each row y
 // of [top, bottom) band i holds [x, x + width). x is the first column at or right of the left
 // slanted side, as the polygon filler finds it (the ceiling of numerator / dy, numerator =
-// x0 dy + (y - y0) dx), stepped from row to row without a division: numerator = x dy - rest
-// with 0 <= rest < dy, and dx = step dy + carry with 0 <= carry < dy.
+// x0 dy + (y - y0) dx). A band is placed on its first row with a division and stepped from row
+// to row without one: numerator = x dy - rest with 0 <= rest < dy, and dx = step dy + carry with
+// 0 <= carry < dy.
 class SlantedBands {
  public:
+  struct Band {
+    int top = 0, bottom = 0, width = 0;
+    int x = 0, rest = 0, step = 0, carry = 0, dy = 1;
+    TPoint corner;  // the left side's upper end
+    long long side_dx = 0;
+
+    bool Holds(int y) const { return top <= y && y < bottom; }
+    // To row y, from any row.
+    void PlaceOn(int y) {
+      using vcl::raster::CeilDiv;
+      const long long numerator =
+          static_cast<long long>(corner.X) * dy + (static_cast<long long>(y) - corner.Y) * side_dx;
+      const long long ceiling = CeilDiv(numerator, dy);
+      x = static_cast<int>(ceiling);
+      rest = static_cast<int>(ceiling * dy - numerator);
+    }
+    // To the next row.
+    void Step() {
+      rest -= carry;
+      const int borrow = rest >> 31;  // -1 where the side reaches one more column
+      rest += dy & borrow;
+      x += step - borrow;
+    }
+  };
+
   // Adds the band of polygon points, answering false where they are no such parallelogram.
-  // Each band starts at row before_first, the row before the first one painted.
-  bool Add(std::span<const TPoint> points, int before_first) {
+  bool Add(std::span<const TPoint> points) {
     struct Side {
       TPoint top;
       long long dx, dy;
@@ -273,88 +405,74 @@ class SlantedBands {
           {a, static_cast<long long>(b.X) - a.X, static_cast<long long>(b.Y) - a.Y, b.Y});
     }
     if (sides.empty()) {  // flat: no pixels
-      Push(0, 0, 0, 0, 0, 0, 0, 1);
+      bands_.push_back({});
       return true;
     }
     if (sides.size() != 2) return false;
     const Side& s = sides[0].top.X <= sides[1].top.X ? sides[0] : sides[1];
     const Side& t = &s == &sides[0] ? sides[1] : sides[0];
     if (s.top.Y != t.top.Y || s.bottom != t.bottom || s.dx != t.dx || s.dy != t.dy) return false;
-    using vcl::raster::CeilDiv;
-    using vcl::raster::FloorDiv;
-    const long long numerator = s.top.X * s.dy + (before_first - s.top.Y) * s.dx;
-    const long long x = CeilDiv(numerator, s.dy);
-    const long long step = FloorDiv(s.dx, s.dy);
-    Push(s.top.Y, s.bottom, t.top.X - s.top.X, static_cast<int>(x),
-         static_cast<int>(x * s.dy - numerator), static_cast<int>(step),
-         static_cast<int>(s.dx - step * s.dy), static_cast<int>(s.dy));
+    const long long step = vcl::raster::FloorDiv(s.dx, s.dy);
+    Band band;
+    band.top = s.top.Y;
+    band.bottom = s.bottom;
+    band.width = t.top.X - s.top.X;
+    band.step = static_cast<int>(step);
+    band.carry = static_cast<int>(s.dx - step * s.dy);
+    band.dy = static_cast<int>(s.dy);
+    band.corner = s.top;
+    band.side_dx = s.dx;
+    bands_.push_back(band);
     return true;
   }
 
-  size_t Size() const { return x_.size(); }
-  // Each band's pixels on the current row within [left, right): empty where it has none.
-  const std::vector<int>& From() const { return from_; }
-  const std::vector<int>& To() const { return to_; }
-
-  // Steps to row y, the row after the last one (the first time, the row after the one given to
-  // Add), and clips the bands' spans to it.
-  void StepTo(int y, int left, int right) {
-    const size_t n = x_.size();
-    from_.resize(n);
-    to_.resize(n);
-    // Apart, so that the loop runs on several bands at once.
-    int* __restrict x = x_.data();
-    int* __restrict rest = rest_.data();
-    int* __restrict from = from_.data();
-    int* __restrict to = to_.data();
-    const int* __restrict top = top_.data();
-    const int* __restrict bottom = bottom_.data();
-    const int* __restrict width = width_.data();
-    const int* __restrict step = step_.data();
-    const int* __restrict carry = carry_.data();
-    const int* __restrict dy = dy_.data();
-    for (size_t i = 0; i < n; ++i) {
-      const int r = rest[i] - carry[i];
-      const int borrow = r >> 31;  // -1 where the side reaches one more column
-      rest[i] = r + (dy[i] & borrow);
-      x[i] += step[i] - borrow;
-      const int end = x[i] + width[i];
-      from[i] = x[i] > left ? x[i] : left;
-      // Off its rows a band ends where it starts: no pixels.
-      const int off = -static_cast<int>((y < top[i]) | (y >= bottom[i]));
-      to[i] = ((end < right ? end : right) & ~off) | (left & off);
-    }
-  }
+  std::span<Band> Bands() { return bands_; }
 
  private:
-  void Push(int top, int bottom, int width, int x, int rest, int step, int carry, int dy) {
-    top_.push_back(top);
-    bottom_.push_back(bottom);
-    width_.push_back(width);
-    x_.push_back(x);
-    rest_.push_back(rest);
-    step_.push_back(step);
-    carry_.push_back(carry);
-    dy_.push_back(dy);
-  }
-
-  std::vector<int> top_, bottom_, width_, x_, rest_, step_, carry_, dy_;
-  std::vector<int> from_, to_;
+  std::vector<Band> bands_;
 };
 
-// Writes colour from p to at least p + count (count > 0), and up to 15 pixels beyond: runs
-// written away from the first one overwrite what the previous one wrote too far. Short runs take
-// no decision.
-constexpr int kFillStep = 16;
-inline void FillPast(vcl::TPixel* p, int count, vcl::TPixel colour) {
-  std::fill_n(p, kFillStep, colour);
-  for (int k = kFillStep; k < count; k += kFillStep) std::fill_n(p + k, kFillStep, colour);
-}
-// The same from p - count backwards, up to 15 pixels before it.
-inline void FillPastBefore(vcl::TPixel* p, int count, vcl::TPixel colour) {
-  std::fill_n(p - kFillStep, kFillStep, colour);
-  for (int k = kFillStep; k < count; k += kFillStep)
-    std::fill_n(p - k - kFillStep, kFillStep, colour);
+// Composes and draws the rows of the bands, which grow each row from its left end (kFromLeft)
+// or from its right end. The bands a row needs are a window that only moves up: the bands below
+// it have ended above the row, and those above it start where the row is complete already.
+// Bands are placed on a row when they join the window and stepped while in it.
+template <bool kFromLeft>
+void PaintBandRows(vcl::TCanvas& canvas, const TRect& visible, std::span<SlantedBands::Band> bands,
+                   const std::vector<vcl::TPixel>& colours) {
+  std::vector<vcl::TPixel> pixels(static_cast<size_t>(visible.Width() + 2 * kFillStep));
+  vcl::TPixel* const row = pixels.data() + kFillStep - visible.Left;
+  size_t first = 0, placed = 0;  // the window [first, placed)
+  for (int y = visible.Top; y < visible.Bottom; ++y) {
+    while (first < bands.size() && bands[first].bottom <= y) ++first;
+    placed = std::max(placed, first);
+    int left = kFromLeft ? visible.Left : visible.Right, right = left;
+    const auto paint = [&](size_t i) {
+      const SlantedBands::Band& band = bands[i];
+      if (!band.Holds(y)) return;
+      if constexpr (kFromLeft) {
+        const int to = std::min(band.x + band.width, visible.Right);
+        if (to <= right) return;
+        FillPast(row + right, to - right, colours[i]);
+        right = to;
+      } else {
+        const int from = std::max(band.x, visible.Left);
+        if (from >= left || from >= band.x + band.width) return;
+        FillPastBefore(row + left, left - from, colours[i]);
+        left = from;
+      }
+    };
+    for (size_t i = first; i < placed; ++i) {
+      bands[i].Step();
+      paint(i);
+    }
+    for (; placed < bands.size() && (kFromLeft ? right < visible.Right : left > visible.Left);
+         ++placed) {
+      bands[placed].PlaceOn(y);
+      paint(placed);
+    }
+    if (left >= right) continue;
+    canvas.DrawPixelRow(left, y, std::span(row + left, static_cast<size_t>(right - left)));
+  }
 }
 
 // The diagonal styles' parallelograms. Inside the gradient's rectangle every band reaches past
@@ -369,34 +487,12 @@ bool PaintParallelograms(vcl::TCanvas& canvas, const Ramp& ramp, TZKTGradientSty
   if (vcl::IntersectRect(visible, area) != visible) return false;
   SlantedBands bands;
   for (int i = 0; i < ramp.n; ++i) {
-    if (!bands.Add(ramp.Shape(style, i).points, visible.Top - 1)) return false;
+    if (!bands.Add(ramp.Shape(style, i).points)) return false;
   }
-  const std::vector<vcl::TPixel> colours = Pixels(list);
-  std::vector<vcl::TPixel> pixels(static_cast<size_t>(visible.Width() + 2 * kFillStep));
-  vcl::TPixel* const row = pixels.data() + kFillStep - visible.Left;
-  for (int y = visible.Top; y < visible.Bottom; ++y) {
-    bands.StepTo(y, visible.Left, visible.Right);
-    const int* from = bands.From().data();
-    const int* to = bands.To().data();
-    // Every band with pixels on the row holds its left end (top-left style) or its right end
-    // (the other), so the row grows from that end only.
-    int left = visible.Left, right = visible.Left;
-    if (style == gstTopLeftDiagonal) {
-      for (size_t i = 0; i < bands.Size() && right < visible.Right; ++i) {
-        if (to[i] <= right) continue;
-        FillPast(row + right, to[i] - right, colours[i]);
-        right = to[i];
-      }
-    } else {
-      left = right = visible.Right;
-      for (size_t i = 0; i < bands.Size() && left > visible.Left; ++i) {
-        if (from[i] >= left || from[i] >= to[i]) continue;
-        FillPastBefore(row + left, left - from[i], colours[i]);
-        left = from[i];
-      }
-    }
-    if (left >= right) continue;
-    canvas.DrawPixelRow(left, y, std::span(row + left, static_cast<size_t>(right - left)));
+  if (style == gstTopLeftDiagonal) {
+    PaintBandRows<true>(canvas, visible, bands.Bands(), Pixels(list));
+  } else {
+    PaintBandRows<false>(canvas, visible, bands.Bands(), Pixels(list));
   }
   return true;
 }

@@ -85,6 +85,43 @@ TEST(GradientShapes, EqualTheShapesLaidOverEachOther) {
   }
 }
 
+TEST(GradientShapes, LargeGradientsEqualTheShapesLaidOverEachOther) {
+  // Many bands a row, each several pixels wide, as a screen-sized gradient has them; and
+  // ellipses too wide for the spans found in doubles, seen through a narrow window.
+  struct Case {
+    TZKTGradientStyle style;
+    int w, h, n;
+    TRect window;  // relative to the gradient's top-left
+  };
+  const Case cases[] = {
+      {gstElliptic, 480, 270, 256, {0, 0, 480, 270}},
+      {gstTopLeftDiagonal, 480, 270, 256, {0, 0, 480, 270}},
+      {gstTopRightDiagonal, 480, 270, 256, {0, 0, 480, 270}},
+      {gstTopLeftDiagonal, 480, 270, 40, {130, 90, 400, 200}},
+      {gstTopRightDiagonal, 480, 270, 40, {60, 150, 300, 270}},
+      {gstElliptic, 7000, 9, 3, {0, 0, 90, 9}},
+      {gstElliptic, 7000, 9, 3, {3440, 0, 3560, 9}},
+  };
+  for (const Case& c : cases) {
+    const TRect rect = vcl::Bounds(3, 2, c.w, c.h);
+    const TRect window = vcl::OffsetRect(c.window, rect.Left, rect.Top);
+    vcl::TBitmap expected(window.Right + 4, window.Bottom + 4);
+    vcl::TBitmap actual(window.Right + 4, window.Bottom + 4);
+    FillNoise(expected);
+    FillNoise(actual);
+    const TZKTColorList list = Ramp(c.n);
+    expected.Canvas()->IntersectClipRect(window);
+    PaintRampLayers(*expected.Canvas(), rect.TopLeft(), c.w, c.h, c.style, list);
+    actual.Canvas()->IntersectClipRect(window);
+    actual.Canvas()->Pen()->SetStyle(vcl::psClear);
+    const bool one_pass =
+        PaintNestedShapes(*actual.Canvas(), rect.TopLeft(), c.w, c.h, c.style, list);
+    EXPECT_TRUE(one_pass && SamePixels(expected, actual))
+        << "style " << c.style << ", " << c.w << " x " << c.h << ", " << c.n << " colours"
+        << (one_pass ? "" : ", painted in layers");
+  }
+}
+
 TEST(GradientShapes, AClipReachingPastTheRectangleShowsTheShapesBeyondIt) {
   // The shapes reach outside the gradient's rectangle; a moved clip shows those parts too.
   constexpr int w = 30, h = 18;
