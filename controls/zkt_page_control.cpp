@@ -170,6 +170,7 @@ TZKTTabSheet* TZKTCustomPageControl::ActivePage() const {
 
 void TZKTCustomPageControl::SetActivePage(TZKTTabSheet* page) {
   if (ComponentState().Contains(vcl::csLoading)) {
+    if (page != nullptr) page->FreeNotification(this);
     loaded_active_ = page;
     return;
   }

@@ -120,7 +120,12 @@ void TComponent::Destroying() {
 }
 
 void TComponent::Notification(TComponent* component, TOperation operation) {
-  if (operation == opRemove && component != nullptr) RemoveFreeNotification(component);
+  if (operation == opRemove && component != nullptr) {
+    RemoveFreeNotification(component);
+    // Only a component that was watched or watched another can be referred to by one that
+    // this component owns; the others go without a walk over every owned component.
+    if (!component->state_.Contains(csFreeNotification)) return;
+  }
   // A handler may free components: walk a copy, and once any has left, skip those gone.
   const std::vector<TComponent*> owned = components_;
   const uint64_t removals = removals_;
@@ -139,7 +144,9 @@ void TComponent::FreeNotification(TComponent* component) {
     AddFreeNotifier(component);
     component->AddFreeNotifier(this);
   }
+  // Between components of one owner the owner passes the news on, to both sides.
   state_ << csFreeNotification;
+  component->state_ << csFreeNotification;
 }
 
 void TComponent::RemoveFreeNotification(TComponent* component) {

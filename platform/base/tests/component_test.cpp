@@ -93,6 +93,69 @@ TEST(Component, FreedComponentLeavesNoDanglingReference) {
   EXPECT_EQ(holder->Partner(), nullptr);
 }
 
+// Keeps the components that registered with it, as a list keeps the views that show it.
+class Registry : public TComponent {
+ public:
+  using TComponent::TComponent;
+  std::vector<TComponent*> watchers;
+
+  void Register(TComponent* watcher) {
+    watchers.push_back(watcher);
+    FreeNotification(watcher);
+  }
+
+ protected:
+  void Notification(TComponent* component, TOperation operation) override {
+    TComponent::Notification(component, operation);
+    if (operation == opRemove) std::erase(watchers, component);
+  }
+};
+
+TEST(Component, AWatchedComponentHearsItsWatcherGoUnderTheSameOwnerAndAnother) {
+  TComponent form(nullptr);
+  TComponent other_module(nullptr);
+  Registry* registry = new Registry(&form);
+  auto* sibling = new TComponent(&form);
+  auto* foreign = new TComponent(&other_module);
+  registry->Register(sibling);
+  registry->Register(foreign);
+  delete sibling;
+  delete foreign;
+  EXPECT_TRUE(registry->watchers.empty());
+}
+
+// Counts the removals it hears of, as a sibling.
+class RemovalCounter : public TComponent {
+ public:
+  using TComponent::TComponent;
+  int heard = 0;
+
+ protected:
+  void Notification(TComponent* component, TOperation operation) override {
+    TComponent::Notification(component, operation);
+    if (operation == opRemove) ++heard;
+  }
+};
+
+TEST(Component, OnlyComponentsInAWatchReachTheirSiblingsWhenTheyGo) {
+  std::vector<std::string> log;
+  RemovalCounter owner(nullptr);
+  auto* sibling = new RemovalCounter(&owner);
+  auto* inner = new RemovalCounter(sibling);
+  delete new TComponent(&owner);  // nobody refers to it: only its owner hears
+  EXPECT_EQ(owner.heard, 1);
+  EXPECT_EQ(sibling->heard, 0);
+  EXPECT_EQ(inner->heard, 0);
+
+  auto* holder = new Probe(&owner, &log, "holder");
+  auto* watched = new Probe(&owner, &log, "watched");
+  holder->SetPartner(watched);
+  delete watched;  // the owner passes the news on to every owned component, at any depth
+  EXPECT_EQ(holder->Partner(), nullptr);
+  EXPECT_EQ(sibling->heard, 1);
+  EXPECT_EQ(inner->heard, 1);
+}
+
 TEST(Component, HolderFreedFirstIsForgottenByTheReferencedComponent) {
   std::vector<std::string> log;
   TComponent module(nullptr);
