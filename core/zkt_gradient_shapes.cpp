@@ -30,6 +30,7 @@ struct Ramp {
   int w;
   int h;
   int n;
+  bool wide;  // may use the widest vectors the processor has
   RampShape Shape(TZKTGradientStyle style, int i) const {
     return NestedRampShape(origin, w, h, n, style, i);
   }
@@ -228,8 +229,8 @@ ZKT_AVX2 size_t HalfWidths4(const double* a2, const double* b2, const double* re
 class ConcentricSpans {
  public:
   // boxes grow around one centre, doubled: Left + Right and Top + Bottom of each box.
-  ConcentricSpans(const std::vector<TRect>& boxes, TPoint centre)
-      : halves_(boxes.size()), columns_(centre.X - 1), rows_(centre.Y), exact_(true) {
+  ConcentricSpans(const std::vector<TRect>& boxes, TPoint centre, bool wide)
+      : halves_(boxes.size()), columns_(centre.X - 1), rows_(centre.Y), exact_(true), wide_(wide) {
     for (const TRect& box : boxes) {
       ellipses_.emplace_back(box);
       const double a = box.Width(), b = box.Height();
@@ -261,7 +262,7 @@ class ConcentricSpans {
     const double dy2 = dy * dy;
     size_t i = from;
 #ifdef __SSE2__
-    if (HasAvx2()) {
+    if (wide_) {
       i += HalfWidths4(&a2_[i], &b2_[i], &reciprocal_b2_[i], dy2, to - from, &halves_[i]);
     }
 #endif
@@ -285,6 +286,7 @@ class ConcentricSpans {
   std::vector<int> halves_;
   int columns_, rows_;
   bool exact_;
+  bool wide_;
 };
 
 // Concentric ellipses: on every row each ellipse's span holds the smaller ones', and the rows at
@@ -311,7 +313,11 @@ bool PaintEllipses(vcl::TCanvas& canvas, const Ramp& ramp, const TZKTColorList& 
     boxes.push_back(filled);
   }
   if (!centre) return true;
-  ConcentricSpans ellipses(boxes, *centre);
+#ifdef __SSE2__
+  ConcentricSpans ellipses(boxes, *centre, ramp.wide && HasAvx2());
+#else
+  ConcentricSpans ellipses(boxes, *centre, false);
+#endif
   // Row y lies at doubled distance |2y + 1 - centre->Y| from the centre; its mirror is
   // centre->Y - 1 - y.
   const int axis = centre->Y - 1;
@@ -475,6 +481,21 @@ void PaintBandRows(vcl::TCanvas& canvas, const TRect& visible, std::span<Slanted
   }
 }
 
+#ifdef __SSE2__
+bool HasAvx512() {
+  static const bool has = __builtin_cpu_supports("avx512f");
+  return has;
+}
+
+// The same with the runs written a register of sixteen pixels at a time.
+template <bool kFromLeft>
+__attribute__((target("avx512f,prefer-vector-width=512"), flatten)) void PaintBandRowsAvx512(
+    vcl::TCanvas& canvas, const TRect& visible, std::span<SlantedBands::Band> bands,
+    const std::vector<vcl::TPixel>& colours) {
+  PaintBandRows<kFromLeft>(canvas, visible, bands, colours);
+}
+#endif
+
 // The diagonal styles' parallelograms. Inside the gradient's rectangle every band reaches past
 // the same side of it (the left one for the top-left style, the right one for the other), so the
 // bands of a row grow one interval from the smallest up; a clip reaching outside the rectangle
@@ -489,11 +510,16 @@ bool PaintParallelograms(vcl::TCanvas& canvas, const Ramp& ramp, TZKTGradientSty
   for (int i = 0; i < ramp.n; ++i) {
     if (!bands.Add(ramp.Shape(style, i).points)) return false;
   }
-  if (style == gstTopLeftDiagonal) {
-    PaintBandRows<true>(canvas, visible, bands.Bands(), Pixels(list));
-  } else {
-    PaintBandRows<false>(canvas, visible, bands.Bands(), Pixels(list));
+  const bool from_left = style == gstTopLeftDiagonal;
+#ifdef __SSE2__
+  if (ramp.wide && HasAvx512()) {
+    (from_left ? PaintBandRowsAvx512<true>
+               : PaintBandRowsAvx512<false>)(canvas, visible, bands.Bands(), Pixels(list));
+    return true;
   }
+#endif
+  (from_left ? PaintBandRows<true> : PaintBandRows<false>)(canvas, visible, bands.Bands(),
+                                                           Pixels(list));
   return true;
 }
 
@@ -534,10 +560,10 @@ RampShape NestedRampShape(TPoint origin, int w, int h, int n, TZKTGradientStyle 
 }
 
 bool PaintNestedShapes(vcl::TCanvas& canvas, TPoint origin, int w, int h, TZKTGradientStyle style,
-                       const TZKTColorList& list) {
+                       const TZKTColorList& list, VectorWidth width) {
   // Other pen modes combine each shape with what lies under it, so every layer counts.
   if (canvas.Pen()->Mode() != vcl::pmCopy) return false;
-  const Ramp ramp{origin, w, h, static_cast<int>(list.size())};
+  const Ramp ramp{origin, w, h, static_cast<int>(list.size()), width == VectorWidth::kWidest};
   switch (style) {
     case gstHorizontal:
     case gstSquare:

@@ -24,7 +24,12 @@ RampShape NestedRampShape(vcl::TPoint origin, int w, int h, int n, TZKTGradientS
 // smallest shape that holds it, and pixels outside every shape keep what was there. origin is
 // the logical top-left of the w x h gradient. Answers false, having painted nothing, where the
 // shapes do not nest as expected; the caller then paints them one over the other.
+//
+// width kWidest lets it use the widest vectors the processor has; kBaseline keeps to those every
+// processor of the architecture has. Both paint the same pixels.
+enum class VectorWidth { kBaseline, kWidest };
 bool PaintNestedShapes(vcl::TCanvas& canvas, vcl::TPoint origin, int w, int h,
-                       TZKTGradientStyle style, const TZKTColorList& list);
+                       TZKTGradientStyle style, const TZKTColorList& list,
+                       VectorWidth width = VectorWidth::kWidest);
 
 }  // namespace zkt

@@ -44,6 +44,9 @@ constexpr TZKTGradientStyle kShapeStyles[] = {
     gstHorizontal, gstSquare,      gstElliptic,        gstTopLeft,         gstTopRight,
     gstBottomLeft, gstBottomRight, gstTopLeftDiagonal, gstTopRightDiagonal};
 
+// Painted with the baseline instructions and with the widest vectors the processor has.
+constexpr VectorWidth kWidths[] = {VectorWidth::kBaseline, VectorWidth::kWidest};
+
 // The top-left part, the bottom part (clear of the centre, for the ellipses), a hole, and no
 // clip but a moved origin.
 enum class Clip { kNone, kRect, kBottom, kHole, kOrigin };
@@ -57,28 +60,32 @@ TEST(GradientShapes, EqualTheShapesLaidOverEachOther) {
         for (const Clip clip :
              {Clip::kNone, Clip::kRect, Clip::kBottom, Clip::kHole, Clip::kOrigin}) {
           const TRect rect = vcl::Bounds(3, 2, w, h);
-          vcl::TBitmap expected(w + 8, h + 6), actual(w + 8, h + 6);
-          FillNoise(expected);
-          FillNoise(actual);
-          for (vcl::TBitmap* b : {&expected, &actual}) {
-            TCanvas& canvas = *b->Canvas();
+          const auto clipped = [&](vcl::TBitmap& b) -> TCanvas& {
+            FillNoise(b);
+            TCanvas& canvas = *b.Canvas();
             if (clip == Clip::kRect) canvas.IntersectClipRect({4, 0, 4 + w / 2 + 1, 2 + h / 2 + 1});
             if (clip == Clip::kBottom) canvas.IntersectClipRect({5, 3 + h * 2 / 3, w + 8, h + 6});
             if (clip == Clip::kHole) canvas.ExcludeClipRect({4, 3, 5 + w / 3, 4 + h / 3});
             if (clip == Clip::kOrigin) canvas.SetOrigin({-3, 2});
-          }
+            return canvas;
+          };
           const TZKTColorList list = Ramp(n);
-          expected.Canvas()->SaveState();
-          expected.Canvas()->IntersectClipRect(rect);
-          PaintRampLayers(*expected.Canvas(), rect.TopLeft(), w, h, style, list);
-          expected.Canvas()->RestoreState();
-          actual.Canvas()->IntersectClipRect(rect);
-          actual.Canvas()->Pen()->SetStyle(vcl::psClear);
-          const bool one_pass =
-              PaintNestedShapes(*actual.Canvas(), rect.TopLeft(), w, h, style, list);
-          EXPECT_TRUE(one_pass && SamePixels(expected, actual))
-              << "style " << style << ", " << w << " x " << h << ", " << n << " colours, clip "
-              << static_cast<int>(clip) << (one_pass ? "" : ", painted in layers");
+          vcl::TBitmap expected(w + 8, h + 6);
+          TCanvas& layered = clipped(expected);
+          layered.IntersectClipRect(rect);
+          PaintRampLayers(layered, rect.TopLeft(), w, h, style, list);
+          for (const VectorWidth width : kWidths) {
+            vcl::TBitmap actual(w + 8, h + 6);
+            TCanvas& canvas = clipped(actual);
+            canvas.IntersectClipRect(rect);
+            canvas.Pen()->SetStyle(vcl::psClear);
+            const bool one_pass =
+                PaintNestedShapes(canvas, rect.TopLeft(), w, h, style, list, width);
+            EXPECT_TRUE(one_pass && SamePixels(expected, actual))
+                << "style " << style << ", " << w << " x " << h << ", " << n << " colours, clip "
+                << static_cast<int>(clip) << ", vectors " << static_cast<int>(width)
+                << (one_pass ? "" : ", painted in layers");
+          }
         }
       }
     }
@@ -106,19 +113,22 @@ TEST(GradientShapes, LargeGradientsEqualTheShapesLaidOverEachOther) {
     const TRect rect = vcl::Bounds(3, 2, c.w, c.h);
     const TRect window = vcl::OffsetRect(c.window, rect.Left, rect.Top);
     vcl::TBitmap expected(window.Right + 4, window.Bottom + 4);
-    vcl::TBitmap actual(window.Right + 4, window.Bottom + 4);
     FillNoise(expected);
-    FillNoise(actual);
     const TZKTColorList list = Ramp(c.n);
     expected.Canvas()->IntersectClipRect(window);
     PaintRampLayers(*expected.Canvas(), rect.TopLeft(), c.w, c.h, c.style, list);
-    actual.Canvas()->IntersectClipRect(window);
-    actual.Canvas()->Pen()->SetStyle(vcl::psClear);
-    const bool one_pass =
-        PaintNestedShapes(*actual.Canvas(), rect.TopLeft(), c.w, c.h, c.style, list);
-    EXPECT_TRUE(one_pass && SamePixels(expected, actual))
-        << "style " << c.style << ", " << c.w << " x " << c.h << ", " << c.n << " colours"
-        << (one_pass ? "" : ", painted in layers");
+    for (const VectorWidth width : kWidths) {
+      vcl::TBitmap actual(window.Right + 4, window.Bottom + 4);
+      FillNoise(actual);
+      actual.Canvas()->IntersectClipRect(window);
+      actual.Canvas()->Pen()->SetStyle(vcl::psClear);
+      const bool one_pass =
+          PaintNestedShapes(*actual.Canvas(), rect.TopLeft(), c.w, c.h, c.style, list, width);
+      EXPECT_TRUE(one_pass && SamePixels(expected, actual))
+          << "style " << c.style << ", " << c.w << " x " << c.h << ", " << c.n
+          << " colours, vectors " << static_cast<int>(width)
+          << (one_pass ? "" : ", painted in layers");
+    }
   }
 }
 
