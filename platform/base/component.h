@@ -95,7 +95,8 @@ class TComponent : public TPersistent {
 
  protected:
   // Hears of components inserted into or removed from this one's ownership and of
-  // free-notified components going away; passes the news on to the owned components.
+  // free-notified components going away; passes on to the owned components every insertion
+  // and the removal of a component in a watch (either side of a FreeNotification).
   virtual void Notification(TComponent* component, TOperation operation);
   // Sets csDestroying here and in every owned component.
   void Destroying();
