@@ -1121,13 +1121,6 @@ class KeyboardWalkTest : public ControlCenterTest {
     }
     FAIL() << "Tab never reached the stop";
   }
-  static std::pair<int, int> ItemNamed(vcl::StringView caption) {
-    const auto sections = BarSections();
-    for (int s = 0; s < static_cast<int>(sections.size()); ++s)
-      for (int i = 0; i < static_cast<int>(sections[s].Items.size()); ++i)
-        if (sections[s].Items[i].Caption == caption) return {s, i};
-    return {-1, -1};
-  }
 };
 
 TEST_F(KeyboardWalkTest, TheWholeWayFromStartToADemosSourceTakesKeysAlone) {
@@ -1142,8 +1135,8 @@ TEST_F(KeyboardWalkTest, TheWholeWayFromStartToADemosSourceTakesKeysAlone) {
   // On through the row to the search field, then into the bar and down to the item.
   TabTo(TKeyboardWalk::TStop::Search);
   EXPECT_FALSE(Walk().Frame().Visible());
-  const auto [section, index] = ItemNamed(u"TZKTMemo");
-  ASSERT_GE(section, 0);
+  int section = -1, index = -1;
+  ASSERT_TRUE(FindItemByPath("Tab ZKT Edit/TZKTMemo", section, index));
   Press(vcl::VK_TAB);
   ASSERT_EQ(Walk().Stop(), TKeyboardWalk::TStop::Bar);
   EXPECT_EQ(Walk().Frame().Parent(), center_->buttonbar);
@@ -1201,8 +1194,8 @@ TEST_F(KeyboardWalkTest, CtrlPageDownAndUpChangeTheSectionRoundTheEnds) {
 }
 
 TEST_F(KeyboardWalkTest, F1TellsTheMarkedOrShownItemsDescription) {
-  const auto [section, index] = ItemNamed(u"TZKTButton");
-  ASSERT_GE(section, 0);
+  int section = -1, index = -1;
+  ASSERT_TRUE(FindItemByPath("Tab ZKT Std/TZKTButton", section, index));
   const String expected = ItemDescription(section, index);
   ASSERT_FALSE(expected.empty());
   ClickTop(100);

@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "catalog/demo_table.h"
@@ -74,13 +73,6 @@ class XvfbSourceAndInspectorTest : public ::testing::Test {
     EXPECT_TRUE(twin_->SameOnScreen(ScreenRect(Center()), first, inspector))
         << step << ", the control center: first difference " << first;
   }
-  static std::pair<int, int> ItemNamed(vcl::StringView caption) {
-    const auto sections = BarSections();
-    for (int s = 0; s < static_cast<int>(sections.size()); ++s)
-      for (int i = 0; i < static_cast<int>(sections[s].Items.size()); ++i)
-        if (sections[s].Items[i].Caption == caption) return {s, i};
-    return {-1, -1};
-  }
 
   std::unique_ptr<TPanoshowTwin> twin_;
 };
@@ -102,8 +94,8 @@ TEST_F(XvfbSourceAndInspectorTest, KeysAloneReachADemosSourceAndFindAWord) {
   ExpectSameOnScreen("the bar shown");
 
   // On along the row, past the search field into the bar, to the item's section and down to it.
-  const auto [section, index] = ItemNamed(u"TZKTCheckBox");
-  ASSERT_GE(section, 0);
+  int section = -1, index = -1;
+  ASSERT_TRUE(FindItemByPath("Tab ZKT Std/TZKTCheckBox", section, index));
   for (int presses = 0; presses < 12 && Walk().Stop() != TKeyboardWalk::TStop::Search; ++presses)
     twin.Press(Tab);
   ASSERT_EQ(Walk().Stop(), TKeyboardWalk::TStop::Search);
