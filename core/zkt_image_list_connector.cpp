@@ -16,45 +16,11 @@ VCL_PUBLISH(TZKTImageListConnector, p) {
 }
 
 TZKTImageListConnector::TZKTImageListConnector(TComponent* owner)
-    : TZKTCustomImageList(owner, TZKTImageListItem::StaticClassInfo(), icImageList) {
-  change_link_.OnChange = [this](vcl::TObject*) { Change(); };
-}
-
-TZKTImageListConnector::~TZKTImageListConnector() {
-  if (image_list_ != nullptr) image_list_->UnRegisterChanges(&change_link_);
-}
-
-void TZKTImageListConnector::SetImageList(TZKTImageList* value) {
-  if (image_list_ == value) return;
-  if (image_list_ != nullptr) {
-    image_list_->UnRegisterChanges(&change_link_);
-    image_list_->RemoveFreeNotification(this);
-  }
-  image_list_ = value;
-  if (image_list_ != nullptr) {
-    image_list_->RegisterChanges(&change_link_);
-    image_list_->FreeNotification(this);
-  }
-  Change();
-}
-
-void TZKTImageListConnector::SetListIndex(int value) {
-  if (list_index_ == value) return;
-  list_index_ = value;
-  Change();
-}
+    : TZKTCustomImageList(owner, TZKTImageListItem::StaticClassInfo(), icImageList) {}
 
 void TZKTImageListConnector::Notification(TComponent* component, vcl::TOperation operation) {
   TZKTCustomImageList::Notification(component, operation);
-  if (operation != vcl::opRemove || component != image_list_) return;
-  image_list_ = nullptr;
-  Change();
-}
-
-TZKTImageListItem* TZKTImageListConnector::Item() const {
-  if (image_list_ == nullptr || list_index_ < 0 || list_index_ >= image_list_->Count())
-    return nullptr;
-  return image_list_->GetArrayItem(list_index_);
+  link_.Notification(component, operation);
 }
 
 TCanvas* TZKTImageListConnector::BmpCanvas(int) {

@@ -3,25 +3,22 @@
 // connector as its image list picks only ImageIndex, whatever list index it asks for.
 
 #include "core/zkt_custom_image_list.h"
+#include "core/zkt_image_list_item_link.h"
 
 namespace zkt {
-
-class TZKTImageList;
-class TZKTImageListItem;
 
 class TZKTImageListConnector : public TZKTCustomImageList {
   VCL_DECLARE_CLASS(TZKTImageListConnector)
 
   explicit TZKTImageListConnector(TComponent* owner);
-  ~TZKTImageListConnector() override;
 
   // The connected list, held through its change link and a free notification; its changes
   // are passed on to the connector's users, and a list freed first leaves the connector empty.
-  TZKTImageList* ImageList() const { return image_list_; }
-  void SetImageList(TZKTImageList* value);
+  TZKTImageList* ImageList() const { return link_.ImageList(); }
+  void SetImageList(TZKTImageList* value) { link_.SetImageList(value); }
   // Which item of the connected list the connector shows.
-  int ListIndex() const { return list_index_; }
-  void SetListIndex(int value);
+  int ListIndex() const { return link_.ListIndex(); }
+  void SetListIndex(int value) { link_.SetListIndex(value); }
 
   TCanvas* BmpCanvas(int list_index) override;
   int Dimensions(int list_index, int tp) const override;
@@ -36,12 +33,9 @@ class TZKTImageListConnector : public TZKTCustomImageList {
   void Notification(TComponent* component, vcl::TOperation operation) override;
 
  private:
-  // The connected item, or nullptr.
-  TZKTImageListItem* Item() const;
+  TZKTImageListItem* Item() const { return link_.Item(); }
 
-  TZKTImageList* image_list_ = nullptr;
-  int list_index_ = 0;
-  vcl::TChangeLink change_link_;
+  TZKTImageListItemLink link_{*this, [this] { Change(); }};
 };
 
 }  // namespace zkt

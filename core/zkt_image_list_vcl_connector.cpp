@@ -16,40 +16,12 @@ VCL_PUBLISH(TZKTImageListVCLConnector, p) {
 }
 
 TZKTImageListVCLConnector::TZKTImageListVCLConnector(vcl::TComponent* owner)
-    : vcl::TCustomImageList(owner) {
-  change_link_.OnChange = [this](vcl::TObject*) { Mirror(); };
-}
-
-TZKTImageListVCLConnector::~TZKTImageListVCLConnector() {
-  if (image_list_ != nullptr) image_list_->UnRegisterChanges(&change_link_);
-}
-
-void TZKTImageListVCLConnector::SetImageList(TZKTImageList* value) {
-  if (image_list_ == value) return;
-  if (image_list_ != nullptr) {
-    image_list_->UnRegisterChanges(&change_link_);
-    image_list_->RemoveFreeNotification(this);
-  }
-  image_list_ = value;
-  if (image_list_ != nullptr) {
-    image_list_->RegisterChanges(&change_link_);
-    image_list_->FreeNotification(this);
-  }
-  Mirror();
-}
-
-void TZKTImageListVCLConnector::SetListIndex(int value) {
-  if (list_index_ == value) return;
-  list_index_ = value;
-  Mirror();
-}
+    : vcl::TCustomImageList(owner) {}
 
 void TZKTImageListVCLConnector::Notification(vcl::TComponent* component,
                                              vcl::TOperation operation) {
   vcl::TCustomImageList::Notification(component, operation);
-  if (operation != vcl::opRemove || component != image_list_) return;
-  image_list_ = nullptr;
-  Mirror();
+  link_.Notification(component, operation);
 }
 
 void TZKTImageListVCLConnector::Change() {
@@ -58,12 +30,6 @@ void TZKTImageListVCLConnector::Change() {
   // Someone else changed the pictures: put the connected item's back, then refuse.
   Mirror();
   throw EZKTImageListError(u"The images belong to the connected list");
-}
-
-const TZKTImageListItem* TZKTImageListVCLConnector::Item() const {
-  return image_list_ != nullptr && list_index_ >= 0 && list_index_ < image_list_->Count()
-             ? image_list_->GetArrayItem(list_index_)
-             : nullptr;
 }
 
 bool TZKTImageListVCLConnector::MatchesItem() const {

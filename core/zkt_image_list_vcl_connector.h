@@ -4,26 +4,23 @@
 // other change is undone and raises EZKTImageListError "The images belong to the connected
 // list".
 
+#include "core/zkt_image_list_item_link.h"
 #include "platform/graphics/image_list.h"
 
 namespace zkt {
-
-class TZKTImageList;
-class TZKTImageListItem;
 
 class TZKTImageListVCLConnector : public vcl::TCustomImageList {
   VCL_DECLARE_CLASS(TZKTImageListVCLConnector)
 
   explicit TZKTImageListVCLConnector(vcl::TComponent* owner);
-  ~TZKTImageListVCLConnector() override;
 
   // The connected list, held through its change link and a free notification; a list freed
   // first leaves the mirror empty.
-  TZKTImageList* ImageList() const { return image_list_; }
-  void SetImageList(TZKTImageList* value);
+  TZKTImageList* ImageList() const { return link_.ImageList(); }
+  void SetImageList(TZKTImageList* value) { link_.SetImageList(value); }
   // Which item of the connected list is mirrored.
-  int ListIndex() const { return list_index_; }
-  void SetListIndex(int value);
+  int ListIndex() const { return link_.ListIndex(); }
+  void SetListIndex(int value) { link_.SetListIndex(value); }
 
  protected:
   void Change() override;
@@ -31,16 +28,14 @@ class TZKTImageListVCLConnector : public vcl::TCustomImageList {
 
  private:
   // The mirrored item, or nullptr.
-  const TZKTImageListItem* Item() const;
+  const TZKTImageListItem* Item() const { return link_.Item(); }
   // Whether the pictures, their transparent pixels and the size are the item's.
   bool MatchesItem() const;
   // Copies the connected item's pictures, masks and size.
   void Mirror();
 
-  TZKTImageList* image_list_ = nullptr;
-  int list_index_ = 0;
   bool mirroring_ = false;
-  vcl::TChangeLink change_link_;
+  TZKTImageListItemLink link_{*this, [this] { Mirror(); }};
 };
 
 }  // namespace zkt
