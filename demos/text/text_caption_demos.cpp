@@ -11,6 +11,7 @@
 #include "core/zkt_caption.h"
 #include "demos/demo_helpers.h"
 #include "demos/demo_layout.h"
+#include "demos/text/text_demo_styles.h"
 #include "dialogs/zkt_text_hints.h"
 #include "platform/base/class_registry.h"
 #include "platform/base/published.h"
@@ -35,12 +36,6 @@ namespace {
 
 constexpr vcl::TColor kTitleColours[] = {vcl::clNavy, vcl::clMaroon, vcl::clGreen};
 
-void UseFont(vcl::TFont& font, int height, vcl::TColor color) {
-  font.SetName(u"Segoe UI");
-  font.SetHeight(height);
-  font.SetColor(color);
-}
-
 // A lifebuoy, drawn here, as the container's picture "buoy".
 void AddBuoy(zkt::TZKTTextContainer& container, vcl::TForm& page) {
   auto* images = new vcl::TCustomImageList(&page);
@@ -59,17 +54,7 @@ void AddBuoy(zkt::TZKTTextContainer& container, vcl::TForm& page) {
 
 // The deck's styles: a bold title, a warning marked in yellow and a quiet note.
 zkt::TZKTTextContainer* DeckStyles(vcl::TForm& page, vcl::TColor titleColour) {
-  auto* container = new zkt::TZKTTextContainer(&page);
-  zkt::TZKTTextStyles& styles = *container->Styles();
-  UseFont(*styles.AddStyle(u"Default")->Font(), -12, vcl::clBlack);
-  zkt::TZKTTextStyle* title = styles.AddStyle(u"Title");
-  UseFont(*title->Font(), -13, titleColour);
-  title->Font()->SetStyle({vcl::fsBold});
-  zkt::TZKTTextStyle* warn = styles.AddStyle(u"Warn");
-  warn->SetColor(vcl::clMaroon);
-  warn->SetBackColor(vcl::RGB(255, 240, 150));
-  zkt::TZKTTextStyle* note = styles.AddStyle(u"Note");
-  note->SetColor(vcl::clGray);
+  zkt::TZKTTextContainer* container = panoshow::NewStyledContainer(page, -13, titleColour);
   AddBuoy(*container, page);
   return container;
 }

@@ -11,6 +11,7 @@
 #include "core/zkt_gradient.h"
 #include "demos/demo_helpers.h"
 #include "demos/demo_layout.h"
+#include "demos/text/text_demo_styles.h"
 #include "platform/base/class_registry.h"
 #include "platform/base/published.h"
 #include "platform/graphics/bitmap.h"
@@ -19,6 +20,7 @@
 #include "platform/graphics/image_list.h"
 
 using panoshow::Find;
+using panoshow::UseFont;
 using vcl::String;
 
 void panoshow::RegisterTextObjectDemoClasses() {
@@ -28,12 +30,6 @@ void panoshow::RegisterTextObjectDemoClasses() {
 }
 
 namespace {
-
-void UseFont(vcl::TFont& font, int height, vcl::TColor color) {
-  font.SetName(u"Segoe UI");
-  font.SetHeight(height);
-  font.SetColor(color);
-}
 
 // A sun and an anchor, drawn here, as the container's pictures "sun" and "anchor".
 void AddPictures(zkt::TZKTTextContainer& container, vcl::TForm& page) {
@@ -65,18 +61,8 @@ void AddPictures(zkt::TZKTTextContainer& container, vcl::TForm& page) {
 // The harbour's styles: a title, a warning marked in yellow, a quiet note and a shadowed
 // heading.
 zkt::TZKTTextContainer* HarbourStyles(vcl::TForm& page, vcl::TColor titleColour) {
-  auto* container = new zkt::TZKTTextContainer(&page);
-  zkt::TZKTTextStyles& styles = *container->Styles();
-  UseFont(*styles.AddStyle(u"Default")->Font(), -12, vcl::clBlack);
-  zkt::TZKTTextStyle* title = styles.AddStyle(u"Title");
-  UseFont(*title->Font(), -15, titleColour);
-  title->Font()->SetStyle({vcl::fsBold});
-  zkt::TZKTTextStyle* warn = styles.AddStyle(u"Warn");
-  warn->SetColor(vcl::clMaroon);
-  warn->SetBackColor(vcl::RGB(255, 240, 150));
-  zkt::TZKTTextStyle* note = styles.AddStyle(u"Note");
-  note->SetColor(vcl::clGray);
-  zkt::TZKTTextStyle* heading = styles.AddStyle(u"Heading");
+  zkt::TZKTTextContainer* container = panoshow::NewStyledContainer(page, -15, titleColour);
+  zkt::TZKTTextStyle* heading = container->Styles()->AddStyle(u"Heading");
   heading->SetBasedOn(u"Title");
   heading->Shadow()->SetStyle(zkt::hssSolid);
   heading->Shadow()->SetDepth(1);
