@@ -55,6 +55,7 @@
 #include "shell/source_view.h"
 #include "shell/splash_form.h"
 #include "shell/start_sequence.h"
+#include "shell/tests/panoshow_fixture.h"
 #include "shell/zkt_tip_dlg.h"
 
 namespace panoshow {
@@ -80,21 +81,9 @@ class SizedForm : public vcl::TForm {
 using vcl::String;
 using vcl::TPoint;
 
-class ControlCenterTest : public ::testing::Test {
+class ControlCenterTest : public PanoshowTest {
  protected:
-  void SetUp() override {
-    session_.Headless()->Backend().OnWait = [this](int timeoutMs) {
-      if (timeoutMs > 0) clock_.Advance(static_cast<uint32_t>(timeoutMs));
-    };
-    center_ = dynamic_cast<TfrmControlCenter*>(&StartPanoshow(session_.Application()));
-    ASSERT_NE(center_, nullptr);
-    Pump();
-  }
-  void TearDown() override { session_.Headless()->Backend().OnWait = nullptr; }
-
-  void Pump() { session_.Application().ProcessMessages(); }
-  vcl::THeadlessInput& Input() { return session_.Headless()->Input(); }
-
+  // Also with another pointer button.
   void ClickAt(vcl::TControl& control, TPoint p,
                vcl::TPointerButton button = vcl::TPointerButton::Left) {
     const TPoint screen = control.ClientToScreen(p);
@@ -155,11 +144,6 @@ class ControlCenterTest : public ::testing::Test {
   }
   vcl::TCustomForm* Hosted() const { return center_->FormDisplay->ActiveForm(); }
   bool HintOn() const { return center_->HintEnabled(); }
-
-  vcl::VirtualClock clock_{1000};
-  vcl::ScopedClock scoped_clock_{clock_};
-  PlatformSession session_{DisplayKind::Headless};
-  TfrmControlCenter* center_ = nullptr;
 };
 
 TEST_F(ControlCenterTest, StartsOnTheWelcomePage) {
