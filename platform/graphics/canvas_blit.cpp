@@ -1,9 +1,12 @@
 // Transfers of pictures: blits with raster operations, stretching, colour keys and alpha.
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "platform/graphics/canvas_painter.h"
 #include "platform/graphics/graphic.h"
 #include "platform/graphics/raster/blend.h"
+#include "platform/graphics/raster/pixel_gather.h"
 #include "platform/graphics/raster/rop.h"
 #include "platform/graphics/system_colors.h"
 
@@ -14,82 +17,167 @@ namespace {
 using raster::PaintSource;
 
 // Maps each destination column (or row) to its source column: the source pixel under the
-// destination pixel's centre. A mirrored side maps in reverse.
+// destination pixel's centre, offset (2i + 1) * sourceLength / (2 * destLength) rounded down,
+// stepped here without a division per pixel. A mirrored side maps in reverse.
 std::vector<int> AxisMap(int destLength, int sourceStart, int sourceLength, bool mirrored) {
   std::vector<int> map(static_cast<size_t>(destLength));
+  const int64_t denominator = int64_t{2} * destLength;
+  const int64_t stepWhole = int64_t{2} * sourceLength / denominator;
+  const int64_t stepRest = int64_t{2} * sourceLength % denominator;
+  int64_t whole = sourceLength / denominator, rest = sourceLength % denominator;
   for (int i = 0; i < destLength; ++i) {
-    const int64_t offset = (int64_t{2} * i + 1) * sourceLength / (int64_t{2} * destLength);
     map[static_cast<size_t>(mirrored ? destLength - 1 - i : i)] =
-        sourceStart + static_cast<int>(offset);
+        sourceStart + static_cast<int>(whole);
+    whole += stepWhole;
+    rest += stepRest;
+    if (rest >= denominator) {
+      rest -= denominator;
+      ++whole;
+    }
   }
   return map;
 }
 
-// Calls op(sourcePixels, destPixels, count, x, y) for every visible run of destination pixels
-// of destRect (logical) whose source pixels lie inside the source bitmap; x and y are the
-// device position of the run. Stretched or mirrored runs are gathered first.
+// The geometry of one transfer of a source rectangle onto a destination rectangle (logical): the
+// device rectangles, the visible part whose source pixels lie inside the source bitmap, and the
+// maps of stretched or mirrored sides.
+class TransferPlan {
+ public:
+  TransferPlan(const CanvasPainter& access, const TRect& destRect, const TBitmap& source,
+               const TRect& sourceRect) {
+    const TRect d = access.DeviceRect(destRect);
+    const bool mirrorX = (d.Right < d.Left) != (sourceRect.Right < sourceRect.Left);
+    const bool mirrorY = (d.Bottom < d.Top) != (sourceRect.Bottom < sourceRect.Top);
+    dest_ = {std::min(d.Left, d.Right), std::min(d.Top, d.Bottom), std::max(d.Left, d.Right),
+             std::max(d.Top, d.Bottom)};
+    src_ = {
+        std::min(sourceRect.Left, sourceRect.Right), std::min(sourceRect.Top, sourceRect.Bottom),
+        std::max(sourceRect.Left, sourceRect.Right), std::max(sourceRect.Top, sourceRect.Bottom)};
+    if (dest_.IsEmpty() || src_.IsEmpty()) return;
+    visible_ = IntersectRect(dest_, access.Clip().Bounds());
+    if (visible_.IsEmpty()) return;
+    // A copy from the target onto itself reads the pixels as they were before.
+    from_ = &source;
+    if (&source == &access.Target()) {
+      snapshot_.Assign(&source);
+      from_ = &snapshot_;
+    }
+    // A side copied at its own size maps each pixel to the one at the same offset; only a stretched
+    // or mirrored side needs a map.
+    directColumns_ = !mirrorX && dest_.Width() == src_.Width();
+    directRows_ = !mirrorY && dest_.Height() == src_.Height();
+    if (!directColumns_) columns_ = AxisMap(dest_.Width(), src_.Left, src_.Width(), mirrorX);
+    if (!directRows_) rows_ = AxisMap(dest_.Height(), src_.Top, src_.Height(), mirrorY);
+    // The columns map in order, so those inside the source form one run.
+    int firstInside = 0, endInside = 0;
+    if (directColumns_) {
+      firstInside = std::clamp(-src_.Left, 0, dest_.Width());
+      endInside = std::clamp(from_->Width() - src_.Left, firstInside, dest_.Width());
+    } else {
+      const auto inside = [&](int sx) { return sx >= 0 && sx < from_->Width(); };
+      const auto first = std::find_if(columns_.begin(), columns_.end(), inside);
+      const auto last = std::find_if(first, columns_.end(), [&](int sx) { return !inside(sx); });
+      firstInside = static_cast<int>(first - columns_.begin());
+      endInside = static_cast<int>(last - columns_.begin());
+    }
+    visible_.Left = std::max(visible_.Left, dest_.Left + firstInside);
+    visible_.Right = std::min(visible_.Right, dest_.Left + endInside);
+  }
+  TransferPlan(const TransferPlan&) = delete;
+  TransferPlan& operator=(const TransferPlan&) = delete;
+
+  // The destination rows to visit, possibly empty.
+  int Top() const { return visible_.Top; }
+  int Bottom() const { return visible_.IsEmpty() ? visible_.Top : visible_.Bottom; }
+  int Left() const { return visible_.Left; }
+  int Right() const { return visible_.Right; }
+  // The source row of destination row y, or nullptr when it lies outside the source.
+  const TPixel* SourceRow(int y) const {
+    const int sy = SourceRowIndex(y);
+    return sy < 0 || sy >= from_->Height() ? nullptr : from_->ScanLine(sy);
+  }
+  // Writes the source pixels of destination columns [x0, x1) to out.
+  void Fetch(const TPixel* sourceRow, int x0, int x1, TPixel* out) const {
+    if (directColumns_)
+      std::copy_n(Direct(sourceRow, x0), x1 - x0, out);
+    else
+      raster::GatherPixels(sourceRow, &columns_[static_cast<size_t>(x0 - dest_.Left)], out,
+                           x1 - x0);
+  }
+  // The source pixels of destination columns [x0, x1): in the source row itself where the columns
+  // are not stretched, else fetched into scratch.
+  const TPixel* Pixels(const TPixel* sourceRow, int x0, int x1,
+                       std::vector<TPixel>& scratch) const {
+    if (directColumns_) return Direct(sourceRow, x0);
+    scratch.resize(static_cast<size_t>(x1 - x0));
+    Fetch(sourceRow, x0, x1, scratch.data());
+    return scratch.data();
+  }
+
+ private:
+  int SourceRowIndex(int y) const {
+    return directRows_ ? src_.Top + (y - dest_.Top) : rows_[static_cast<size_t>(y - dest_.Top)];
+  }
+  const TPixel* Direct(const TPixel* sourceRow, int x0) const {
+    return sourceRow + src_.Left + (x0 - dest_.Left);
+  }
+
+  TRect dest_, src_, visible_;
+  TBitmap snapshot_;
+  const TBitmap* from_ = nullptr;
+  bool directColumns_ = false, directRows_ = false;
+  std::vector<int> columns_, rows_;
+};
+
+// Calls op(sourcePixels, destPixels, count, x, y) for every visible run of destination pixels of
+// destRect (logical) whose source pixels lie inside the source bitmap; x and y are the device
+// position of the run. Stretched or mirrored runs are gathered first.
 template <typename SpanOp>
 void Transfer(TCanvas& canvas, const TRect& destRect, const TBitmap& source,
               const TRect& sourceRect, SpanOp op) {
   const CanvasPainter access(canvas);
-  const TRect d = access.DeviceRect(destRect);
-  const bool mirrorX = (d.Right < d.Left) != (sourceRect.Right < sourceRect.Left);
-  const bool mirrorY = (d.Bottom < d.Top) != (sourceRect.Bottom < sourceRect.Top);
-  const TRect dest{std::min(d.Left, d.Right), std::min(d.Top, d.Bottom), std::max(d.Left, d.Right),
-                   std::max(d.Top, d.Bottom)};
-  const TRect src{
-      std::min(sourceRect.Left, sourceRect.Right), std::min(sourceRect.Top, sourceRect.Bottom),
-      std::max(sourceRect.Left, sourceRect.Right), std::max(sourceRect.Top, sourceRect.Bottom)};
-  if (dest.IsEmpty() || src.IsEmpty()) return;
-  TRect visible = IntersectRect(dest, access.Clip().Bounds());
-  if (visible.IsEmpty()) return;
-  // A copy from the target onto itself reads the pixels as they were before.
-  TBitmap snapshot;
-  const TBitmap* from = &source;
-  if (&source == &access.Target()) {
-    snapshot.Assign(&source);
-    from = &snapshot;
-  }
-  // A side copied at its own size maps each pixel to the one at the same offset; only a
-  // stretched or mirrored side needs a map.
-  const bool direct = !mirrorX && dest.Width() == src.Width();
-  const bool directRows = !mirrorY && dest.Height() == src.Height();
-  const std::vector<int> columns =
-      direct ? std::vector<int>{} : AxisMap(dest.Width(), src.Left, src.Width(), mirrorX);
-  const std::vector<int> rows =
-      directRows ? std::vector<int>{} : AxisMap(dest.Height(), src.Top, src.Height(), mirrorY);
-  // The columns map in order, so those inside the source form one run.
-  int firstInside = 0, endInside = 0;
-  if (direct) {
-    firstInside = std::clamp(-src.Left, 0, dest.Width());
-    endInside = std::clamp(from->Width() - src.Left, firstInside, dest.Width());
-  } else {
-    const auto inside = [&](int sx) { return sx >= 0 && sx < from->Width(); };
-    const auto first = std::find_if(columns.begin(), columns.end(), inside);
-    const auto last = std::find_if(first, columns.end(), [&](int sx) { return !inside(sx); });
-    firstInside = static_cast<int>(first - columns.begin());
-    endInside = static_cast<int>(last - columns.begin());
-  }
-  visible.Left = std::max(visible.Left, dest.Left + firstInside);
-  visible.Right = std::min(visible.Right, dest.Left + endInside);
-  std::vector<TPixel> gathered;
+  const TransferPlan plan(access, destRect, source, sourceRect);
+  std::vector<TPixel> scratch;
   TBitmap& target = access.Target();
   const raster::Painter painter = access.CopyPainter();
-  for (int y = visible.Top; y < visible.Bottom; ++y) {
-    const int sy = directRows ? src.Top + (y - dest.Top) : rows[static_cast<size_t>(y - dest.Top)];
-    if (sy < 0 || sy >= from->Height()) continue;
-    const TPixel* sourceRow = from->ScanLine(sy);
+  for (int y = plan.Top(); y < plan.Bottom(); ++y) {
+    const TPixel* sourceRow = plan.SourceRow(y);
+    if (sourceRow == nullptr) continue;
     TPixel* destRow = target.ScanLine(y);
-    painter.ForEachVisible(y, visible.Left, visible.Right, [&](int x0, int x1) {
-      const TPixel* run = sourceRow + src.Left + (x0 - dest.Left);
-      if (!direct) {
-        const int* map = &columns[static_cast<size_t>(x0 - dest.Left)];
-        gathered.resize(static_cast<size_t>(x1 - x0));
-        for (int i = 0; i < x1 - x0; ++i) gathered[static_cast<size_t>(i)] = sourceRow[map[i]];
-        run = gathered.data();
-      }
-      op(run, destRow + x0, x1 - x0, x0, y);
+    painter.ForEachVisible(y, plan.Left(), plan.Right(), [&](int x0, int x1) {
+      op(plan.Pixels(sourceRow, x0, x1, scratch), destRow + x0, x1 - x0, x0, y);
     });
+  }
+}
+
+// Transfer with op a plain copy: the source pixels go straight to the target, and a row that
+// repeats the row above (same source row, same visible runs) is copied from it.
+void CopyTransfer(TCanvas& canvas, const TRect& destRect, const TBitmap& source,
+                  const TRect& sourceRect) {
+  const CanvasPainter access(canvas);
+  const TransferPlan plan(access, destRect, source, sourceRect);
+  TBitmap& target = access.Target();
+  const raster::Painter painter = access.CopyPainter();
+  std::vector<std::pair<int, int>> runs, previousRuns;
+  const TPixel* previousSource = nullptr;
+  for (int y = plan.Top(); y < plan.Bottom(); ++y) {
+    const TPixel* sourceRow = plan.SourceRow(y);
+    if (sourceRow == nullptr) {
+      previousSource = nullptr;
+      continue;
+    }
+    runs.clear();
+    painter.ForEachVisible(y, plan.Left(), plan.Right(),
+                           [&](int x0, int x1) { runs.emplace_back(x0, x1); });
+    TPixel* destRow = target.ScanLine(y);
+    if (sourceRow == previousSource && runs == previousRuns) {
+      const TPixel* above = target.ScanLine(y - 1);
+      for (const auto& [x0, x1] : runs) std::copy(above + x0, above + x1, destRow + x0);
+    } else {
+      for (const auto& [x0, x1] : runs) plan.Fetch(sourceRow, x0, x1, destRow + x0);
+    }
+    previousSource = sourceRow;
+    std::swap(runs, previousRuns);
   }
 }
 
@@ -146,8 +234,7 @@ void TCanvas::StretchBlt(const TRect& destRect, const TBitmap& source, const TRe
   CanvasChange change(*this);
   const unsigned table = (rop >> 16) & 0xFF;
   if (table == 0xCC) {
-    Transfer(*this, destRect, source, sourceRect,
-             [](const TPixel* s, TPixel* d, int count, int, int) { std::copy_n(s, count, d); });
+    CopyTransfer(*this, destRect, source, sourceRect);
     return;
   }
   if (table == 0x33) {
@@ -211,7 +298,8 @@ void TCanvas::DrawFocusRect(const TRect& rect) {
   if (rect.IsEmpty()) return;
   CanvasChange change(*this);
   const CanvasPainter access(*this);
-  raster::Painter painter(access.Target(), access.Clip(), 5);  // 5: invert the destination
+  raster::Painter painter(access.Target(), access.Clip(),
+                          5);  // 5: invert the destination
   const PaintSource any = PaintSource::Solid(0);
   auto dot = [&](int x, int y) {
     if (((x + y) & 1) == 0) {

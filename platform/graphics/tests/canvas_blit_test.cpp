@@ -7,6 +7,7 @@
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/canvas.h"
 #include "platform/graphics/raster/blend.h"
+#include "platform/graphics/raster/pixel_gather.h"
 #include "platform/graphics/tests/pixel_grid.h"
 
 namespace vcl {
@@ -77,6 +78,84 @@ TEST(BlitTest, StretchingSamplesThePixelUnderEachCentre) {
   // Mirrored: a destination given right to left.
   target.Canvas()->StretchBlt({4, 1, 0, 2}, strip, {0, 0, 4, 1}, SRCCOPY);
   EXPECT_TRUE(MatchesGrid(target, 0, 1, {"YBGR.."}, kLegend));
+}
+
+TEST(BlitTest, GatheringFetchesTheMappedPixelOfEveryColumn) {
+  // Maps of enlargements (each run of columns within a few neighbouring pixels), mirrored or
+  // not, reductions, and a scattered map, in lengths around sixteen; the source ends where its
+  // last mapped pixel does, so that reading past it would be caught.
+  struct Case {
+    const char* name;
+    int sourceLength, count;
+    bool mirrored;
+  };
+  const Case cases[] = {
+      {"doubled", 20, 40, false},  {"tripled", 6, 17, false},          {"by 1.5", 22, 33, false},
+      {"mirrored", 11, 47, true},  {"by 15/16", 30, 32, false},        {"halved", 40, 20, false},
+      {"one pixel", 1, 31, false}, {"reduced mirrored", 50, 16, true}, {"short", 3, 7, false}};
+  for (const Case& c : cases) {
+    std::vector<int> columns;
+    for (int i = 0; i < c.count; ++i) {
+      const int column = (2 * i + 1) * c.sourceLength / (2 * c.count);
+      columns.push_back(c.mirrored ? c.sourceLength - 1 - column : column);
+    }
+    std::vector<TPixel> source;
+    for (int x = 0; x < c.sourceLength; ++x) source.push_back(0x01000000u * x + 0x030507u * x);
+    std::vector<TPixel> dest(columns.size() + 1, 0xDEADBEEFu);
+    raster::GatherPixels(source.data(), columns.data(), dest.data(), c.count);
+    for (int i = 0; i < c.count; ++i) EXPECT_EQ(dest[i], source[columns[i]]) << c.name << " " << i;
+    EXPECT_EQ(dest.back(), 0xDEADBEEFu) << c.name;
+  }
+  std::vector<TPixel> source(64);
+  for (size_t x = 0; x < source.size(); ++x) source[x] = static_cast<TPixel>(x * 0x01010101u);
+  std::vector<int> scattered;
+  for (int i = 0; i < 37; ++i) scattered.push_back((i * 29 + 7) % 64);
+  scattered[15] = scattered[0] + 1;  // sixteen columns whose ends are neighbours
+  std::vector<TPixel> dest(scattered.size());
+  raster::GatherPixels(source.data(), scattered.data(), dest.data(), 37);
+  for (int i = 0; i < 37; ++i) EXPECT_EQ(dest[i], source[scattered[i]]) << "scattered " << i;
+}
+
+TEST(BlitTest, StretchedCopiesMatchTheSameTransferThroughAnotherOperation) {
+  // A copy writes the source pixels straight to the target and copies repeated rows from the
+  // row above; OR-ing the picture onto black gives the same pixels through the per-pixel path.
+  // Sizes, offsets and mirrors vary, with a clip whose hole makes the runs of some rows differ
+  // from the row above.
+  TBitmap source(23, 9);
+  for (int y = 0; y < source.Height(); ++y)
+    for (int x = 0; x < source.Width(); ++x)
+      source.ScanLine(y)[x] = MakePixel(x * 11, y * 27, x ^ y);
+  struct Case {
+    TRect dest, source;
+  };
+  const Case cases[] = {
+      {{0, 0, 46, 18}, {0, 0, 23, 9}},       // doubled
+      {{3, 1, 53, 28}, {2, 1, 22, 9}},       // odd factors, offset
+      {{50, 30, -3, 2}, {0, 0, 23, 9}},      // mirrored both ways, reaching past the target
+      {{-7, -5, 40, 25}, {-4, -2, 20, 12}},  // source rectangle reaching past the source
+      {{5, 5, 20, 10}, {0, 0, 23, 9}},       // reduced
+      {{2, 3, 25, 12}, {23, 9, 0, 0}},       // mirrored source, own size
+  };
+  TBitmap copied(48, 30), painted(48, 30);
+  for (const Case& c : cases) {
+    for (TBitmap* target : {&copied, &painted}) {
+      target->Fill(RGBToPixel(clBlack));
+      target->Canvas()->SelectClipRegion(nullptr);
+      target->Canvas()->IntersectClipRect({1, 0, 47, 29});
+      target->Canvas()->ExcludeClipRect({10, 8, 30, 11});
+    }
+    copied.Canvas()->StretchBlt(c.dest, source, c.source, SRCCOPY);
+    painted.Canvas()->StretchBlt(c.dest, source, c.source, SRCPAINT);
+    bool same = true, drawn = false;
+    for (int y = 0; y < copied.Height(); ++y) {
+      const TPixel* row = copied.ScanLine(y);
+      same = same && std::equal(row, row + copied.Width(), painted.ScanLine(y));
+      drawn = drawn || std::any_of(row, row + copied.Width(),
+                                   [](TPixel p) { return p != RGBToPixel(clBlack); });
+    }
+    EXPECT_TRUE(same && drawn) << c.dest.Left << "," << c.dest.Top << " " << c.dest.Right << ","
+                               << c.dest.Bottom;
+  }
 }
 
 TEST(BlitTest, CopyRectFromItselfReadsThePixelsBeforeTheCopy) {
