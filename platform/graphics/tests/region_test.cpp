@@ -1,6 +1,7 @@
 // Regions: band order, combination, tests, offsets, shapes, data layout and building rows.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
 #include "platform/graphics/bitmap_region.h"
@@ -158,6 +159,37 @@ TEST(RegionTest, FromBitmapKeepsThePixelsOfOtherColours) {
   bitmap.ScanLine(2)[3] = RGBToPixel(clRed) & kColorMask;  // alpha does not matter
   EXPECT_EQ(RegionFromBitmap(bitmap, clWhite).Rects(), (Rects{{1, 0, 3, 2}, {3, 2, 4, 3}}));
   EXPECT_TRUE(RegionFromBitmap(TBitmap(2, 2), clWhite).IsEmpty());
+}
+
+TEST(RegionTest, FromBitmapFindsEveryRunAcrossTheWordsOfARow) {
+  // Rows of runs of random lengths (short and long, some starting or ending at a word edge or
+  // at the row's end), rows all key and all other colours, key pixels of any alpha and other
+  // pixels differing from the key in one channel only; each checked against the region built
+  // pixel by pixel.
+  std::mt19937 random(5);
+  const TPixel key = RGBToPixel(clWhite) & kColorMask;
+  const TPixel others[] = {RGBToPixel(clRed), key ^ 0x010000u, key ^ 0x000100u, key ^ 1u};
+  for (const int width : {1, 5, 63, 64, 65, 127, 128, 129, 200}) {
+    TBitmap bitmap(width, 12);
+    for (int y = 0; y < bitmap.Height(); ++y) {
+      TPixel* row = bitmap.ScanLine(y);
+      const int longest = y < 4 ? 3 : y < 8 ? 40 : 1000;
+      bool differs = y % 2 == 0;
+      for (int x = 0; x < width;) {
+        const int end = std::min(width, x + 1 + static_cast<int>(random() % longest));
+        for (; x < end; ++x)
+          row[x] = differs ? others[random() % 4] : key | (random() % 2 ? kAlphaMask : 0x7F000000u);
+        differs = !differs;
+      }
+    }
+    TRegionBuilder pixelByPixel;
+    for (int y = 0; y < bitmap.Height(); ++y) {
+      pixelByPixel.BeginRow(y);
+      for (int x = 0; x < width; ++x)
+        if ((bitmap.ScanLine(y)[x] & kColorMask) != key) pixelByPixel.AddSpan(x, x + 1);
+    }
+    EXPECT_EQ(RegionFromBitmap(bitmap, clWhite), pixelByPixel.Finish()) << width << " wide";
+  }
 }
 
 }  // namespace
