@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
 
 namespace zkt {
@@ -51,6 +52,146 @@ std::vector<uint8_t> Stored(std::span<const uint8_t> input) {
 
 [[noreturn]] void Malformed(const char16_t* what) {
   throw EZKTCompressError(vcl::String(u"Malformed compressed block: ") + what);
+}
+
+// The state of one block's decoding: the block, its read position, the output and its length.
+struct Decoding {
+  const uint8_t* in;
+  size_t n;
+  size_t pos;
+  uint8_t* dest;
+  size_t capacity;
+  size_t w;
+};
+
+// A match is written as three 8-byte pieces, up to 6 bytes past its end.
+constexpr size_t kPiece = 8;
+constexpr size_t kMatchWrite = 3 * kPiece;
+
+// A group is decoded on the quick path while the block holds all sixteen items and the output
+// has room for all of them at their longest: then no item needs a bound check of its own.
+constexpr size_t kRoomyInput = kGroupItems * 4;
+constexpr size_t kRoomyOutput = (kGroupItems - 1) * kMaxMatch + kMatchWrite;
+
+// How a match's first piece is made from the 8 bytes `offset` back, read as a little-endian
+// word: for an offset under 8 its pattern is kept and spread over the word by one
+// multiplication; `step` is the longest whole number of patterns a piece holds.
+struct Pattern {
+  uint64_t mask;
+  uint64_t spread;
+  size_t step;
+};
+
+constexpr std::array<Pattern, kPiece + 1> kPatterns = [] {
+  std::array<Pattern, kPiece + 1> patterns{};
+  for (size_t length = 1; length <= kPiece; ++length) {
+    Pattern& p = patterns[length];
+    p.mask = length == kPiece ? ~uint64_t{0} : (uint64_t{1} << (8 * length)) - 1;
+    for (size_t shift = 0; shift < 64; shift += 8 * length) p.spread |= uint64_t{1} << shift;
+    p.step = kPiece / length * length;
+  }
+  return patterns;
+}();
+
+uint64_t LoadLittle(const uint8_t* at) {
+  uint64_t word;
+  std::memcpy(&word, at, sizeof word);
+  if constexpr (std::endian::native == std::endian::big) word = __builtin_bswap64(word);
+  return word;
+}
+
+void StoreLittle(uint8_t* at, uint64_t word) {
+  if constexpr (std::endian::native == std::endian::big) word = __builtin_bswap64(word);
+  std::memcpy(at, &word, sizeof word);
+}
+
+// Copies a match of at most kMaxMatch bytes from offset bytes back, without a branch on the
+// offset. Each later piece copies bytes already written: those `offset` back, or for a short
+// pattern the piece before it.
+inline void CopyMatch(uint8_t* to, size_t offset) {
+  const Pattern& p = kPatterns[std::min(offset, kPiece)];
+  StoreLittle(to, (LoadLittle(to - offset) & p.mask) * p.spread);
+  const size_t back = std::max(offset, p.step);
+  std::memcpy(to + p.step, to + p.step - back, kPiece);
+  std::memcpy(to + 2 * p.step, to + 2 * p.step - back, kPiece);
+}
+
+// Decodes the items of one group while both buffers hold room for all of them, with a check
+// only for what the data decides (an offset before the start, a run's length); answers the
+// number of items decoded, fewer than sixteen when a run leaves too little room.
+size_t DecodeRoomyItems(Decoding& d, uint32_t control) {
+  if (d.n - d.pos < kRoomyInput || d.capacity - d.w < kRoomyOutput) return 0;
+  // Local copies: the stores into the output may alias any byte, so members would be re-read.
+  const uint8_t* const in = d.in;
+  uint8_t* const dest = d.dest;
+  size_t pos = d.pos;
+  size_t w = d.w;
+  size_t item = 0;
+  while (item < kGroupItems) {
+    const bool match = (control & 0x8000) != 0;
+    ++item;
+    control <<= 1;
+    if (!match) {
+      dest[w++] = in[pos++];
+      continue;
+    }
+    const size_t offset = size_t{in[pos]} << 4 | in[pos + 1] >> 4;
+    if (offset == 0) {
+      const size_t count = (size_t{in[pos + 1] & 0x0Fu} << 8 | in[pos + 2]) + kMinRun;
+      if (d.capacity - w < count) Malformed(u"output too long");
+      std::memset(dest + w, in[pos + 3], count);
+      w += count;
+      pos += 4;
+      if (d.capacity - w < kRoomyOutput) break;
+      continue;
+    }
+    if (offset > w) Malformed(u"offset before the start");
+    CopyMatch(dest + w, offset);
+    w += (in[pos + 1] & 0x0Fu) + kMinMatch;
+    pos += 2;
+  }
+  d.pos = pos;
+  d.w = w;
+  return item;
+}
+
+// Decodes the given items one at a time, checking each against both ends.
+void DecodeItemsNearTheEnds(Decoding& d, uint32_t control, size_t items) {
+  const uint8_t* const in = d.in;
+  const size_t n = d.n;
+  uint8_t* const dest = d.dest;
+  const size_t capacity = d.capacity;
+  size_t pos = d.pos;
+  size_t w = d.w;
+  for (size_t item = 0; item < items && pos < n; ++item, control <<= 1) {
+    if ((control & 0x8000) == 0) {
+      if (w == capacity) Malformed(u"output too long");
+      dest[w++] = in[pos++];
+      continue;
+    }
+    if (n - pos < 2) Malformed(u"item cut short");
+    const size_t offset = size_t{in[pos]} << 4 | in[pos + 1] >> 4;
+    if (offset == 0) {
+      if (n - pos < 4) Malformed(u"item cut short");
+      const size_t count = (size_t{in[pos + 1] & 0x0Fu} << 8 | in[pos + 2]) + kMinRun;
+      if (capacity - w < count) Malformed(u"output too long");
+      std::memset(dest + w, in[pos + 3], count);
+      w += count;
+      pos += 4;
+      continue;
+    }
+    const size_t count = (in[pos + 1] & 0x0Fu) + kMinMatch;
+    pos += 2;
+    if (offset > w) Malformed(u"offset before the start");
+    if (capacity - w < count) Malformed(u"output too long");
+    uint8_t* const to = dest + w;
+    const uint8_t* const from = to - offset;
+    // Byte by byte: the copy may overlap the bytes it writes, repeating the pattern.
+    for (size_t i = 0; i < count; ++i) to[i] = from[i];
+    w += count;
+  }
+  d.pos = pos;
+  d.w = w;
 }
 
 }  // namespace
@@ -129,54 +270,23 @@ size_t LZDecompressBlockInto(std::span<const uint8_t> block, uint8_t* dest, size
   }
   if (method != kLZMethodCompressed) Malformed(u"unknown method");
 
-  const uint8_t* const in = block.data();
-  const size_t n = block.size();
-  size_t pos = 1;
-  size_t w = 0;
-  while (pos < n) {
-    if (n - pos < 2) Malformed(u"item cut short");
-    uint32_t control = uint32_t{in[pos]} << 8 | in[pos + 1];
-    pos += 2;
-    // Where all sixteen items of the group fit in what is left of the block, the input is
-    // checked once for the group; near the end each item is checked on its own.
-    const bool group_fits = n - pos >= kGroupItems * 4;
-    for (size_t item = 0; item < kGroupItems && pos < n; ++item, control <<= 1) {
-      if ((control & 0x8000) == 0) {
-        if (w == capacity) Malformed(u"output too long");
-        dest[w++] = in[pos++];
-        continue;
-      }
-      if (!group_fits && n - pos < 2) Malformed(u"item cut short");
-      const size_t offset = size_t{in[pos]} << 4 | in[pos + 1] >> 4;
-      if (offset == 0) {
-        if (!group_fits && n - pos < 4) Malformed(u"item cut short");
-        const size_t count = (size_t{in[pos + 1] & 0x0Fu} << 8 | in[pos + 2]) + kMinRun;
-        if (capacity - w < count) Malformed(u"output too long");
-        std::memset(dest + w, in[pos + 3], count);
-        w += count;
-        pos += 4;
-        continue;
-      }
-      const size_t count = (in[pos + 1] & 0x0Fu) + kMinMatch;
-      pos += 2;
-      if (offset > w) Malformed(u"offset before the start");
-      if (capacity - w < count) Malformed(u"output too long");
-      uint8_t* const to = dest + w;
-      const uint8_t* const from = to - offset;
-      if (offset >= 8 && capacity - w >= kMaxMatch + 6) {
-        // Whole words: each reads only bytes written before it, and the few bytes past the
-        // match are overwritten by what follows.
-        for (size_t i = 0; i < count; i += 8) std::memcpy(to + i, from + i, 8);
-      } else if (offset >= count) {
-        std::memcpy(to, from, count);
-      } else {
-        // The copy overlaps the bytes it writes: one byte at a time repeats the pattern.
-        for (size_t i = 0; i < count; ++i) to[i] = from[i];
-      }
-      w += count;
-    }
+  Decoding d{block.data(), block.size(), 1, dest, capacity, 0};
+  while (d.pos < d.n) {
+    if (d.n - d.pos < 2) Malformed(u"item cut short");
+    uint32_t control = uint32_t{d.in[d.pos]} << 8 | d.in[d.pos + 1];
+    d.pos += 2;
+    const size_t done = DecodeRoomyItems(d, control);
+    DecodeItemsNearTheEnds(d, control << done, kGroupItems - done);
   }
-  return w;
+  return d.w;
+}
+
+size_t LZDecodedSizeBound(std::span<const uint8_t> block) {
+  if (block.empty()) return 0;
+  if (block[0] == kLZMethodStored) return std::min(block.size() - 1, kLZPieceSize);
+  // No item makes more bytes per byte it takes than the longest run.
+  constexpr size_t kMostPerByte = (kMaxRun + kMinRun + 3) / 4;
+  return std::min((block.size() - 1) * kMostPerByte, kLZPieceSize);
 }
 
 std::vector<uint8_t> LZDecompressBlock(std::span<const uint8_t> block) {

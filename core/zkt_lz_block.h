@@ -28,6 +28,10 @@ std::vector<uint8_t> LZCompressBlock(std::span<const uint8_t> input);
 // start of the output, or output beyond capacity bytes.
 size_t LZDecompressBlockInto(std::span<const uint8_t> block, uint8_t* dest, size_t capacity);
 
+// The most bytes the block can decode to, at most kLZPieceSize: its data when stored, else the
+// longest output items of its length can make.
+size_t LZDecodedSizeBound(std::span<const uint8_t> block);
+
 // Decodes one block of at most kLZPieceSize bytes, with the errors of LZDecompressBlockInto.
 std::vector<uint8_t> LZDecompressBlock(std::span<const uint8_t> block);
 

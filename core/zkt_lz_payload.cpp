@@ -1,6 +1,7 @@
 #include "core/zkt_lz_payload.h"
 
 #include <algorithm>
+#include <memory>
 
 namespace zkt {
 
@@ -15,6 +16,44 @@ void WriteUInt32(vcl::TStream& dest, uint32_t value) {
 uint32_t ReadUInt32(std::span<const uint8_t> bytes) {
   return uint32_t{bytes[0]} | uint32_t{bytes[1]} << 8 | uint32_t{bytes[2]} << 16 |
          uint32_t{bytes[3]} << 24;
+}
+
+// The most the blocks can decode to, so that the output is allocated once: exact for stored
+// blocks and whole pieces, and never more than blocks of these lengths can make.
+size_t DecodedSizeBound(std::span<const uint8_t> body) {
+  size_t bound = 0;
+  while (body.size() >= 4) {
+    const uint32_t size = ReadUInt32(body);
+    body = body.subspan(4);
+    if (size == 0 || size > body.size()) break;
+    bound += LZDecodedSizeBound(body.first(size));
+    body = body.subspan(size);
+  }
+  return bound;
+}
+
+std::vector<uint8_t> DecodeBlocks(std::span<const uint8_t> body) {
+  std::vector<uint8_t> out;
+  out.reserve(DecodedSizeBound(body));
+  while (!body.empty()) {
+    if (body.size() < 4) throw EZKTCompressError(u"Compressed block size cut short");
+    const uint32_t size = ReadUInt32(body);
+    body = body.subspan(4);
+    if (size == 0 || size > body.size()) {
+      throw EZKTCompressError(u"Compressed block size exceeds the data present");
+    }
+    const std::span<const uint8_t> block = body.first(size);
+    const size_t bound = LZDecodedSizeBound(block);
+    if (block[0] == kLZMethodStored && size - 1 == bound) {
+      out.insert(out.end(), block.begin() + 1, block.end());
+    } else {
+      const size_t at = out.size();
+      out.resize(at + bound);
+      out.resize(at + LZDecompressBlockInto(block, out.data() + at, bound));
+    }
+    body = body.subspan(size);
+  }
+  return out;
 }
 
 }  // namespace
@@ -51,24 +90,16 @@ std::vector<uint8_t> LZReadPayload(vcl::TStream& source) {
   if (total > static_cast<uint64_t>(source.Remaining())) {
     throw EZKTCompressError(u"Compressed data size exceeds the data present");
   }
-  std::vector<uint8_t> body(total);
-  source.ReadBuffer(body.data(), total);
-
-  std::vector<uint8_t> out;
-  std::span<const uint8_t> rest(body);
-  while (!rest.empty()) {
-    if (rest.size() < 4) throw EZKTCompressError(u"Compressed block size cut short");
-    const uint32_t size = ReadUInt32(rest);
-    rest = rest.subspan(4);
-    if (size == 0 || size > rest.size()) {
-      throw EZKTCompressError(u"Compressed block size exceeds the data present");
-    }
-    const size_t at = out.size();
-    out.resize(at + kLZPieceSize);
-    out.resize(at + LZDecompressBlockInto(rest.first(size), out.data() + at, kLZPieceSize));
-    rest = rest.subspan(size);
+  // A payload already in memory is decoded where it lies; from any other stream it is read
+  // whole first. Either way the stream stands after it before any block is decoded.
+  if (auto* const memory = dynamic_cast<vcl::TMemoryStream*>(&source)) {
+    const std::span<const uint8_t> body(memory->Memory() + memory->Position(), total);
+    memory->Seek(total, vcl::soCurrent);
+    return DecodeBlocks(body);
   }
-  return out;
+  const auto body = std::make_unique_for_overwrite<uint8_t[]>(total);
+  source.ReadBuffer(body.get(), total);
+  return DecodeBlocks(std::span(body.get(), total));
 }
 
 }  // namespace zkt

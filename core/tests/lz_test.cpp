@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
+#include <string>
 
 #include "core/zkt_lz_block.h"
 #include "core/zkt_lz_payload.h"
@@ -145,6 +147,154 @@ TEST(LZBlock, ChecksOffsetsInsideLongGroups) {
   EXPECT_EQ(Bytes(out.begin(), out.begin() + 5), Ascii("ababa"));
 }
 
+// One item of a compressed block, written by hand.
+struct Item {
+  enum Kind { kLiteral, kMatch, kRun } kind;
+  uint8_t byte;   // the literal, or the run's value
+  size_t offset;  // how far back a match starts
+  size_t length;  // a match's or a run's length
+};
+
+Item Lit(uint8_t byte) {
+  return {Item::kLiteral, byte, 0, 1};
+}
+Item Match(size_t offset, size_t length) {
+  return {Item::kMatch, 0, offset, length};
+}
+Item Repeat(uint8_t byte, size_t length) {
+  return {Item::kRun, byte, 0, length};
+}
+
+std::vector<Item> Literals(const char* text) {
+  std::vector<Item> items;
+  for (const uint8_t byte : Ascii(text)) items.push_back(Lit(byte));
+  return items;
+}
+
+std::vector<Item> Joined(std::initializer_list<std::vector<Item>> parts) {
+  std::vector<Item> items;
+  for (const std::vector<Item>& part : parts) items.insert(items.end(), part.begin(), part.end());
+  return items;
+}
+
+// The items in the block format: a control word before each sixteen, its high bit first.
+Bytes BlockOf(const std::vector<Item>& items) {
+  Bytes block = {kLZMethodCompressed};
+  size_t control_at = 0;
+  for (size_t i = 0; i < items.size(); ++i) {
+    if (i % 16 == 0) {
+      control_at = block.size();
+      block.insert(block.end(), {0, 0});
+    }
+    const Item& item = items[i];
+    if (item.kind == Item::kLiteral) {
+      block.push_back(item.byte);
+      continue;
+    }
+    block[control_at + (i % 16) / 8] |= static_cast<uint8_t>(0x80 >> (i % 8));
+    if (item.kind == Item::kMatch) {
+      block.push_back(static_cast<uint8_t>(item.offset >> 4));
+      block.push_back(static_cast<uint8_t>((item.offset & 0x0F) << 4 | (item.length - 3)));
+    } else {
+      const size_t v = item.length - 16;
+      block.insert(block.end(),
+                   {0, static_cast<uint8_t>(v >> 8), static_cast<uint8_t>(v), item.byte});
+    }
+  }
+  return block;
+}
+
+// What the items stand for, copied one byte at a time.
+Bytes Expanded(const std::vector<Item>& items) {
+  Bytes out;
+  for (const Item& item : items) {
+    for (size_t i = 0; i < item.length; ++i) {
+      out.push_back(item.kind == Item::kMatch ? out[out.size() - item.offset] : item.byte);
+    }
+  }
+  return out;
+}
+
+TEST(LZBlock, CopiesMatchesOfEveryNearOffsetAndLength) {
+  // Each match once amid many items, where the whole group has room, and once as the last item.
+  const std::vector<Item> lead = Literals("0123456789abcdefghij");
+  std::vector<Item> trail;
+  for (int i = 0; i < 6; ++i) trail = Joined({trail, lead});
+  for (size_t offset = 1; offset <= 20; ++offset) {
+    for (size_t length = 3; length <= 18; ++length) {
+      for (const bool last : {false, true}) {
+        const std::vector<Item> items =
+            last ? Joined({lead, {Match(offset, length)}})
+                 : Joined({lead, {Match(offset, length)}, trail, {Match(offset, length)}, trail});
+        EXPECT_EQ(LZDecompressBlock(BlockOf(items)), Expanded(items))
+            << "offset " << offset << ", length " << length << (last ? ", last" : "");
+      }
+    }
+  }
+}
+
+TEST(LZBlock, FillsTheOutputToItsLastByte) {
+  // Long enough that most groups have room to spare; each ends on a different kind of item.
+  std::vector<Item> body = Literals("a gradient panel draws the caption ");
+  for (int i = 0; i < 40; ++i) {
+    body.insert(body.end(), {Match(35, 18), Lit('x'), Match(3, 5), Repeat('=', 20), Match(17, 9)});
+  }
+  struct Case {
+    const char* name;
+    std::vector<Item> items;
+  };
+  const Case cases[] = {
+      {"match", Joined({body, {Match(18, 18)}})},
+      {"near match", Joined({body, {Match(2, 17)}})},
+      {"literal", Joined({body, Literals("end")})},
+      {"run", Joined({body, {Repeat('-', 300)}})},
+  };
+  for (const Case& c : cases) {
+    const Bytes block = BlockOf(c.items);
+    const Bytes expected = Expanded(c.items);
+    // Buffers of exactly the given size, so that a write past the end is caught.
+    Bytes exact(expected.size());
+    EXPECT_EQ(LZDecompressBlockInto(block, exact.data(), exact.size()), expected.size()) << c.name;
+    EXPECT_EQ(exact, expected) << c.name;
+    Bytes short_by_one(expected.size() - 1);
+    EXPECT_THROW(LZDecompressBlockInto(block, short_by_one.data(), short_by_one.size()),
+                 EZKTCompressError)
+        << c.name;
+  }
+}
+
+TEST(LZBlock, DecodesACutBlockToAPrefixOrRejectsIt) {
+  std::vector<Item> items = Literals("panel button draws the caption ");
+  for (int i = 0; i < 12; ++i) {
+    items.insert(items.end(),
+                 {Match(7, 6), Lit('#'), Repeat('~', 16 + i), Match(1, 3), Match(40, 18)});
+  }
+  const Bytes block = BlockOf(items);
+  const Bytes whole = Expanded(items);
+  ASSERT_EQ(LZDecompressBlock(block), whole);
+  for (size_t cut = 1; cut < block.size(); ++cut) {
+    // A copy of exactly the cut length, so that a read past its end is caught.
+    const Bytes head(block.begin(), block.begin() + static_cast<std::ptrdiff_t>(cut));
+    try {
+      const Bytes out = LZDecompressBlock(head);
+      ASSERT_LE(out.size(), whole.size()) << "cut at " << cut;
+      EXPECT_TRUE(std::equal(out.begin(), out.end(), whole.begin())) << "cut at " << cut;
+    } catch (const EZKTCompressError&) {
+    }
+  }
+}
+
+TEST(LZBlock, BoundsWhatABlockCanDecodeTo) {
+  const Bytes longest_run = BlockOf({Repeat(1, 4111)});
+  const Bytes literals = BlockOf(Literals("caption"));
+  EXPECT_EQ(LZDecodedSizeBound({}), 0u);
+  EXPECT_EQ(LZDecodedSizeBound(Bytes{kLZMethodStored, 1, 2, 3}), 3u);
+  EXPECT_GE(LZDecodedSizeBound(longest_run), LZDecompressBlock(longest_run).size());
+  EXPECT_GE(LZDecodedSizeBound(literals), 7u);
+  EXPECT_LT(LZDecodedSizeBound(literals), kLZPieceSize);
+  EXPECT_EQ(LZDecodedSizeBound(LZCompressBlock(Wordy(kLZPieceSize))), kLZPieceSize);
+}
+
 Bytes PayloadOf(const Bytes& data) {
   vcl::TMemoryStream stream;
   LZWritePayload(stream, data);
@@ -172,6 +322,13 @@ TEST(LZPayload, RoundTripsEveryKindOfData) {
       {"one piece", Wordy(kLZPieceSize)},
       {"one piece and a byte", Wordy(kLZPieceSize + 1)},
       {"two pieces less a byte", Random(2 * kLZPieceSize - 1, 3)},
+      // The last block, one run item, decodes to far more than its own length.
+      {"a piece and a long run",
+       [] {
+         Bytes bytes = Wordy(kLZPieceSize);
+         bytes.resize(kLZPieceSize + 4000, 0);
+         return bytes;
+       }()},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(ReadBack(PayloadOf(c.data)), c.data) << c.name;
@@ -191,6 +348,52 @@ TEST(LZPayload, FramesEachPieceBehindItsSize) {
   EXPECT_EQ(payload[second_at], 4);  // the last three bytes, stored
   EXPECT_EQ(payload[second_at + 4], kLZMethodStored);
   EXPECT_EQ(payload.size(), second_at + 8);
+}
+
+// A stream over bytes that is not a memory stream: the payload comes through Read alone.
+class TPlainStream : public vcl::TStream {
+ public:
+  explicit TPlainStream(const Bytes& bytes) : bytes_(bytes) {}
+  int64_t Read(void* buffer, int64_t count) override { return bytes_.Read(buffer, count); }
+  int64_t Write(const void* buffer, int64_t count) override { return bytes_.Write(buffer, count); }
+  int64_t Seek(int64_t offset, vcl::TSeekOrigin origin) override {
+    return bytes_.Seek(offset, origin);
+  }
+  void SetSize(int64_t size) override { bytes_.SetSize(size); }
+
+ private:
+  vcl::TMemoryStream bytes_;
+};
+
+TEST(LZPayload, ReadsFromAnyStreamAndStopsAfterThePayload) {
+  const Bytes data = Wordy(kLZPieceSize + 500);
+  Bytes stream_bytes = {'<'};
+  const Bytes payload = PayloadOf(data);
+  stream_bytes.insert(stream_bytes.end(), payload.begin(), payload.end());
+  stream_bytes.push_back('>');
+  // The same payload with its second block's first item pointing before the start.
+  Bytes damaged = stream_bytes;
+  const size_t second_block = 1 + 8 + (payload[4] | payload[5] << 8 | payload[6] << 16);
+  ASSERT_EQ(damaged[second_block + 4], kLZMethodCompressed);
+  damaged[second_block + 5] = 0x80;
+  damaged[second_block + 7] = 0xFF;
+
+  vcl::TMemoryStream in_memory(stream_bytes);
+  TPlainStream plain(stream_bytes);
+  vcl::TMemoryStream damaged_in_memory(damaged);
+  TPlainStream damaged_plain(damaged);
+  for (vcl::TStream* stream :
+       {static_cast<vcl::TStream*>(&in_memory), static_cast<vcl::TStream*>(&plain)}) {
+    stream->SetPosition(1);
+    EXPECT_EQ(LZReadPayload(*stream), data);
+    EXPECT_EQ(stream->Position(), static_cast<int64_t>(stream_bytes.size() - 1));
+  }
+  for (vcl::TStream* stream : {static_cast<vcl::TStream*>(&damaged_in_memory),
+                               static_cast<vcl::TStream*>(&damaged_plain)}) {
+    stream->SetPosition(1);
+    EXPECT_THROW(LZReadPayload(*stream), EZKTCompressError);
+    EXPECT_EQ(stream->Position(), static_cast<int64_t>(stream_bytes.size() - 1));
+  }
 }
 
 TEST(LZPayload, RejectsSizesBeyondTheData) {
