@@ -126,17 +126,17 @@ class TStrings : public TPersistent {
 
 enum TDuplicates { dupIgnore, dupAccept, dupError };
 
-// A stored list of strings with objects. When Sorted, Add places strings in order and
-// Duplicates decides what happens to an equal string; Insert, Put, Move and Exchange then
-// raise EListError. OnChanging and OnChange fire around each change, or once around an
-// update bracket.
+// A stored list of strings with objects. When Sorted, Add places strings in order (a string
+// goes before the ones equal to it) and Duplicates decides what happens to an equal string;
+// Insert, Put, Move and Exchange then raise EListError. OnChanging and OnChange fire around
+// each change, or once around an update bracket.
 class TStringList : public TStrings {
   VCL_DECLARE_CLASS(TStringList)
 
   TStringList() = default;
   ~TStringList() override;
 
-  int Count() const override { return static_cast<int>(items_.size()); }
+  int Count() const override { return static_cast<int>(items_.size()) + waiting_count_; }
   String Get(int index) const override;
   void Put(int index, const String& s) override;
   TObject* GetObject(int index) const override;
@@ -181,8 +181,19 @@ class TStringList : public TStrings {
   };
   void InsertItem(int index, const String& s, TObject* object);
   void CheckNotSorted() const;
+  int AddWaiting(const String& s, TObject* object);
+  // Joins the waiting lines to the list; every method that reads or changes lines by index
+  // calls it first.
+  void MergeWaiting() const;
+  // Merges two runs in order; of equal strings, those of newer come first.
+  std::vector<Item> MergeRuns(std::vector<Item> newer, std::vector<Item> older) const;
 
-  std::vector<Item> items_;
+  // Lines added to a sorted list inside an update bracket wait in sorted runs instead of
+  // shifting the list once each, and join it at the next read or at the end of the bracket.
+  // The runs go from oldest to newest, each longer than the next.
+  mutable std::vector<Item> items_;
+  mutable std::vector<std::vector<Item>> waiting_;
+  mutable int waiting_count_ = 0;
   bool sorted_ = false;
   TDuplicates duplicates_ = dupIgnore;
   bool case_sensitive_ = false;

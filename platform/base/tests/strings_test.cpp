@@ -142,6 +142,77 @@ TEST(StringList, SortedListWithDuplicatesAndCase) {
   EXPECT_EQ(list.IndexOf(u"APPLE"), -1);
 }
 
+// A sorted list inside an update bracket keeps its adds waiting; each add must still answer,
+// raise and place its line exactly as it does outside a bracket.
+TEST(StringList, SortedAddsInsideAnUpdateAnswerAsSingleAdds) {
+  const std::vector<String> words = {u"pear", u"Apple", u"fig",    u"apple", u"FIG",
+                                     u"kiwi", u"Pear",  u"date",   u"fig",   u"banana",
+                                     u"Kiwi", u"apple", u"cherry", u"GRAPE", u"Date"};
+  std::vector<TObject> objects(words.size());
+  for (const TDuplicates duplicates : {dupIgnore, dupAccept, dupError}) {
+    for (const bool case_sensitive : {false, true}) {
+      SCOPED_TRACE(testing::Message()
+                   << "duplicates " << duplicates << ", case-sensitive " << case_sensitive);
+      TStringList single, bracketed;
+      for (TStringList* list : {&single, &bracketed}) {
+        list->SetSorted(true);
+        list->SetDuplicates(duplicates);
+        list->SetCaseSensitive(case_sensitive);
+        list->Add(u"grape");
+        list->Add(u"Fig");
+      }
+      bracketed.BeginUpdate();
+      for (size_t i = 0; i < words.size(); ++i) {
+        const auto add = [&](TStringList& list) {
+          try {
+            return list.AddObject(words[i], &objects[i]);
+          } catch (const EListError&) {
+            return -2;
+          }
+        };
+        const int expected = add(single);
+        EXPECT_EQ(add(bracketed), expected) << "adding " << i;
+        EXPECT_EQ(bracketed.Count(), single.Count());
+      }
+      bracketed.EndUpdate();
+      EXPECT_EQ(Lines(bracketed), Lines(single));
+      for (int i = 0; i < single.Count(); ++i) EXPECT_EQ(bracketed.Objects(i), single.Objects(i));
+    }
+  }
+}
+
+TEST(StringList, ReadsInsideAnUpdateSeeTheWaitingLines) {
+  TStringList list;
+  list.SetSorted(true);
+  list.SetDuplicates(dupAccept);
+  list.Add(u"m");
+  int changes = 0;
+  list.OnChange = [&](TObject*) { ++changes; };
+  list.BeginUpdate();
+  for (const char16_t* s : {u"c", u"x", u"a", u"C"}) list.Add(s);
+  int index = -1;
+  EXPECT_TRUE(list.Find(u"X", index));
+  EXPECT_EQ(index, 4);
+  EXPECT_EQ(list.IndexOf(u"a"), 0);
+  EXPECT_EQ(list.Add(u"b"), 1);
+  EXPECT_EQ(Lines(list), (std::vector<String>{u"a", u"b", u"C", u"c", u"m", u"x"}))
+      << "an equal string goes before the ones added earlier";
+  list.Add(u"n");
+  list.Delete(0);
+  EXPECT_EQ(list.IndexOf(u"n"), 4);
+  EXPECT_EQ(changes, 0);
+  list.EndUpdate();
+  EXPECT_EQ(changes, 1);
+  EXPECT_EQ(Lines(list), (std::vector<String>{u"b", u"C", u"c", u"m", u"n", u"x"}));
+
+  TStringList owner;  // freed inside its bracket, it still frees the waiting lines' objects
+  owner.SetSorted(true);
+  owner.SetOwnsObjects(true);
+  owner.BeginUpdate();
+  owner.AddObject(u"one", new TObject);
+  owner.AddObject(u"two", new TObject);
+}
+
 TEST(StringList, ChangeEventsFireOnceAroundAnUpdateBracket) {
   TStringList list;
   std::vector<std::string> log;
