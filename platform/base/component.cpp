@@ -1,6 +1,7 @@
 #include "platform/base/component.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "platform/base/exceptions.h"
 
@@ -58,10 +59,8 @@ int TComponent::ComponentIndex() const {
 
 TComponent* TComponent::FindComponent(StringView name) const {
   if (name.empty()) return nullptr;
-  for (TComponent* c : components_) {
-    if (SameText(c->name_, name)) return c;
-  }
-  return nullptr;
+  const auto found = names_.find(UpperCase(name));
+  return found == names_.end() ? nullptr : found->second;
 }
 
 void TComponent::ValidateRename(TComponent* component, StringView current, StringView next) const {
@@ -75,8 +74,14 @@ void TComponent::SetName(const String& name) {
   if (!name.empty() && !IsValidIdent(name)) {
     throw EComponentError(u"'" + name + u"' is not a valid component name");
   }
-  if (owner_ != nullptr) owner_->ValidateRename(this, name_, name);
+  if (owner_ == nullptr) {
+    name_ = name;
+    return;
+  }
+  owner_->ValidateRename(this, name_, name);
+  owner_->UnindexName(this);
   name_ = name;
+  owner_->IndexName(this);
 }
 
 void TComponent::InsertComponent(TComponent* component) {
@@ -96,12 +101,26 @@ void TComponent::RemoveComponent(TComponent* component) {
 void TComponent::Insert(TComponent* component) {
   components_.push_back(component);
   component->owner_ = this;
+  IndexName(component);
 }
 
 void TComponent::Remove(TComponent* component) {
-  std::erase(components_, component);
+  // Components mostly go last first, so the search starts at the end.
+  const auto found = std::find(components_.rbegin(), components_.rend(), component);
+  if (found != components_.rend()) components_.erase(std::next(found).base());
+  UnindexName(component);
   component->owner_ = nullptr;
   ++removals_;
+}
+
+void TComponent::IndexName(TComponent* component) {
+  if (!component->name_.empty()) names_.emplace(UpperCase(component->name_), component);
+}
+
+void TComponent::UnindexName(TComponent* component) {
+  if (component->name_.empty()) return;
+  const auto found = names_.find(UpperCase(component->name_));
+  if (found != names_.end() && found->second == component) names_.erase(found);
 }
 
 void TComponent::DestroyComponents() {
@@ -120,7 +139,8 @@ void TComponent::Destroying() {
 }
 
 void TComponent::Notification(TComponent* component, TOperation operation) {
-  if (operation == opRemove && component != nullptr) {
+  if (operation == opInsert) return;
+  if (component != nullptr) {
     RemoveFreeNotification(component);
     // Only a component that was watched or watched another can be referred to by one that
     // this component owns; the others go without a walk over every owned component.

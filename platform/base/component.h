@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -95,8 +96,9 @@ class TComponent : public TPersistent {
 
  protected:
   // Hears of components inserted into or removed from this one's ownership and of
-  // free-notified components going away; passes on to the owned components every insertion
-  // and the removal of a component in a watch (either side of a FreeNotification).
+  // free-notified components going away; passes on to the owned components only the removal
+  // of a component in a watch (either side of a FreeNotification), so an owner of many
+  // components takes each one in and lets it go without a walk over the others.
   virtual void Notification(TComponent* component, TOperation operation);
   // Sets csDestroying here and in every owned component.
   void Destroying();
@@ -133,10 +135,14 @@ class TComponent : public TPersistent {
   void Remove(TComponent* component);
   void AddFreeNotifier(TComponent* component);
   void DropFreeNotifier(TComponent* component);
+  void IndexName(TComponent* component);
+  void UnindexName(TComponent* component);
 
   TComponent* owner_ = nullptr;
   String name_;
   std::vector<TComponent*> components_;
+  // The named owned components by their names in upper case, as names compare.
+  std::unordered_map<String, TComponent*> names_;
   // Counts components leaving this owner, so a notification walk knows when to look again.
   uint64_t removals_ = 0;
   std::vector<TComponent*> free_notifies_;

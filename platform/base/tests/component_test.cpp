@@ -51,7 +51,7 @@ TEST(Component, OwnerFreesItsComponentsLastCreatedFirst) {
   EXPECT_EQ(log, (std::vector<std::string>{"free b1", "free b", "free a", "free owner"}));
 }
 
-// Frees its victim when told of a new sibling.
+// Frees its victim when told of a sibling going.
 class Freer : public TComponent {
  public:
   using TComponent::TComponent;
@@ -60,7 +60,7 @@ class Freer : public TComponent {
  protected:
   void Notification(TComponent* component, TOperation operation) override {
     TComponent::Notification(component, operation);
-    if (operation == opInsert && Victim != nullptr) delete std::exchange(Victim, nullptr);
+    if (operation == opRemove && Victim != nullptr) delete std::exchange(Victim, nullptr);
   }
 };
 
@@ -70,9 +70,12 @@ TEST(Component, ASiblingFreedDuringANotificationIsNotToldAfterwards) {
   auto* freer = new Freer(&owner);
   freer->Victim = new Probe(&owner, &log, "victim");
   auto* after = new Probe(&owner, &log, "after");
-  new TComponent(&owner);
+  auto* watched = new TComponent(&owner);
+  after->SetPartner(watched);
+  delete watched;
   EXPECT_EQ(log, std::vector<std::string>{"free victim"});
-  EXPECT_EQ(owner.ComponentCount(), 3);
+  EXPECT_EQ(after->Partner(), nullptr);
+  EXPECT_EQ(owner.ComponentCount(), 2);
   EXPECT_EQ(owner.Components(1), after);
 }
 
@@ -182,6 +185,38 @@ TEST(Component, NamesAreValidIdentifiersUniqueAmongSiblings) {
   EXPECT_EQ(b->ComponentIndex(), 1);
 }
 
+TEST(Component, FindComponentFollowsRenamesMovesAndRemovals) {
+  TComponent owner(nullptr);
+  TComponent other(nullptr);
+  auto* a = new TComponent(&owner);
+  a->SetName(u"Edit1");
+  a->SetName(u"Name");
+  EXPECT_EQ(owner.FindComponent(u"Edit1"), nullptr);
+  a->SetName(u"NAME");
+  EXPECT_EQ(owner.FindComponent(u"name"), a);
+
+  auto* b = new TComponent(&other);
+  b->SetName(u"name");
+  try {
+    owner.InsertComponent(b);
+    ADD_FAILURE() << "a second component named name was taken in";
+  } catch (const EComponentError& e) {
+    EXPECT_EQ(e.Message(), u"A component named name already exists");
+  }
+  EXPECT_EQ(b->Owner(), &other);
+  EXPECT_EQ(other.FindComponent(u"Name"), b);
+
+  a->SetName(u"");
+  EXPECT_EQ(owner.FindComponent(u"NAME"), nullptr);
+  owner.InsertComponent(b);
+  EXPECT_EQ(other.FindComponent(u"name"), nullptr);
+  EXPECT_EQ(owner.FindComponent(u"Name"), b);
+  delete b;
+  EXPECT_EQ(owner.FindComponent(u"Name"), nullptr);
+  a->SetName(u"name");  // the freed component's name is free again
+  EXPECT_EQ(owner.FindComponent(u"NAME"), a);
+}
+
 TEST(Component, OwnerHearsInsertAndRemove) {
   struct Listener : TComponent {
     using TComponent::TComponent;
@@ -192,10 +227,13 @@ TEST(Component, OwnerHearsInsertAndRemove) {
     }
   };
   Listener owner(nullptr);
+  auto* sibling = new Listener(&owner);
+  owner.seen.clear();
   auto* child = new TComponent(&owner);
   delete child;
   EXPECT_EQ(owner.seen, (std::vector<TOperation>{opInsert, opRemove}));
-  EXPECT_EQ(owner.ComponentCount(), 0);
+  EXPECT_TRUE(sibling->seen.empty()) << "an unwatched component's coming and going";
+  EXPECT_EQ(owner.ComponentCount(), 1);
 }
 
 TEST(Persistent, AssignFromAForeignClassRaises) {
