@@ -380,21 +380,19 @@ void TStrings::SaveToFile(const String& file_name, const TEncoding* encoding) co
 // ---- TStringList
 
 TStringList::~TStringList() {
-  MergeWaiting();
+  JoinBlocks();
   if (owns_objects_) {
     for (Item& item : items_) delete item.object;
   }
 }
 
 String TStringList::Get(int index) const {
-  MergeWaiting();
   CheckIndex(index, Count());
-  return items_[static_cast<size_t>(index)].text;
+  return ItemAt(index).text;
 }
 
 void TStringList::Put(int index, const String& s) {
   CheckNotSorted();
-  MergeWaiting();
   CheckIndex(index, Count());
   Changing();
   items_[static_cast<size_t>(index)].text = s;
@@ -402,13 +400,12 @@ void TStringList::Put(int index, const String& s) {
 }
 
 TObject* TStringList::GetObject(int index) const {
-  MergeWaiting();
   CheckIndex(index, Count());
-  return items_[static_cast<size_t>(index)].object;
+  return ItemAt(index).object;
 }
 
 void TStringList::PutObject(int index, TObject* object) {
-  MergeWaiting();
+  JoinBlocks();
   CheckIndex(index, Count());
   Changing();
   items_[static_cast<size_t>(index)].object = object;
@@ -416,8 +413,7 @@ void TStringList::PutObject(int index, TObject* object) {
 }
 
 int TStringList::AddObject(const String& s, TObject* object) {
-  if (sorted_ && UpdateCount() > 0) return AddWaiting(s, object);
-  MergeWaiting();
+  if (sorted_ && UpdateCount() > 0) return AddInBlocks(s, object);
   int index = Count();
   if (sorted_ && Find(s, index)) {
     if (duplicates_ == dupIgnore) return index;
@@ -429,7 +425,6 @@ int TStringList::AddObject(const String& s, TObject* object) {
 
 void TStringList::Insert(int index, const String& s) {
   CheckNotSorted();
-  MergeWaiting();
   CheckIndex(index, Count() + 1);
   InsertItem(index, s, nullptr);
 }
@@ -440,60 +435,34 @@ void TStringList::InsertItem(int index, const String& s, TObject* object) {
   Changed();
 }
 
-int TStringList::AddWaiting(const String& s, TObject* object) {
-  // The new line's index is the count of lines before it in the list and in every run.
-  size_t index = 0;
-  bool found = false;
-  const auto look = [&](const std::vector<Item>& lines) {
-    const auto at = std::lower_bound(lines.begin(), lines.end(), s,
-                                     [this](const Item& item, const String& text) {
-                                       return CompareStrings(item.text, text) < 0;
-                                     });
-    index += static_cast<size_t>(at - lines.begin());
-    found = found || (at != lines.end() && CompareStrings(at->text, s) == 0);
-  };
-  look(items_);
-  for (const std::vector<Item>& run : waiting_) look(run);
-  if (found && duplicates_ == dupIgnore) return static_cast<int>(index);
-  if (found && duplicates_ == dupError) throw EListError(u"String list does not allow duplicates");
-  Changing();
-  std::vector<Item> run{Item{s, object}};
-  while (!waiting_.empty() && waiting_.back().size() <= run.size()) {
-    run = MergeRuns(std::move(run), std::move(waiting_.back()));
-    waiting_.pop_back();
+const TStringList::Item& TStringList::ItemAt(int index) const {
+  const auto at = static_cast<size_t>(index);
+  return blocks_.empty() ? items_[at] : blocks_[at];
+}
+
+int TStringList::AddInBlocks(const String& s, TObject* object) {
+  if (blocks_.empty()) {
+    blocks_ = BlockedVector<Item>(std::move(items_));
+    items_.clear();
   }
-  waiting_.push_back(std::move(run));
-  ++waiting_count_;
+  const size_t index =
+      blocks_.PartitionPoint([&](const Item& item) { return CompareStrings(item.text, s) < 0; });
+  if (index < blocks_.size() && CompareStrings(blocks_[index].text, s) == 0) {
+    if (duplicates_ == dupIgnore) return static_cast<int>(index);
+    if (duplicates_ == dupError) throw EListError(u"String list does not allow duplicates");
+  }
+  Changing();
+  blocks_.Insert(index, Item{s, object});
   Changed();
   return static_cast<int>(index);
 }
 
-void TStringList::MergeWaiting() const {
-  if (waiting_.empty()) return;
-  std::vector<Item> newer = std::move(waiting_.back());
-  waiting_.pop_back();
-  while (!waiting_.empty()) {
-    newer = MergeRuns(std::move(newer), std::move(waiting_.back()));
-    waiting_.pop_back();
-  }
-  items_ = MergeRuns(std::move(newer), std::move(items_));
-  waiting_count_ = 0;
-}
-
-std::vector<TStringList::Item> TStringList::MergeRuns(std::vector<Item> newer,
-                                                      std::vector<Item> older) const {
-  std::vector<Item> merged;
-  merged.reserve(newer.size() + older.size());
-  // Of equal items std::merge takes those of its first range first.
-  std::merge(std::make_move_iterator(newer.begin()), std::make_move_iterator(newer.end()),
-             std::make_move_iterator(older.begin()), std::make_move_iterator(older.end()),
-             std::back_inserter(merged),
-             [this](const Item& a, const Item& b) { return CompareStrings(a.text, b.text) < 0; });
-  return merged;
+void TStringList::JoinBlocks() {
+  if (!blocks_.empty()) items_ = blocks_.Release();
 }
 
 void TStringList::Delete(int index) {
-  MergeWaiting();
+  JoinBlocks();
   CheckIndex(index, Count());
   Changing();
   TObject* object = items_[static_cast<size_t>(index)].object;
@@ -503,7 +472,7 @@ void TStringList::Delete(int index) {
 }
 
 void TStringList::Clear() {
-  MergeWaiting();
+  JoinBlocks();
   if (items_.empty()) return;
   Changing();
   std::vector<Item> old;
@@ -517,7 +486,6 @@ void TStringList::Clear() {
 void TStringList::Move(int current_index, int new_index) {
   CheckNotSorted();
   if (current_index == new_index) return;
-  MergeWaiting();
   CheckIndex(current_index, Count());
   CheckIndex(new_index, Count());
   Changing();
@@ -529,7 +497,6 @@ void TStringList::Move(int current_index, int new_index) {
 
 void TStringList::Exchange(int index1, int index2) {
   CheckNotSorted();
-  MergeWaiting();
   CheckIndex(index1, Count());
   CheckIndex(index2, Count());
   Changing();
@@ -548,13 +515,12 @@ int TStringList::CompareStrings(StringView a, StringView b) const {
 }
 
 bool TStringList::Find(StringView s, int& index) const {
-  MergeWaiting();
   int low = 0;
   int high = Count() - 1;
   bool found = false;
   while (low <= high) {
     const int mid = low + (high - low) / 2;
-    const int c = CompareStrings(items_[static_cast<size_t>(mid)].text, s);
+    const int c = CompareStrings(ItemAt(mid).text, s);
     if (c < 0) {
       low = mid + 1;
     } else {
@@ -577,7 +543,7 @@ void TStringList::Sort() {
 }
 
 void TStringList::CustomSort(const std::function<int(const TStringList&, int, int)>& compare) {
-  MergeWaiting();
+  JoinBlocks();
   if (Count() < 2) return;
   std::vector<int> order(items_.size());
   std::iota(order.begin(), order.end(), 0);
@@ -593,14 +559,14 @@ void TStringList::CustomSort(const std::function<int(const TStringList&, int, in
 
 void TStringList::SetSorted(bool value) {
   if (value == sorted_) return;
-  MergeWaiting();
+  JoinBlocks();
   if (value) Sort();
   sorted_ = value;
 }
 
 void TStringList::SetCaseSensitive(bool value) {
   if (value == case_sensitive_) return;
-  MergeWaiting();
+  JoinBlocks();
   case_sensitive_ = value;
   if (sorted_) Sort();
 }
@@ -613,7 +579,7 @@ void TStringList::SetUpdateState(bool updating) {
   if (updating) {
     Changing();
   } else {
-    MergeWaiting();
+    JoinBlocks();
     Changed();
   }
 }

@@ -5,6 +5,7 @@
 #include <functional>
 #include <vector>
 
+#include "platform/base/blocked_vector.h"
 #include "platform/base/encoding.h"
 #include "platform/base/object.h"
 
@@ -136,7 +137,7 @@ class TStringList : public TStrings {
   TStringList() = default;
   ~TStringList() override;
 
-  int Count() const override { return static_cast<int>(items_.size()) + waiting_count_; }
+  int Count() const override { return static_cast<int>(items_.size() + blocks_.size()); }
   String Get(int index) const override;
   void Put(int index, const String& s) override;
   TObject* GetObject(int index) const override;
@@ -181,19 +182,15 @@ class TStringList : public TStrings {
   };
   void InsertItem(int index, const String& s, TObject* object);
   void CheckNotSorted() const;
-  int AddWaiting(const String& s, TObject* object);
-  // Joins the waiting lines to the list; every method that reads or changes lines by index
-  // calls it first.
-  void MergeWaiting() const;
-  // Merges two runs in order; of equal strings, those of newer come first.
-  std::vector<Item> MergeRuns(std::vector<Item> newer, std::vector<Item> older) const;
+  const Item& ItemAt(int index) const;
+  int AddInBlocks(const String& s, TObject* object);
+  // Every change other than a sorted add first brings the lines back into one array.
+  void JoinBlocks();
 
-  // Lines added to a sorted list inside an update bracket wait in sorted runs instead of
-  // shifting the list once each, and join it at the next read or at the end of the bracket.
-  // The runs go from oldest to newest, each longer than the next.
-  mutable std::vector<Item> items_;
-  mutable std::vector<std::vector<Item>> waiting_;
-  mutable int waiting_count_ = 0;
+  // The lines. A sorted list that is added to inside an update bracket moves them into blocks,
+  // so each add shifts one block instead of the whole list; the end of the bracket joins them.
+  std::vector<Item> items_;
+  BlockedVector<Item> blocks_;
   bool sorted_ = false;
   TDuplicates duplicates_ = dupIgnore;
   bool case_sensitive_ = false;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <random>
 #include <string>
 
 #include "platform/base/exceptions.h"
@@ -142,12 +143,24 @@ TEST(StringList, SortedListWithDuplicatesAndCase) {
   EXPECT_EQ(list.IndexOf(u"APPLE"), -1);
 }
 
-// A sorted list inside an update bracket keeps its adds waiting; each add must still answer,
-// raise and place its line exactly as it does outside a bracket.
+// A sorted list inside an update bracket keeps its lines in blocks; each add must still answer,
+// raise and place its line exactly as it does outside a bracket, and reads between the adds
+// must see the same list. The long tail of random words fills many blocks; the short words
+// from "aAbB" repeat in every case.
 TEST(StringList, SortedAddsInsideAnUpdateAnswerAsSingleAdds) {
-  const std::vector<String> words = {u"pear", u"Apple", u"fig",    u"apple", u"FIG",
-                                     u"kiwi", u"Pear",  u"date",   u"fig",   u"banana",
-                                     u"Kiwi", u"apple", u"cherry", u"GRAPE", u"Date"};
+  std::vector<String> words = {u"pear", u"Apple", u"fig",    u"apple", u"FIG",
+                               u"kiwi", u"Pear",  u"date",   u"fig",   u"banana",
+                               u"Kiwi", u"apple", u"cherry", u"GRAPE", u"Date"};
+  std::mt19937 random(11);
+  for (int i = 0; i < 1500; ++i) {
+    if (i % 2 == 0) {
+      words.push_back(u"w" + IntToStr(static_cast<int>(random() % 5000)));
+    } else {
+      String word;
+      for (size_t length = 1 + random() % 3; word.size() < length;) word += u"aAbB"[random() % 4];
+      words.push_back(word);
+    }
+  }
   std::vector<TObject> objects(words.size());
   for (const TDuplicates duplicates : {dupIgnore, dupAccept, dupError}) {
     for (const bool case_sensitive : {false, true}) {
@@ -171,8 +184,14 @@ TEST(StringList, SortedAddsInsideAnUpdateAnswerAsSingleAdds) {
           }
         };
         const int expected = add(single);
-        EXPECT_EQ(add(bracketed), expected) << "adding " << i;
-        EXPECT_EQ(bracketed.Count(), single.Count());
+        ASSERT_EQ(add(bracketed), expected) << "adding " << i;
+        ASSERT_EQ(bracketed.Count(), single.Count());
+        if (i % 97 == 0) {
+          const int middle = single.Count() / 2;
+          EXPECT_EQ(bracketed.Strings(middle), single.Strings(middle));
+          EXPECT_EQ(bracketed.Objects(middle), single.Objects(middle));
+          EXPECT_EQ(bracketed.IndexOf(words[i]), single.IndexOf(words[i]));
+        }
       }
       bracketed.EndUpdate();
       EXPECT_EQ(Lines(bracketed), Lines(single));
@@ -181,7 +200,7 @@ TEST(StringList, SortedAddsInsideAnUpdateAnswerAsSingleAdds) {
   }
 }
 
-TEST(StringList, ReadsInsideAnUpdateSeeTheWaitingLines) {
+TEST(StringList, ReadsAndChangesInsideAnUpdateSeeEveryAddedLine) {
   TStringList list;
   list.SetSorted(true);
   list.SetDuplicates(dupAccept);
@@ -205,7 +224,7 @@ TEST(StringList, ReadsInsideAnUpdateSeeTheWaitingLines) {
   EXPECT_EQ(changes, 1);
   EXPECT_EQ(Lines(list), (std::vector<String>{u"b", u"C", u"c", u"m", u"n", u"x"}));
 
-  TStringList owner;  // freed inside its bracket, it still frees the waiting lines' objects
+  TStringList owner;  // freed inside its bracket, it still frees the objects of its lines
   owner.SetSorted(true);
   owner.SetOwnsObjects(true);
   owner.BeginUpdate();
