@@ -62,7 +62,6 @@ TZKTCustomCalculator::TZKTCustomCalculator(vcl::TComponent* owner)
   label_->SetAlignment(agTopRight);
   label_->SetBounds(8, 6, 110, 20);
   label_->SetCaption(u"0");
-  CreateKeys();
   display_set_->SetOnChange([this](vcl::TObject* sender) { GetChange(sender); });
   btn_font_->OnChange = [this](vcl::TObject* sender) { GetChange(sender); };
   // A calculator made at run time looks like one read from a form file.
@@ -74,13 +73,15 @@ TZKTCustomCalculator::~TZKTCustomCalculator() {
   btn_font_->OnChange = nullptr;
   delete label_;
   for (TZKTSpeedButton*& key : keys_) {
+    if (!key) continue;
     key->OnClick = nullptr;
     delete key;
     key = nullptr;
   }
 }
 
-void TZKTCustomCalculator::CreateKeys() {
+void TZKTCustomCalculator::MakeKeys() {
+  if (KeysMade()) return;
   const char16_t separator = vcl::FormatSettings().DecimalSeparator;
   const auto keys = CalculatorKeys();
   // The keys are placed by hand: the panel lines its children up once, after the last key.
@@ -91,16 +92,34 @@ void TZKTCustomCalculator::CreateKeys() {
     const TZKTCalcKeyBounds bounds = CalculatorKeyBounds(keys[i]);
     key->SetBounds(bounds.Left, bounds.Top, bounds.Width, bounds.Height);
     key->SetTag(keys[i].Code);
-    key->SetCtlXP(false);
     key->SetCaption(CalculatorKeyCaption(keys[i], separator));
+    key->SetFont(btn_font_.get());
     key->SetButtonStyle(CalculatorKeyStyle(btn_style_));
+    key->SetThemeMode(ThemeMode());
     key->OnClick = [this](vcl::TObject* sender) { KeyClick(sender); };
     keys_[i] = key;
   }
   EnableAlign();
 }
 
+// The pad lies below the display line; a calculator cut to the display line does not show it.
+void TZKTCustomCalculator::MakeKeysWherePadShows() {
+  if (ClientHeight() > kCalcPadTop && ClientWidth() > kCalcPadLeft) MakeKeys();
+}
+
+void TZKTCustomCalculator::CreateWnd() {
+  TZKTCustomPanelFill::CreateWnd();
+  MakeKeysWherePadShows();
+}
+
+void TZKTCustomCalculator::Resize() {
+  TZKTCustomPanelFill::Resize();
+  if (HandleAllocated()) MakeKeysWherePadShows();
+}
+
+// Making the keys on request changes nothing the caller sees but the keys now being there.
 TZKTSpeedButton* TZKTCustomCalculator::KeyButton(int code) const {
+  const_cast<TZKTCustomCalculator*>(this)->MakeKeys();
   for (TZKTSpeedButton* key : keys_)
     if (key->Tag() == code) return key;
   return nullptr;
@@ -131,6 +150,7 @@ void TZKTCustomCalculator::MouseDown(vcl::TMouseButton button, vcl::TShiftState 
 
 void TZKTCustomCalculator::ManualBtnChange() {
   if (!OnManualBtnSetup) return;
+  MakeKeys();
   for (TZKTSpeedButton* key : keys_) {
     vcl::TFont font;
     font.Assign(key->Font());
@@ -154,7 +174,8 @@ void TZKTCustomCalculator::ManualBtnChange() {
 
 void TZKTCustomCalculator::SetButtonStyle(TZKTUserButtonStyle value) {
   btn_style_ = value;
-  for (TZKTSpeedButton* key : keys_) key->SetButtonStyle(CalculatorKeyStyle(value));
+  for (TZKTSpeedButton* key : keys_)
+    if (key) key->SetButtonStyle(CalculatorKeyStyle(value));
 }
 
 void TZKTCustomCalculator::SetDisplaySettings(const TZKTEmbeddedObject* value) {

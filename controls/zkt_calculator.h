@@ -4,6 +4,9 @@
 // register, tells each step as a line of a paper tape (OnWork) and each finished calculation
 // (OnCalc). The keyboard works too: digits, the locale's decimal separator, + - * / ^ ( ) % !,
 // "q" for the square, Enter or "=", Backspace.
+// The keys are made, owned by the calculator, the first time its window shows the pad or one of
+// them is asked for: a calculator sized to its display line alone never makes them, and what was
+// set before (key style, font, theme, the key setup) holds for them when they are made.
 
 #include <array>
 #include <functional>
@@ -71,7 +74,8 @@ class TZKTCustomCalculator : public TZKTCustomPanelFill {
   bool CtlXP() const { return ThemeMode() == ttmPlatform; }
   void SetCtlXP(bool value) { SetThemeMode(value ? ttmPlatform : ttmNone); }
 
-  // The key of an operation code, or nullptr (13, 15 and codes above 39 have none).
+  // The key of an operation code, or nullptr (13, 15 and codes above 39 have none); makes the
+  // keys when they are not made yet.
   TZKTSpeedButton* KeyButton(int code) const;
   TZKTCalcDisplay* DisplayLabel() const { return label_; }
   const TZKTCalculatorEngine& Engine() const { return engine_; }
@@ -87,11 +91,15 @@ class TZKTCustomCalculator : public TZKTCustomPanelFill {
 
  protected:
   void Loaded() override;
+  void CreateWnd() override;
+  void Resize() override;
   void KeyPress(char16_t& key) override;
   void MouseDown(vcl::TMouseButton button, vcl::TShiftState shift, int x, int y) override;
 
  private:
-  void CreateKeys();
+  void MakeKeys();
+  void MakeKeysWherePadShows();
+  bool KeysMade() const { return keys_.front() != nullptr; }
   void KeyClick(vcl::TObject* sender);
 
   TZKTCalculatorEngine engine_;

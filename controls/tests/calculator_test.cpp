@@ -48,6 +48,53 @@ TEST_F(CalculatorTest, ThePadHasThirtyEightKeysOnItsGrid) {
   EXPECT_EQ(keys, kCalcKeyCount);
 }
 
+// The keys are made the first time the calculator's window shows the pad: a calculator cut to
+// its display line computes what is typed without them, and the look set before holds for them.
+TEST_F(CalculatorTest, TheKeysAreMadeWhenThePadFirstShows) {
+  const vcl::ScopedFormatSettings comma(vcl::testing::GermanStyleSettings());
+  calculator_ = new TZKTCalculator(form_);
+  calculator_->SetBounds(10, 10, 126, 32);
+  vcl::TFont font;
+  font.SetColor(vcl::clMaroon);
+  calculator_->SetBtnFont(&font);
+  calculator_->SetButtonStyle(ubsCombo);
+  calculator_->SetThemeMode(ttmPlatform);
+  calculator_->SetParent(form_);
+  Pump();
+  ASSERT_TRUE(calculator_->HandleAllocated());
+  for (char16_t c : std::u16string(u"12+3=")) calculator_->DoKey(c);
+  EXPECT_EQ(calculator_->DisplayLabel()->Caption(), u"15");
+  EXPECT_EQ(calculator_->ControlCount(), 1) << "the display line alone";
+  const int components = calculator_->ComponentCount();
+
+  calculator_->SetHeight(216);
+  ASSERT_EQ(calculator_->ControlCount(), 1 + kCalcKeyCount);
+  EXPECT_EQ(calculator_->ComponentCount(), components + kCalcKeyCount);
+  for (const int code : {0, int{ccDecimal}, int{ccEquals}}) {
+    const TZKTSpeedButton* key = calculator_->KeyButton(code);
+    EXPECT_EQ(key->Owner(), calculator_);
+    EXPECT_EQ(key->Font()->Color(), vcl::clMaroon);
+    EXPECT_EQ(key->ButtonStyle(), ubsIntegrated);
+    EXPECT_EQ(key->ThemeMode(), ttmPlatform);
+  }
+  EXPECT_EQ(calculator_->KeyButton(ccDecimal)->Caption(), u",");
+  ClickKey(ccMultiply);
+  ClickKey(2);
+  ClickKey(ccEquals);
+  EXPECT_EQ(calculator_->DisplayLabel()->Caption(), u"30");
+
+  // Without a window the pad shows nowhere; the keys come with the window, or when asked for.
+  auto* unshown = new TZKTCalculator(form_);
+  EXPECT_EQ(unshown->ControlCount(), 1);
+  unshown->SetParent(form_);
+  Pump();
+  EXPECT_EQ(unshown->ControlCount(), 1 + kCalcKeyCount);
+  auto* asked = new TZKTCalculator(nullptr);
+  EXPECT_NE(asked->KeyButton(ccClear), nullptr);
+  EXPECT_EQ(asked->ControlCount(), 1 + kCalcKeyCount);
+  delete asked;
+}
+
 TEST_F(CalculatorTest, WorkLinesTellEachStepAndCalcFollowsEachEquals) {
   Make();
   std::vector<std::string> lines;
@@ -275,12 +322,15 @@ TEST_F(CalculatorTest, FormFilesReadTheOlderKeyStyleAndShowTheValue) {
     vcl::ReadComponentForm({reinterpret_cast<const uint8_t*>(text.data()), text.size()}, form);
     auto* calc = dynamic_cast<TZKTCalculator*>(form->FindComponent(u"Calc"));
     ASSERT_NE(calc, nullptr);
+    const String beforeKeys = vcl::ComponentToText(form);
     EXPECT_EQ(calc->ButtonStyle(), c.style) << c.ident;
     EXPECT_EQ(calc->CtlXP(), c.ctlXP) << c.ident;
     EXPECT_EQ(calc->KeyButton(5)->ButtonStyle(), c.keyStyle);
     EXPECT_EQ(calc->KeyButton(5)->ThemeMode(), calc->ThemeMode());
     EXPECT_EQ(calc->DisplayLabel()->Caption(), u"2.5");
-    const std::string written = vcl::StringToUtf8(vcl::ComponentToText(form));
+    const String afterKeys = vcl::ComponentToText(form);
+    EXPECT_EQ(afterKeys, beforeKeys) << "the form file is the same with the keys made";
+    const std::string written = vcl::StringToUtf8(afterKeys);
     EXPECT_EQ(written.find("BtnStyle"), std::string::npos) << "the older name is only read";
     EXPECT_EQ(written.find("TZKTSpeedButton"), std::string::npos) << "the keys are the pad's own";
     delete form;

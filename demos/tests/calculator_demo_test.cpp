@@ -73,13 +73,21 @@ TEST_F(CalculatorDemoTest, TheGroupsPickTheKeyStyleAndTheNumberFormat) {
   EXPECT_EQ(Caption(*form, u"result"), u"Result 1: 3.5");
 }
 
-TEST_F(CalculatorDemoTest, TheShowcaseWritesOneValueInEveryFormat) {
+// The samples cut to their display line show no pad, so they make no keys.
+TEST_F(CalculatorDemoTest, TheShowcaseWritesEveryFormatAndMakesKeysOnlyWherePadsShow) {
   auto* form = Show<TfrmTZKTCalculator>();
   auto* showcase = Find<vcl::TWinControl>(*form, u"showcase");
   std::u16string shown;
+  int keyed = 0, displayOnly = 0;
   for (int i = 0; i < showcase->ControlCount(); ++i)
-    if (auto* calculator = dynamic_cast<zkt::TZKTCalculator*>(showcase->Controls(i)))
+    if (auto* calculator = dynamic_cast<zkt::TZKTCalculator*>(showcase->Controls(i))) {
       shown += Shown(*calculator) + u"|";
+      const bool padShows = calculator->ClientHeight() > zkt::kCalcPadTop;
+      (padShows ? keyed : displayOnly) += 1;
+      EXPECT_EQ(calculator->ControlCount(), padShows ? 1 + zkt::kCalcKeyCount : 1) << i;
+    }
+  EXPECT_EQ(keyed, 3);
+  EXPECT_EQ(displayOnly, 9);
   EXPECT_NE(shown.find(u"|1234567|1234567.891|1234567.89|1,234,567.89|"), std::u16string::npos)
       << vcl::StringToUtf8(shown);
   EXPECT_NE(shown.find(u"1024|"), std::u16string::npos);
