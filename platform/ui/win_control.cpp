@@ -1,6 +1,7 @@
 #include "platform/ui/win_control.h"
 
 #include <algorithm>
+#include <iterator>
 #include <vector>
 
 #include "platform/base/published.h"
@@ -91,11 +92,17 @@ void TWinControl::RemoveControl(TControl* control) {
   auto* windowed = dynamic_cast<TWinControl*>(control);
   if (windowed) windowed->DestroyHandle();
   control->InvalidateControl(control->Visible(), false);
-  std::erase(controls_, control);
+  // Children mostly go last first, so both searches start at the end.
+  if (const auto found = std::find(controls_.rbegin(), controls_.rend(), control);
+      found != controls_.rend())
+    controls_.erase(std::next(found).base());
   // By address: a child being destroyed is no longer a TWinControl to dynamic_cast.
-  std::erase_if(tabList_, [control](const TWinControl* child) {
-    return static_cast<const TControl*>(child) == control;
-  });
+  if (const auto found = std::find_if(tabList_.rbegin(), tabList_.rend(),
+                                      [control](const TWinControl* child) {
+                                        return static_cast<const TControl*>(child) == control;
+                                      });
+      found != tabList_.rend())
+    tabList_.erase(std::next(found).base());
   control->parent_ = nullptr;
   if (!ComponentState().Contains(csDestroying)) {
     Perform(CM_CONTROLCHANGE, reinterpret_cast<WPARAM>(control), 0);
