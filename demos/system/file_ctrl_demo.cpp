@@ -17,6 +17,7 @@
 #include "controls/zkt_simple_label.h"
 #include "demos/demo_helpers.h"
 #include "demos/demo_layout.h"
+#include "demos/system/sample_tree.h"
 #include "platform/base/published.h"
 #include "platform/os/trash_info.h"
 #include "system/zkt_file_ctrl.h"
@@ -65,6 +66,33 @@ std::vector<fs::directory_entry> Entries(const std::string& folder) {
   return entries;
 }
 
+// Projects with 400 photos, two letters, a note, a script and a link; an empty Backup; no
+// Trash yet.
+void WriteTree(const std::string& root) {
+  const std::string projects = root + "/Projects";
+  std::error_code error;
+  fs::create_directories(projects + "/Photos", error);
+  fs::create_directories(projects + "/Letters", error);
+  fs::create_directories(root + "/Backup", error);
+  for (int n = 1; n <= kPhotos; ++n) {
+    char name[32];
+    std::snprintf(name, sizeof name, "/Photos/IMG_%04d.raw", n);
+    WriteFile(projects + name, std::string(16 * 1024, static_cast<char>(n)));
+  }
+  WriteFile(projects + "/Letters/To the landlord.txt", "Dear Ms Brook, the heating ...\n");
+  WriteFile(projects + "/Letters/Thanks.txt", "Thank you for the lovely evening.\n");
+  WriteFile(projects + "/notes.txt", "Buy stamps. Back up the photos.\n");
+  WriteFile(projects + "/tidy.sh", "#!/bin/sh\necho tidy\n");
+  chmod((projects + "/tidy.sh").c_str(), 0755);
+  fs::create_directory_symlink("Letters", projects + "/latest", error);
+}
+
+// The page's tree, written once in a run and again only once changed.
+panoshow::TSampleTree& Tree() {
+  static panoshow::TSampleTree tree("zkt-file-ctrl-demo", &WriteTree);
+  return tree;
+}
+
 }  // namespace
 
 VCL_IMPLEMENT_CLASS(TfrmTZKTFileCtrl, vcl::TForm)
@@ -92,6 +120,7 @@ void TfrmTZKTFileCtrl::Loaded() {
   items = Find<zkt::TZKTListBox>(*this, u"items");
   log = Find<zkt::TZKTListBox>(*this, u"log");
   progress = Find<zkt::TZKTProgress>(*this, u"progress");
+  folder_ = Tree().Ready();
   if (ctrl != nullptr && !Folder().empty()) {
     // The page's Trash is its own, so trying Delete leaves nothing in the user's.
     ctrl->SetTrashFolder(Utf8ToString(Trash()));
@@ -105,29 +134,8 @@ void TfrmTZKTFileCtrl::Loaded() {
     lists_[n]->SetTabStop(false);
     lists_[n]->SetHeaderVisible(false);
   }
-  WriteTree();
   ShowFolders();
   ShowBusy(false);
-}
-
-void TfrmTZKTFileCtrl::WriteTree() {
-  if (Folder().empty()) return;
-  std::error_code error;
-  for (const std::string& folder : {Projects(), Backup(), Trash()}) fs::remove_all(folder, error);
-  fs::create_directories(Projects() + "/Photos", error);
-  fs::create_directories(Projects() + "/Letters", error);
-  fs::create_directories(Backup(), error);
-  for (int n = 1; n <= kPhotos; ++n) {
-    char name[32];
-    std::snprintf(name, sizeof name, "/Photos/IMG_%04d.raw", n);
-    WriteFile(Projects() + name, std::string(16 * 1024, static_cast<char>(n)));
-  }
-  WriteFile(Projects() + "/Letters/To the landlord.txt", "Dear Ms Brook, the heating ...\n");
-  WriteFile(Projects() + "/Letters/Thanks.txt", "Thank you for the lovely evening.\n");
-  WriteFile(Projects() + "/notes.txt", "Buy stamps. Back up the photos.\n");
-  WriteFile(Projects() + "/tidy.sh", "#!/bin/sh\necho tidy\n");
-  chmod((Projects() + "/tidy.sh").c_str(), 0755);
-  fs::create_directory_symlink("Letters", Projects() + "/latest", error);
 }
 
 void TfrmTZKTFileCtrl::ShowFolders() {
@@ -191,6 +199,7 @@ void TfrmTZKTFileCtrl::btnRunClick(TObject*) {
   if (progress != nullptr) progress->SetPosition(0);
   if (log != nullptr) log->Items()->Clear();
   SetStatus(u"Working ...");
+  Tree().Changed();
   if (ctrl->Execute()) ShowBusy(true);
 }
 
@@ -207,7 +216,7 @@ void TfrmTZKTFileCtrl::btnUndoClick(TObject*) {
 }
 
 void TfrmTZKTFileCtrl::btnFreshClick(TObject*) {
-  WriteTree();
+  Tree().Rewrite();
   if (log != nullptr) log->Items()->Clear();
   ShowFolders();
   SetStatus(u"A fresh tree.");

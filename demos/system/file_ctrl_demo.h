@@ -1,12 +1,12 @@
 #pragma once
-// Live demo of the file control: the page writes a small tree of its own (a projects folder,
-// an empty backup folder and a Trash of the page's own, all removed when the page closes); the
+// Live demo of the file control: the page works on a small tree of its own (a projects folder,
+// an empty backup folder and a Trash of the page's own), kept for the run and written again
+// when the page opens after a change or when asked for a fresh tree (see TSampleTree); the
 // showcase lists the three, the live part copies, moves, deletes and renames the chosen item
 // with a progress bar, Cancel and Undo, and logs the collisions and errors met.
 
 #include <string>
 
-#include "demos/system/timer_ini_demos.h"
 #include "platform/ui/form.h"
 #include "system/zkt_file_ctrl_job.h"
 
@@ -44,16 +44,15 @@ class TfrmTZKTFileCtrl : public vcl::TForm {
   void ctrlEnd(vcl::TObject* sender);
 
   // The page's own folder; empty when none could be made.
-  const std::string& Folder() const { return folder_.Path(); }
-  std::string Projects() const { return folder_.Path() + "/Projects"; }
-  std::string Backup() const { return folder_.Path() + "/Backup"; }
-  std::string Trash() const { return folder_.Path() + "/Trash"; }
+  const std::string& Folder() const { return folder_; }
+  std::string Projects() const { return folder_ + "/Projects"; }
+  std::string Backup() const { return folder_ + "/Backup"; }
+  std::string Trash() const { return folder_ + "/Trash"; }
 
  protected:
   void Loaded() override;
 
  private:
-  void WriteTree();
   // The three lists of the showcase and the items to choose from, read again.
   void ShowFolders();
   void SetStatus(const vcl::String& text);
@@ -61,6 +60,6 @@ class TfrmTZKTFileCtrl : public vcl::TForm {
   // What the user asked for, shown in the log.
   static vcl::String Shown(const std::string& path, const std::string& folder);
 
-  TScratchFolder folder_{"zkt-file-ctrl-demo"};
+  std::string folder_;
   zkt::TZKTListBox* lists_[3] = {};
 };

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "controls/zkt_check_box.h"
 #include "controls/zkt_edit.h"
@@ -15,6 +16,7 @@
 #include "core/zkt_bevel.h"
 #include "demos/demo_helpers.h"
 #include "demos/demo_layout.h"
+#include "demos/system/sample_tree.h"
 #include "platform/base/published.h"
 #include "platform/graphics/font.h"
 #include "system/zkt_file_grep.h"
@@ -91,6 +93,54 @@ const TSampleSearch kSampleSearches[] = {
      }},
 };
 
+// What each search of the showcase finds in the sample folder (ending in "/"; empty: nothing):
+// the same at every opening, as the folder is, so searched once in a run.
+const std::vector<std::vector<String>>& SampleFindings(const String& sample) {
+  static const std::vector<std::vector<String>> found = [&sample] {
+    std::vector<std::vector<String>> findings;
+    for (const TSampleSearch& search : kSampleSearches) {
+      zkt::TZKTFileGrep grep(nullptr);
+      grep.SetThreadedSearch(false);
+      grep.SetDirs(sample);
+      search.Set(grep);
+      if (!sample.empty()) grep.Grep();
+      const vcl::TStringList& lines = *grep.FoundList();
+      findings.emplace_back();
+      for (int i = 0; i < lines.Count(); ++i) findings.back().push_back(lines.Get(i));
+    }
+    return findings;
+  }();
+  return found;
+}
+
+// The sample folder: text files in UTF-8 and UTF-16, notes, invoices and logs, two of them
+// hidden and one read-only.
+void WriteSample(const std::string& folder) {
+  const std::string root = folder + "/sample";
+  std::error_code error;
+  for (const char* sub : {"", "/notes", "/invoices", "/logs"})
+    std::filesystem::create_directories(root + sub, error);
+  if (error) return;
+  WriteFile(root + "/readme.txt", "A sample folder written by the file grep's page.\n");
+  WriteFile(root + "/Grüße.txt", "Viele Grüße aus Köln, Ihre Familie Müller\n");
+  WriteFile(root + "/letter.txt", "\xFF\xFE" + Utf16Le(u"Rechnung für Familie Müller\r\n"));
+  WriteFile(root + "/notes/meeting.txt", "Agenda: budget, the invoice review, next steps\n");
+  WriteFile(root + "/notes/todo.txt", "Buy milk\nCall the bank\n");
+  WriteFile(root + "/notes/.draft.txt", "Invoice draft, not sent\n");
+  WriteFile(root + "/invoices/2026-01.txt", "INVOICE 2026-01\nTotal: 120.00\n");
+  WriteFile(root + "/invoices/2026-02.txt", "Invoice 2026-02\nTotal: 75.50\n");
+  WriteFile(root + "/invoices/.index", "2026-01\n2026-02\n");
+  WriteFile(root + "/logs/app.log", "started\nerror: disk full\n");
+  WriteFile(root + "/logs/old.log", "");
+  chmod((root + "/notes/.draft.txt").c_str(), 0444);
+}
+
+// The sample, written once in a run and again only once changed from outside.
+panoshow::TSampleTree& Sample() {
+  static panoshow::TSampleTree sample("zkt-grep-demo", &WriteSample);
+  return sample;
+}
+
 }  // namespace
 
 VCL_IMPLEMENT_CLASS(TfrmTZKTFileGrep, vcl::TForm)
@@ -117,33 +167,12 @@ void TfrmTZKTFileGrep::Loaded() {
   vcl::TForm::Loaded();
   grep = Find<zkt::TZKTFileGrep>(*this, u"grep");
   results = Find<zkt::TZKTListBox>(*this, u"results");
-  WriteSample();
+  const std::string& folder = Sample().Ready();
+  if (!folder.empty()) sample_ = vcl::Utf8ToString(folder) + u"/sample/";
   if (auto* dirs = Find<zkt::TZKTEdit>(*this, u"dirs")) dirs->SetText(sample_);
   ShowLooks();
   // The sample's text files and logs are listed from the start.
   Search(false);
-}
-
-void TfrmTZKTFileGrep::WriteSample() {
-  if (folder_.Path().empty()) return;
-  const std::string root = folder_.Path() + "/sample";
-  std::error_code error;
-  for (const char* sub : {"", "/notes", "/invoices", "/logs"})
-    std::filesystem::create_directories(root + sub, error);
-  if (error) return;
-  WriteFile(root + "/readme.txt", "A sample folder written by the file grep's page.\n");
-  WriteFile(root + "/Grüße.txt", "Viele Grüße aus Köln, Ihre Familie Müller\n");
-  WriteFile(root + "/letter.txt", "\xFF\xFE" + Utf16Le(u"Rechnung für Familie Müller\r\n"));
-  WriteFile(root + "/notes/meeting.txt", "Agenda: budget, the invoice review, next steps\n");
-  WriteFile(root + "/notes/todo.txt", "Buy milk\nCall the bank\n");
-  WriteFile(root + "/notes/.draft.txt", "Invoice draft, not sent\n");
-  WriteFile(root + "/invoices/2026-01.txt", "INVOICE 2026-01\nTotal: 120.00\n");
-  WriteFile(root + "/invoices/2026-02.txt", "Invoice 2026-02\nTotal: 75.50\n");
-  WriteFile(root + "/invoices/.index", "2026-01\n2026-02\n");
-  WriteFile(root + "/logs/app.log", "started\nerror: disk full\n");
-  WriteFile(root + "/logs/old.log", "");
-  chmod((root + "/notes/.draft.txt").c_str(), 0444);
-  sample_ = vcl::Utf8ToString(root) + u"/";
 }
 
 void TfrmTZKTFileGrep::ShowLooks() {
@@ -162,17 +191,12 @@ void TfrmTZKTFileGrep::ShowLooks() {
     heading->Font()->SetStyle({vcl::fsBold});
     NewLabel(*this, *card, 8, 22, inner, search.Settings)->Font()->SetColor(kNoteColour);
 
-    zkt::TZKTFileGrep sample(nullptr);
-    sample.SetThreadedSearch(false);
-    sample.SetDirs(sample_);
-    search.Set(sample);
-    if (!sample_.empty()) sample.Grep();
-    vcl::TStringList& lines = *sample.FoundList();
-    for (int i = 0; i < std::min(lines.Count(), kCardLines); ++i) {
-      auto* line = NewLabel(*this, *card, 8, 44 + i * 16, inner, lines.Get(i));
+    const std::vector<String>& lines = SampleFindings(sample_)[n];
+    for (int i = 0; i < std::min(static_cast<int>(lines.size()), kCardLines); ++i) {
+      auto* line = NewLabel(*this, *card, 8, 44 + i * 16, inner, lines[i]);
       line->Font()->SetColor(vcl::clNavy);
     }
-    const int count = lines.Count();
+    const int count = static_cast<int>(lines.size());
     NewLabel(*this, *card, 8, 124, inner,
              count == 1 ? String(u"1 found") : vcl::IntToStr(count) + u" found")
         ->Font()

@@ -1,10 +1,9 @@
 #pragma once
 // Live demo of the file grep: its showcase runs four searches over a small sample folder the
-// page writes (names, a word in any case, hidden files with their attributes, UTF-16 text), the
-// live part searches any folder, inside Grep or on a thread, lists the hits in columns and can
-// cancel a search while it runs.
+// page writes once in a run (names, a word in any case, hidden files with their attributes, UTF-16
+// text), the live part searches any folder, inside Grep or on a thread, lists the hits in columns
+// and can cancel a search while it runs.
 
-#include "demos/system/timer_ini_demos.h"
 #include "platform/ui/form.h"
 
 namespace zkt {
@@ -36,14 +35,12 @@ class TfrmTZKTFileGrep : public vcl::TForm {
   void Loaded() override;
 
  private:
-  void WriteSample();
   void ShowLooks();
   // Searches with the live part's settings.
   void Search(bool threaded);
   void SetStatus(const vcl::String& text);
   void ShowSearching(bool searching);
 
-  TScratchFolder folder_{"zkt-grep-demo"};
   vcl::String sample_;
   int found_ = 0;
   int unreadable_ = 0;

@@ -1,12 +1,15 @@
 // The file control's page: it writes its own tree, copies an item to Backup and again under a
 // free name, deletes it to its own Trash and takes that back, cancels a copy leaving only whole
-// files, and removes its folder when it closes.
+// files, and opens again on the tree as written: kept when untouched, written afresh once the
+// page or anyone else changed it.
 
 #include <gtest/gtest.h>
 #include <poll.h>
+#include <sys/stat.h>
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "controls/zkt_list_box.h"
@@ -93,10 +96,39 @@ TEST_F(FileCtrlDemoTest, CopiesDeletesToItsTrashAndUndoes) {
   EXPECT_EQ(Caption(*page, u"status"), u"Undone.");
   EXPECT_TRUE(Lines(*lists[2]).empty());
   EXPECT_EQ(Files(page->Projects() + "/Photos"), 400);
-
-  const std::string folder = page->Folder();
   Free();
-  EXPECT_FALSE(fs::exists(folder));
+
+  page = Show<TfrmTZKTFileCtrl>();
+  EXPECT_TRUE(Lines(*Showcase(*page)[1]).empty());
+  EXPECT_FALSE(fs::exists(page->Trash()));
+}
+
+TEST_F(FileCtrlDemoTest, OpensAgainOnTheTreeAsWritten) {
+  const auto photo = [](const TfrmTZKTFileCtrl& page) {
+    return fs::path(page.Projects() + "/Photos/IMG_0001.raw");
+  };
+  const auto file_id = [](const fs::path& path) {
+    struct stat seen {};
+    return stat(path.c_str(), &seen) == 0 ? seen.st_ino : 0;
+  };
+  auto* page = Show<TfrmTZKTFileCtrl>();
+  ASSERT_FALSE(page->Folder().empty());
+  const auto written = file_id(photo(*page));
+  Free();
+  // Untouched, the same files are shown again.
+  page = Show<TfrmTZKTFileCtrl>();
+  EXPECT_EQ(file_id(photo(*page)), written);
+
+  // Changed from outside: a file gone from a folder, one added to another.
+  fs::remove(photo(*page));
+  { std::ofstream(page->Backup() + "/stray.txt") << "stray"; }
+  Free();
+  page = Show<TfrmTZKTFileCtrl>();
+  EXPECT_TRUE(fs::exists(photo(*page)));
+  EXPECT_EQ(Lines(*Showcase(*page)[0]),
+            (std::vector<String>{u"Letters/  (2 files)", u"Photos/  (400 files)",
+                                 u"latest -> Letters", u"notes.txt", u"tidy.sh"}));
+  EXPECT_TRUE(Lines(*Showcase(*page)[1]).empty());
 }
 
 TEST_F(FileCtrlDemoTest, CancelLeavesOnlyWholeFiles) {
