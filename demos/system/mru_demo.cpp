@@ -78,13 +78,7 @@ VCL_PUBLISH(TfrmTZKTMRUList, p) {
 TfrmTZKTMRUList::TfrmTZKTMRUList(vcl::TComponent* owner) : vcl::TForm(owner) {}
 
 TfrmTZKTMRUList::~TfrmTZKTMRUList() {
-  if (mru == nullptr) return;
-  try {
-    mru->WriteData();
-  } catch (const std::exception&) {
-    // The folder goes with the page; a list that cannot be written there is simply dropped.
-  }
-  mru->SetIniUse(zkt::ioNone);
+  if (mru != nullptr) mru->SetIniUse(zkt::ioNone);
 }
 
 std::string TfrmTZKTMRUList::SettingsFile() const {
@@ -112,6 +106,7 @@ void TfrmTZKTMRUList::Loaded() {
   } catch (const std::exception&) {
     // An unreadable settings file leaves the list empty.
   }
+  saved_ = Entries();
   ready_ = true;
   ShowEntries();
 }
@@ -157,11 +152,19 @@ void TfrmTZKTMRUList::mruClick(TObject*, const String& value, bool&) {
     report->SetCaption(u"Chosen: " + value);
 }
 
+std::vector<String> TfrmTZKTMRUList::Entries() const {
+  std::vector<String> shown;
+  for (int i = 0; i < mru->Items().Count(); ++i) shown.push_back(mru->Items().Strings(i));
+  return shown;
+}
+
 void TfrmTZKTMRUList::mruChange(TObject*) {
   // Changes made while the page is read are not saved: the settings file is not chosen yet.
-  if (!ready_) return;
+  // Menus built afresh with the same entries leave the file as it is.
+  if (!ready_ || Entries() == saved_) return;
   try {
     mru->WriteData();
+    saved_ = Entries();
   } catch (const std::exception& error) {
     if (auto* report = Find<zkt::TZKTSimpleLabel>(*this, u"report"))
       report->SetCaption(u"Not saved: " + vcl::Utf8ToString(error.what()));

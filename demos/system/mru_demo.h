@@ -4,6 +4,8 @@
 // temporary folder and shows it in a File menu, a tool button's and a speed button's
 // drop-downs, with its entries and their stored text beside them.
 
+#include <vector>
+
 #include "demos/system/timer_ini_demos.h"
 #include "platform/ui/form.h"
 
@@ -15,7 +17,7 @@ class TZKTMRUList;
 class TfrmTZKTMRUList : public vcl::TForm {
   VCL_DECLARE_CLASS(TfrmTZKTMRUList)
   explicit TfrmTZKTMRUList(vcl::TComponent* owner);
-  // Saves the list once more while its folder is still there, then lets it go.
+  // Lets the list go without saving: each change was saved as it came, and the folder goes.
   ~TfrmTZKTMRUList() override;
   zkt::TZKTMRUList* mru = nullptr;
   zkt::TZKTListBox* entries = nullptr;
@@ -41,7 +43,10 @@ class TfrmTZKTMRUList : public vcl::TForm {
   void WriteSampleSettings();
   void ShowEntries();
   void ShowLooks();
+  std::vector<vcl::String> Entries() const;
 
   TScratchFolder folder_{"zkt-mru-demo"};
   bool ready_ = false;
+  // The entries as the settings file holds them.
+  std::vector<vcl::String> saved_;
 };

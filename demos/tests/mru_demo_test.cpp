@@ -3,6 +3,8 @@
 // opened by a click and an entry chosen by its accelerator), keeps each change in its settings
 // file, and leaves no folder behind.
 
+#include <sys/stat.h>
+
 #include <filesystem>
 
 #include "controls/zkt_edit.h"
@@ -81,6 +83,22 @@ TEST_F(MRUDemoTest, StartsWithTheStoredFilesAndKeepsEachChoice) {
   const std::string folder = std::filesystem::path(page->SettingsFile()).parent_path();
   Free();
   EXPECT_FALSE(std::filesystem::exists(folder));
+}
+
+TEST_F(MRUDemoTest, StoresOnlyWhenTheEntriesChange) {
+  auto* page = Show<TfrmTZKTMRUList>();
+  ASSERT_FALSE(page->SettingsFile().empty());
+  // Each store writes a new file in the old one's place.
+  const auto stored_file = [page] {
+    struct stat seen {};
+    return stat(page->SettingsFile().c_str(), &seen) == 0 ? seen.st_ino : 0;
+  };
+  const auto left_by_earlier_run = stored_file();
+  ClickItem(*page, u"style", 2);
+  ClickItem(*page, u"maxLength", 1);
+  EXPECT_EQ(stored_file(), left_by_earlier_run);
+  ClickButton(*page, u"btnUse");
+  EXPECT_NE(stored_file(), left_by_earlier_run);
 }
 
 TEST_F(MRUDemoTest, TheOptionsRebuildTheMenus) {
