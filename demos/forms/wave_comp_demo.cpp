@@ -51,10 +51,18 @@ const TNamedSound kSounds[] = {
 };
 constexpr int kSoundCount = static_cast<int>(std::size(kSounds));
 
-std::vector<uint8_t> SoundBytes(const TNamedSound& sound) {
-  if (sound.Notes.size() == 0)
-    return {'R', 'I', 'F', 'F', 0, 1, 0, 0, 'W', 'A', 'V', 'E', 'j', 'u'};
-  return panoshow::MakeTuneWave(std::vector<panoshow::TTone>(sound.Notes));
+// The bytes of kSounds[index], the same at every opening: made once in a run.
+const std::vector<uint8_t>& SoundBytes(int index) {
+  static const std::vector<std::vector<uint8_t>> made = [] {
+    std::vector<std::vector<uint8_t>> bytes;
+    for (const TNamedSound& sound : kSounds)
+      bytes.push_back(
+          sound.Notes.size() == 0
+              ? std::vector<uint8_t>{'R', 'I', 'F', 'F', 0, 1, 0, 0, 'W', 'A', 'V', 'E', 'j', 'u'}
+              : panoshow::MakeTuneWave(std::vector<panoshow::TTone>(sound.Notes)));
+    return bytes;
+  }();
+  return made.at(index);
 }
 
 vcl::String FactsText(const std::vector<uint8_t>& bytes) {
@@ -104,10 +112,10 @@ void TfrmTZKTWaveComp::Loaded() {
   sounds = Find<zkt::TZKTWaveList>(*this, u"sounds");
   demo = Find<zkt::TZKTWaveComp>(*this, u"demo");
   if (sounds == nullptr || demo == nullptr) return;
-  for (const TNamedSound& sound : kSounds) {
+  for (int n = 0; n < kSoundCount; ++n) {
     zkt::TZKTWaveListItem& item = *sounds->GetArrayItem(sounds->Add(nullptr));
-    item.SetDescription(sound.Name);
-    const std::vector<uint8_t> bytes = SoundBytes(sound);
+    item.SetDescription(kSounds[n].Name);
+    const std::vector<uint8_t>& bytes = SoundBytes(n);
     item.Wave()->Write(bytes.data(), static_cast<int64_t>(bytes.size()));
   }
   demo->SetWaveList(sounds);
@@ -125,7 +133,7 @@ void TfrmTZKTWaveComp::ShowLooks() {
   constexpr int kPitch = 176, kWidth = 160;
   for (int n = 0; n < kSoundCount; ++n) {
     const int x = 10 + n * kPitch;
-    const std::vector<uint8_t> bytes = SoundBytes(kSounds[n]);
+    const std::vector<uint8_t>& bytes = SoundBytes(n);
     zkt::TZKTSimpleLabel* name = showcase.Heading(x, 10, kWidth, kSounds[n].Name);
     name->Font()->SetColor(vcl::TColor(0x00303030));
     name->Font()->SetStyle({vcl::fsBold});
@@ -170,7 +178,7 @@ void TfrmTZKTWaveComp::Aim() {
       break;
     default:
       if (!file_.empty()) unlink(file_.c_str());
-      file_ = WritePrivateWave(SoundBytes(sound));
+      file_ = WritePrivateWave(SoundBytes(sound_));
       demo->SetSource(zkt::wsFile);
       demo->SetFileName(vcl::Utf8ToString(file_));
   }
@@ -198,8 +206,7 @@ void TfrmTZKTWaveComp::playClick(vcl::TObject*) {
         (demo->Loop() ? u": playing, again and again" : u": playing"));
   else
     Say(vcl::String(kSounds[sound_].Name) + u": nothing played (" +
-        (panoshow::ReadWaveFacts(SoundBytes(kSounds[sound_])) ? u"no sound player"
-                                                              : u"no wave file") +
+        (panoshow::ReadWaveFacts(SoundBytes(sound_)) ? u"no sound player" : u"no wave file") +
         u"); OnDone followed at once");
 }
 
