@@ -80,17 +80,18 @@ TZKTCustomCalculator::~TZKTCustomCalculator() {
   }
 }
 
-void TZKTCustomCalculator::MakeKeys() {
-  if (KeysMade()) return;
+void TZKTCustomCalculator::MakeKeys(std::optional<vcl::TRect> shown) {
   const char16_t separator = vcl::FormatSettings().DecimalSeparator;
   const auto keys = CalculatorKeys();
   // The keys are placed by hand: the panel lines its children up once, after the last key.
   DisableAlign();
   for (size_t i = 0; i < keys.size(); ++i) {
+    const TZKTCalcKeyBounds bounds = CalculatorKeyBounds(keys[i]);
+    const vcl::TRect place = vcl::Bounds(bounds.Left, bounds.Top, bounds.Width, bounds.Height);
+    if (keys_[i] || (shown && vcl::IntersectRect(place, *shown).IsEmpty())) continue;
     auto* key = new TZKTSpeedButton(this);
     key->SetParent(this);
-    const TZKTCalcKeyBounds bounds = CalculatorKeyBounds(keys[i]);
-    key->SetBounds(bounds.Left, bounds.Top, bounds.Width, bounds.Height);
+    key->SetBoundsRect(place);
     key->SetTag(keys[i].Code);
     key->SetCaption(CalculatorKeyCaption(keys[i], separator));
     key->SetFont(btn_font_.get());
@@ -102,19 +103,16 @@ void TZKTCustomCalculator::MakeKeys() {
   EnableAlign();
 }
 
-// The pad lies below the display line; a calculator cut to the display line does not show it.
-void TZKTCustomCalculator::MakeKeysWherePadShows() {
-  if (ClientHeight() > kCalcPadTop && ClientWidth() > kCalcPadLeft) MakeKeys();
-}
-
+// Made before the window, the keys ask for no painting of their own: the new window is painted
+// whole.
 void TZKTCustomCalculator::CreateWnd() {
+  MakeKeys(ClientRect());
   TZKTCustomPanelFill::CreateWnd();
-  MakeKeysWherePadShows();
 }
 
 void TZKTCustomCalculator::Resize() {
   TZKTCustomPanelFill::Resize();
-  if (HandleAllocated()) MakeKeysWherePadShows();
+  if (HandleAllocated()) MakeKeys(ClientRect());
 }
 
 // Making the keys on request changes nothing the caller sees but the keys now being there.

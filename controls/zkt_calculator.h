@@ -4,13 +4,15 @@
 // register, tells each step as a line of a paper tape (OnWork) and each finished calculation
 // (OnCalc). The keyboard works too: digits, the locale's decimal separator, + - * / ^ ( ) % !,
 // "q" for the square, Enter or "=", Backspace.
-// The keys are made, owned by the calculator, the first time its window shows the pad or one of
-// them is asked for: a calculator sized to its display line alone never makes them, and what was
-// set before (key style, font, theme, the key setup) holds for them when they are made.
+// The keys are made, owned by the calculator, the first time its window shows them or one of them
+// is asked for: a calculator sized to its display line alone never makes them, one that shows the
+// top of the pad makes the keys there, and what was set before (key style, font, theme, the key
+// setup) holds for the keys when they are made.
 
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "controls/zkt_calculator_display.h"
 #include "controls/zkt_calculator_engine.h"
@@ -97,9 +99,8 @@ class TZKTCustomCalculator : public TZKTCustomPanelFill {
   void MouseDown(vcl::TMouseButton button, vcl::TShiftState shift, int x, int y) override;
 
  private:
-  void MakeKeys();
-  void MakeKeysWherePadShows();
-  bool KeysMade() const { return keys_.front() != nullptr; }
+  // Makes the keys not made yet that meet the shown part of the client area, or all of them.
+  void MakeKeys(std::optional<vcl::TRect> shown = std::nullopt);
   void KeyClick(vcl::TObject* sender);
 
   TZKTCalculatorEngine engine_;

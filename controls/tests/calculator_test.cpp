@@ -67,6 +67,8 @@ TEST_F(CalculatorTest, TheKeysAreMadeWhenThePadFirstShows) {
   EXPECT_EQ(calculator_->ControlCount(), 1) << "the display line alone";
   const int components = calculator_->ComponentCount();
 
+  calculator_->SetHeight(50);
+  EXPECT_EQ(calculator_->ControlCount(), 1 + 5) << "the first key row";
   calculator_->SetHeight(216);
   ASSERT_EQ(calculator_->ControlCount(), 1 + kCalcKeyCount);
   EXPECT_EQ(calculator_->ComponentCount(), components + kCalcKeyCount);

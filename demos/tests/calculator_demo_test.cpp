@@ -73,8 +73,9 @@ TEST_F(CalculatorDemoTest, TheGroupsPickTheKeyStyleAndTheNumberFormat) {
   EXPECT_EQ(Caption(*form, u"result"), u"Result 1: 3.5");
 }
 
-// The samples cut to their display line show no pad, so they make no keys.
-TEST_F(CalculatorDemoTest, TheShowcaseWritesEveryFormatAndMakesKeysOnlyWherePadsShow) {
+// The samples cut to their display line show no pad, so they make no keys; those that show the
+// top of the pad make only the keys there.
+TEST_F(CalculatorDemoTest, TheShowcaseWritesEveryFormatAndMakesOnlyTheKeysItShows) {
   auto* form = Show<TfrmTZKTCalculator>();
   auto* showcase = Find<vcl::TWinControl>(*form, u"showcase");
   std::u16string shown;
@@ -84,7 +85,8 @@ TEST_F(CalculatorDemoTest, TheShowcaseWritesEveryFormatAndMakesKeysOnlyWherePads
       shown += Shown(*calculator) + u"|";
       const bool padShows = calculator->ClientHeight() > zkt::kCalcPadTop;
       (padShows ? keyed : displayOnly) += 1;
-      EXPECT_EQ(calculator->ControlCount(), padShows ? 1 + zkt::kCalcKeyCount : 1) << i;
+      // Three key rows meet the client area, the third in part: fourteen keys.
+      EXPECT_EQ(calculator->ControlCount(), padShows ? 1 + 14 : 1) << i;
     }
   EXPECT_EQ(keyed, 3);
   EXPECT_EQ(displayOnly, 9);
