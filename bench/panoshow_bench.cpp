@@ -1,8 +1,10 @@
-// Panoshow on the virtual screen: the start to the first frame without the splash wait, a full
-// repaint of the control center, and the time from choosing a bar item to its painted frame
-// (each item is a run; the report's median and worst over items are what a user feels).
+// Panoshow on the virtual screen: the start to the splash's first frame and to the main
+// window's (the splash's wait passes at once), a full repaint of the control center, and the
+// time from choosing a bar item to its painted frame (each item is a run; the report's median
+// and worst over items are what a user feels).
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <memory>
 
 #include "bench/panoshow_session.h"
@@ -22,13 +24,24 @@ int ControlsWithin(const vcl::TWinControl& parent) {
   return count;
 }
 
-void BM_StartToFirstFrame(benchmark::State& state) {
+// Only the way to the frame is timed, not closing the program.
+void BM_StartToFirstFrame(benchmark::State& state, bool mainWindow) {
   for (auto _ : state) {
-    zkt::bench::PanoshowSession panoshow;
-    benchmark::DoNotOptimize(panoshow.center);
+    const zkt::bench::PanoshowSession panoshow;
+    const auto elapsed = mainWindow ? panoshow.main_shown : panoshow.splash_shown;
+    if (elapsed == zkt::bench::PanoshowSession::Clock::duration{}) {
+      state.SkipWithError("the window never reached the screen");
+      break;
+    }
+    state.SetIterationTime(std::chrono::duration<double>(elapsed).count());
   }
 }
-BENCHMARK(BM_StartToFirstFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_StartToFirstFrame, splash, false)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_StartToFirstFrame, main_window, true)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 void BM_FullRepaint(benchmark::State& state) {
   zkt::bench::PanoshowSession panoshow;

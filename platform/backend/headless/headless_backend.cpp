@@ -25,8 +25,9 @@ std::vector<TMonitorInfo> THeadlessBackend::Monitors() const {
   return {{screen, screen, true}};
 }
 
-void THeadlessBackend::Present(TWindow&, const TRect&) {
+void THeadlessBackend::Present(TWindow& topLevel, const TRect& area) {
   ++presentCount_;
+  if (OnPresent) OnPresent(topLevel, area);
 }
 
 void THeadlessBackend::WaitForEvents(int timeoutMs) {

@@ -54,6 +54,8 @@ class THeadlessBackend final : public TBackend, public TPointerControl {
   void WriteWindowPng(HWND window, const String& fileName) const;
 
   std::function<void(int timeoutMs)> OnWait;
+  // Hears each window presented, after it was counted: what a screen would show next.
+  std::function<void(TWindow& topLevel, const TRect& area)> OnPresent;
 
  private:
   TSize screenSize_;

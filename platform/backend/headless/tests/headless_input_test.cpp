@@ -1,5 +1,6 @@
 // Committed input-method text reaches the focused control as character messages only, and a
-// committed letter of any script reaches the accelerator it underlines.
+// committed letter of any script reaches the accelerator it underlines. The virtual screen tells
+// which window it presented and where.
 
 #include "platform/ui/tests/ui_test_support.h"
 
@@ -43,6 +44,24 @@ TEST_F(HeadlessInputTest, ACommittedLetterOfAnyScriptReachesItsAccelerator) {
   EXPECT_EQ(file->Clicks, 1);
   EXPECT_EQ(edit->Clicks, 1);
   EXPECT_EQ(greek->Clicks, 1);
+}
+
+TEST_F(HeadlessInputTest, EachPresentIsHeardWithItsWindowAndArea) {
+  std::vector<std::pair<HWND, TRect>> presented;
+  session_.Backend().OnPresent = [&](TWindow& topLevel, const TRect& area) {
+    presented.emplace_back(topLevel.Handle(), area);
+  };
+  TForm* first = ShowForm(Bounds(0, 0, 200, 100));
+  TForm* second = ShowForm(Bounds(300, 0, 120, 80));
+  const int before = session_.Backend().PresentCount();
+  second->Invalidate();
+  Pump();
+  session_.Backend().OnPresent = nullptr;
+  ASSERT_EQ(presented.size(), 3u);
+  EXPECT_EQ(presented[0], std::make_pair(first->Handle(), Rect(0, 0, 200, 100)));
+  EXPECT_EQ(presented[1], std::make_pair(second->Handle(), Rect(0, 0, 120, 80)));
+  EXPECT_EQ(presented[2].first, second->Handle());
+  EXPECT_EQ(session_.Backend().PresentCount(), before + 1);
 }
 
 }  // namespace
