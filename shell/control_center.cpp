@@ -323,8 +323,15 @@ void TfrmControlCenter::ZKTCaptionButtons1Click(TObject*, int) {
   if (ZKTTipDlg != nullptr) ZKTTipDlg->Execute();
 }
 
+bool TfrmControlCenter::HasSources(const String& formClass) {
+  if (formClass.empty()) return false;
+  const auto [known, added] = has_sources_.try_emplace(formClass, false);
+  if (added) known->second = panoshow::FindDemoSources(formClass).has_value();
+  return known->second;
+}
+
 void TfrmControlCenter::OfferSources(const String& formClass, const String& note) {
-  source_class_ = panoshow::FindDemoSources(formClass) ? formClass : String();
+  source_class_ = HasSources(formClass) ? formClass : String();
   source_note_ = note;
   btnSource->SetEnabled(!source_class_.empty());
 }

@@ -3,6 +3,7 @@
 // section bar in a pinnable panel and the display that hosts one page or demo form at a time.
 
 #include <cstdint>
+#include <map>
 #include <span>
 
 #include <vector>
@@ -110,6 +111,10 @@ class TfrmControlCenter : public vcl::TForm {
   // Lets the Source button show the sources of formClass under note; none for a class without
   // embedded sources (the program's own pages and examples).
   void OfferSources(const vcl::String& formClass, const vcl::String& note);
+  // Whether formClass has embedded sources; each class is looked up once, as the lookup reads
+  // through every embedded unit.
+  bool HasSources(const vcl::String& formClass);
+  std::map<vcl::String, bool> has_sources_;
   // The shown demo's form class (empty when no live demo shows) and the placeholder's note.
   vcl::String source_class_;
   vcl::String source_note_;
