@@ -1,13 +1,19 @@
 #pragma once
 // The display Panoshow runs on: the X display named by DISPLAY, or the virtual screen when
 // there is none or the user asks for it; and the pack's application services, which outlive
-// the display's application and so every form and data module.
+// the display's application and so every form and data module. A stored form is parsed once a
+// session: a page shown again is read from what was parsed the first time.
 
+#include <cstdint>
+#include <map>
 #include <memory>
+#include <span>
+#include <vector>
 
 #include "core/zkt_application.h"
 #include "platform/backend/headless/headless_session.h"
 #include "platform/backend/x11/x11_session.h"
+#include "platform/base/form_data.h"
 #include "platform/ui/form_loader.h"
 
 namespace panoshow {
@@ -31,8 +37,18 @@ class PlatformSession {
   vcl::TApplication& Application();
 
  private:
+  struct TParsedForm {
+    std::vector<uint8_t> Bytes;
+    vcl::TFormObject Form;
+  };
+  // Reads the forms stored for root's class and the classes it derives from, base first.
+  bool ReadStoredForms(vcl::TComponent& root);
+  // The form stored in bytes, parsed again only when the bytes at that place changed.
+  const vcl::TFormObject& Parsed(std::span<const uint8_t> bytes);
+
   // Made first, so it goes last.
   zkt::TZKTApplicationScope pack_services_;
+  std::map<const uint8_t*, TParsedForm> parsed_forms_;
   vcl::TFormResourceLoader previous_loader_;
   std::unique_ptr<vcl::THeadlessSession> headless_;
   std::unique_ptr<vcl::TX11Session> x11_;
