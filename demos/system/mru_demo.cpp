@@ -81,6 +81,11 @@ TfrmTZKTMRUList::~TfrmTZKTMRUList() {
   if (mru != nullptr) mru->SetIniUse(zkt::ioNone);
 }
 
+void TfrmTZKTMRUList::BeforeDestruction() {
+  if (mru != nullptr) mru->SetIniUse(zkt::ioNone);
+  vcl::TForm::BeforeDestruction();
+}
+
 std::string TfrmTZKTMRUList::SettingsFile() const {
   return folder_.Path().empty() ? std::string() : folder_.Path() + "/recent.ini";
 }

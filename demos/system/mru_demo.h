@@ -17,8 +17,10 @@ class TZKTMRUList;
 class TfrmTZKTMRUList : public vcl::TForm {
   VCL_DECLARE_CLASS(TfrmTZKTMRUList)
   explicit TfrmTZKTMRUList(vcl::TComponent* owner);
-  // Lets the list go without saving: each change was saved as it came, and the folder goes.
+  // Both let the list go without saving (the list would save itself as the page closes): each
+  // change was saved as it came, and the folder goes.
   ~TfrmTZKTMRUList() override;
+  void BeforeDestruction() override;
   zkt::TZKTMRUList* mru = nullptr;
   zkt::TZKTListBox* entries = nullptr;
   zkt::TZKTListBox* stored = nullptr;
