@@ -64,7 +64,7 @@ struct Decoding {
   size_t w;
 };
 
-// A match is written as three 8-byte pieces, up to 6 bytes past its end.
+// A match is written in 8-byte pieces, up to 6 bytes past its end.
 constexpr size_t kPiece = 8;
 constexpr size_t kMatchWrite = 3 * kPiece;
 
@@ -73,20 +73,19 @@ constexpr size_t kMatchWrite = 3 * kPiece;
 constexpr size_t kRoomyInput = kGroupItems * 4;
 constexpr size_t kRoomyOutput = (kGroupItems - 1) * kMaxMatch + kMatchWrite;
 
-// How a match's first piece is made from the 8 bytes `offset` back, read as a little-endian
-// word: for an offset under 8 its pattern is kept and spread over the word by one
-// multiplication; `step` is the longest whole number of patterns a piece holds.
+// A pattern of 1 to 7 bytes, read as a little-endian word, is spread over the word by one
+// multiplication; `step` is the longest whole number of patterns a word holds.
 struct Pattern {
   uint64_t mask;
   uint64_t spread;
   size_t step;
 };
 
-constexpr std::array<Pattern, kPiece + 1> kPatterns = [] {
-  std::array<Pattern, kPiece + 1> patterns{};
-  for (size_t length = 1; length <= kPiece; ++length) {
+constexpr std::array<Pattern, kPiece> kPatterns = [] {
+  std::array<Pattern, kPiece> patterns{};
+  for (size_t length = 1; length < kPiece; ++length) {
     Pattern& p = patterns[length];
-    p.mask = length == kPiece ? ~uint64_t{0} : (uint64_t{1} << (8 * length)) - 1;
+    p.mask = (uint64_t{1} << (8 * length)) - 1;
     for (size_t shift = 0; shift < 64; shift += 8 * length) p.spread |= uint64_t{1} << shift;
     p.step = kPiece / length * length;
   }
@@ -105,15 +104,26 @@ void StoreLittle(uint8_t* at, uint64_t word) {
   std::memcpy(at, &word, sizeof word);
 }
 
-// Copies a match of at most kMaxMatch bytes from offset bytes back, without a branch on the
-// offset. Each later piece copies bytes already written: those `offset` back, or for a short
-// pattern the piece before it.
-inline void CopyMatch(uint8_t* to, size_t offset) {
-  const Pattern& p = kPatterns[std::min(offset, kPiece)];
-  StoreLittle(to, (LoadLittle(to - offset) & p.mask) * p.spread);
-  const size_t back = std::max(offset, p.step);
-  std::memcpy(to + p.step, to + p.step - back, kPiece);
-  std::memcpy(to + 2 * p.step, to + 2 * p.step - back, kPiece);
+// Copies a match of at most kMaxMatch bytes from offset bytes back. From 16 back, two pieces
+// never read what they write. From 8 back, each piece reads only bytes written before it; the
+// later pieces are left out for a short match, as their reads would wait for those writes.
+// Closer, the pattern is built in a word and stored over the match without reading it back.
+inline void CopyMatch(uint8_t* to, size_t offset, size_t length) {
+  const uint8_t* const from = to - offset;
+  if (offset >= 2 * kPiece) {
+    std::memcpy(to, from, 2 * kPiece);
+    if (length > 2 * kPiece) std::memcpy(to + 2 * kPiece, from + 2 * kPiece, kPiece);
+  } else if (offset >= kPiece) {
+    std::memcpy(to, from, kPiece);
+    if (length > kPiece) {
+      std::memcpy(to + kPiece, from + kPiece, kPiece);
+      std::memcpy(to + 2 * kPiece, from + 2 * kPiece, kPiece);
+    }
+  } else {
+    const Pattern& p = kPatterns[offset];
+    const uint64_t word = (LoadLittle(from) & p.mask) * p.spread;
+    for (size_t i = 0; i < length; i += p.step) StoreLittle(to + i, word);
+  }
 }
 
 // Decodes the items of one group while both buffers hold room for all of them, with a check
@@ -146,8 +156,9 @@ size_t DecodeRoomyItems(Decoding& d, uint32_t control) {
       continue;
     }
     if (offset > w) Malformed(u"offset before the start");
-    CopyMatch(dest + w, offset);
-    w += (in[pos + 1] & 0x0Fu) + kMinMatch;
+    const size_t length = (in[pos + 1] & 0x0Fu) + kMinMatch;
+    CopyMatch(dest + w, offset, length);
+    w += length;
     pos += 2;
   }
   d.pos = pos;
