@@ -111,7 +111,7 @@ void TZKTCustomCalculator::CreateWnd() {
 }
 
 void TZKTCustomCalculator::Resize() {
-  TZKTCustomPanelFill::Resize();
+  if (!Survives([this] { TZKTCustomPanelFill::Resize(); })) return;
   if (HandleAllocated()) MakeKeys(ClientRect());
 }
 
