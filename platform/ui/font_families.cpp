@@ -5,19 +5,23 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 
 namespace vcl {
 namespace {
 
-// Calls visit for each font the configuration lists that matches family (every font for an
-// empty one), with the properties objects names.
-void ListFonts(FcObjectSet* objects, const std::function<void(FcPattern*)>& visit,
+// The process's own configuration, loaded once; fonts installed meanwhile come with a new
+// configuration, loaded when the rescan interval has passed. Null when it cannot be read.
+FcConfig* UpToDateConfig() {
+  if (FcInitBringUptoDate() != FcTrue) return nullptr;
+  return FcConfigGetCurrent();
+}
+
+// Calls visit for each font config lists that matches family (every font for an empty one),
+// with the properties objects names.
+void ListFonts(FcConfig* config, FcObjectSet* objects, const std::function<void(FcPattern*)>& visit,
                const String& family = String()) {
-  // The process's own configuration, loaded once; fonts installed meanwhile join it when the
-  // configuration's rescan interval has passed.
-  if (FcInitBringUptoDate() != FcTrue) return;
-  FcConfig* const config = FcConfigGetCurrent();
   if (!config) return;
   const std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)> pattern(FcPatternCreate(),
                                                                         FcPatternDestroy);
@@ -41,25 +45,12 @@ bool FamilyOf(FcPattern* font, String& family) {
   return true;
 }
 
-}  // namespace
-
-std::vector<String> InstalledFontFamilies() {
-  std::vector<String> families;
-  const ObjectSetPtr objects(FcObjectSetBuild(FC_FAMILY, nullptr), FcObjectSetDestroy);
-  ListFonts(objects.get(), [&](FcPattern* font) {
-    if (String family; FamilyOf(font, family)) families.push_back(std::move(family));
-  });
-  std::sort(families.begin(), families.end());
-  families.erase(std::unique(families.begin(), families.end()), families.end());
-  return families;
-}
-
-std::vector<TInstalledFontFace> InstalledFontFaces() {
+std::vector<TInstalledFontFace> ListFaces(FcConfig* config) {
   std::vector<TInstalledFontFace> faces;
   const ObjectSetPtr objects(
       FcObjectSetBuild(FC_FAMILY, FC_SPACING, FC_SCALABLE, FC_CHARSET, FC_PIXEL_SIZE, nullptr),
       FcObjectSetDestroy);
-  ListFonts(objects.get(), [&](FcPattern* font) {
+  ListFonts(config, objects.get(), [&](FcPattern* font) {
     TInstalledFontFace face;
     if (!FamilyOf(font, face.Family)) return;
     int spacing = FC_PROPORTIONAL;
@@ -79,13 +70,43 @@ std::vector<TInstalledFontFace> InstalledFontFaces() {
   return faces;
 }
 
+}  // namespace
+
+std::vector<String> InstalledFontFamilies() {
+  std::vector<String> families;
+  const ObjectSetPtr objects(FcObjectSetBuild(FC_FAMILY, nullptr), FcObjectSetDestroy);
+  ListFonts(UpToDateConfig(), objects.get(), [&](FcPattern* font) {
+    if (String family; FamilyOf(font, family)) families.push_back(std::move(family));
+  });
+  std::sort(families.begin(), families.end());
+  families.erase(std::unique(families.begin(), families.end()), families.end());
+  return families;
+}
+
+// A loaded configuration's fonts stay as they are, and reading every face's character set is
+// slow, so the faces are listed once for each configuration. The reference held on the listed
+// one keeps a new configuration from ever taking its address.
+std::vector<TInstalledFontFace> InstalledFontFaces() {
+  static std::mutex mutex;
+  static std::unique_ptr<FcConfig, decltype(&FcConfigDestroy)> listed(nullptr, FcConfigDestroy);
+  static std::vector<TInstalledFontFace> faces;
+  const std::lock_guard lock(mutex);
+  FcConfig* const config = UpToDateConfig();
+  if (!config) return {};
+  if (listed.get() != config) {
+    faces = ListFaces(config);
+    listed.reset(FcConfigReference(config));
+  }
+  return faces;
+}
+
 std::vector<TInstalledFontStyle> InstalledFontStyles(const String& family) {
   std::vector<TInstalledFontStyle> styles;
   if (family.empty()) return styles;
   const ObjectSetPtr objects(FcObjectSetBuild(FC_STYLE, FC_WEIGHT, FC_SLANT, FC_WIDTH, nullptr),
                              FcObjectSetDestroy);
   ListFonts(
-      objects.get(),
+      UpToDateConfig(), objects.get(),
       [&](FcPattern* font) {
         int width = FC_WIDTH_NORMAL;
         if (FcPatternGetInteger(font, FC_WIDTH, 0, &width) == FcResultMatch &&
