@@ -99,6 +99,7 @@ void TZKTCustomCalculator::MakeKeys(std::optional<vcl::TRect> shown) {
     key->SetThemeMode(ThemeMode());
     key->OnClick = [this](vcl::TObject* sender) { KeyClick(sender); };
     keys_[i] = key;
+    KeyMade(*key);
   }
   EnableAlign();
 }

@@ -97,6 +97,9 @@ class TZKTCustomCalculator : public TZKTCustomPanelFill {
   void Resize() override;
   void KeyPress(char16_t& key) override;
   void MouseDown(vcl::TMouseButton button, vcl::TShiftState shift, int x, int y) override;
+  // Called for each key as it is made, set up and placed; a calculator that wants its keys
+  // otherwise changes them here.
+  virtual void KeyMade(TZKTSpeedButton&) {}
 
  private:
   // Makes the keys not made yet that meet the shown part of the client area, or all of them.

@@ -40,12 +40,13 @@ class TDropCalculator : public TZKTCalculator {
  public:
   // The combo holds the pointer and forwards a press and its release to the key under it:
   // a key that took the pointer for itself would lose it to the combo and drop the press.
-  explicit TDropCalculator(vcl::TComponent* owner) : TZKTCalculator(owner) {
-    for (int code = 0; code <= ccChangeSign; ++code)
-      if (TZKTSpeedButton* key = KeyButton(code))
-        key->SetControlStyle(key->ControlStyle() - vcl::TControlStyle{vcl::csCaptureMouse});
-  }
+  using TZKTCalculator::TZKTCalculator;
   bool CanFocus() const override { return false; }
+
+ protected:
+  void KeyMade(TZKTSpeedButton& key) override {
+    key.SetControlStyle(key.ControlStyle() - vcl::TControlStyle{vcl::csCaptureMouse});
+  }
 };
 
 // A number as the display writes it in any type: the locale's grouping and currency sign
