@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/zkt_wave_list.h"
@@ -18,6 +19,11 @@ namespace {
 
 class WaveCompDemoTest : public DemoTest {
  protected:
+  // A sound still playing at the end is ended while its page lives, so its file goes.
+  void TearDown() override {
+    for (const auto& finished : std::exchange(sounding_, {})) finished();
+    Pump();
+  }
   vcl::TSoundOutput StandIn() {
     vcl::TSoundOutput output;
     output.Find = [](const std::string& name) { return "/opt/" + name; };
