@@ -84,18 +84,27 @@ std::vector<String> InstalledFontFamilies() {
 }
 
 // A loaded configuration's fonts stay as they are, and reading every face's character set is
-// slow, so the faces are listed once for each configuration. The reference held on the listed
-// one keeps a new configuration from ever taking its address.
+// slow, so the faces are listed once for each configuration. A configuration is known by its
+// address and its font set's, with the set's count: holding a reference on it instead would
+// keep fontconfig's caches alive past the process's FcFini.
 std::vector<TInstalledFontFace> InstalledFontFaces() {
+  struct TListed {
+    const FcConfig* Config = nullptr;
+    const FcFontSet* Fonts = nullptr;
+    int Count = 0;
+    bool operator==(const TListed&) const = default;
+  };
   static std::mutex mutex;
-  static std::unique_ptr<FcConfig, decltype(&FcConfigDestroy)> listed(nullptr, FcConfigDestroy);
+  static TListed listed;
   static std::vector<TInstalledFontFace> faces;
   const std::lock_guard lock(mutex);
   FcConfig* const config = UpToDateConfig();
   if (!config) return {};
-  if (listed.get() != config) {
+  const FcFontSet* const fonts = FcConfigGetFonts(config, FcSetSystem);
+  const TListed now{config, fonts, fonts ? fonts->nfont : 0};
+  if (!(now == listed)) {
     faces = ListFaces(config);
-    listed.reset(FcConfigReference(config));
+    listed = now;
   }
   return faces;
 }
