@@ -122,4 +122,16 @@ bool TVirtualXServer::Kill() {
   return server->WaitFor(5000);
 }
 
+std::vector<unsigned long> TVirtualXServer::StackingOrder() const {
+  Window root = 0, parent = 0;
+  Window* children = nullptr;
+  unsigned count = 0;
+  if (!display_ ||
+      !XQueryTree(display_, DefaultRootWindow(display_), &root, &parent, &children, &count))
+    return {};
+  std::vector<unsigned long> order(children, children + count);
+  if (children) XFree(children);
+  return order;
+}
+
 }  // namespace vcl

@@ -45,6 +45,8 @@ class TVirtualXServer {
   // A connection of the test's own; nullptr when the server did not start.
   _XDisplay* Connection() const { return display_; }
   const std::string& Name() const { return name_; }
+  // The root window's children as the server stacks them, bottom first; empty when it cannot say.
+  std::vector<unsigned long> StackingOrder() const;
   // `argv` run by env on this server: DISPLAY names it, and XDG_RUNTIME_DIR a private folder of
   // the server's, so that programs started by tests running side by side never take each
   // other for an earlier copy of themselves.

@@ -176,14 +176,7 @@ class X11FormShadow : public TX11FormTest<zkt::TZKTApplicationScope> {
 
   // The shadow's window comes right below the form's in the server's stack.
   bool ShadowRightBelowTheForm() {
-    Display* display = server_.Connection();
-    Window root = 0, parent = 0;
-    Window* children = nullptr;
-    unsigned count = 0;
-    if (!XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count))
-      return false;
-    const std::vector<Window> stack(children, children + count);  // bottom first
-    if (children) XFree(children);
+    const std::vector<unsigned long> stack = server_.StackingOrder();  // bottom first
     for (size_t i = 0; i + 1 < stack.size(); ++i)
       if (stack[i] == ShadowSurface()) return stack[i + 1] == Surface();
     return false;

@@ -49,19 +49,6 @@ bool Viewable(Display* display, Window window) {
   return XGetWindowAttributes(display, window, &a) && a.map_state == IsViewable;
 }
 
-// Whether `upper` lies above `lower` among the root's children.
-bool LiesAbove(Display* display, Window upper, Window lower) {
-  Window root = 0, parent = 0;
-  Window* children = nullptr;
-  unsigned count = 0;
-  if (!XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count))
-    return false;
-  const std::vector<Window> order(children, children + count);  // bottom first
-  if (children) XFree(children);
-  const auto up = std::ranges::find(order, upper), low = std::ranges::find(order, lower);
-  return up != order.end() && low != order.end() && up > low;
-}
-
 bool Focused(Display* display, Window window) {
   Window focus = 0;
   int revert = 0;
@@ -148,6 +135,12 @@ class SecondCopy : public ::testing::Test {
     EXPECT_FALSE(main_window_seen) << "the second copy showed a splash or main window";
   }
   Display* X() const { return server_.Connection(); }
+  // Whether `upper` lies above `lower` among the root's children.
+  bool LiesAbove(Window upper, Window lower) const {
+    const std::vector<unsigned long> order = server_.StackingOrder();  // bottom first
+    const auto up = std::ranges::find(order, upper), low = std::ranges::find(order, lower);
+    return up != order.end() && low != order.end() && up > low;
+  }
 
   vcl::TVirtualXServer server_;
   vcl::testing::TempDir runtime_;  // made closed to others, as a runtime folder must be
@@ -166,9 +159,7 @@ TEST_F(SecondCopy, WarnsBringsTheMinimisedFirstBackAndEndsBeforeItsMainWindow) {
 
   StartSecondCopyAndAnswerItsWarning();
   EXPECT_TRUE(vcl::WaitUntil(
-      [&] {
-        return Viewable(X(), main.Id) && LiesAbove(X(), main.Id, cover_) && Focused(X(), main.Id);
-      },
+      [&] { return Viewable(X(), main.Id) && LiesAbove(main.Id, cover_) && Focused(X(), main.Id); },
       30s))
       << "the first copy's main window did not come forward";
   EXPECT_TRUE(first->Running());
@@ -198,7 +189,7 @@ TEST_F(SecondCopy, BringsTheFirstCopysAboutBoxForward) {
   // The about box is a splash window, which takes no keyboard focus: it only has to show.
   StartSecondCopyAndAnswerItsWarning();
   EXPECT_TRUE(vcl::WaitUntil(
-      [&] { return LiesAbove(X(), about->Id, cover_) && LiesAbove(X(), about->Id, main.Id); }, 30s))
+      [&] { return LiesAbove(about->Id, cover_) && LiesAbove(about->Id, main.Id); }, 30s))
       << "the about box did not come forward";
   EXPECT_TRUE(first->Running());
 }
