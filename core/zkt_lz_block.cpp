@@ -64,9 +64,9 @@ struct Decoding {
   size_t w;
 };
 
-// A match is written in 8-byte pieces, up to 6 bytes past its end.
+// A match is written in 8-byte pieces, up to 32 bytes from its start.
 constexpr size_t kPiece = 8;
-constexpr size_t kMatchWrite = 3 * kPiece;
+constexpr size_t kMatchWrite = 4 * kPiece;
 
 // A group is decoded on the quick path while the block holds all sixteen items and the output
 // has room for all of them at their longest: then no item needs a bound check of its own.
@@ -104,25 +104,30 @@ void StoreLittle(uint8_t* at, uint64_t word) {
   std::memcpy(at, &word, sizeof word);
 }
 
-// Copies a match of at most kMaxMatch bytes from offset bytes back. From 16 back, two pieces
-// never read what they write. From 8 back, each piece reads only bytes written before it; the
-// later pieces are left out for a short match, as their reads would wait for those writes.
-// Closer, the pattern is built in a word and stored over the match without reading it back.
+// Copies a match of at most kMaxMatch bytes from offset bytes back. From 8 back, the first
+// min(offset, 16) bytes of the pattern are read as a head and a tail piece from the bytes before
+// the match, and stored twice over: one path without a branch for every such offset, and no
+// read waits for the match's own writes. Only the rare match longer than 16 bytes reads some
+// back. Closer, the pattern is built in a word and stored over the match.
 inline void CopyMatch(uint8_t* to, size_t offset, size_t length) {
   const uint8_t* const from = to - offset;
-  if (offset >= 2 * kPiece) {
-    std::memcpy(to, from, 2 * kPiece);
-    if (length > 2 * kPiece) std::memcpy(to + 2 * kPiece, from + 2 * kPiece, kPiece);
-  } else if (offset >= kPiece) {
-    std::memcpy(to, from, kPiece);
-    if (length > kPiece) {
-      std::memcpy(to + kPiece, from + kPiece, kPiece);
-      std::memcpy(to + 2 * kPiece, from + 2 * kPiece, kPiece);
+  if (offset >= kPiece) [[likely]] {
+    const size_t period = std::min(offset, 2 * kPiece);
+    const uint64_t head = LoadLittle(from);
+    const uint64_t tail = LoadLittle(from + period - kPiece);
+    StoreLittle(to, head);
+    StoreLittle(to + period - kPiece, tail);
+    StoreLittle(to + period, head);
+    StoreLittle(to + 2 * period - kPiece, tail);
+    if (length > 2 * kPiece) [[unlikely]] {
+      StoreLittle(to + 2 * kPiece, LoadLittle(from + 2 * kPiece));
     }
   } else {
     const Pattern& p = kPatterns[offset];
     const uint64_t word = (LoadLittle(from) & p.mask) * p.spread;
-    for (size_t i = 0; i < length; i += p.step) StoreLittle(to + i, word);
+    StoreLittle(to, word);
+    StoreLittle(to + p.step, word);
+    StoreLittle(to + 2 * p.step, word);
   }
 }
 

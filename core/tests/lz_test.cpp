@@ -216,18 +216,25 @@ Bytes Expanded(const std::vector<Item>& items) {
 }
 
 TEST(LZBlock, CopiesMatchesOfEveryNearOffsetAndLength) {
-  // Each match once amid many items, where the whole group has room, and once as the last item.
-  const std::vector<Item> lead = Literals("0123456789abcdefghij");
+  // Each match amid literals and amid matches of other offsets and lengths, where the whole group
+  // has room, and as the last item.
+  const std::vector<Item> lead = Literals("0123456789abcdefghijklmnopqrstuvwxyz=+-*/.,;!?#%");
   std::vector<Item> trail;
   for (int i = 0; i < 6; ++i) trail = Joined({trail, lead});
-  for (size_t offset = 1; offset <= 20; ++offset) {
+  const std::vector<Item> others = {Match(7, 3), Match(33, 18), Match(2, 9), Match(16, 16)};
+  for (size_t offset = 1; offset <= 34; ++offset) {
     for (size_t length = 3; length <= 18; ++length) {
-      for (const bool last : {false, true}) {
-        const std::vector<Item> items =
-            last ? Joined({lead, {Match(offset, length)}})
-                 : Joined({lead, {Match(offset, length)}, trail, {Match(offset, length)}, trail});
+      const std::vector<Item> match = {Match(offset, length)};
+      std::vector<Item> matches;
+      for (int i = 0; i < 8; ++i) matches = Joined({matches, match, {others[i % 4]}});
+      const std::pair<const char*, std::vector<Item>> cases[] = {
+          {"amid literals", Joined({lead, match, trail, match, trail})},
+          {"amid matches", Joined({lead, matches, matches, match, matches, trail})},
+          {"last", Joined({lead, match})},
+      };
+      for (const auto& [where, items] : cases) {
         EXPECT_EQ(LZDecompressBlock(BlockOf(items)), Expanded(items))
-            << "offset " << offset << ", length " << length << (last ? ", last" : "");
+            << "offset " << offset << ", length " << length << ", " << where;
       }
     }
   }
