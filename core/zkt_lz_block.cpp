@@ -106,9 +106,10 @@ void StoreLittle(uint8_t* at, uint64_t word) {
 
 // Copies a match of at most kMaxMatch bytes from offset bytes back. From 8 back, the first
 // min(offset, 16) bytes of the pattern are read as a head and a tail piece from the bytes before
-// the match, and stored twice over: one path without a branch for every such offset, and no
-// read waits for the match's own writes. Only the rare match longer than 16 bytes reads some
-// back. Closer, the pattern is built in a word and stored over the match.
+// the match and stored, and stored once more when the match is longer than that: one path for
+// every such offset, and no read waits for the match's own writes. Only the rare match longer
+// than 16 bytes reads some back. Closer, the pattern is built in a word and stored over the
+// match.
 inline void CopyMatch(uint8_t* to, size_t offset, size_t length) {
   const uint8_t* const from = to - offset;
   if (offset >= kPiece) [[likely]] {
@@ -117,8 +118,10 @@ inline void CopyMatch(uint8_t* to, size_t offset, size_t length) {
     const uint64_t tail = LoadLittle(from + period - kPiece);
     StoreLittle(to, head);
     StoreLittle(to + period - kPiece, tail);
-    StoreLittle(to + period, head);
-    StoreLittle(to + 2 * period - kPiece, tail);
+    if (length > period) {
+      StoreLittle(to + period, head);
+      StoreLittle(to + 2 * period - kPiece, tail);
+    }
     if (length > 2 * kPiece) [[unlikely]] {
       StoreLittle(to + 2 * kPiece, LoadLittle(from + 2 * kPiece));
     }
