@@ -388,7 +388,7 @@ TStringList::~TStringList() {
 
 String TStringList::Get(int index) const {
   CheckIndex(index, Count());
-  return ItemAt(index).text;
+  return String(TextAt(index));
 }
 
 void TStringList::Put(int index, const String& s) {
@@ -401,7 +401,7 @@ void TStringList::Put(int index, const String& s) {
 
 TObject* TStringList::GetObject(int index) const {
   CheckIndex(index, Count());
-  return ItemAt(index).object;
+  return ObjectAt(index);
 }
 
 void TStringList::PutObject(int index, TObject* object) {
@@ -435,24 +435,29 @@ void TStringList::InsertItem(int index, const String& s, TObject* object) {
   Changed();
 }
 
-const TStringList::Item& TStringList::ItemAt(int index) const {
+StringView TStringList::TextAt(int index) const {
   const auto at = static_cast<size_t>(index);
-  return blocks_.empty() ? items_[at] : blocks_[at];
+  return blocks_.empty() ? StringView(items_[at].text) : blocks_[at].text;
+}
+
+TObject* TStringList::ObjectAt(int index) const {
+  const auto at = static_cast<size_t>(index);
+  return blocks_.empty() ? items_[at].object : blocks_[at].object;
 }
 
 int TStringList::AddInBlocks(const String& s, TObject* object) {
   if (blocks_.empty()) {
-    blocks_ = BlockedVector<Item>(std::move(items_));
+    blocks_ = LineBlocks<Item>(items_);
     items_.clear();
   }
   const size_t index =
-      blocks_.PartitionPoint([&](const Item& item) { return CompareStrings(item.text, s) < 0; });
+      blocks_.PartitionPoint([&](StringView text) { return CompareStrings(text, s) < 0; });
   if (index < blocks_.size() && CompareStrings(blocks_[index].text, s) == 0) {
     if (duplicates_ == dupIgnore) return static_cast<int>(index);
     if (duplicates_ == dupError) throw EListError(u"String list does not allow duplicates");
   }
   Changing();
-  blocks_.Insert(index, Item{s, object});
+  blocks_.Insert(index, s, object);
   Changed();
   return static_cast<int>(index);
 }
@@ -511,7 +516,12 @@ int TStringList::IndexOf(StringView s) const {
 }
 
 int TStringList::CompareStrings(StringView a, StringView b) const {
-  return case_sensitive_ ? CompareStr(a, b) : CompareText(a, b);
+  if (case_sensitive_) return CompareStr(a, b);
+  // Lines of a sorted list often share a long start; equal characters need no folding.
+  const size_t same = static_cast<size_t>(
+      std::mismatch(a.begin(), a.begin() + std::min(a.size(), b.size()), b.begin()).first -
+      a.begin());
+  return CompareText(a.substr(same), b.substr(same));
 }
 
 bool TStringList::Find(StringView s, int& index) const {
@@ -520,7 +530,7 @@ bool TStringList::Find(StringView s, int& index) const {
   bool found = false;
   while (low <= high) {
     const int mid = low + (high - low) / 2;
-    const int c = CompareStrings(ItemAt(mid).text, s);
+    const int c = CompareStrings(TextAt(mid), s);
     if (c < 0) {
       low = mid + 1;
     } else {

@@ -5,8 +5,8 @@
 #include <functional>
 #include <vector>
 
-#include "platform/base/blocked_vector.h"
 #include "platform/base/encoding.h"
+#include "platform/base/line_blocks.h"
 #include "platform/base/object.h"
 
 namespace vcl {
@@ -182,7 +182,8 @@ class TStringList : public TStrings {
   };
   void InsertItem(int index, const String& s, TObject* object);
   void CheckNotSorted() const;
-  const Item& ItemAt(int index) const;
+  StringView TextAt(int index) const;
+  TObject* ObjectAt(int index) const;
   int AddInBlocks(const String& s, TObject* object);
   // Every change other than a sorted add first brings the lines back into one array.
   void JoinBlocks();
@@ -190,7 +191,7 @@ class TStringList : public TStrings {
   // The lines. A sorted list that is added to inside an update bracket moves them into blocks,
   // so each add shifts one block instead of the whole list; the end of the bracket joins them.
   std::vector<Item> items_;
-  BlockedVector<Item> blocks_;
+  LineBlocks<Item> blocks_;
   bool sorted_ = false;
   TDuplicates duplicates_ = dupIgnore;
   bool case_sensitive_ = false;
