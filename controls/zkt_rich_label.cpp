@@ -1,6 +1,7 @@
 #include "controls/zkt_rich_label.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "controls/zkt_rich_edit.h"
 #include "controls/zkt_rich_hyper_text_storage.h"
@@ -96,7 +97,6 @@ TZKTCustomRichLabel::TZKTCustomRichLabel(vcl::TComponent* owner)
       bevel_(std::make_unique<TZKTRTFBevel>()),
       hyper_text_(std::make_unique<TZKTRichHyperText>()),
       link_storage_(std::make_unique<TZKTRichHyperLinks>()),
-      link_map_(std::make_unique<vcl::TBitmap>()),
       source_bitmap_(std::make_unique<vcl::TBitmap>()),
       source_link_map_(std::make_unique<vcl::TBitmap>()) {
   SetBounds(Left(), Top(), 100, 100);
@@ -305,9 +305,10 @@ void TZKTCustomRichLabel::RenderDocument() {
   edit->Render(*source_bitmap_, w, h, MaxRenderWidth(), MaxRenderHeight(), bar, bar, last_char,
                transparent_ ? stInactive : stSystem);
 
+  MarkLinks(*edit);
+  if (link_storage_->Count() == 0) return;
   source_link_map_->SetSize(source_bitmap_->Width(), source_bitmap_->Height());
   Fill(*source_link_map_, kNoLink);
-  MarkLinks(*edit);
   // Codes must come out exactly, so the map is drawn without grey edges, pictures, or table
   // borders in any colour but the no-link one.
   const vcl::rich::TFontSmoothingScope hard_edges(false);
@@ -318,27 +319,44 @@ void TZKTCustomRichLabel::RenderDocument() {
 }
 
 void TZKTCustomRichLabel::MarkLinks(TZKTRichEdit& edit) {
-  edit.Lines()->BeginUpdate();
-  edit.SelectAll();
-  edit.SetSelProtected(false);
-  edit.SetSel(0, 0);
-  edit.SetColor(vcl::clBlack);
-  const String text = edit.Text();
+  struct Address {
+    int start, length;
+    vcl::TColor code;
+  };
+  // The runs of word or of separator characters that carry the link attribute throughout and
+  // read as an address, read from the document without moving the selection.
+  std::vector<Address> addresses;
+  const vcl::rich::TRichDocument& document = edit.Document();
+  const vcl::StringView text = document.Text();
   const int length = static_cast<int>(text.size());
   for (int pos = 0; pos < length;) {
     const bool separator = vcl::rich::IsLinkSeparator(text[pos]);
+    bool link = document.CharFormat(pos).Link;
     int end = pos + 1;
-    while (end < length && vcl::rich::IsLinkSeparator(text[end]) == separator) ++end;
-    edit.SetSel(pos, end - pos);
-    vcl::TColor code = kNoLink;
-    if (edit.SelLink() && IsRichLabelAddress(edit.SelText()))
-      code = static_cast<vcl::TColor>(link_storage_->AddLink(false, edit.SelText()) * 8);
-    // No text keeps the link attribute, whose colour would not be a code of the map.
-    edit.SetSelLink(false);
-    edit.SetSelColor(code);
-    edit.SetSelBackColor(code);
+    for (; end < length && vcl::rich::IsLinkSeparator(text[end]) == separator; ++end)
+      link = link && document.CharFormat(end).Link;
+    const vcl::StringView run = text.substr(pos, end - pos);
+    if (link && IsRichLabelAddress(run)) {
+      const int number = link_storage_->AddLink(false, String(run));
+      addresses.push_back({pos, end - pos, static_cast<vcl::TColor>(number * 8)});
+    }
     pos = end;
   }
+
+  edit.Lines()->BeginUpdate();
+  edit.SetColor(vcl::clBlack);
+  // No text keeps the link attribute, whose colour would not be a code of the map.
+  edit.SelectAll();
+  edit.SetSelProtected(false);
+  edit.SetSelLink(false);
+  edit.SetSelColor(kNoLink);
+  edit.SetSelBackColor(kNoLink);
+  for (const Address& address : addresses) {
+    edit.SetSel(address.start, address.length);
+    edit.SetSelColor(address.code);
+    edit.SetSelBackColor(address.code);
+  }
+  edit.SetSel(0, 0);
   hyper_text_->SetEditor(&edit);
   hyper_text_->MarkLinksForLabel(*link_storage_);
   hyper_text_->SetEditor(nullptr);
@@ -375,15 +393,6 @@ void TZKTCustomRichLabel::PaintBevel(vcl::TCanvas& canvas, vcl::TRect rect) cons
   draw(bevel_->StyleInner(), rect);
 }
 
-void TZKTCustomRichLabel::RefreshHitMap(const vcl::TRect& dest, vcl::TPoint source) {
-  if (link_map_->Width() != Width() || link_map_->Height() != Height())
-    link_map_->SetSize(std::max(0, Width()), std::max(0, Height()));
-  Fill(*link_map_, kNoLink);
-  if (!dest.IsEmpty())
-    link_map_->Canvas()->BitBlt(dest.Left, dest.Top, dest.Width(), dest.Height(), *source_link_map_,
-                                source.X, source.Y, vcl::SRCCOPY);
-}
-
 void TZKTCustomRichLabel::Paint() {
   if (!Parent()) return;
   vcl::TCanvas& canvas = *Canvas();
@@ -406,7 +415,8 @@ void TZKTCustomRichLabel::Paint() {
     canvas.FillRect(area);
     canvas.RestoreState(saved);
   }
-  RefreshHitMap(dest, {dx, dy});
+  shown_area_ = dest;
+  shown_from_ = {dx, dy};
   if (dest.IsEmpty()) return;
 
   const vcl::TRect source = vcl::Bounds(dx, dy, w, h);
@@ -435,8 +445,11 @@ void TZKTCustomRichLabel::ScrollTo(int /*x*/, int y) {
 // ---- links and the mouse
 
 int TZKTCustomRichLabel::LinkAtPos(int x, int y) const {
-  if (x < 0 || y < 0 || x >= link_map_->Width() || y >= link_map_->Height()) return -1;
-  const vcl::TColor value = vcl::PixelToRGB(link_map_->ScanLine(y)[x]);
+  if (x < 0 || y < 0 || x >= Width() || y >= Height() || !shown_area_.Contains({x, y})) return -1;
+  const int map_x = x - shown_area_.Left + shown_from_.X;
+  const int map_y = y - shown_area_.Top + shown_from_.Y;
+  if (map_x >= source_link_map_->Width() || map_y >= source_link_map_->Height()) return -1;
+  const vcl::TColor value = vcl::PixelToRGB(source_link_map_->ScanLine(map_y)[map_x]);
   // Codes are not wrapped at 256, so every link of a long document keeps its own.
   const int number = static_cast<int>(value / 8);
   if (value == kNoLink || number == 0 || number > link_storage_->Count()) return -1;

@@ -1,7 +1,8 @@
 #pragma once
 // The read-only rich text label: renders its document (its own Lines or an item of a document
-// store) once into a picture and once into a link map in which each link's text carries its
-// own colour, then paints by copying from the picture and finds links by reading the map.
+// store) once into a picture and, when the document has links, once into a link map in which
+// each link's text carries its own colour; then paints by copying from the picture and finds
+// links by reading the map through the place where the last paint showed it.
 
 #include <memory>
 
@@ -59,7 +60,7 @@ class TZKTCustomRichLabel : public TZKTRichGraphicControl {
 
   virtual int MaxRenderWidth() const { return 3000; }
   virtual int MaxRenderHeight() const { return 3000; }
-  // Rebuilds the picture, the link list and the link map.
+  // Rebuilds the picture, the link list and the link map (left empty without links).
   virtual void RenderDocument();
   // The plain label takes y as its vertical offset and ignores x.
   virtual void ScrollTo(int x, int y);
@@ -100,7 +101,6 @@ class TZKTCustomRichLabel : public TZKTRichGraphicControl {
   bool HasValidItem() const;
   void MarkLinks(TZKTRichEdit& edit);
   void PaintBevel(vcl::TCanvas& canvas, vcl::TRect rect) const;
-  void RefreshHitMap(const vcl::TRect& dest, vcl::TPoint source);
   void URLClick(const String& address, vcl::TMouseButton button);
   void LinkClick(const String& address, vcl::TMouseButton button);
   void JumpToBookMark(const String& name);
@@ -123,9 +123,11 @@ class TZKTCustomRichLabel : public TZKTRichGraphicControl {
   uint8_t alpha_blend_value_ = 255;
   vcl::TPopupMenu* popup_menu_ = nullptr;  // owned as a component
   vcl::TCursor cursor_ = vcl::crDefault;
-  std::unique_ptr<vcl::TBitmap> link_map_;         // the hit map, in control coordinates
   std::unique_ptr<vcl::TBitmap> source_bitmap_;    // the document picture
   std::unique_ptr<vcl::TBitmap> source_link_map_;  // the link map of the whole document
+  // Where the last paint showed the document (control coordinates), and from which point of it.
+  vcl::TRect shown_area_;
+  vcl::TPoint shown_from_;
 };
 
 }  // namespace zkt

@@ -484,7 +484,7 @@ TEST_F(RichLabelTest, LinesAreStoredOnlyWithoutAStore) {
 }
 
 TEST_F(RichLabelTest, TallDocumentsAreCutAtThreeThousandPixels) {
-  auto* box = Box(vcl::Bounds(10, 10, 200, 100), R"({\rtf1 )" + Filler(250) + "}");
+  auto* box = Box(vcl::Bounds(10, 10, 200, 100), R"({\rtf1 www.a.org\par )" + Filler(250) + "}");
   const int height = box->DocumentPicture().Height();
   EXPECT_LE(height, 3000);
   EXPECT_GT(height, 3000 - 16);
@@ -531,6 +531,38 @@ TEST_F(RichLabelTest, TheLabelDrawsItsBevelMarginAndPicture) {
                                  {'.', vcl::clWhite},
                                  {'#', vcl::clBlack}}));
   EXPECT_EQ(label->LinkAtPos(4, 4), -1);
+}
+
+// Counts its renderings.
+class TCountingRichLabel : public TZKTCustomRichLabel {
+ public:
+  using TZKTCustomRichLabel::TZKTCustomRichLabel;
+  void RenderDocument() override {
+    ++renders;
+    TZKTCustomRichLabel::RenderDocument();
+  }
+  int renders = 0;
+};
+
+TEST_F(RichLabelTest, ADocumentWithoutLinksHasNoLinkMapAndLinesInABracketRenderOnce) {
+  auto* label = Make<TCountingRichLabel>(vcl::Bounds(0, 0, 200, 60), R"({\rtf1 go www.x.org})");
+  ASSERT_EQ(label->Links().Count(), 1);
+  EXPECT_FALSE(label->DocumentLinkMap().Empty());
+  EXPECT_EQ(label->LinkAtPos(2 + 3 * 8 + 1, 5), 0);
+
+  label->renders = 0;
+  label->Lines()->BeginUpdate();
+  label->Lines()->Clear();
+  for (const char16_t* line : {u"{\\rtf1 plain words", u"\\par and more", u"}"})
+    label->Lines()->Add(line);
+  label->Lines()->EndUpdate();
+  Pump();
+  EXPECT_EQ(label->renders, 1);
+  EXPECT_EQ(label->Links().Count(), 0);
+  EXPECT_TRUE(label->DocumentLinkMap().Empty());
+  EXPECT_FALSE(label->DocumentPicture().Empty());
+  for (int y = 0; y < label->Height(); ++y)
+    for (int x = 0; x < label->Width(); ++x) ASSERT_EQ(label->LinkAtPos(x, y), -1) << x << "," << y;
 }
 
 TEST_F(RichLabelTest, RenderingResumesWhereThePreviousPageEnded) {
