@@ -1,6 +1,7 @@
 #include "platform/graphics/region.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace vcl {
 
@@ -153,8 +154,39 @@ TRegion::TRegion(const TRect& rect) {
 TRegion::TRegion(std::vector<TRect> bandOrderedRects)
     : rects_(std::move(bandOrderedRects)), bounds_(BoundsOf(rects_)) {}
 
+// The answers that need no walk over the bands: an empty side, sides that do not meet, or an
+// intersection with a rectangle that holds the other side (window clips are mostly one
+// rectangle). Nothing when the bands must be walked.
+std::optional<TRegion> TRegion::QuickCombine(const TRegion& a, const TRegion& b,
+                                             TRegionCombineMode mode) {
+  const bool apart = IntersectRect(a.bounds_, b.bounds_).IsEmpty();
+  switch (mode) {
+    case RGN_AND:
+      if (apart) return TRegion();
+      if (a.rects_.size() == 1 && b.rects_.size() == 1)
+        return TRegion(IntersectRect(a.bounds_, b.bounds_));
+      if (a.rects_.size() == 1 && IntersectRect(a.bounds_, b.bounds_) == b.bounds_) return b;
+      if (b.rects_.size() == 1 && IntersectRect(a.bounds_, b.bounds_) == a.bounds_) return a;
+      return std::nullopt;
+    case RGN_DIFF:
+      if (a.IsEmpty()) return TRegion();
+      if (apart) return a;
+      if (b.rects_.size() == 1 && IntersectRect(a.bounds_, b.bounds_) == a.bounds_)
+        return TRegion();
+      return std::nullopt;
+    case RGN_OR:
+    case RGN_XOR:
+      if (a.IsEmpty()) return b;
+      if (b.IsEmpty()) return a;
+      return std::nullopt;
+    case RGN_COPY:
+      return a;
+  }
+  return std::nullopt;
+}
+
 TRegion TRegion::Combine(const TRegion& a, const TRegion& b, TRegionCombineMode mode) {
-  if (mode == RGN_COPY) return a;
+  if (std::optional<TRegion> quick = QuickCombine(a, b, mode)) return *std::move(quick);
   std::vector<TRect> result;
   BandWriter writer(result);
   BandCursor ca(a.rects_), cb(b.rects_);

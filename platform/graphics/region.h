@@ -8,6 +8,7 @@
 // therefore has exactly one representation, which makes equality a list comparison.
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -62,6 +63,8 @@ class TRegion {
  private:
   friend class TRegionBuilder;
   explicit TRegion(std::vector<TRect> bandOrderedRects);
+  static std::optional<TRegion> QuickCombine(const TRegion& a, const TRegion& b,
+                                             TRegionCombineMode mode);
 
   std::vector<TRect> rects_;
   TRect bounds_;

@@ -36,9 +36,11 @@ TEST(RegionTest, TouchingPiecesMergeSoEqualSetsAreEqual) {
 TEST(RegionTest, CombineMatchesAPixelModel) {
   std::mt19937 random(7);
   std::uniform_int_distribution<int> coordinate(0, 12);
+  // Empty regions and single rectangles among them, which take the short ways.
   auto randomRegion = [&] {
     TRegion region;
-    for (int i = 0; i < 4; ++i) {
+    const int pieces = coordinate(random) % 5;
+    for (int i = 0; i < pieces; ++i) {
       const int x = coordinate(random), y = coordinate(random);
       region = TRegion::Combine(
           region, TRegion({x, y, x + coordinate(random) / 2 + 1, y + coordinate(random) / 2 + 1}),
@@ -46,7 +48,7 @@ TEST(RegionTest, CombineMatchesAPixelModel) {
     }
     return region;
   };
-  for (int round = 0; round < 200; ++round) {
+  for (int round = 0; round < 400; ++round) {
     const TRegion a = randomRegion(), b = randomRegion();
     for (TRegionCombineMode mode : {RGN_AND, RGN_OR, RGN_XOR, RGN_DIFF}) {
       const TRegion c = TRegion::Combine(a, b, mode);
