@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 
 #include "core/zkt_lz_payload.h"
@@ -327,6 +328,10 @@ class Mask {
       const int w = bounds_.Right - bounds_.Left;
       Half ul(upperLeft, y, bounds_.Left), lr(lowerRight, y, bounds_.Left);
       for (int i = 0; i < w; ++i) {
+        if (i + 8 <= w && Settled(row + i, above + i, below + i)) {
+          i += 7;
+          continue;
+        }
         if (row[i] == kOut) continue;
         const bool up = above[i] == kOut, down = below[i] == kOut;
         const bool left = row[i - 1] == kOut, right = row[i + 1] == kOut;
@@ -382,6 +387,20 @@ class Mask {
     bool row_started_ = false;
   };
 
+  // Whether none of the 8 pixels from row on can be on this ring: all outside, or all inside
+  // with every neighbour inside.
+  static bool Settled(const uint8_t* row, const uint8_t* above, const uint8_t* below) {
+    constexpr uint64_t kAllOut = 0, kAllIn = 0x0101010101010101u * kIn;
+    const uint64_t here = Load8(row);
+    if (here == kAllOut) return true;
+    return here == kAllIn && Load8(above) == kAllIn && Load8(below) == kAllIn &&
+           Load8(row - 1) == kAllIn && Load8(row + 1) == kAllIn;
+  }
+  static uint64_t Load8(const uint8_t* p) {
+    uint64_t value;
+    std::memcpy(&value, p, sizeof value);
+    return value;
+  }
   size_t Index(int x, int y) const {
     return static_cast<size_t>(y - bounds_.Top + 1) * stride_ +
            static_cast<size_t>(x - bounds_.Left + 1);

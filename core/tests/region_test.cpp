@@ -233,6 +233,22 @@ TEST(RegionBorder, FollowsARoundOutline) {
                                                   }));
 }
 
+TEST(RegionBorder, RingsAroundAHoleInAWideRegion) {
+  // Wide enough that whole runs of settled pixels are passed over; the hole's rings must not be.
+  const TRegion holed =
+      TRegion::Combine(TRegion(TRect{0, 0, 20, 8}), TRegion(TRect{9, 4, 11, 5}), vcl::RGN_DIFF);
+  EXPECT_EQ(PaintBorder(holed, rbSingle, 2, 20, 8), (Grid{
+                                                        "KKKKKKKKKKKKKKKKKKKK",  //
+                                                        "KKKKKKKKKKKKKKKKKKKK",  //
+                                                        "KK.......KK.......KK",  //
+                                                        "KK......KKKK......KK",  //
+                                                        "KK.....KK..KK.....KK",  //
+                                                        "KK......KKKK......KK",  //
+                                                        "KKKKKKKKKKKKKKKKKKKK",  //
+                                                        "KKKKKKKKKKKKKKKKKKKK",  //
+                                                    }));
+}
+
 TEST(RegionObject, ShadowWidensTheWindowRegionAndPointListsMakePolygons) {
   TZKTBorderRegion region;
   region.SetShape(rsRect);
