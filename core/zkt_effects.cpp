@@ -200,13 +200,19 @@ void TZKTAlphaObject::ControlBlend(const TBitmap& originalBack, const TRect& con
 
 // ---- TZKTBitmapEffectObject
 
-TZKTBitmapEffectObject::TZKTBitmapEffectObject(TPersistent* owner)
-    : TZKTObject(owner), alpha_(std::make_unique<TZKTAlphaObject>(this)) {
-  alpha_->SetOnChange([this](TObject* sender) { GetChange(sender); });
-}
+TZKTBitmapEffectObject::TZKTBitmapEffectObject(TPersistent* owner) : TZKTObject(owner) {}
 
 TZKTBitmapEffectObject::~TZKTBitmapEffectObject() {
-  alpha_->SetOnChange(nullptr);
+  if (alpha_) alpha_->SetOnChange(nullptr);
+}
+
+TZKTAlphaObject* TZKTBitmapEffectObject::AlphaBlend() const {
+  if (!alpha_) {
+    auto* self = const_cast<TZKTBitmapEffectObject*>(this);
+    alpha_ = std::make_unique<TZKTAlphaObject>(self);
+    alpha_->SetOnChange([self](TObject* sender) { self->GetChange(sender); });
+  }
+  return alpha_.get();
 }
 
 void TZKTBitmapEffectObject::Change() {
@@ -270,7 +276,7 @@ void TZKTBitmapEffectObject::SetBrightness(TZKTBrightness value) {
 }
 
 void TZKTBitmapEffectObject::SetAlphaBlend(const TZKTAlphaObject* value) {
-  alpha_->Assign(value);
+  AlphaBlend()->Assign(value);
 }
 
 void TZKTBitmapEffectObject::Assign(const TPersistent* source) {
@@ -286,12 +292,18 @@ void TZKTBitmapEffectObject::Assign(const TPersistent* source) {
   invert_ = other->invert_;
   brightness_ = other->brightness_;
   SetBuffered(other->Buffered());
-  alpha_->Assign(other->alpha_.get());
+  if (other->alpha_) {
+    AlphaBlend()->Assign(other->alpha_.get());
+  } else if (alpha_) {
+    const TZKTAlphaObject unset;
+    alpha_->Assign(&unset);
+  }
   EndUpdate(true);
 }
 
 bool TZKTBitmapEffectObject::Enabled() const {
-  return flip_vert_ || flip_horz_ || gray_ || invert_ || brightness_ != 0 || alpha_->Enabled();
+  return flip_vert_ || flip_horz_ || gray_ || invert_ || brightness_ != 0 ||
+         (alpha_ && alpha_->Enabled());
 }
 
 String TZKTBitmapEffectObject::GetSetStr() const {
@@ -301,7 +313,7 @@ String TZKTBitmapEffectObject::GetSetStr() const {
     if (!items.empty()) items += u", ";
     items += item;
   };
-  add(alpha_->FillObject()->Style() != sfNone, u"Alpha");
+  add(alpha_ && alpha_->FillObject()->Style() != sfNone, u"Alpha");
   add(flip_vert_, u"FV");
   add(flip_horz_, u"FH");
   add(gray_, u"GS");
@@ -336,7 +348,7 @@ void TZKTBitmapEffectObject::Draw(TBitmap& target) {
   ApplyPixelEffects(target, whole);
   if (monochrome_) target.SetMonochrome(true);
   if (brightness_ != 0) BrightenBitmap(target, whole, target, {0, 0}, brightness_);
-  alpha_->AlphaBlend(target);
+  if (alpha_) alpha_->AlphaBlend(target);
   KeepBuffer(target);
 }
 
@@ -386,7 +398,7 @@ void TZKTBitmapEffectObject::DrawCutRect2(const TBitmap& source, const TRect& so
   if (!area.IsEmpty()) {
     ApplyPixelEffects(target, area);
     if (brightness_ != 0) BrightenBitmap(target, area, target, area.TopLeft(), brightness_);
-    alpha_->BlendArea(target, area, w + 2, h + 2);
+    if (alpha_) alpha_->BlendArea(target, area, w + 2, h + 2);
   }
   KeepBuffer(target);
 }

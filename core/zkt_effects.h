@@ -98,7 +98,8 @@ class TZKTBitmapEffectObject : public TZKTObject {
                     const vcl::TRect& targetRect, vcl::TBitmap& target);
   void DestroyBuffer() { buffer_valid_ = false; }
 
-  TZKTAlphaObject* AlphaBlend() const { return alpha_.get(); }
+  // Made on first use: most effects never blend.
+  TZKTAlphaObject* AlphaBlend() const;
   void SetAlphaBlend(const TZKTAlphaObject* value);
   bool BufferValid() const { return buffer_valid_; }
   const vcl::TBitmap* BufferBitmap() const { return buffer_.get(); }
@@ -131,7 +132,7 @@ class TZKTBitmapEffectObject : public TZKTObject {
   bool UseBuffer(vcl::TBitmap& target) const;
   void KeepBuffer(const vcl::TBitmap& target);
 
-  std::unique_ptr<TZKTAlphaObject> alpha_;
+  mutable std::unique_ptr<TZKTAlphaObject> alpha_;
   bool buffer_valid_ = false;
   bool invert_ = false;
   bool gray_ = false;

@@ -159,6 +159,17 @@ TEST(BitmapEffects, AssignCopiesAllButMonochrome) {
   EXPECT_EQ(copy.AlphaBlend()->FillObject()->Style(), sfBrush);
 }
 
+// An effect that never blended copies as one without a blend: the copy's own blend goes.
+TEST(BitmapEffects, AssignFromAnEffectWithoutBlendClearsTheBlend) {
+  TZKTBitmapEffectObject plain, blended;
+  UseRedBrush(*blended.AlphaBlend());
+  ASSERT_TRUE(blended.Enabled());
+  blended.Assign(&plain);
+  EXPECT_FALSE(blended.Enabled());
+  EXPECT_EQ(blended.AlphaBlend()->FillObject()->Style(), sfNone);
+  EXPECT_EQ(blended.GetSetStr(), u"(Disabled)");
+}
+
 TEST(BitmapEffects, CutRectProcessesOnlyInsideTheTargetRectangle) {
   TZKTBitmapEffectObject effect;
   effect.SetInvert(true);
