@@ -103,9 +103,14 @@ void TZKTGlyph::SetGlyph(const TBitmap* value) {
   glyph_->Assign(value);
 }
 
+TZKTNumGlyphs TZKTGlyph::NumGlyphs() const {
+  UpdateMaster();
+  return num_glyphs_;
+}
+
 void TZKTGlyph::SetNumGlyphs(int value) {
   const auto clamped = static_cast<TZKTNumGlyphs>(std::clamp(value, 1, int{kMaxNumGlyphs}));
-  if (num_glyphs_ == clamped) return;
+  if (NumGlyphs() == clamped) return;
   num_glyphs_ = clamped;
   Changed(false);
 }
@@ -117,22 +122,30 @@ void TZKTGlyph::SetStyle(TZKTGlyphStyle value) {
 }
 
 void TZKTGlyph::Changed(bool guessGlyphNum) {
+  master_stale_ = true;
+  guess_pending_ = guess_pending_ || guessGlyphNum;
+  for (auto& image : cache_) image.reset();
+  if (OnChange) OnChange(this);
+}
+
+void TZKTGlyph::UpdateMaster() const {
+  if (!master_stale_) return;
+  master_stale_ = false;
   bool handled = false;
   if (OnGetBitmap) {
     master_->SetSize(0, 0);
-    OnGetBitmap(this, master_.get(), handled);
+    OnGetBitmap(const_cast<TZKTGlyph*>(this), master_.get(), handled);
   }
   if (!handled) {
     master_->Assign(glyph_.get());
     master_->SetAlphaFormat(vcl::afDefined);
   }
-  if (guessGlyphNum) {
+  if (guess_pending_) {
+    guess_pending_ = false;
     const int w = master_->Width(), h = master_->Height();
     const bool strip = !master_->Empty() && w % h == 0 && w / h < 6;
     num_glyphs_ = static_cast<TZKTNumGlyphs>(strip ? w / h : 1);
   }
-  for (auto& image : cache_) image.reset();
-  if (OnChange) OnChange(this);
 }
 
 int TZKTGlyph::EffectiveState(TZKTButtonState state) const {
@@ -158,6 +171,7 @@ std::unique_ptr<TBitmap> TZKTGlyph::MakeStateImage(int state) const {
 }
 
 const TBitmap* TZKTGlyph::StateImage(TZKTButtonState state) {
+  UpdateMaster();
   if (master_->Empty()) return nullptr;
   const int effective = EffectiveState(state);
   std::unique_ptr<TBitmap>& cached = cache_[effective];

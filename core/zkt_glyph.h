@@ -30,14 +30,14 @@ class TZKTGlyph : public TObject {
 
   vcl::TBitmap* Glyph() const { return glyph_.get(); }
   void SetGlyph(const vcl::TBitmap* value);
-  TZKTNumGlyphs NumGlyphs() const { return num_glyphs_; }
+  TZKTNumGlyphs NumGlyphs() const;
   // Limited to 1..5.
   void SetNumGlyphs(int value);
   TZKTGlyphStyle Style() const { return style_; }
   void SetStyle(TZKTGlyphStyle value);
 
-  // Rebuilds the working strip, optionally guesses NumGlyphs from its proportions, and drops
-  // the state images.
+  // Drops the working strip and the state images; the strip is made again, and NumGlyphs
+  // optionally guessed from its proportions, when next needed.
   void Changed(bool guessGlyphNum);
   // The picture of state, made on first use; nullptr without a glyph.
   const vcl::TBitmap* StateImage(TZKTButtonState state);
@@ -63,6 +63,8 @@ class TZKTGlyph : public TObject {
   TZKTGetBitmapEvent OnGetBitmap;
 
  private:
+  // Makes the working strip if a change dropped it.
+  void UpdateMaster() const;
   // The state whose picture stands in for state.
   int EffectiveState(TZKTButtonState state) const;
   std::unique_ptr<vcl::TBitmap> MakeStateImage(int state) const;
@@ -73,7 +75,9 @@ class TZKTGlyph : public TObject {
 
   std::unique_ptr<vcl::TBitmap> master_;
   std::unique_ptr<vcl::TBitmap> glyph_;
-  TZKTNumGlyphs num_glyphs_ = 1;
+  mutable TZKTNumGlyphs num_glyphs_ = 1;
+  mutable bool master_stale_ = false;
+  mutable bool guess_pending_ = false;
   TZKTGlyphStyle style_ = gsStandard;
   std::array<std::unique_ptr<vcl::TBitmap>, kButtonStateCount> cache_;
   vcl::TRect drawn_rect_, glyph_rect_, text_rect_;

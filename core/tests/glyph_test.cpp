@@ -57,6 +57,33 @@ TEST(Glyph, NumGlyphsIsGuessedFromTheProportions) {
   EXPECT_EQ(glyph.NumGlyphs(), 5);
 }
 
+// The strip is made from the picture source when a picture is needed, not at each change: the
+// source is asked once and gives what it holds by then; a count set after a new glyph stands.
+TEST(Glyph, StripIsMadeWhenFirstNeeded) {
+  TZKTGlyph glyph;
+  int asked = 0;
+  TColor colour = vcl::clRed;
+  glyph.OnGetBitmap = [&](vcl::TObject*, TBitmap* bitmap, bool& handled) {
+    ++asked;
+    bitmap->Assign(Strip({colour, vcl::clBlue}).get());
+    handled = true;
+  };
+  glyph.Changed(true);
+  colour = vcl::clLime;
+  glyph.Changed(false);
+  EXPECT_EQ(asked, 0);
+  EXPECT_EQ(glyph.NumGlyphs(), 2);
+  EXPECT_EQ(vcl::PixelToRGB(glyph.StateImage(bsUp)->Bits()[0]), vcl::clLime);
+  EXPECT_EQ(asked, 1);
+
+  glyph.OnGetBitmap = nullptr;
+  const TBitmap picture(64, 16);
+  glyph.SetGlyph(&picture);
+  glyph.SetNumGlyphs(2);
+  EXPECT_EQ(glyph.NumGlyphs(), 2);
+  EXPECT_EQ(glyph.StateImage(bsUp)->Width(), 32);
+}
+
 TEST(Glyph, StatesWithoutACellFallBack) {
   const TColor c0 = vcl::clRed, c1 = vcl::clLime, c2 = vcl::clBlue;
   const auto strip = Strip({c0, c1, c2, vcl::clYellow});
