@@ -92,7 +92,10 @@ void AddColumns(vcl::THeaderSections& sections, const TColumn (&columns)[N]) {
 template <typename TCombo, size_t C, size_t L>
 void Fill(TCombo& combo, const TColumn (&columns)[C], const char16_t* const (&lines)[L]) {
   AddColumns(*combo.Columns(), columns);
+  // One update: the combo reads its lines once, not at each line added.
+  combo.Items()->BeginUpdate();
   for (const char16_t* line : lines) combo.Items()->Add(line);
+  combo.Items()->EndUpdate();
 }
 
 zkt::TZKTComboBox* SampleCombo(panoshow::TShowcase& showcase, int x, int y, int width, int height,
