@@ -207,11 +207,14 @@ void TfrmTZKTTimerPool::ShowPoolState() {
 
 // ---- Ini control ----
 
-TScratchFolder::TScratchFolder(const char* prefix) {
+const std::string& TScratchFolder::Path() const {
+  if (asked_) return path_;
+  asked_ = true;
   std::error_code error;
   std::string pattern =
-      (std::filesystem::temp_directory_path(error) / (std::string(prefix) + "-XXXXXX")).string();
+      (std::filesystem::temp_directory_path(error) / (std::string(prefix_) + "-XXXXXX")).string();
   if (!error && mkdtemp(pattern.data())) path_ = pattern;
+  return path_;
 }
 
 TScratchFolder::~TScratchFolder() {

@@ -46,19 +46,21 @@ class TfrmTZKTTimerPool : public vcl::TForm {
   zkt::TZKTSimpleLabel* sample_counts_[kSamples] = {};
 };
 
-// A private folder under the system's temporary folder, removed with its files when the demo
-// goes; empty when none could be made.
+// A private folder under the system's temporary folder, made when its path is first asked for
+// and removed with its files when the demo goes; its path is empty when none could be made.
 class TScratchFolder {
  public:
   // The folder's name starts with prefix.
-  explicit TScratchFolder(const char* prefix = "zkt-ini-demo");
+  explicit TScratchFolder(const char* prefix = "zkt-ini-demo") : prefix_(prefix) {}
   ~TScratchFolder();
   TScratchFolder(const TScratchFolder&) = delete;
   TScratchFolder& operator=(const TScratchFolder&) = delete;
-  const std::string& Path() const { return path_; }
+  const std::string& Path() const;
 
  private:
-  std::string path_;
+  const char* prefix_;
+  mutable bool asked_ = false;
+  mutable std::string path_;
 };
 
 class TfrmTZKTIniCtrl : public vcl::TForm {

@@ -1,5 +1,7 @@
 #include "demos/system/txt_printer_demo.h"
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -58,10 +60,8 @@ class TSheetKeeper : public vcl::TPrinter {
 // The top left of a printed sheet at its own size, in a thin frame.
 class TSheetPreview : public vcl::TGraphicControl {
  public:
-  TSheetPreview(vcl::TComponent* owner, const vcl::TBitmap& sheet) : TGraphicControl(owner) {
-    sheet_.SetSize(sheet.Width(), sheet.Height());
-    sheet_.Canvas()->Draw(0, 0, sheet);
-  }
+  TSheetPreview(vcl::TComponent* owner, const vcl::TBitmap& sheet)
+      : TGraphicControl(owner), sheet_(sheet) {}
 
  protected:
   void Paint() override {
@@ -72,7 +72,7 @@ class TSheetPreview : public vcl::TGraphicControl {
   }
 
  private:
-  vcl::TBitmap sheet_;
+  const vcl::TBitmap& sheet_;
 };
 
 const char16_t* const kPackingList[] = {
@@ -133,6 +133,31 @@ const TLook kLooks[] = {
      }},
 };
 
+// The part of a look's sheet its preview shows: the same at every opening, so printed once in
+// a run.
+const vcl::TBitmap& LookSheet(size_t index) {
+  static const std::vector<vcl::TBitmap> sheets = [] {
+    std::vector<vcl::TBitmap> made(std::size(kLooks));
+    for (size_t n = 0; n < made.size(); ++n) {
+      TSheetKeeper keeper;
+      zkt::TZKTTxtPrinter printer(nullptr);
+      printer.SetPrinter(&keeper);
+      printer.Font()->SetName(u"DejaVu Sans");
+      printer.Font()->SetHeight(-11);
+      kLooks[n].Set(printer);
+      printer.PrintText(PackingList());
+      const vcl::TBitmap& sheet = keeper.Sheet();
+      const int width = std::min(kPreviewWidth, sheet.Width());
+      const int height = std::min(kPreviewHeight, sheet.Height());
+      made[n].SetSize(width, height);
+      for (int row = 0; row < height; ++row)
+        std::copy_n(sheet.ScanLine(row), width, made[n].ScanLine(row));
+    }
+    return made;
+  }();
+  return sheets.at(index);
+}
+
 }  // namespace
 
 VCL_IMPLEMENT_CLASS(TfrmTZKTTxtPrinter, vcl::TForm)
@@ -161,7 +186,6 @@ void TfrmTZKTTxtPrinter::Loaded() {
   vcl::TForm::Loaded();
   demo = Find<zkt::TZKTTxtPrinter>(*this, u"demo");
   queues = Find<zkt::TZKTListBox>(*this, u"queues");
-  printer_->SetOutputFolder(folder_.Path());
   if (demo != nullptr) demo->SetPrinter(printer_.get());
   ListQueues();
   ShowLooks();
@@ -182,15 +206,8 @@ void TfrmTZKTTxtPrinter::ShowLooks() {
   auto* showcase = Find<zkt::TZKTSimplePanel>(*this, u"showcase");
   if (showcase == nullptr) return;
   int x = 8;
-  for (const TLook& look : kLooks) {
-    TSheetKeeper keeper;
-    zkt::TZKTTxtPrinter printer(nullptr);
-    printer.SetPrinter(&keeper);
-    printer.Font()->SetName(u"DejaVu Sans");
-    printer.Font()->SetHeight(-11);
-    look.Set(printer);
-    printer.PrintText(PackingList());
-    auto* preview = new TSheetPreview(this, keeper.Sheet());
+  for (size_t n = 0; n < std::size(kLooks); ++n) {
+    auto* preview = new TSheetPreview(this, LookSheet(n));
     preview->SetParent(showcase);
     preview->SetBounds(x, 8, kPreviewWidth, kPreviewHeight);
     auto* heading = new zkt::TZKTSimpleLabel(this);
@@ -199,7 +216,7 @@ void TfrmTZKTTxtPrinter::ShowLooks() {
     heading->SetTransparent(true);
     heading->SetBounds(x, 136, kPreviewWidth, 16);
     heading->Font()->SetColor(kHeadingColour);
-    heading->SetCaption(look.Heading);
+    heading->SetCaption(kLooks[n].Heading);
     x += kPreviewWidth + 7;
   }
 }
@@ -238,6 +255,7 @@ void TfrmTZKTTxtPrinter::btnPrintClick(TObject*) {
   const std::string queue =
       chosen <= 0 ? std::string() : vcl::StringToUtf8(queues->Items()->Get(chosen));
   printer_->SetQueue(queue);
+  printer_->SetOutputFolder(folder_.Path());
   ApplyOptions();
   auto* print = Find<vcl::TControl>(*this, u"btnPrint");
   auto* abort = Find<vcl::TControl>(*this, u"btnAbort");
