@@ -59,11 +59,9 @@ TPixel PixelOf(TColor color) {
 void DrawRing(raster::Painter& painter, const TRect& r, const RingColors& colors, unsigned sides) {
   const auto lt = raster::PaintSource::Solid(PixelOf(colors.topLeft));
   const auto rb = raster::PaintSource::Solid(PixelOf(colors.bottomRight));
-  if (sides & BF_LEFT)
-    for (int y = r.Top; y < r.Bottom; ++y) painter.Point(r.Left, y, lt);
+  if (sides & BF_LEFT) painter.Column(r.Left, r.Top, r.Bottom, lt);
   if (sides & BF_TOP) painter.Span(r.Top, r.Left, r.Right, lt);
-  if (sides & BF_RIGHT)
-    for (int y = r.Top; y < r.Bottom; ++y) painter.Point(r.Right - 1, y, rb);
+  if (sides & BF_RIGHT) painter.Column(r.Right - 1, r.Top, r.Bottom, rb);
   if (sides & BF_BOTTOM) painter.Span(r.Bottom - 1, r.Left, r.Right, rb);
 }
 

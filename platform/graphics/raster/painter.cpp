@@ -17,7 +17,33 @@ void Painter::Span(int y, int x0, int x1, const PaintSource& source) {
 }
 
 void Painter::Point(int x, int y, const PaintSource& source) {
-  Span(y, x, x + 1, source);
+  Column(x, y, y + 1, source);
+}
+
+void Painter::Column(int x, int y0, int y1, const PaintSource& source) {
+  if (source.IsNone() || rop2_ == 10 || y1 <= y0) return;
+  const TRect& bounds = clip_.Bounds();
+  if (x < bounds.Left || x >= bounds.Right) return;
+  // A band holds x in at most one of its rectangles.
+  const auto& rects = clip_.Rects();
+  auto it = std::partition_point(rects.begin(), rects.end(),
+                                 [y0](const TRect& r) { return r.Bottom <= y0; });
+  for (; it != rects.end() && it->Top < y1; ++it) {
+    if (x < it->Left || x >= it->Right) continue;
+    const int bottom = std::min(y1, it->Bottom);
+    for (int y = std::max(y0, it->Top); y < bottom; ++y) WritePixel(x, y, source);
+  }
+}
+
+void Painter::WritePixel(int x, int y, const PaintSource& source) {
+  TPixel& pixel = target_.ScanLine(y)[x];
+  if (source.IsSolid()) {
+    const TPixel p = source.SolidPixel() | kAlphaMask;
+    pixel = rop2_ == kRop2Copy ? p : Rop2(rop2_, p, pixel);
+    return;
+  }
+  TPixel p;
+  if (source.Sample(x, y, p)) pixel = Rop2(rop2_, p, pixel);
 }
 
 void Painter::WriteVisible(int y, int x0, int x1, const PaintSource& source) {

@@ -20,6 +20,8 @@ class Painter {
 
   void Span(int y, int x0, int x1, const PaintSource& source);
   void Point(int x, int y, const PaintSource& source);
+  // The pixels (x, y0) .. (x, y1 - 1).
+  void Column(int x, int y0, int y1, const PaintSource& source);
   // Calls visit(x0, x1) for each visible part of the span [x0, x1) of row y.
   template <typename Visit>
   void ForEachVisible(int y, int x0, int x1, Visit&& visit) const;
@@ -29,6 +31,7 @@ class Painter {
 
  private:
   void WriteVisible(int y, int x0, int x1, const PaintSource& source);
+  void WritePixel(int x, int y, const PaintSource& source);
 
   TBitmap& target_;
   const TRegion& clip_;
