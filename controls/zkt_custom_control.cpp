@@ -305,7 +305,8 @@ void TZKTCustomControl::PaintBackground(vcl::TCanvas& canvas) {
     if (BackDrawArea(canvas, dest, src, 0)) return;
   }
   canvas.Brush()->SetColor(GetFaceBackColor());
-  canvas.FillRect(ClientRect());
+  // Mostly the erase just left this very fill.
+  if (!canvas.FillWouldRepeat(ClientRect())) canvas.FillRect(ClientRect());
 }
 
 void TZKTCustomControl::Paint() {

@@ -36,6 +36,7 @@ TCanvas::TCanvas(TBitmap& target)
 TCanvas::~TCanvas() = default;
 
 void TCanvas::Changing() {
+  lastFill_.reset();
   if (OnChanging) OnChanging(this);
 }
 
@@ -56,12 +57,12 @@ void TCanvas::ResetBackgroundFromBrush() {
 
 void TCanvas::SetDeviceClipRegion(const TRegion& deviceRegion) {
   deviceClip_ = deviceRegion;
-  clipDirty_ = true;
+  ClipChanged();
 }
 
 void TCanvas::ClearDeviceClipRegion() {
   deviceClip_.reset();
-  clipDirty_ = true;
+  ClipChanged();
 }
 
 void TCanvas::SelectClipRegion(const TRegion* region) {
@@ -69,7 +70,7 @@ void TCanvas::SelectClipRegion(const TRegion* region) {
     clip_ = *region;
   else
     clip_.reset();
-  clipDirty_ = true;
+  ClipChanged();
 }
 
 void TCanvas::CombineClipRegion(const TRegion& region, TRegionCombineMode mode) {
@@ -78,7 +79,7 @@ void TCanvas::CombineClipRegion(const TRegion& region, TRegionCombineMode mode) 
           ? *clip_
           : TRegion(OffsetRect({0, 0, target_.Width(), target_.Height()}, -origin_.X, -origin_.Y));
   clip_ = TRegion::Combine(current, region, mode);
-  clipDirty_ = true;
+  ClipChanged();
 }
 
 void TCanvas::IntersectClipRect(const TRect& rect) {
@@ -150,7 +151,7 @@ bool TCanvas::RestoreState(int depth) {
   charExtra_ = state.charExtra;
   origin_ = state.origin;
   clip_ = std::move(state.clip);
-  clipDirty_ = true;
+  ClipChanged();
   saved_.erase(saved_.begin() + index, saved_.end());
   return true;
 }

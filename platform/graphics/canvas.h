@@ -183,7 +183,10 @@ class TCanvas : public TPersistent {
   // --- Origin and clipping ---
   // Device pixel of logical (0, 0).
   TPoint Origin() const { return origin_; }
-  void SetOrigin(TPoint origin) { origin_ = origin, clipDirty_ = true; }
+  void SetOrigin(TPoint origin) {
+    origin_ = origin;
+    ClipChanged();
+  }
   void MoveOrigin(int dx, int dy) { SetOrigin({origin_.X + dx, origin_.Y + dy}); }
   // A clip in device coordinates that the drawing code cannot widen: the part of the bitmap a
   // window may paint. Selecting or clearing the clip region never leaves it.
@@ -223,6 +226,10 @@ class TCanvas : public TPersistent {
 
   // --- Shapes ---
   void FillRect(const TRect& rect);
+  // True when FillRect(rect) would change no pixel: the last drawing operation was a solid
+  // fill of a rectangle that holds rect, in the brush's present colour, and neither the clip
+  // nor the origin moved since. Pixels written straight into the bitmap are not seen.
+  bool FillWouldRepeat(const TRect& rect) const;
   void FrameRect(const TRect& rect);  // one-pixel frame in the brush
   void InvertRect(const TRect& rect);
   void Rectangle(int left, int top, int right, int bottom);
@@ -316,6 +323,10 @@ class TCanvas : public TPersistent {
   void Changing();
   void Changed();
   void ResetBackgroundFromBrush();
+  void ClipChanged() {
+    clipDirty_ = true;
+    lastFill_.reset();
+  }
   // The device clip region combined with the logical clip, in device coordinates, clipped to
   // the bitmap.
   const TRegion& EffectiveClip() const;
@@ -339,6 +350,12 @@ class TCanvas : public TPersistent {
   mutable TRegion effectiveClip_;
   mutable bool clipDirty_ = true;
   mutable TSize clipForSize_;
+  // The last drawing operation when it was a solid FillRect (device coordinates).
+  struct SolidFill {
+    TRect device;
+    TPixel pixel;
+  };
+  mutable std::optional<SolidFill> lastFill_;
 
   std::vector<State> saved_;
   std::unique_ptr<CanvasPath> path_;

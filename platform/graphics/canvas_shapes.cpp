@@ -288,6 +288,16 @@ void TCanvas::FillRect(const TRect& rect) {
   const PaintSource brush = access.BrushSource();
   const raster::RowWindow rows = VisibleRows(access, r);
   for (int y = rows.top; y < rows.bottom; ++y) painter.Span(y, r.Left, r.Right, brush);
+  if (brush.IsSolid()) lastFill_ = SolidFill{r, brush.SolidPixel()};
+}
+
+bool TCanvas::FillWouldRepeat(const TRect& rect) const {
+  if (!lastFill_) return false;
+  const CanvasPainter access(*this);
+  const PaintSource brush = access.BrushSource();
+  if (!brush.IsSolid() || brush.SolidPixel() != lastFill_->pixel) return false;
+  const TRect r = access.DeviceRect(rect);
+  return r.IsEmpty() || IntersectRect(r, lastFill_->device) == r;
 }
 
 void TCanvas::FrameRect(const TRect& rect) {
@@ -297,14 +307,10 @@ void TCanvas::FrameRect(const TRect& rect) {
   const TRect r = access.DeviceRect(rect);
   raster::Painter painter = access.CopyPainter();
   const PaintSource brush = access.BrushSource();
-  for (int y = r.Top; y < r.Bottom; ++y) {
-    if (y == r.Top || y == r.Bottom - 1) {
-      painter.Span(y, r.Left, r.Right, brush);
-    } else {
-      painter.Span(y, r.Left, r.Left + 1, brush);
-      painter.Span(y, r.Right - 1, r.Right, brush);
-    }
-  }
+  painter.Span(r.Top, r.Left, r.Right, brush);
+  painter.Column(r.Left, r.Top + 1, r.Bottom - 1, brush);
+  painter.Column(r.Right - 1, r.Top + 1, r.Bottom - 1, brush);
+  if (r.Bottom - 1 > r.Top) painter.Span(r.Bottom - 1, r.Left, r.Right, brush);
 }
 
 void TCanvas::InvertRect(const TRect& rect) {

@@ -1,6 +1,9 @@
 // Brushes, hatches, patterns, clipping and saved states.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/canvas.h"
 #include "platform/graphics/tests/pixel_grid.h"
@@ -156,6 +159,63 @@ TEST_F(FillTest, CanvasReportsChangesToItsBitmap) {
   canvas->FillRect({0, 0, 1, 1});
   canvas->Rectangle(0, 0, 2, 2);
   EXPECT_EQ(changes, 2);
+}
+
+// A second fill may be left out only while the first one's pixels are certainly still there.
+TEST_F(FillTest, AFillRepeatsOnlyOverItsOwnUntouchedPixels) {
+  struct Case {
+    const char* what;
+    std::function<void(TCanvas&)> between;
+    TRect second;
+    bool repeats;
+  };
+  const Case cases[] = {
+      {"the same rectangle", [](TCanvas&) {}, {1, 1, 5, 5}, true},
+      {"a part of it", [](TCanvas&) {}, {2, 2, 4, 4}, true},
+      {"an empty rectangle", [](TCanvas&) {}, {3, 3, 3, 3}, true},
+      {"a wider rectangle", [](TCanvas&) {}, {0, 1, 5, 5}, false},
+      {"another colour", [](TCanvas& c) { c.Brush()->SetColor(clBlue); }, {1, 1, 5, 5}, false},
+      {"a clear brush", [](TCanvas& c) { c.Brush()->SetStyle(bsClear); }, {1, 1, 5, 5}, false},
+      {"a hatch", [](TCanvas& c) { c.Brush()->SetStyle(bsCross); }, {1, 1, 5, 5}, false},
+      {"a pixel drawn", [](TCanvas& c) { c.SetPixel(2, 2, clBlack); }, {1, 1, 5, 5}, false},
+      {"a line drawn",
+       [](TCanvas& c) {
+         c.Polyline(std::vector<TPoint>{{1, 1}, {4, 1}});
+       },
+       {1, 1, 5, 5},
+       false},
+      {"a moved origin",
+       [](TCanvas& c) {
+         c.SetOrigin({1, 0});
+       },
+       {0, 1, 4, 5},
+       false},
+      {"a new clip",
+       [](TCanvas& c) {
+         c.IntersectClipRect({0, 0, 3, 3});
+       },
+       {1, 1, 5, 5},
+       false},
+      {"a restored state", [](TCanvas& c) { c.RestoreState(); }, {1, 1, 5, 5}, false},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.what);
+    Use(6, 6);
+    canvas->SaveState();
+    canvas->Brush()->SetColor(clRed);
+    canvas->Brush()->SetStyle(bsSolid);
+    canvas->FillRect({1, 1, 5, 5});
+    test.between(*canvas);
+    EXPECT_EQ(canvas->FillWouldRepeat(test.second), test.repeats);
+    while (canvas->RestoreState()) {
+    }
+  }
+  // A pattern brush never counts as a repeat of itself.
+  Use(4, 4);
+  TBitmap pattern(2, 2);
+  canvas->Brush()->SetBitmap(&pattern);
+  canvas->FillRect({0, 0, 4, 4});
+  EXPECT_FALSE(canvas->FillWouldRepeat({0, 0, 4, 4}));
 }
 
 }  // namespace
