@@ -1,21 +1,32 @@
 #include "platform/base/class_registry.h"
 
-#include <map>
+#include <algorithm>
+#include <unordered_map>
 
 #include "platform/base/exceptions.h"
 
 namespace vcl {
 namespace {
 
-std::map<String, const TClassInfo*>& Registry() {
-  static std::map<String, const TClassInfo*> registry;
+// Names hash and compare as SameText does; each key views the name of its class.
+struct TextHash {
+  using is_transparent = void;
+  size_t operator()(StringView name) const { return HashText(name); }
+};
+struct SameName {
+  using is_transparent = void;
+  bool operator()(StringView a, StringView b) const { return SameText(a, b); }
+};
+
+std::unordered_map<StringView, const TClassInfo*, TextHash, SameName>& Registry() {
+  static std::unordered_map<StringView, const TClassInfo*, TextHash, SameName> registry;
   return registry;
 }
 
 }  // namespace
 
 void RegisterClass(const TClassInfo& cls) {
-  auto [it, added] = Registry().emplace(UpperCase(cls.Name()), &cls);
+  auto [it, added] = Registry().emplace(cls.Name(), &cls);
   if (!added && it->second != &cls) {
     throw EInvalidOperation(u"A different class named " + cls.Name() + u" is already registered");
   }
@@ -26,12 +37,12 @@ void RegisterClasses(std::initializer_list<const TClassInfo*> classes) {
 }
 
 void UnRegisterClass(const TClassInfo& cls) {
-  const auto it = Registry().find(UpperCase(cls.Name()));
+  const auto it = Registry().find(cls.Name());
   if (it != Registry().end() && it->second == &cls) Registry().erase(it);
 }
 
 const TClassInfo* GetClass(StringView name) {
-  const auto it = Registry().find(UpperCase(name));
+  const auto it = Registry().find(name);
   return it == Registry().end() ? nullptr : it->second;
 }
 
@@ -45,6 +56,9 @@ std::vector<const TClassInfo*> RegisteredClasses() {
   std::vector<const TClassInfo*> classes;
   classes.reserve(Registry().size());
   for (const auto& [name, cls] : Registry()) classes.push_back(cls);
+  std::sort(classes.begin(), classes.end(), [](const TClassInfo* a, const TClassInfo* b) {
+    return CompareText(a->Name(), b->Name()) < 0;
+  });
   return classes;
 }
 

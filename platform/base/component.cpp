@@ -59,7 +59,7 @@ int TComponent::ComponentIndex() const {
 
 TComponent* TComponent::FindComponent(StringView name) const {
   if (name.empty()) return nullptr;
-  const auto found = names_.find(UpperCase(name));
+  const auto found = names_.find(name);
   return found == names_.end() ? nullptr : found->second;
 }
 
@@ -114,12 +114,12 @@ void TComponent::Remove(TComponent* component) {
 }
 
 void TComponent::IndexName(TComponent* component) {
-  if (!component->name_.empty()) names_.emplace(UpperCase(component->name_), component);
+  if (!component->name_.empty()) names_.emplace(component->name_, component);
 }
 
 void TComponent::UnindexName(TComponent* component) {
   if (component->name_.empty()) return;
-  const auto found = names_.find(UpperCase(component->name_));
+  const auto found = names_.find(component->name_);
   if (found != names_.end() && found->second == component) names_.erase(found);
 }
 

@@ -238,6 +238,12 @@ bool SameText(StringView a, StringView b) {
   return a.size() == b.size() && CompareText(a, b) == 0;
 }
 
+size_t HashText(StringView text) {
+  uint64_t hash = 14695981039346656037u;  // FNV-1a
+  for (const char16_t c : text) hash = (hash ^ FoldCase(c)) * 1099511628211u;
+  return static_cast<size_t>(hash);
+}
+
 int CompareStr(StringView a, StringView b) {
   const int result = a.compare(b);
   return result == 0 ? 0 : (result < 0 ? -1 : 1);

@@ -35,6 +35,8 @@ String TrimRight(StringView text);
 // Case-insensitive comparisons fold ASCII and Latin-1 letters.
 int CompareText(StringView a, StringView b);
 bool SameText(StringView a, StringView b);
+// A hash that agrees with SameText: texts that are the same text hash alike.
+size_t HashText(StringView text);
 int CompareStr(StringView a, StringView b);
 String StringOfChar(char16_t c, size_t count);
 String StringReplaceAll(StringView text, StringView from, StringView to);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "platform/base/exceptions.h"
 
 namespace vcl {
@@ -54,6 +56,11 @@ TEST(Text, CaseAndTrimming) {
   EXPECT_TRUE(SameText(u"Tahoma", u"TAHOMA"));
   EXPECT_LT(CompareText(u"abc", u"ABD"), 0);
   EXPECT_LT(CompareText(u"ab", u"abc"), 0);
+  for (const auto& [a, b] : {std::pair<StringView, StringView>{u"Tahoma", u"tAHOMA"},
+                             {u"gr\u00F6\u00DFe", u"GR\u00D6\u00DFE"},
+                             {u"", u""}}) {
+    EXPECT_EQ(HashText(a), HashText(b)) << StringToUtf8(a) << " hashes as SameText compares";
+  }
   EXPECT_EQ(Trim(u"\t x y \r\n"), u"x y");
   EXPECT_EQ(StringReplaceAll(u"a--b--c", u"--", u"+"), u"a+b+c");
 }
