@@ -1,6 +1,7 @@
 #pragma once
 // The root of every class of the platform and the pack, with run-time class information.
 
+#include <atomic>
 #include <functional>
 #include <type_traits>
 
@@ -12,6 +13,7 @@ class TObject;
 class TFiler;
 class TComponent;
 class TCollection;
+struct TPublishedIndex;
 
 // Static description of a class: its name, its parent and, for classes that can be made by
 // name, how to make one. One instance per class.
@@ -33,10 +35,15 @@ class TClassInfo {
   // taking an owner component, a collection or nothing).
   TObject* Create(TObject* owner) const;
 
+  // Where the published-property registry keeps this class's lookup table once built, so a
+  // lookup takes no lock.
+  std::atomic<const TPublishedIndex*>& PublishedIndexSlot() const { return published_index_; }
+
  private:
   String name_;
   const TClassInfo* parent_;
   Creator creator_;
+  mutable std::atomic<const TPublishedIndex*> published_index_{nullptr};
 };
 
 namespace detail {

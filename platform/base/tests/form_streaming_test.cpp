@@ -7,10 +7,47 @@
 #include "platform/base/class_registry.h"
 #include "platform/base/exceptions.h"
 #include "platform/base/module_registry.h"
+#include "platform/base/published.h"
 #include "platform/base/tests/sample_components.h"
 
 namespace vcl::sample {
 namespace {
+
+// A small chain of classes for property lookups: the derived class publishes Width again with
+// another default, and a method under the base's method name in other case.
+class TLookupBase : public TComponent {
+  VCL_DECLARE_CLASS(TLookupBase)
+  using TComponent::TComponent;
+  int Width() const { return 0; }
+  void SetWidth(int) {}
+  void Go(TObject*) {}
+};
+
+class TLookupDerived : public TLookupBase {
+  VCL_DECLARE_CLASS(TLookupDerived)
+  using TLookupBase::TLookupBase;
+  void GoFurther(TObject*) {}
+};
+
+// Publishes nothing until a test has looked it up.
+class TLookupLate : public TLookupDerived {
+  VCL_DECLARE_CLASS(TLookupLate)
+  using TLookupDerived::TLookupDerived;
+};
+
+VCL_IMPLEMENT_CLASS(TLookupBase, TComponent)
+VCL_PUBLISH(TLookupBase, p) {
+  p.Int(u"Width", &TLookupBase::Width, &TLookupBase::SetWidth).Default(1);
+  p.Int(u"Height", &TLookupBase::Width, &TLookupBase::SetWidth).Default(1);
+  p.Method(u"Go", &TLookupBase::Go);
+}
+VCL_IMPLEMENT_CLASS(TLookupDerived, TLookupBase)
+VCL_PUBLISH(TLookupDerived, p) {
+  p.Int(u"Depth", &TLookupDerived::Width, &TLookupDerived::SetWidth).Default(2);
+  p.Int(u"WIDTH", &TLookupDerived::Width, &TLookupDerived::SetWidth).Default(2);
+  p.Method(u"GO", &TLookupDerived::GoFurther);
+}
+VCL_IMPLEMENT_CLASS(TLookupLate, TLookupDerived)
 
 std::vector<uint8_t> Utf8Bytes(StringView text) {
   const std::string utf8 = StringToUtf8(text);
@@ -296,6 +333,51 @@ TEST(FormStreaming, FailedReadOfANewRootFreesEverything) {
   EXPECT_EQ(FindModule(u"Broken"), nullptr);
   EXPECT_THROW(Create(u"object X: TNoSuchForm\nend\n"), EReadError);
   EXPECT_THROW(Create(u"object X: TSampleItem\nend\n"), EReadError);
+}
+
+TEST(PublishedProperties, TheNearestPublicationOfANameWinsInAnyCase) {
+  const TClassInfo& base = TLookupBase::StaticClassInfo();
+  const TClassInfo& derived = TLookupDerived::StaticClassInfo();
+  struct Case {
+    const TClassInfo* cls;
+    StringView name;
+    int64_t default_value;  // -1: not found
+  };
+  for (const Case& c :
+       {Case{&base, u"width", 1}, Case{&base, u"HEIGHT", 1}, Case{&base, u"Depth", -1},
+        Case{&derived, u"wIdTh", 2}, Case{&derived, u"Height", 1}, Case{&derived, u"depth", 2},
+        Case{&derived, u"Widt", -1}, Case{&derived, u"Widths", -1}, Case{&derived, u"", -1}}) {
+    const TPropInfo* info = FindProperty(*c.cls, c.name);
+    const String what = c.cls->Name() + u"." + String(c.name);
+    if (c.default_value < 0) {
+      EXPECT_EQ(info, nullptr) << StringToUtf8(what);
+    } else {
+      ASSERT_NE(info, nullptr) << StringToUtf8(what);
+      EXPECT_EQ(info->DefaultOrdinal, c.default_value) << StringToUtf8(what);
+    }
+  }
+  // Ancestors' first, a name published again keeping its ancestor's place.
+  const std::vector<const TPropInfo*> listed = PublishedProperties(derived);
+  ASSERT_GE(listed.size(), 3u);
+  EXPECT_EQ(listed[listed.size() - 3], FindProperty(derived, u"Width"));
+  EXPECT_EQ(listed[listed.size() - 2]->Name, u"Height");
+  EXPECT_EQ(listed[listed.size() - 1]->Name, u"Depth");
+  EXPECT_EQ(FindMethod(base, u"go")->Name, u"Go");
+  EXPECT_EQ(FindMethod(derived, u"go")->Name, u"GO");
+  EXPECT_EQ(FindMethod(derived, u"Gone"), nullptr);
+}
+
+TEST(PublishedProperties, AClassPublishingAfterLookupsIsSeenByLaterOnes) {
+  const TClassInfo& late = TLookupLate::StaticClassInfo();
+  EXPECT_EQ(FindProperty(late, u"Extra"), nullptr);
+  EXPECT_EQ(FindProperty(late, u"Width")->DefaultOrdinal, 2);
+  RegisterPublisher<TLookupLate>(+[](TPublisher<TLookupLate>& p) {
+    p.Int(u"Extra", &TLookupLate::Width, &TLookupLate::SetWidth).Default(3);
+    p.Int(u"Width", &TLookupLate::Width, &TLookupLate::SetWidth).Default(4);
+  });
+  ASSERT_NE(FindProperty(late, u"Extra"), nullptr);
+  EXPECT_EQ(FindProperty(late, u"width")->DefaultOrdinal, 4);
+  EXPECT_EQ(FindProperty(TLookupDerived::StaticClassInfo(), u"Extra"), nullptr);
 }
 
 TEST(ClassRegistry, FindsMakesAndNamesParents) {
