@@ -11,17 +11,6 @@
 namespace vcl {
 namespace {
 
-std::vector<StringView> SplitDotted(StringView name) {
-  std::vector<StringView> parts;
-  size_t start = 0;
-  while (true) {
-    const size_t dot = name.find(u'.', start);
-    parts.push_back(name.substr(start, dot == StringView::npos ? StringView::npos : dot - start));
-    if (dot == StringView::npos) return parts;
-    start = dot + 1;
-  }
-}
-
 // A second instance of a form takes its stored name with "_1", "_2" … added, as its owner
 // may already hold one of that name.
 String UniqueRootName(const TComponent& root, const String& stored) {
@@ -149,21 +138,24 @@ void TReader::ReadProperties(TObject& instance, const std::vector<TFormProperty>
 void TReader::ReadProperty(TObject& instance, const TFormProperty& property) {
   if (property.Line > 0) line_ = property.Line;
   try {
-    const std::vector<StringView> path = SplitDotted(property.Name);
+    // "Font.Style": each name before a dot holds the object the rest is read into.
+    StringView rest = property.Name;
     TObject* target = &instance;
-    for (size_t i = 0; i + 1 < path.size(); ++i) {
-      const TPropInfo* info = FindProperty(target->ClassInfo(), path[i]);
+    for (size_t dot = rest.find(u'.'); dot != StringView::npos; dot = rest.find(u'.')) {
+      const StringView part = rest.substr(0, dot);
+      const TPropInfo* info = FindProperty(target->ClassInfo(), part);
       if (info == nullptr || info->Kind != TPropKind::Object) {
-        Fail(u"property " + String(path[i]) + u" of " + target->ClassName() +
+        Fail(u"property " + String(part) + u" of " + target->ClassName() +
              u" does not hold an object");
       }
       target = info->GetObject(*target);
-      if (target == nullptr) Fail(u"property " + String(path[i]) + u" holds no object");
+      if (target == nullptr) Fail(u"property " + String(part) + u" holds no object");
+      rest = rest.substr(dot + 1);
     }
-    if (const TPropInfo* info = FindProperty(target->ClassInfo(), path.back())) {
+    if (const TPropInfo* info = FindProperty(target->ClassInfo(), rest)) {
       SetPropertyValue(*target, *info, property.Value);
     } else {
-      ReadCustomProperty(*target, path.back(), property.Value);
+      ReadCustomProperty(*target, rest, property.Value);
     }
   } catch (const EReadError&) {
     throw;
