@@ -187,7 +187,9 @@ void TfrmControlCenter::buttonbarItemClick(TObject*, int section, int index) {
   const String caption = bar_item ? bar_item->Caption() : String();
 
   ShowSource(false);
-  OfferSources(String(), String());
+  // The source button takes its new state once the new page is known: each change repaints it.
+  source_class_.clear();
+  source_note_.clear();
   if (vcl::TCustomForm* active = FormDisplay->ActiveForm()) FormDisplay->RemoveForm(active, true);
   if (!HintEnabled()) SetHintEnabled(true);
 
@@ -250,6 +252,7 @@ void TfrmControlCenter::buttonbarItemClick(TObject*, int section, int index) {
     minipic->SetListIndex(sections[section].IconEntry);
     minipic->SetImageIndex(bar_item->ImageIndex());
   }
+  btnSource->SetEnabled(!source_class_.empty());
 }
 
 void TfrmControlCenter::ShowDescription(int document, const String& caption) {
