@@ -8,18 +8,9 @@
 namespace vcl {
 namespace {
 
-// Names hash and compare as SameText does; each key views the name of its class.
-struct TextHash {
-  using is_transparent = void;
-  size_t operator()(StringView name) const { return HashText(name); }
-};
-struct SameName {
-  using is_transparent = void;
-  bool operator()(StringView a, StringView b) const { return SameText(a, b); }
-};
-
-std::unordered_map<StringView, const TClassInfo*, TextHash, SameName>& Registry() {
-  static std::unordered_map<StringView, const TClassInfo*, TextHash, SameName> registry;
+// Each key views the name of its class.
+std::unordered_map<StringView, const TClassInfo*, TextHash, SameTextEqual>& Registry() {
+  static std::unordered_map<StringView, const TClassInfo*, TextHash, SameTextEqual> registry;
   return registry;
 }
 

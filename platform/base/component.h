@@ -141,17 +141,9 @@ class TComponent : public TPersistent {
   TComponent* owner_ = nullptr;
   String name_;
   std::vector<TComponent*> components_;
-  struct NameHash {
-    using is_transparent = void;
-    size_t operator()(StringView name) const { return HashText(name); }
-  };
-  struct SameName {
-    using is_transparent = void;
-    bool operator()(StringView a, StringView b) const { return SameText(a, b); }
-  };
   // The named owned components by their names, which compare as SameText does; each key views
   // the name of its component, which leaves the index before its name changes.
-  std::unordered_map<StringView, TComponent*, NameHash, SameName> names_;
+  std::unordered_map<StringView, TComponent*, TextHash, SameTextEqual> names_;
   // Counts components leaving this owner, so a notification walk knows when to look again.
   uint64_t removals_ = 0;
   std::vector<TComponent*> free_notifies_;

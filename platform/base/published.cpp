@@ -10,17 +10,8 @@ namespace vcl {
 
 namespace {
 
-// Names hash and compare as SameText does.
-struct TextHash {
-  using is_transparent = void;
-  size_t operator()(StringView name) const { return HashText(name); }
-};
-struct SameName {
-  using is_transparent = void;
-  bool operator()(StringView a, StringView b) const { return SameText(a, b); }
-};
 template <typename Info>
-using TByName = std::unordered_map<StringView, const Info*, TextHash, SameName>;
+using TByName = std::unordered_map<StringView, const Info*, TextHash, SameTextEqual>;
 
 }  // namespace
 

@@ -37,6 +37,15 @@ int CompareText(StringView a, StringView b);
 bool SameText(StringView a, StringView b);
 // A hash that agrees with SameText: texts that are the same text hash alike.
 size_t HashText(StringView text);
+// Hash and equality for containers keyed by names that compare as SameText does.
+struct TextHash {
+  using is_transparent = void;
+  size_t operator()(StringView text) const { return HashText(text); }
+};
+struct SameTextEqual {
+  using is_transparent = void;
+  bool operator()(StringView a, StringView b) const { return SameText(a, b); }
+};
 int CompareStr(StringView a, StringView b);
 String StringOfChar(char16_t c, size_t count);
 String StringReplaceAll(StringView text, StringView from, StringView to);
