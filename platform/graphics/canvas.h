@@ -350,12 +350,13 @@ class TCanvas : public TPersistent {
   mutable TRegion effectiveClip_;
   mutable bool clipDirty_ = true;
   mutable TSize clipForSize_;
-  // The last drawing operation when it was a solid FillRect (device coordinates).
+  // The last drawing operation when it was a solid FillRect (device coordinates); every
+  // drawing operation forgets it in Changing().
   struct SolidFill {
     TRect device;
     TPixel pixel;
   };
-  mutable std::optional<SolidFill> lastFill_;
+  std::optional<SolidFill> lastFill_;
 
   std::vector<State> saved_;
   std::unique_ptr<CanvasPath> path_;

@@ -29,15 +29,8 @@ class CanvasPainter {
   unsigned PenRop() const;
   int PenWidth() const { return std::max(1, canvas_.pen_->Width()); }
 
-  // A painter writes pixels: the canvas no longer knows its last fill.
-  raster::Painter ShapePainter() const {
-    canvas_.lastFill_.reset();
-    return raster::Painter(Target(), Clip(), PenRop());
-  }
-  raster::Painter CopyPainter() const {
-    canvas_.lastFill_.reset();
-    return raster::Painter(Target(), Clip());
-  }
+  raster::Painter ShapePainter() const { return raster::Painter(Target(), Clip(), PenRop()); }
+  raster::Painter CopyPainter() const { return raster::Painter(Target(), Clip()); }
 
  private:
   const TCanvas& canvas_;

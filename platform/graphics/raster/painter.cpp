@@ -31,19 +31,8 @@ void Painter::Column(int x, int y0, int y1, const PaintSource& source) {
   for (; it != rects.end() && it->Top < y1; ++it) {
     if (x < it->Left || x >= it->Right) continue;
     const int bottom = std::min(y1, it->Bottom);
-    for (int y = std::max(y0, it->Top); y < bottom; ++y) WritePixel(x, y, source);
+    for (int y = std::max(y0, it->Top); y < bottom; ++y) WriteVisible(y, x, x + 1, source);
   }
-}
-
-void Painter::WritePixel(int x, int y, const PaintSource& source) {
-  TPixel& pixel = target_.ScanLine(y)[x];
-  if (source.IsSolid()) {
-    const TPixel p = source.SolidPixel() | kAlphaMask;
-    pixel = rop2_ == kRop2Copy ? p : Rop2(rop2_, p, pixel);
-    return;
-  }
-  TPixel p;
-  if (source.Sample(x, y, p)) pixel = Rop2(rop2_, p, pixel);
 }
 
 void Painter::WriteVisible(int y, int x0, int x1, const PaintSource& source) {

@@ -31,7 +31,6 @@ class Painter {
 
  private:
   void WriteVisible(int y, int x0, int x1, const PaintSource& source);
-  void WritePixel(int x, int y, const PaintSource& source);
 
   TBitmap& target_;
   const TRegion& clip_;
