@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/base/form_streaming.h"
 #include "platform/base/form_text.h"
 #include "platform/base/reader.h"
-#include "platform/base/resources.h"
 
 namespace panoshow {
 
@@ -31,12 +31,9 @@ PlatformSession::~PlatformSession() {
 }
 
 bool PlatformSession::ReadStoredForms(vcl::TComponent& root) {
-  std::vector<const vcl::TFormObject*> forms;
-  for (const vcl::TClassInfo* c = &root.ClassInfo();
-       c != nullptr && c != &vcl::TComponent::StaticClassInfo(); c = c->Parent())
-    if (const auto bytes = vcl::FindResource(c->Name())) forms.push_back(&Parsed(*bytes));
-  for (auto it = forms.rbegin(); it != forms.rend(); ++it)
-    vcl::TReader(**it).ReadRootComponent(&root);
+  const std::vector<std::span<const uint8_t>> forms = vcl::FormResourcesOfClass(root.ClassInfo());
+  for (const std::span<const uint8_t> bytes : forms)
+    vcl::TReader(Parsed(bytes)).ReadRootComponent(&root);
   return !forms.empty();
 }
 

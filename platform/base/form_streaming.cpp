@@ -1,5 +1,7 @@
 #include "platform/base/form_streaming.h"
 
+#include <algorithm>
+
 #include "platform/base/form_binary.h"
 #include "platform/base/form_text.h"
 #include "platform/base/reader.h"
@@ -23,13 +25,19 @@ void ReadComponentResource(StringView resource_name, TComponent* root) {
   ReadComponentForm(LoadResource(resource_name), root);
 }
 
-bool ReadFormResourceOfClass(TComponent& root) {
+std::vector<std::span<const uint8_t>> FormResourcesOfClass(const TClassInfo& cls) {
   std::vector<std::span<const uint8_t>> forms;
-  for (const TClassInfo* c = &root.ClassInfo(); c != nullptr && c != &TComponent::StaticClassInfo();
+  for (const TClassInfo* c = &cls; c != nullptr && c != &TComponent::StaticClassInfo();
        c = c->Parent()) {
     if (auto form = FindResource(c->Name())) forms.push_back(*form);
   }
-  for (auto it = forms.rbegin(); it != forms.rend(); ++it) ReadComponentForm(*it, &root);
+  std::reverse(forms.begin(), forms.end());
+  return forms;
+}
+
+bool ReadFormResourceOfClass(TComponent& root) {
+  const std::vector<std::span<const uint8_t>> forms = FormResourcesOfClass(root.ClassInfo());
+  for (const std::span<const uint8_t> form : forms) ReadComponentForm(form, &root);
   return !forms.empty();
 }
 

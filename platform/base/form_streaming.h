@@ -21,6 +21,9 @@ void ReadComponentResource(StringView resource_name, TComponent* root);
 // form adds to its ancestor's form), the most distant ancestor first. Answers whether any
 // was found: a class without one keeps what its constructor built.
 bool ReadFormResourceOfClass(TComponent& root);
+// The form resources named after cls and its ancestors below TComponent, the most distant
+// ancestor first.
+std::vector<std::span<const uint8_t>> FormResourcesOfClass(const TClassInfo& cls);
 // The rest of stream, read as a form into root.
 void ReadComponent(TStream& stream, TComponent* root);
 
