@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include "bench/bench_timing.h"
@@ -191,6 +192,11 @@ std::vector<Case> Cases(Scene& scene, const std::filesystem::path& folder) {
 // An argument picks the cases whose name holds it.
 int main(int argc, char** argv) {
   const std::string only = argc > 1 ? argv[1] : "";
+  // The later runs of a size reuse the memory the first one freed, at every size alike. Left to
+  // itself the allocator gave the system back what the large sizes freed but not what the small
+  // ones did, so only the large sizes paid for fresh pages on every run.
+  mallopt(M_TRIM_THRESHOLD, 1 << 30);
+  mallopt(M_MMAP_THRESHOLD, 32 << 20);
   Scene scene;
   vcl::RegisterClass<zkt::TZKTCheckBox>();
   const std::filesystem::path folder =
