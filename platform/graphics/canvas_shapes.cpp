@@ -1,6 +1,7 @@
 // Lines and filled shapes.
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <numbers>
 
 #include "platform/graphics/canvas_painter.h"
@@ -32,8 +33,7 @@ void PaintCoverage(const CanvasPainter& canvas, const Coverage& coverage) {
     const Ink* row = coverage.Row(y);
     for (int x = area.Left; x < area.Right;) {
       const Ink ink = row[x - area.Left];
-      int end = x + 1;
-      while (end < area.Right && row[end - area.Left] == ink) ++end;
+      const int end = coverage.RunEnd(y, x);
       if (ink != Ink::None) painter.Span(y, x, end, sources[static_cast<int>(ink)]);
       x = end;
     }
@@ -57,8 +57,10 @@ raster::Stroker CoverageStroker(const TCanvas& canvas, Coverage& coverage) {
                          });
 }
 
-// A row-span function of a closed shape inside a box (ellipse or rounded rectangle).
-using RowShape = std::function<bool(const TRect& box, int y, int& x0, int& x1)>;
+// The span [x0, x1) of row y of a closed shape; false when the row misses it.
+using RowSpans = std::function<bool(int y, int& x0, int& x1)>;
+// Makes the row spans of a closed shape inside a box (ellipse or rounded rectangle).
+using RowShape = std::function<RowSpans(const TRect& box)>;
 
 // Fills a closed row shape: the outline with the pen and the interior with the brush, by the
 // rules of canvas.h. box is in device coordinates.
@@ -69,10 +71,11 @@ void PaintRowShape(const TCanvas& canvas, const TRect& box, const RowShape& shap
   const PaintSource brush = access.BrushSource();
   if (pen.Style() == psClear) {
     const TRect inner{box.Left, box.Top, box.Right - 1, box.Bottom - 1};
+    const RowSpans spans = shape(inner);
     const raster::RowWindow rows = VisibleRows(access, inner);
     for (int y = rows.top; y < rows.bottom; ++y) {
       int x0, x1;
-      if (shape(inner, y, x0, x1)) painter.Span(y, x0, x1, brush);
+      if (spans(y, x0, x1)) painter.Span(y, x0, x1, brush);
     }
     return;
   }
@@ -83,36 +86,47 @@ void PaintRowShape(const TCanvas& canvas, const TRect& box, const RowShape& shap
     outer = {box.Left - w / 2, box.Top - w / 2, box.Right - w / 2 - 1 + w,
              box.Bottom - w / 2 - 1 + w};
   const raster::RowWindow rows = VisibleRows(access, outer);
+  const RowSpans outerSpans = shape(outer);
   if (w == 1) {
-    // The outline is the set of shape pixels with a four-neighbour outside the shape.
-    auto row = [&](int y, int& x0, int& x1) {
-      if (shape(outer, y, x0, x1)) return true;
-      x0 = x1 = 0;
-      return false;
+    // The outline is the set of shape pixels with a four-neighbour outside the shape; each row
+    // is worked out once and looked at as the row above, the row and the row below.
+    struct Row {
+      bool in;
+      int x0, x1;
     };
+    const auto rowAt = [&](int y) {
+      Row r{};
+      r.in = outerSpans(y, r.x0, r.x1);
+      if (!r.in) r.x0 = r.x1 = 0;
+      return r;
+    };
+    if (rows.bottom <= rows.top) return;
+    Row above = rowAt(rows.top - 1), row = rowAt(rows.top);
     for (int y = rows.top; y < rows.bottom; ++y) {
-      int x0, x1, a0, a1, c0, c1;
-      if (!row(y, x0, x1)) continue;
-      const bool above = row(y - 1, a0, a1), below = row(y + 1, c0, c1);
-      int i0 = x0 + 1, i1 = x1 - 1;
-      if (!above || !below) i0 = i1;
-      i0 = std::max({i0, a0, c0});
-      i1 = std::min({i1, a1, c1});
-      if (i1 <= i0) {
-        painter.Span(y, x0, x1, penSource);
-        continue;
+      const Row below = rowAt(y + 1);
+      if (row.in) {
+        int i0 = row.x0 + 1, i1 = row.x1 - 1;
+        if (!above.in || !below.in) i0 = i1;
+        i0 = std::max({i0, above.x0, below.x0});
+        i1 = std::min({i1, above.x1, below.x1});
+        if (i1 <= i0) {
+          painter.Span(y, row.x0, row.x1, penSource);
+        } else {
+          painter.Span(y, row.x0, i0, penSource);
+          painter.Span(y, i0, i1, brush);
+          painter.Span(y, i1, row.x1, penSource);
+        }
       }
-      painter.Span(y, x0, i0, penSource);
-      painter.Span(y, i0, i1, brush);
-      painter.Span(y, i1, x1, penSource);
+      above = row;
+      row = below;
     }
     return;
   }
-  const TRect inner = InflateRect(outer, -w, -w);
+  const RowSpans innerSpans = shape(InflateRect(outer, -w, -w));
   for (int y = rows.top; y < rows.bottom; ++y) {
     int x0, x1, i0, i1;
-    if (!shape(outer, y, x0, x1)) continue;
-    if (!shape(inner, y, i0, i1) || i1 <= i0) {
+    if (!outerSpans(y, x0, x1)) continue;
+    if (!innerSpans(y, i0, i1) || i1 <= i0) {
       painter.Span(y, x0, x1, penSource);
       continue;
     }
@@ -120,6 +134,10 @@ void PaintRowShape(const TCanvas& canvas, const TRect& box, const RowShape& shap
     painter.Span(y, i0, i1, brush);
     painter.Span(y, i1, x1, penSource);
   }
+}
+
+RowSpans EllipseSpansOf(const TRect& box) {
+  return [rows = raster::EllipseRows(box)](int y, int& x0, int& x1) { return rows.Row(y, x0, x1); };
 }
 
 struct ArcGeometry {
@@ -179,9 +197,10 @@ void PaintArcShape(TCanvas& canvas, int x1, int y1, int x2, int y2, int x3, int 
     return dx * py - dy * px <= 0;
   };
   if (kind != ArcKind::Arc) {
+    const raster::EllipseRows shapeRows(shapeBox);
     for (int y = coverage.Top(); y < coverage.Bottom(); ++y) {
       int x0, x1;
-      if (!raster::EllipseRow(shapeBox, y, x0, x1)) continue;
+      if (!shapeRows.Row(y, x0, x1)) continue;
       x0 = std::max(x0, coverage.Area().Left);
       x1 = std::min(x1, coverage.Area().Right);
       for (int x = x0; x < x1; ++x)
@@ -191,24 +210,22 @@ void PaintArcShape(TCanvas& canvas, int x1, int y1, int x2, int y2, int x3, int 
   }
   if (hasPen) {
     // The arc: outline pixels of the ellipse inside the sector.
-    const TRect inner = InflateRect(box, -w, -w);
+    const raster::EllipseRows outerRows(box), innerRows(InflateRect(box, -w, -w));
     for (int y = coverage.Top(); y < coverage.Bottom(); ++y) {
       int x0, x1;
-      if (!raster::EllipseRow(box, y, x0, x1)) continue;
+      if (!outerRows.Row(y, x0, x1)) continue;
+      // The pixels [k0, k1) of the row lie inside the outline.
+      int k0 = 0, k1 = 0;
+      if (w > 1) {
+        if (!innerRows.Row(y, k0, k1)) k0 = k1 = 0;
+      } else if (int a0, a1, b0, b1; outerRows.Row(y - 1, a0, a1) && outerRows.Row(y + 1, b0, b1)) {
+        k0 = std::max({x0 + 1, a0, b0});
+        k1 = std::min({x1 - 1, a1, b1});
+      }
       const int first = std::max(x0, coverage.Area().Left);
       const int last = std::min(x1, coverage.Area().Right);
-      for (int x = first; x < last; ++x) {
-        int i0, i1, a0, a1, b0, b1;
-        bool outline;
-        if (w > 1) {
-          outline = !raster::EllipseRow(inner, y, i0, i1) || x < i0 || x >= i1;
-        } else {
-          outline = x == x0 || x == x1 - 1 || !raster::EllipseRow(box, y - 1, a0, a1) ||
-                    !raster::EllipseRow(box, y + 1, b0, b1) || x < a0 || x >= a1 || x < b0 ||
-                    x >= b1;
-        }
-        if (outline && g.InSector(x, y)) coverage.Span(y, x, x + 1, Ink::Pen);
-      }
+      for (int x = first; x < last; ++x)
+        if ((x < k0 || x >= k1) && g.InSector(x, y)) coverage.Span(y, x, x + 1, Ink::Pen);
     }
     raster::Stroker stroker = CoverageStroker(canvas, coverage);
     const TPoint centre{static_cast<int>(std::floor(g.cx)), static_cast<int>(std::floor(g.cy))};
@@ -331,11 +348,13 @@ void TCanvas::Rectangle(int left, int top, int right, int bottom) {
   const TRect device = access.DeviceRect(box);
   if (pen_->Style() == psClear || pen_->Width() > 1 || pen_->Style() == psSolid ||
       pen_->Style() == psInsideFrame) {
-    PaintRowShape(*this, device, [](const TRect& b, int y, int& x0, int& x1) {
-      if (b.IsEmpty() || y < b.Top || y >= b.Bottom) return false;
-      x0 = b.Left;
-      x1 = b.Right;
-      return true;
+    PaintRowShape(*this, device, [](const TRect& b) -> RowSpans {
+      return [b](int y, int& x0, int& x1) {
+        if (b.IsEmpty() || y < b.Top || y >= b.Bottom) return false;
+        x0 = b.Left;
+        x1 = b.Right;
+        return true;
+      };
     });
     return;
   }
@@ -355,13 +374,14 @@ void TCanvas::RoundRect(int left, int top, int right, int bottom, int ellipseWid
                         int ellipseHeight) {
   const TRect box = Normalized(left, top, right, bottom);
   CanvasChange change(*this);
-  PaintRowShape(*this, CanvasPainter(*this).DeviceRect(box),
-                [&, box](const TRect& b, int y, int& x0, int& x1) {
-                  // Corners grow and shrink with the box so that rings keep their width.
-                  return raster::RoundRectRow(b, ellipseWidth - (box.Width() - b.Width()),
-                                              ellipseHeight - (box.Height() - b.Height()), y, x0,
-                                              x1);
-                });
+  PaintRowShape(*this, CanvasPainter(*this).DeviceRect(box), [&, box](const TRect& b) -> RowSpans {
+    // Corners grow and shrink with the box so that rings keep their width.
+    const int cornerWidth = ellipseWidth - (box.Width() - b.Width());
+    const int cornerHeight = ellipseHeight - (box.Height() - b.Height());
+    return [b, cornerWidth, cornerHeight](int y, int& x0, int& x1) {
+      return raster::RoundRectRow(b, cornerWidth, cornerHeight, y, x0, x1);
+    };
+  });
 }
 
 void TCanvas::Ellipse(int left, int top, int right, int bottom) {
@@ -379,7 +399,7 @@ void TCanvas::Ellipse(int left, int top, int right, int bottom) {
     return;
   }
   CanvasChange change(*this);
-  PaintRowShape(*this, CanvasPainter(*this).DeviceRect(box), raster::EllipseRow);
+  PaintRowShape(*this, CanvasPainter(*this).DeviceRect(box), EllipseSpansOf);
 }
 
 void TCanvas::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
@@ -406,11 +426,9 @@ void TCanvas::Polygon(std::span<const TPoint> points) {
   CanvasChange change(*this);
   const CanvasPainter access(*this);
   std::vector<TPoint> device(points.begin(), points.end());
+  for (TPoint& p : device) p = access.ToDevice(p);
   TRect bounds{device[0].X, device[0].Y, device[0].X + 1, device[0].Y + 1};
-  for (TPoint& p : device) {
-    p = access.ToDevice(p);
-    bounds = UnionRect(bounds, {p.X, p.Y, p.X + 1, p.Y + 1});
-  }
+  for (const TPoint& p : device) bounds = UnionRect(bounds, {p.X, p.Y, p.X + 1, p.Y + 1});
   const int w = access.PenWidth();
   Coverage coverage(CoverageArea(access, InflateRect(bounds, w, w)));
   raster::PolygonSpans(device, fillMode_ == fmWinding, {coverage.Top(), coverage.Bottom()},

@@ -2,10 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/canvas.h"
+#include "platform/graphics/raster/coverage.h"
 #include "platform/graphics/raster/scan_convert.h"
 #include "platform/graphics/tests/pixel_grid.h"
 
@@ -100,6 +102,16 @@ TEST_F(ShapeTest, PolygonFillsLeftAndTopEdgesAndDrawsItsOutline) {
   canvas->Pen()->SetStyle(psSolid);
   canvas->Polygon(triangle);
   EXPECT_TRUE(MatchesGrid(bitmap, 0, 0, {"#####", "#RR#.", "#R#..", "##...", "#...."}, kLegend));
+}
+
+TEST_F(ShapeTest, PolygonsDrawThroughTheOrigin) {
+  Use(7, 7);
+  canvas->SetOrigin({2, 1});
+  const TPoint triangle[] = {{0, 0}, {4, 0}, {0, 4}};
+  canvas->Polygon(triangle);
+  EXPECT_TRUE(MatchesGrid(
+      bitmap, 0, 0, {".......", "..#####", "..#RR#.", "..#R#..", "..##...", "..#....", "......."},
+      kLegend));
 }
 
 TEST_F(ShapeTest, PolygonFillModes) {
@@ -215,6 +227,28 @@ TEST_F(ShapeTest, PieAndChordStayInsideTheirEllipse) {
   EXPECT_EQ(canvas->Pixel(6, 4), clWhite);
 }
 
+TEST(ShapesTest, AnArcAllTheWayRoundIsTheEllipseOutline) {
+  // The arc's own outline rows against the ellipse's, for thin and wide pens, wide and tall
+  // boxes and boxes too small for an interior.
+  for (const int width : {1, 2, 3})
+    for (const TRect& box : {TRect{1, 1, 14, 10}, TRect{2, 1, 9, 15}, TRect{1, 1, 4, 3}}) {
+      TBitmap arc(16, 16), ellipse(16, 16);
+      arc.Canvas()->Pen()->SetWidth(width);
+      arc.Canvas()->Arc(box.Left, box.Top, box.Right, box.Bottom, box.Right, box.Top, box.Right,
+                        box.Top);
+      TCanvas& canvas = *ellipse.Canvas();
+      canvas.Pen()->SetStyle(psInsideFrame);
+      canvas.Pen()->SetWidth(width);
+      canvas.Brush()->SetStyle(bsClear);
+      canvas.Ellipse(box);
+      for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x)
+          ASSERT_EQ(arc.Canvas()->Pixel(x, y), canvas.Pixel(x, y))
+              << "pen " << width << " box " << box.Left << "," << box.Top << " at " << x << ","
+              << y;
+    }
+}
+
 TEST_F(ShapeTest, PixelsReadAndWriteThroughTheOrigin) {
   Use(4, 4);
   canvas->SetOrigin({1, 2});
@@ -224,6 +258,29 @@ TEST_F(ShapeTest, PixelsReadAndWriteThroughTheOrigin) {
   EXPECT_EQ(canvas->Pixel(5, 5), clNone);
   canvas->SetPixel(10, 10, clRed);  // outside: ignored
   EXPECT_TRUE(UnchangedOutside(bitmap, {1, 2, 2, 3}, clWhite));
+}
+
+TEST(ShapesTest, CoverageRunsEndWhereTheLabelChanges) {
+  // Runs shorter and longer than a word, starting anywhere, ending at a change or at the
+  // row's end, in an area that does not start at column 0.
+  raster::Coverage coverage({-3, 5, 34, 7});
+  coverage.Span(5, 0, 9, raster::Ink::Brush);
+  coverage.Span(5, 9, 10, raster::Ink::Pen);
+  coverage.Span(5, 17, 34, raster::Ink::PenGap);
+  coverage.Span(5, 5, 20, raster::Ink::Brush);  // fills only the unlabelled pixels
+  coverage.Span(6, -3, 34, raster::Ink::Brush);
+  coverage.Span(6, 20, 21, raster::Ink::Pen);
+  std::string labels;
+  for (int x = 0; x < 37; ++x) labels += ".bpg"[static_cast<int>(coverage.Row(5)[x])];
+  EXPECT_EQ(labels, "...bbbbbbbbbpbbbbbbbggggggggggggggggg");
+  for (int y = 5; y < 7; ++y) {
+    const raster::Ink* row = coverage.Row(y);
+    for (int x = -3; x < 34; ++x) {
+      int end = x + 1;
+      while (end < 34 && row[end + 3] == row[x + 3]) ++end;
+      EXPECT_EQ(coverage.RunEnd(y, x), end) << "row " << y << " column " << x;
+    }
+  }
 }
 
 TEST(ShapesTest, EllipseRowsMatchTheDirectAnswer) {
