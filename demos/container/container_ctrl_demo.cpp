@@ -13,9 +13,10 @@
 #include "demos/container/wave_facts.h"
 #include "demos/demo_layout.h"
 #include "platform/base/filer.h"
-#include "platform/base/form_streaming.h"
+#include "platform/base/form_binary.h"
 #include "platform/base/published.h"
 #include "platform/base/strings.h"
+#include "platform/base/writer.h"
 #include "platform/graphics/font.h"
 
 namespace {
@@ -24,8 +25,7 @@ using panoshow::ByteCount;
 using panoshow::StoredBytes;
 using vcl::String;
 
-// Takes note of the binary properties a component offers a writer, writing each one to learn
-// its size.
+// Takes note of the binary properties a component offers a writer and whether each has data.
 class TListPropertyProbe : public vcl::TFiler {
  public:
   std::vector<TStoredListProperty> Found;
@@ -33,13 +33,7 @@ class TListPropertyProbe : public vcl::TFiler {
   void DefineProperty(vcl::StringView, const TReaderProc&, const TWriterProc&, bool) override {}
   void DefineBinaryProperty(vcl::StringView name, const TStreamProc&, const TStreamProc& write,
                             bool has_data) override {
-    TStoredListProperty property{String(name), has_data && write != nullptr, 0};
-    if (property.Stored) {
-      vcl::TMemoryStream stream;
-      write(stream);
-      property.Bytes = stream.Size();
-    }
-    Found.push_back(property);
+    Found.push_back({String(name), has_data && write != nullptr, 0});
   }
 };
 
@@ -55,10 +49,19 @@ String Size(int width, int height) {
 
 }  // namespace
 
-std::vector<TStoredListProperty> StoredListProperties(vcl::TComponent& component) {
+TWrittenListProperties WrittenListProperties(vcl::TComponent& component) {
   TListPropertyProbe probe;
   component.DefineProperties(probe);
-  return probe.Found;
+  // One writing of the component gives both each list's bytes and the whole form's size.
+  const vcl::TFormObject form = vcl::TWriter(&component).WriteRootComponent();
+  for (TStoredListProperty& property : probe.Found) {
+    if (!property.Stored) continue;
+    const auto written =
+        std::ranges::find(form.Properties, property.Name, &vcl::TFormProperty::Name);
+    if (written != form.Properties.end())
+      property.Bytes = static_cast<int64_t>(written->Value.Bytes.size());
+  }
+  return {std::move(probe.Found), static_cast<int64_t>(vcl::WriteBinaryForm(form).size())};
 }
 
 VCL_IMPLEMENT_CLASS(TfrmContainerCtrls, vcl::TForm)
@@ -278,17 +281,16 @@ void TfrmContainerCtrls::DescribeEntry(int index) {
 }
 
 void TfrmContainerCtrls::btnWriteClick(vcl::TObject*) {
+  const TWrittenListProperties written = WrittenListProperties(*global);
   vcl::TStrings& lines = *stored->Items();
   lines.BeginUpdate();
   lines.Clear();
-  for (const TStoredListProperty& property : StoredListProperties(*global)) {
+  for (const TStoredListProperty& property : written.Properties) {
     lines.Add(property.Name + (property.Stored ? u";written;" + ByteCount(property.Bytes)
                                                : String(u";left out: empty;-")));
   }
   lines.EndUpdate();
-  Label(u"written", u"Form data of the control: " +
-                        ByteCount(static_cast<int64_t>(vcl::ComponentToBinary(global).size())) +
-                        u" in all.");
+  Label(u"written", u"Form data of the control: " + ByteCount(written.FormBytes) + u" in all.");
 }
 
 void TfrmContainerCtrls::addWaveChange(vcl::TObject* sender) {

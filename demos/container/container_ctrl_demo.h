@@ -21,8 +21,13 @@ struct TStoredListProperty {
   bool Stored = false;
   int64_t Bytes = 0;
 };
-// What the component's DefineProperties offers to a writer, in its order.
-std::vector<TStoredListProperty> StoredListProperties(vcl::TComponent& component);
+// What the component's DefineProperties offers to a writer, in its order, with the bytes each
+// takes in the component's written form, and the size of that whole binary form.
+struct TWrittenListProperties {
+  std::vector<TStoredListProperty> Properties;
+  int64_t FormBytes = 0;
+};
+TWrittenListProperties WrittenListProperties(vcl::TComponent& component);
 
 class TfrmContainerCtrls : public vcl::TForm {
   VCL_DECLARE_CLASS(TfrmContainerCtrls)

@@ -314,6 +314,11 @@ TEST_F(ContainerDemosTest, ContainerControlWritesOnlyListsThatHoldItems) {
             u"WaveList;written;" + panoshow::ByteCount(panoshow::StoredBytes(waves.ItemList())));
   // What the page reports is what the control puts into its form data.
   EXPECT_NE(vcl::ComponentToText(form->global).find(u"WaveList = {"), vcl::String::npos);
+  EXPECT_EQ(
+      Caption(*form, u"written"),
+      u"Form data of the control: " +
+          panoshow::ByteCount(static_cast<int64_t>(vcl::ComponentToBinary(form->global).size())) +
+          u" in all.");
 
   Tick(*form, u"addWave");
   EXPECT_EQ(waves.Count(), 0);
@@ -360,6 +365,27 @@ TEST_F(ContainerDemosTest, BitmapListLeavesOutEachPicturesTransparentColour) {
   EXPECT_GT(CountShown(*form->viewer, backdrop), 0);
   EXPECT_EQ(CountShown(*form->viewer, vcl::clFuchsia), 0);
   EXPECT_GT(CountShown(*form->viewer, red), 0);
+}
+
+TEST_F(ContainerDemosTest, BitmapListShowcaseTellsWhatEachSampleTakes) {
+  auto* form = Show<TfrmTZKTBitmapList>();
+  const zkt::TZKTBitmapList* samples = nullptr;
+  std::set<vcl::String> captions;
+  for (int i = 0; i < form->ComponentCount(); ++i) {
+    vcl::TComponent* component = form->Components(i);
+    if (auto* list = dynamic_cast<zkt::TZKTBitmapList*>(component); list && list != form->bitmaps)
+      samples = list;
+    if (auto* label = dynamic_cast<zkt::TZKTSimpleLabel*>(component))
+      captions.insert(label->Caption());
+  }
+  ASSERT_NE(samples, nullptr);
+  ASSERT_EQ(samples->Count(), 7) << "five pictures, then the sunrise in 16 and in 2 colours";
+  // Each caption is what the sample, as read back, takes when it is written again.
+  for (int i = 0; i < samples->Count(); ++i) {
+    EXPECT_TRUE(
+        captions.contains(panoshow::ByteCount(panoshow::StoredBytes(*samples->GetArrayItem(i)))))
+        << "sample " << i;
+  }
 }
 
 TEST_F(ContainerDemosTest, BitmapListStoresThePictureInTheChosenColours) {
