@@ -64,13 +64,14 @@ String ColourText(vcl::TColor colour) {
                      {colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF});
 }
 
-// The item kept in format and read back, as a form would give it.
-void StoreAndReadBack(zkt::TZKTBitmapListItem& item, zkt::TZKTSavePixelFormat format) {
+// The item kept in format and read back, as a form would give it; answers the bytes it takes.
+int64_t StoreAndReadBack(zkt::TZKTBitmapListItem& item, zkt::TZKTSavePixelFormat format) {
   item.SetPixelFormat(format);
   vcl::TMemoryStream stream;
   item.SaveToStream(stream);
   stream.SetPosition(0);
   item.LoadFromStream(stream);
+  return stream.Size();
 }
 
 zkt::TZKTSimpleLabel* Caption(panoshow::TShowcase& showcase, int x, int y, int width,
@@ -92,7 +93,7 @@ void ShowBitmapListLooks(panoshow::TShowcase& showcase, zkt::TZKTBitmapList& sam
     zkt::TZKTBitmapListItem& item = *samples.GetArrayItem(index);
     item.SetDescription(picture.Name);
     item.SetBitmap(picture.Bitmap.get());
-    StoreAndReadBack(item, format);
+    const int64_t stored = StoreAndReadBack(item, format);
     const int width = picture.Bitmap->Width(), height = picture.Bitmap->Height();
     auto* image = showcase.Add<zkt::TZKTLImage>(x + (cell - width) / 2, kTop, width, height);
     image->SetImageList(&samples);
@@ -100,8 +101,7 @@ void ShowBitmapListLooks(panoshow::TShowcase& showcase, zkt::TZKTBitmapList& sam
     image->SetStyle(zkt::sbNone);
     Caption(showcase, x - 3, kCaptionY, cell + 6, name, true);
     Caption(showcase, x - 3, kCaptionY + 14, cell + 6, Size(width, height), false);
-    Caption(showcase, x - 3, kCaptionY + 28, cell + 6, ByteCount(panoshow::StoredBytes(item)),
-            false);
+    Caption(showcase, x - 3, kCaptionY + 28, cell + 6, ByteCount(stored), false);
     return image;
   };
   showcase.Heading(10, 4, 440, u"Five pictures, each kept at its own size");
