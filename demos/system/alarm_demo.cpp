@@ -93,7 +93,6 @@ void TfrmTZKTAlarmComponent::Loaded() {
   ini = Find<zkt::TZKTIniCtrl>(*this, u"ini");
   // The list is kept in the demo's own temporary folder, never in Panoshow's settings.
   ini->SetIniPrefix(zkt::ppFixed);
-  ini->SetIniFile(vcl::Utf8ToString(folder_.Path() + "/Alarms.ini"));
   ini->SetTarget(zkt::itIniFile);
   OneColumn(*Find<zkt::TZKTListBox>(*this, u"items"));
   OneColumn(*Find<zkt::TZKTListBox>(*this, u"log"));
@@ -168,7 +167,12 @@ void TfrmTZKTAlarmComponent::btnRemoveClick(TObject*) {
   ShowState();
 }
 
+void TfrmTZKTAlarmComponent::UseOwnIniFile() {
+  if (ini->IniFile().empty()) ini->SetIniFile(vcl::Utf8ToString(folder_.Path() + "/Alarms.ini"));
+}
+
 void TfrmTZKTAlarmComponent::btnSaveClick(TObject*) {
+  UseOwnIniFile();
   demo->WriteItems();
   const int count = ini->ReadInteger(demo->Section(), u"ItemsNum", 0);
   Find<zkt::TZKTSimpleLabel>(*this, u"stored")
@@ -179,6 +183,7 @@ void TfrmTZKTAlarmComponent::btnSaveClick(TObject*) {
 void TfrmTZKTAlarmComponent::btnLoadClick(TObject*) {
   // Read over the present items: the list comes back as it was saved.
   while (demo->Items()->Count() > 0) demo->RemoveItem(0);
+  UseOwnIniFile();
   demo->ReadItems();
   for (int i = 0; i < demo->Items()->Count(); ++i)
     next_ident_ = std::max(next_ident_, demo->Items()->Items(i)->Ident() + 1);

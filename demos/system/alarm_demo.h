@@ -43,6 +43,8 @@ class TfrmTZKTAlarmComponent : public vcl::TForm {
   void ShowItems();
   void ShowState();
   void Report(const vcl::String& text);
+  // Points the ini control at the ini file in the demo's own folder, made when first needed.
+  void UseOwnIniFile();
   int AddAlarm(const vcl::String& caption, double secondsAhead, int64_t repeat, int64_t interval,
                int64_t priority);
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <thread>
 
 #include "controls/zkt_list_box.h"
@@ -17,6 +18,7 @@
 #include "platform/os/main_thread_queue.h"
 #include "system/zkt_alarm_component.h"
 #include "system/zkt_hi_timer.h"
+#include "system/zkt_ini_ctrl.h"
 
 namespace {
 
@@ -127,6 +129,9 @@ TEST_F(AlarmDemoTest, TheListIsSavedAndLoadedBack) {
   ClickButton(*form, u"btnSeries");
   ClickButton(*form, u"btnSave");
   EXPECT_EQ(Caption(*form, u"stored"), u"2 alarms saved to Alarms.ini.");
+  // Written into the page's own folder, never beside the program.
+  EXPECT_TRUE(form->ini->IniFile().ends_with(u"/Alarms.ini"));
+  EXPECT_TRUE(std::filesystem::exists(vcl::StringToUtf8(form->ini->IniFile())));
   const auto saved = Lines(*form, u"items");
   ClickButton(*form, u"btnRemove");
   EXPECT_EQ(Lines(*form, u"items").size(), 1u);
