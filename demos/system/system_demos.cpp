@@ -283,10 +283,14 @@ VCL_PUBLISH(TfrmTZKTVersionInfo, p) {
   p.Method(u"fileChange", &TfrmTZKTVersionInfo::fileChange);
 }
 
-TfrmTZKTVersionInfo::TfrmTZKTVersionInfo(vcl::TComponent* owner) : vcl::TForm(owner) {
-  if (folder_.Path().empty()) return;
-  written_file_ = folder_.Path() + "/shopping list.txt";
-  std::ofstream(written_file_) << "Bread\nMilk\nApples\n";
+TfrmTZKTVersionInfo::TfrmTZKTVersionInfo(vcl::TComponent* owner) : vcl::TForm(owner) {}
+
+const std::string& TfrmTZKTVersionInfo::WrittenFile() {
+  if (written_file_.empty() && !folder_.Path().empty()) {
+    written_file_ = folder_.Path() + "/shopping list.txt";
+    std::ofstream(written_file_) << "Bread\nMilk\nApples\n";
+  }
+  return written_file_;
 }
 
 void TfrmTZKTVersionInfo::Loaded() {
@@ -323,10 +327,11 @@ void TfrmTZKTVersionInfo::btnReadClick(TObject*) {
 
 void TfrmTZKTVersionInfo::fileChange(TObject*, int index) {
   if (index < 0) return;
-  const std::string program = vcl::ExecutablePath();
-  const std::string files[] = {std::string(), std::filesystem::path(program).parent_path().string(),
-                               written_file_};
-  info->SetRetrieveFilename(vcl::Utf8ToString(Pick(files, index)));
+  // The program itself, the folder it lies in, or the file the page wrote.
+  std::string file;
+  if (index == 1) file = std::filesystem::path(vcl::ExecutablePath()).parent_path().string();
+  if (index == 2) file = WrittenFile();
+  info->SetRetrieveFilename(vcl::Utf8ToString(file));
   ShowValues();
 }
 

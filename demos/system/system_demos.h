@@ -56,8 +56,9 @@ class TfrmTZKTVersionInfo : public vcl::TForm {
   void fileChange(vcl::TObject* sender, int index);
   // Puts the version block's values into the page's labels and the showcase.
   void ShowValues();
-  // The file the "A text file it wrote" choice reads; empty when no folder could be made.
-  const std::string& WrittenFile() const { return written_file_; }
+  // The file the "A text file it wrote" choice reads, written when first asked for; empty when
+  // no folder could be made.
+  const std::string& WrittenFile();
 
  protected:
   void Loaded() override;
