@@ -13,6 +13,7 @@ class TZKTBack : public TZKTCustomFormFill {
  protected:
   bool EraseBackground(vcl::TCanvas& canvas) override;
   void PaintBack(vcl::TCanvas& canvas, const vcl::TRect& client) override;
+  bool BackCoversClient() const override;
 };
 
 }  // namespace zkt

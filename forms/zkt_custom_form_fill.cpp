@@ -207,9 +207,11 @@ void TZKTCustomFormFill::DrawBuffered(TCanvas& canvas) {
     back_ = std::make_unique<vcl::TBitmap>(client.Width(), client.Height());
     // Whatever the background leaves uncovered shows the form's own colour.
     TCanvas& target = *back_->Canvas();
-    target.Brush()->SetStyle(vcl::bsSolid);
-    target.Brush()->SetColor(OwnerColor());
-    target.FillRect(client);
+    if (!BackCoversClient()) {
+      target.Brush()->SetStyle(vcl::bsSolid);
+      target.Brush()->SetColor(OwnerColor());
+      target.FillRect(client);
+    }
     PaintBack(target, client);
   }
   canvas.Draw(0, 0, *back_);

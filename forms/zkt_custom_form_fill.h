@@ -85,6 +85,9 @@ class TZKTCustomFormFill : public TZKTWndProcComponent, public IZKTBackground {
   void DrawBuffered(vcl::TCanvas& canvas);
   // Paints the background into the buffer's canvas over client.
   virtual void PaintBack(vcl::TCanvas& canvas, const vcl::TRect& client) = 0;
+  // Whether PaintBack writes every pixel of the client, so that the form's colour beneath it
+  // never shows.
+  virtual bool BackCoversClient() const { return false; }
 
   void WndProc(vcl::TMessage& message) override;
   // Runs when a fill or the paint mode changed: the buffer is dropped and the form and its

@@ -58,6 +58,13 @@ void TZKTFormFill::PaintBack(vcl::TCanvas& canvas, const vcl::TRect& client) {
   fill_object_->FillCanvas(canvas, client, OwnerColor());
 }
 
+bool TZKTFormFill::BackCoversClient() const {
+  // A gradient through its own bitmap copies that whole bitmap over the client.
+  const TZKTFillObject& fill = *fill_object_;
+  return fill.Style() == sfGradient && fill.Options().Contains(foGrUseBitmap) &&
+         fill.AlphaLevel() == 255 && !fill.Gradient()->ColorList().empty();
+}
+
 bool TZKTFormFill::EraseBackground(vcl::TCanvas& canvas) {
   if (PaintMode() != pcControl || fill_object_->Empty()) return OwnerDrawBackground(canvas);
   fill_object_->Gradient()->SetRealPalette(canvas);

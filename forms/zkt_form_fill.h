@@ -29,6 +29,7 @@ class TZKTFormFill : public TZKTCustomFormFill {
 
  private:
   void PaintBack(vcl::TCanvas& canvas, const vcl::TRect& client) override;
+  bool BackCoversClient() const override;
   void UpdateEraseBack();
 
   std::unique_ptr<TZKTFillObject> fill_object_;

@@ -182,6 +182,14 @@ TEST_F(FormBackgroundTest, AGradientBufferIsRebuiltAtTheNewSizeAfterAResize) {
   EXPECT_FALSE(MatchesGrid(*after, 31, 0, {"B"}, kLegend));  // mid-ramp now
 }
 
+TEST_F(FormBackgroundTest, AGradientWithoutColoursLeavesTheFormColourInItsBuffer) {
+  auto* fill = Add<TZKTFormFill>();
+  fill->FillObject()->Gradient()->SetTwoColors(false);  // and no colours of its own
+  fill->FillObject()->SetStyle(sfGradient);
+  EXPECT_TRUE(MatchesGrid(*Pixels(), 0, 0, {"YYYYYY", "YYYYYY", "YYYYYY", "YYYYYY"}, kLegend));
+  EXPECT_TRUE(fill->BackBitmapCheck());
+}
+
 TEST_F(FormBackgroundTest, FormFillTakesThePictureOfItsImageList) {
   auto list = CheckerList();
   auto* fill = Add<TZKTFormFill>();
