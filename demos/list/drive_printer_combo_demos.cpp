@@ -42,6 +42,19 @@ const char16_t* KindName(vcl::TMountKind kind) {
   return u"fixed disk";
 }
 
+// Makes source the one new drive combos read, for as long as it lives.
+class TInstalledMountSource {
+ public:
+  explicit TInstalledMountSource(zkt::TZKTMountSource source)
+      : before_(zkt::SetMountSource(std::move(source))) {}
+  ~TInstalledMountSource() { zkt::SetMountSource(std::move(before_)); }
+  TInstalledMountSource(const TInstalledMountSource&) = delete;
+  TInstalledMountSource& operator=(const TInstalledMountSource&) = delete;
+
+ private:
+  zkt::TZKTMountSource before_;
+};
+
 }  // namespace
 
 void panoshow::RegisterDriveAndPrinterCombos() {
@@ -72,29 +85,33 @@ std::vector<vcl::TMount> TfrmTZKTDriveComboBox::SampleVolumes() {
 
 void TfrmTZKTDriveComboBox::Loaded() {
   vcl::TForm::Loaded();
-  panoshow::TShowcase showcase(*this);
-  const auto sample = [&](int column, int y, const char16_t* heading, const char16_t* drive) {
-    const int x = 10 + column * kColumnStep;
-    showcase.Heading(x, y, kColumnWidth, heading);
-    auto* combo = showcase.Add<zkt::TZKTDriveComboBox>(x, y + 18, kColumnWidth, 23);
-    combo->SetTabStop(false);
-    combo->SetSource(&SampleVolumes);
-    combo->SetDrive(drive);
-    return combo;
-  };
-  sample(0, 8, u"the root, without a label", u"/");
-  sample(1, 8, u"a stick, by its label", u"/media/anna/HOLIDAY");
-  sample(2, 8, u"a network share", u"/mnt/office");
-  sample(3, 8, u"a disc", u"/media/anna/MAPS");
-  sample(0, 62, u"a single-line frame", u"/home")->Bevel()->SetStandardStyle(zkt::lsSingle);
-  sample(1, 62, u"disabled", u"/media/anna/Backup")->SetEnabled(false);
-  sample(2, 62, u"no volume chosen", u"");
-  auto* large = sample(3, 62, u"a larger font", u"/media/anna/Backup");
-  large->Font()->SetHeight(-14);
-  large->SetHeight(27);
-  showcase.Heading(10, 126, 690,
-                   u"A laptop's volumes; the combo below lists this computer's, read afresh each "
-                   u"time it drops.");
+  {
+    // The samples never read this computer's volumes, not even as they are made.
+    const TInstalledMountSource laptop(&SampleVolumes);
+    panoshow::TShowcase showcase(*this);
+    const auto sample = [&](int column, int y, const char16_t* heading, const char16_t* drive) {
+      const int x = 10 + column * kColumnStep;
+      showcase.Heading(x, y, kColumnWidth, heading);
+      auto* combo = showcase.Add<zkt::TZKTDriveComboBox>(x, y + 18, kColumnWidth, 23);
+      combo->SetTabStop(false);
+      combo->SetSource(&SampleVolumes);
+      combo->SetDrive(drive);
+      return combo;
+    };
+    sample(0, 8, u"the root, without a label", u"/");
+    sample(1, 8, u"a stick, by its label", u"/media/anna/HOLIDAY");
+    sample(2, 8, u"a network share", u"/mnt/office");
+    sample(3, 8, u"a disc", u"/media/anna/MAPS");
+    sample(0, 62, u"a single-line frame", u"/home")->Bevel()->SetStandardStyle(zkt::lsSingle);
+    sample(1, 62, u"disabled", u"/media/anna/Backup")->SetEnabled(false);
+    sample(2, 62, u"no volume chosen", u"");
+    auto* large = sample(3, 62, u"a larger font", u"/media/anna/Backup");
+    large->Font()->SetHeight(-14);
+    large->SetHeight(27);
+    showcase.Heading(10, 126, 690,
+                     u"A laptop's volumes; the combo below lists this computer's, read afresh each "
+                     u"time it drops.");
+  }
 
   demo = Find<zkt::TZKTDriveComboBox>(*this, u"demo");
   if (demo == nullptr) return;

@@ -53,6 +53,21 @@ TEST_F(DrivePrinterComboDemosTest, TheDrivePageListsThisComputerAndTheSampleVolu
   EXPECT_EQ(Caption(*page, u"reads"), u"Volumes read 4 times");
 }
 
+TEST_F(DrivePrinterComboDemosTest, TheDriveSamplesNeverReadThisComputersVolumes) {
+  int reads = 0;
+  const zkt::TZKTMountSource before = zkt::SetMountSource([&reads] {
+    ++reads;
+    return vcl::ReadMounts();
+  });
+  auto* page = Show<TfrmTZKTDriveComboBox>();
+  // Only the live combo, as the form makes it; the eight samples read the laptop's.
+  EXPECT_EQ(reads, 1);
+  // The page hands back the source it found: later combos read this computer again.
+  new zkt::TZKTDriveComboBox(page);
+  EXPECT_EQ(reads, 2);
+  zkt::SetMountSource(before);
+}
+
 TEST_F(DrivePrinterComboDemosTest, ThePrinterPageListsThePrintSystemAndTheSampleQueues) {
   auto* page = Show<TfrmTZKTPrinterComboBox>();
   ASSERT_NE(page->demo, nullptr);
