@@ -1,7 +1,10 @@
 #include "platform/os/decimal_digits.h"
 
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <limits>
 
 namespace vcl::decimal {
 namespace {
@@ -11,13 +14,73 @@ void StripTrailingZeros(Decimal& d) {
   if (d.digits.empty()) d.exponent = 0;
 }
 
+constexpr size_t kExactDigits = 60;
+
+// Half to even at kExactDigits significant digits, as the C library rounds what it prints.
+void RoundToExactDigits(Decimal& d) {
+  if (d.digits.size() <= kExactDigits) return;
+  const char next = d.digits[kExactDigits];
+  const bool beyondHalf = d.digits.find_first_not_of('0', kExactDigits + 1) != std::string::npos;
+  const bool odd = (d.digits[kExactDigits - 1] - '0') % 2 != 0;
+  const bool up = next > '5' || (next == '5' && (beyondHalf || odd));
+  d.digits.resize(kExactDigits);
+  if (!up) return;
+  size_t i = kExactDigits;
+  while (i > 0 && d.digits[i - 1] == '9') d.digits[--i] = '0';
+  if (i > 0) {
+    ++d.digits[i - 1];
+  } else {
+    d.digits.insert(d.digits.begin(), '1');
+    d.digits.pop_back();
+    ++d.exponent;
+  }
+}
+
+// The digits of a magnitude below 2^64 with at most 124 bits after the point, worked out in
+// 128-bit integers: the whole part, then each fraction digit as what ten times the rest carries
+// over the point. False for magnitudes out of that range and mantissas wider than 64 bits.
+bool ExactInIntegers(long double magnitude, Decimal& d) {
+  if constexpr (std::numeric_limits<long double>::digits > 64) return false;
+  __extension__ using Wide = unsigned __int128;
+  int binaryExponent = 0;
+  const long double fraction = std::frexp(magnitude, &binaryExponent);
+  const int pointBits = 64 - binaryExponent;
+  if (pointBits < 0 || pointBits > 124) return false;
+  const auto mantissa = static_cast<uint64_t>(std::ldexp(fraction, 64));
+  const Wide mask = (Wide{1} << pointBits) - 1;
+  const auto whole = static_cast<uint64_t>(Wide{mantissa} >> pointBits);
+  Wide rest = Wide{mantissa} & mask;
+  if (whole != 0) {
+    char buffer[24];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, whole).ptr;
+    d.digits.assign(buffer, end);
+    d.exponent = static_cast<int>(end - buffer);
+  }
+  while (rest != 0) {
+    rest *= 10;
+    const auto digit = static_cast<char>('0' + static_cast<int>(rest >> pointBits));
+    rest &= mask;
+    if (d.digits.empty() && digit == '0')
+      --d.exponent;
+    else
+      d.digits.push_back(digit);
+  }
+  RoundToExactDigits(d);
+  return true;
+}
+
 }  // namespace
 
-// glibc prints the exact binary value, so 60 digits decide every tie that matters here.
+// glibc prints the exact binary value, so 60 digits decide every tie that matters here; values
+// of moderate size get the same digits without the C library.
 Decimal Exact(long double value) {
   Decimal d;
   d.negative = std::signbit(value);
   if (value == 0) return d;
+  if (ExactInIntegers(std::fabs(value), d)) {
+    StripTrailingZeros(d);
+    return d;
+  }
   char buffer[96];
   std::snprintf(buffer, sizeof buffer, "%.59Le", std::fabs(value));
   const std::string text = buffer;

@@ -3,7 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <random>
+#include <string>
+#include <vector>
 
+#include "platform/os/decimal_digits.h"
 #include "platform/os/tests/format_fixtures.h"
 
 namespace vcl {
@@ -48,6 +53,49 @@ TEST(LongFloatToStrF, WritesTheWholeLongDoubleRange) {
         << StringToUtf8(c.expected);
   EXPECT_EQ(LongFloatToStrF(NAN, ffGeneral, 15, 0, point), u"NAN");
   EXPECT_EQ(LongFloatToStrF(-INFINITY, ffFixed, 15, 2, point), u"-INF");
+}
+
+// The C library's "%.59Le" of a value, and the same written from its exact digits.
+std::string Printed(long double value) {
+  char buffer[96];
+  std::snprintf(buffer, sizeof buffer, "%.59Le", value);
+  return buffer;
+}
+std::string AsPrinted(const decimal::Decimal& d) {
+  std::string digits = d.digits;
+  digits.resize(60, '0');
+  char exponent[16];
+  std::snprintf(exponent, sizeof exponent, "e%+03d", d.exponent - 1);
+  return (d.negative ? "-" : "") + digits.substr(0, 1) + "." + digits.substr(1) + exponent;
+}
+
+// Moderate values are worked out without the C library; all must match what it prints, ties at
+// the sixtieth digit included (8 + 2^-60 has 61 digits, the last a 5).
+TEST(DecimalExact, MatchesTheCLibrarysSixtyDigitsAtEveryMagnitude) {
+  std::vector<long double> values = {1.0L,
+                                     0.1L,
+                                     1.0L / 3,
+                                     1234567.891L,
+                                     -99.95L,
+                                     3.1415926535897932385L,
+                                     8.0L + std::ldexp(1.0L, -60),
+                                     8.0L + std::ldexp(3.0L, -60),
+                                     9.0L + std::ldexp(1.0L, -60),
+                                     std::ldexp(1.0L, 64) - 1,
+                                     std::ldexp(1.0L, 64),
+                                     std::ldexp(1.0L, -61),
+                                     std::ldexp(1.0L, -62),
+                                     std::ldexp(0xFFFFFFFFFFFFFFFFull * 1.0L, -124),
+                                     9.999999999999999999L,
+                                     1e-19L,
+                                     1e19L};
+  std::mt19937_64 random(14);
+  for (int exponent = -70; exponent <= 70; ++exponent)
+    for (int i = 0; i < 8; ++i)
+      values.push_back(
+          std::ldexp(static_cast<long double>(random() | (1ull << 63)), exponent - 64));
+  for (const long double value : values)
+    EXPECT_EQ(AsPrinted(decimal::Exact(value)), Printed(value));
 }
 
 TEST(TryStrToLongFloat, ReadsAfterTheLocaleAndRefusesWhatIsNoNumber) {
