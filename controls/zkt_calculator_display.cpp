@@ -15,15 +15,17 @@ namespace zkt {
 VCL_IMPLEMENT_CLASS(TZKTCalcDisplay, TZKTLabel)
 
 TZKTCalcDisplay::TZKTCalcDisplay(vcl::TComponent* owner)
-    : TZKTLabel(owner),
-      shown_text_(Caption()),
-      nominal_height_(Font()->Height()),
-      drawn_height_(nominal_height_) {}
+    : TZKTLabel(owner), nominal_height_(Font()->Height()), drawn_height_(nominal_height_) {}
 
 void TZKTCalcDisplay::SetDisplayFont(const vcl::TFont* font) {
   nominal_height_ = font->Height();
   Font()->Assign(font);
   ReLayout();
+}
+
+String TZKTCalcDisplay::GetCaptionText() const {
+  Fit();
+  return shown_text_;
 }
 
 // A font change from outside sets the height drawn where the caption fits; one that keeps the
@@ -33,15 +35,30 @@ void TZKTCalcDisplay::FontChanged(vcl::TObject* sender) {
   TZKTLabel::FontChanged(sender);
 }
 
+// A display sized to its text fits at once: it needs the text and font to take its size, and
+// measures nothing.
 void TZKTCalcDisplay::ReLayout() {
-  Fit();
+  if (fitting_) return;
+  fitted_ = false;
+  if (AutoSize()) Fit();
   TZKTLabel::ReLayout();
+}
+
+// The font height the fit sets changes nothing to be painted again: the change that asked for
+// the fit did that.
+void TZKTCalcDisplay::Invalidate() {
+  if (!fitting_) TZKTLabel::Invalidate();
 }
 
 void TZKTCalcDisplay::Resize() {
   TZKTLabel::Resize();
-  Fit();
+  fitted_ = false;
   Invalidate();
+}
+
+void TZKTCalcDisplay::Paint() {
+  Fit();
+  TZKTLabel::Paint();
 }
 
 bool TZKTCalcDisplay::Fits(const String& text, int height) const {
@@ -55,8 +72,9 @@ bool TZKTCalcDisplay::Fits(const String& text, int height) const {
   return rect.Width() + ParentControlGap() <= Width();
 }
 
-void TZKTCalcDisplay::Fit() {
-  if (fitting_) return;
+void TZKTCalcDisplay::Fit() const {
+  if (fitted_ || fitting_) return;
+  fitted_ = true;
   const String caption = Caption();
   shown_text_ = caption;
   if (AutoSize() || nominal_height_ == 0) return ApplyHeight(nominal_height_);
@@ -78,7 +96,7 @@ void TZKTCalcDisplay::Fit() {
   ApplyHeight(sign * size);
 }
 
-void TZKTCalcDisplay::ApplyHeight(int height) {
+void TZKTCalcDisplay::ApplyHeight(int height) const {
   drawn_height_ = height;
   if (Font()->Height() == height) return;
   fitting_ = true;

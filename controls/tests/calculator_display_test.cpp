@@ -12,6 +12,8 @@
 #include "platform/graphics/system_colors.h"
 #include "platform/graphics/tests/pixel_grid.h"
 #include "platform/os/tests/format_fixtures.h"
+#include "platform/ui/window_painter.h"
+#include "platform/ui/window_system.h"
 
 namespace zkt::testing {
 namespace {
@@ -71,20 +73,24 @@ class CalculatorDisplayTest : public CalculatorTest {
 TEST_F(CalculatorDisplayTest, AShortNumberKeepsTheFontAndALongOneIsDrawnWholeInASmallerSize) {
   MakeBoxed(16);
   Run("5 0", Way::Typed);
+  Pump();
   EXPECT_EQ(Display()->Font()->Height(), 16);
   EXPECT_EQ(Display()->GetCaptionText(), u"50");
 
   // 22 characters: at height 9 they are 4 wide, 88 + 2 of the 110 pixels; at 10 they are 5.
   Run("C 1 7 5 4 x!", Way::Typed);
+  Pump();
   EXPECT_EQ(Display()->Caption(), u"1.97926189010501E+4930");
   EXPECT_EQ(Display()->GetCaptionText(), Display()->Caption());
   EXPECT_EQ(Display()->Font()->Height(), 9);
   EXPECT_EQ(calculator_->DisplaySettings()->Font()->Height(), 16);
+  // The size chosen while painting asks for no second painting.
+  EXPECT_FALSE(vcl::TWindowSystem::CurrentOrNull()->Painter().HasPendingPaint());
 
-  // A short number again takes the display font's own size.
+  // A short number again takes the display font's own size, here asked for before any painting.
   Run("C 7", Way::Typed);
-  EXPECT_EQ(Display()->Font()->Height(), 16);
   EXPECT_EQ(Display()->GetCaptionText(), u"7");
+  EXPECT_EQ(Display()->Font()->Height(), 16);
 }
 
 TEST_F(CalculatorDisplayTest, BelowTheLeastSizeTheLastFractionDigitsGiveWayToAnEllipsis) {
@@ -92,8 +98,8 @@ TEST_F(CalculatorDisplayTest, BelowTheLeastSizeTheLastFractionDigitsGiveWayToAnE
   Display()->SetWidth(60);
   Run("1 7 5 4 x!", Way::Typed);
   // 14 characters of 4 pixels fit 60 at the least height, 8.
-  EXPECT_EQ(Display()->Font()->Height(), -TZKTCalcDisplay::kLeastFontHeight);
   EXPECT_EQ(Display()->GetCaptionText(), u"1.97926…E+4930");
+  EXPECT_EQ(Display()->Font()->Height(), -TZKTCalcDisplay::kLeastFontHeight);
   EXPECT_EQ(Display()->Caption(), u"1.97926189010501E+4930");
 
   // A whole part that does not fit even so is never cut: it is drawn smaller still.
