@@ -104,7 +104,8 @@ void TZKTCustomSpeedButton::Paint() {
   if (!Visible() && !ComponentState().Contains(vcl::csDesigning)) return;
   vcl::TCanvas& canvas = *Canvas();
   const TRect client = ClientRect();
-  const bool themed = UsedThemeMode() != ttmNone;
+  const TZKTThemeMode themeMode = UsedThemeMode();
+  const bool themed = themeMode != ttmNone;
   // A themed element may leave parts of the button open, so a themed button lets its parent
   // paint beneath it as a transparent one does.
   const bool opaque = !Transparent() && !themed;
@@ -130,7 +131,7 @@ void TZKTCustomSpeedButton::Paint() {
     if (HoverShowsPressed())
       hover = vcl::Application != nullptr && vcl::Application->MouseControl() == this;
     TRect frame = client;
-    DrawButtonFrame(canvas, hover, UsedThemeMode(), Color(), flags, State(), button_style_, frame);
+    DrawButtonFrame(canvas, hover, themeMode, Color(), flags, State(), button_style_, frame);
   }
 
   content = Shrink(content, ButtonStyleFrameWidth(button_style_));
