@@ -411,11 +411,10 @@ VCL_PUBLISH(TfrmTZKTMMButton, p) {
 void TfrmTZKTMMButton::Loaded() {
   vcl::TForm::Loaded();
   demo = Find<zkt::TZKTMMButton>(*this, u"demo");
-  faces_ = panoshow::MakeMediaFaces(this, kTransport, kFaceColours[0], kFaceSize);
+  faces_ = looks_faces_ = panoshow::MakeMediaFaces(this, kTransport, kFaceColours[0], kFaceSize);
   ApplyFaces();
   panoshow::TShowcase showcase(*this);
-  ShowMMButtonLooks(showcase,
-                    panoshow::MakeMediaFaces(this, kTransport, kFaceColours[0], kFaceSize));
+  ShowMMButtonLooks(showcase, looks_faces_);
   ShowStatus(u"Stopped");
 }
 
@@ -472,7 +471,7 @@ void TfrmTZKTMMButton::coloursChange(vcl::TObject*, int index) {
   faces_ =
       panoshow::MakeMediaFaces(this, kTransport, panoshow::Pick(kFaceColours, index), kFaceSize);
   ApplyFaces();
-  delete old;
+  if (old != looks_faces_) delete old;
 }
 
 void TfrmTZKTMMButton::hoverChange(vcl::TObject*) {

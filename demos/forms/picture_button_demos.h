@@ -69,6 +69,8 @@ class TfrmTZKTMMButton : public vcl::TForm {
   void ShowStatus(const vcl::String& status);
 
   zkt::TZKTImageList* faces_ = nullptr;
+  // The first faces, which the looks keep when the transport buttons change colour.
+  zkt::TZKTImageList* looks_faces_ = nullptr;
   int track_ = 0;
 };
 

@@ -191,8 +191,17 @@ TEST_F(SpecialDemosTest, MultimediaOptionsChangeTheFaces) {
   Tick(*form, u"keyed");
 
   const vcl::TColor blue = PixelOf(play, face);
+  zkt::TZKTMMButton* look = nullptr;  // a button of the looks beside the player
+  for (int i = 0; i < form->ComponentCount() && look == nullptr; ++i)
+    if (auto* b = dynamic_cast<zkt::TZKTMMButton*>(form->Components(i)); b && b->Name().empty())
+      look = b;
+  ASSERT_NE(look, nullptr);
+  const vcl::TColor lookFace = PixelOf(*look, {22, 33});
   ClickItem(*form, u"colours", 2);
   EXPECT_NE(PixelOf(play, face), blue);
+  ClickItem(*form, u"colours", 1);  // the faces of the first change go; the looks keep theirs
+  look->Invalidate();
+  EXPECT_EQ(PixelOf(*look, {22, 33}), lookFace);
 
   ClickItem(*form, u"facestyle", 2);
   EXPECT_EQ(play.ButtonFaceStyle(), zkt::sbStretch);
