@@ -9,6 +9,7 @@
 #include "platform/graphics/font.h"
 #include "platform/ui/application.h"
 #include "platform/ui/control_capture.h"
+#include "platform/ui/control_kind.h"
 #include "platform/ui/popup_menu.h"
 #include "platform/ui/win_control.h"
 #include "platform/ui/window_system.h"
@@ -76,8 +77,7 @@ TControl::~TControl() {
 void TControl::SetParent(TWinControl* parent) {
   if (parent == parent_) return;
   if (parent == this) throw EInvalidOperation(u"A control cannot be its own parent");
-  if (auto* self = dynamic_cast<TWinControl*>(this);
-      self && parent && self->ContainsControl(parent))
+  if (auto* self = AsWinControl(this); self && parent && self->ContainsControl(parent))
     throw EInvalidOperation(u"A control cannot be placed inside one of its children");
   if (parent_) parent_->RemoveControl(this);
   if (parent) parent->InsertControl(this);
@@ -370,7 +370,7 @@ TComponent* TControl::GetParentComponent() const {
 }
 
 void TControl::SetParentComponent(TComponent* parent) {
-  if (auto* windowed = dynamic_cast<TWinControl*>(parent)) SetParent(windowed);
+  if (parent && parent->Is<TWinControl>()) SetParent(static_cast<TWinControl*>(parent));
 }
 
 void TControl::Loaded() {
@@ -494,7 +494,7 @@ void TControl::Dispatch(TMessage& message) {
       return HandleMouseButton(message, mbLeft, false, false);
     case WM_RBUTTONUP:
       if (!Survives([&] { HandleMouseButton(message, mbRight, false, false); })) return;
-      if (!dynamic_cast<TWinControl*>(this)) {
+      if (!AsWinControl(this)) {
         const TPoint screen = ClientToScreen(LParamToPoint(message.LParam));
         Perform(WM_CONTEXTMENU, 0, PointToLParam(screen));
       } else {

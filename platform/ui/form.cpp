@@ -8,6 +8,7 @@
 #include "platform/base/exceptions.h"
 #include "platform/base/published.h"
 #include "platform/ui/application.h"
+#include "platform/ui/control_kind.h"
 #include "platform/ui/form_loader.h"
 #include "platform/ui/frame/frame_layout.h"
 #include "platform/ui/menus/main_menu.h"
@@ -68,7 +69,8 @@ TCustomForm* CreateForm(const TClassInfo& cls, TComponent* owner) {
 TCustomForm* GetParentForm(const TControl* control, bool topForm) {
   TCustomForm* nearest = nullptr;
   for (const TControl* c = control; c; c = c->Parent()) {
-    if (auto* form = dynamic_cast<TCustomForm*>(const_cast<TControl*>(c))) {
+    if (c->Is<TCustomForm>()) {
+      auto* form = static_cast<TCustomForm*>(const_cast<TControl*>(c));
       nearest = form;
       if (!topForm) return form;
     }
@@ -388,7 +390,7 @@ void TCustomForm::SetFocusedControl(TWinControl* control) {
 }
 
 void TCustomForm::ControlRemoving(TControl* control) {
-  auto* windowed = dynamic_cast<TWinControl*>(control);
+  auto* windowed = AsWinControl(control);
   if (!windowed) return;
   if (activeControl_ && windowed->ContainsControl(activeControl_)) activeControl_ = nullptr;
   if (focusedControl_ && windowed->ContainsControl(focusedControl_)) focusedControl_ = nullptr;

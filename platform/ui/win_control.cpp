@@ -8,6 +8,7 @@
 #include "platform/graphics/canvas.h"
 #include "platform/ui/application.h"
 #include "platform/ui/control_capture.h"
+#include "platform/ui/control_kind.h"
 #include "platform/ui/default_window_proc.h"
 #include "platform/ui/form.h"
 #include "platform/ui/surface_identity.h"
@@ -64,7 +65,7 @@ TWinControl* FindControl(HWND handle) {
 void TWinControl::InsertControl(TControl* control) {
   control->parent_ = this;
   controls_.push_back(control);
-  auto* windowed = dynamic_cast<TWinControl*>(control);
+  auto* windowed = AsWinControl(control);
   if (windowed) tabList_.push_back(windowed);
   control->Perform(CM_PARENTCOLORCHANGED);
   control->Perform(CM_PARENTFONTCHANGED);
@@ -84,19 +85,17 @@ void TWinControl::RemoveControl(TControl* control) {
   if (control->parent_ != this) return;
   if (!ComponentState().Contains(csDestroying))
     if (TCustomForm* form = GetParentForm(this)) form->ControlRemoving(control);
+  auto* windowed = AsWinControl(control);
   if (TControl* captured = GetCaptureControl();
-      captured &&
-      (captured == control || (dynamic_cast<TWinControl*>(control) &&
-                               static_cast<TWinControl*>(control)->ContainsControl(captured))))
+      captured && (captured == control || (windowed && windowed->ContainsControl(captured))))
     SetCaptureControl(nullptr);
-  auto* windowed = dynamic_cast<TWinControl*>(control);
   if (windowed) windowed->DestroyHandle();
   control->InvalidateControl(control->Visible(), false);
   // Children mostly go last first, so both searches start at the end.
   if (const auto found = std::find(controls_.rbegin(), controls_.rend(), control);
       found != controls_.rend())
     controls_.erase(std::next(found).base());
-  // By address: a child being destroyed is no longer a TWinControl to dynamic_cast.
+  // By address: a child being destroyed is no longer of a windowed class.
   if (const auto found = std::find_if(tabList_.rbegin(), tabList_.rend(),
                                       [control](const TWinControl* child) {
                                         return static_cast<const TControl*>(child) == control;
@@ -125,9 +124,9 @@ TControl* TWinControl::ControlAtPos(TPoint p, bool allowDisabled, bool allowWinC
   // Windows lie above the graphic controls painted on this one.
   if (allowWinControls)
     for (auto it = controls_.rbegin(); it != controls_.rend(); ++it)
-      if (dynamic_cast<TWinControl*>(*it) && hits(*it)) return *it;
+      if (AsWinControl(*it) && hits(*it)) return *it;
   for (auto it = controls_.rbegin(); it != controls_.rend(); ++it)
-    if (!dynamic_cast<TWinControl*>(*it) && hits(*it)) return *it;
+    if (!AsWinControl(*it) && hits(*it)) return *it;
   return nullptr;
 }
 
@@ -245,7 +244,7 @@ void TWinControl::PaintControls(TCanvas& canvas, TControl* first) {
   const TRect clip = canvas.ClipRect();
   for (size_t i = 0; i < children.size() && alive; ++i) {
     TControl* child = children[i];
-    if (!present[i] || dynamic_cast<TWinControl*>(child) || !child->Visible()) continue;
+    if (!present[i] || AsWinControl(child) || !child->Visible()) continue;
     if (IntersectRect(child->BoundsRect(), clip).IsEmpty()) continue;
     canvas.SaveState();
     canvas.MoveOrigin(child->Left(), child->Top());
@@ -273,7 +272,7 @@ void TWinControl::SyncChildZOrder() {
   TWindowSystem& system = TWindowSystem::Current();
   std::vector<TWindow*> frontFirst;
   for (auto it = controls_.rbegin(); it != controls_.rend(); ++it)
-    if (auto* child = dynamic_cast<TWinControl*>(*it); child && child->handle_)
+    if (auto* child = AsWinControl(*it); child && child->handle_)
       frontFirst.push_back(system.Find(child->handle_));
   if (window->ReorderChildren(frontFirst) && window->Showing())
     system.Painter().InvalidateTree(*window);
@@ -318,8 +317,7 @@ namespace {
 void TellGraphicChildrenOfTheme(TWinControl& parent) {
   std::vector<TControl*> graphic;
   for (int i = 0; i < parent.ControlCount(); ++i)
-    if (dynamic_cast<TWinControl*>(parent.Controls(i)) == nullptr)
-      graphic.push_back(parent.Controls(i));
+    if (AsWinControl(parent.Controls(i)) == nullptr) graphic.push_back(parent.Controls(i));
   const TLiveness::TWatch alive = parent.Watch();
   for (TControl* child : graphic) {
     bool stillChild = false;  // compared, never followed: a handler may have freed it

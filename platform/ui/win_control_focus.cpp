@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/base/exceptions.h"
+#include "platform/ui/control_kind.h"
 #include "platform/ui/form.h"
 #include "platform/ui/win_control.h"
 #include "platform/ui/window_system.h"
@@ -36,7 +37,7 @@ void TWinControl::Loaded() {
   // Placing the children in ascending order leaves each earlier place as it was.
   std::vector<TWinControl*> stored;
   for (TControl* control : controls_) {
-    auto* child = dynamic_cast<TWinControl*>(control);
+    auto* child = AsWinControl(control);
     if (child != nullptr && child->storedTabOrder_ >= 0) stored.push_back(child);
   }
   std::stable_sort(stored.begin(), stored.end(), [](const TWinControl* a, const TWinControl* b) {
@@ -109,7 +110,7 @@ void TWinControl::SelectFirst() {
 bool TWinControl::CanFocus() const {
   for (const TControl* c = this; c; c = c->Parent()) {
     if (!c->Visible() || !c->Enabled()) return false;
-    if (dynamic_cast<const TCustomForm*>(c)) break;
+    if (c->Is<TCustomForm>()) break;
   }
   return true;
 }
