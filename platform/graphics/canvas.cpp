@@ -9,7 +9,11 @@ namespace vcl {
 
 VCL_IMPLEMENT_CLASS(TCanvas, TPersistent)
 
+// Restored states stay in saved_ behind the live ones, so that later saves copy into their
+// pen, brush and font instead of making new ones: a paint saves and restores around every
+// graphic child and every text.
 struct TCanvas::State {
+  bool live = false;
   std::unique_ptr<TPen> pen;
   std::unique_ptr<TBrush> brush;
   std::unique_ptr<TFont> font;
@@ -112,29 +116,45 @@ bool TCanvas::RectVisible(const TRect& rect) const {
 
 // --- Saved states ---
 
+namespace {
+
+template <typename States>
+size_t LiveCount(const States& states) {
+  size_t count = 0;
+  while (count < states.size() && states[count].live) ++count;
+  return count;
+}
+
+}  // namespace
+
 int TCanvas::SaveState() {
-  State state{std::make_unique<TPen>(),
-              std::make_unique<TBrush>(),
-              std::make_unique<TFont>(),
-              copyMode_,
-              penPos_,
-              fillMode_,
-              bkMode_,
-              bkColor_,
-              brushOrigin_,
-              textAlign_,
-              charExtra_,
-              origin_,
-              clip_};
+  const size_t depth = LiveCount(saved_);
+  if (depth == saved_.size()) {
+    saved_.emplace_back();
+    saved_.back().pen = std::make_unique<TPen>();
+    saved_.back().brush = std::make_unique<TBrush>();
+    saved_.back().font = std::make_unique<TFont>();
+  }
+  State& state = saved_[depth];
+  state.live = true;
   state.pen->Assign(pen_.get());
   state.brush->Assign(brush_.get());
   state.font->Assign(font_.get());
-  saved_.push_back(std::move(state));
-  return static_cast<int>(saved_.size());
+  state.copyMode = copyMode_;
+  state.penPos = penPos_;
+  state.fillMode = fillMode_;
+  state.bkMode = bkMode_;
+  state.bkColor = bkColor_;
+  state.brushOrigin = brushOrigin_;
+  state.textAlign = textAlign_;
+  state.charExtra = charExtra_;
+  state.origin = origin_;
+  state.clip = clip_;
+  return static_cast<int>(depth + 1);
 }
 
 bool TCanvas::RestoreState(int depth) {
-  const int count = static_cast<int>(saved_.size());
+  const int count = static_cast<int>(LiveCount(saved_));
   const int index = depth < 0 ? count + depth : depth - 1;
   if (index < 0 || index >= count) return false;
   State& state = saved_[static_cast<size_t>(index)];
@@ -152,7 +172,8 @@ bool TCanvas::RestoreState(int depth) {
   origin_ = state.origin;
   clip_ = std::move(state.clip);
   ClipChanged();
-  saved_.erase(saved_.begin() + index, saved_.end());
+  for (size_t i = static_cast<size_t>(index); i < static_cast<size_t>(count); ++i)
+    saved_[i].live = false;
   return true;
 }
 

@@ -124,6 +124,39 @@ TEST_F(FillTest, NestedSavesRestoreToTheRequestedDepth) {
   EXPECT_FALSE(canvas->RestoreState(1));  // later saves are gone
 }
 
+TEST_F(FillTest, ASaveAfterARestoreHoldsOnlyItsOwnState) {
+  // The second round saves into the place the first one left: nothing of the first may come
+  // back with it.
+  Use(6, 6);
+  canvas->IntersectClipRect({1, 1, 3, 3});
+  canvas->Pen()->SetColor(clRed);
+  canvas->Font()->SetStyle({fsItalic});
+  canvas->SetTextAlign(TA_RIGHT);
+  canvas->SaveState();
+  EXPECT_TRUE(canvas->RestoreState());
+  canvas->SelectClipRegion(nullptr);
+  canvas->Pen()->SetColor(clBlue);
+  canvas->Brush()->SetColor(clLime);
+  canvas->Font()->SetStyle({fsBold});
+  canvas->SetTextAlign(TA_LEFT);
+  EXPECT_EQ(canvas->SaveState(), 1);
+  canvas->IntersectClipRect({4, 4, 5, 5});
+  canvas->Pen()->SetColor(clRed);
+  canvas->Brush()->SetColor(clBlue);
+  canvas->Font()->SetStyle({fsItalic});
+  canvas->SetTextAlign(TA_CENTER);
+  EXPECT_TRUE(canvas->RestoreState());
+  EXPECT_FALSE(canvas->HasClipRegion());
+  EXPECT_EQ(canvas->Pen()->Color(), clBlue);
+  EXPECT_EQ(canvas->Brush()->Color(), clLime);
+  EXPECT_EQ(canvas->Font()->Style(), TFontStyles{fsBold});
+  EXPECT_EQ(canvas->TextAlign(), static_cast<unsigned>(TA_LEFT));
+  canvas->FillRect({0, 0, 6, 6});
+  EXPECT_TRUE(MatchesGrid(bitmap, 0, 0,
+                          {"GGGGGG", "GGGGGG", "GGGGGG", "GGGGGG", "GGGGGG", "GGGGGG"}, kLegend));
+  EXPECT_FALSE(canvas->RestoreState());
+}
+
 TEST_F(FillTest, DeviceClipBoundsEveryLogicalClip) {
   // A child painted at (2, 1) into its parent's bitmap: it cannot reach outside its window.
   Use(8, 5);
