@@ -19,6 +19,13 @@ bool IsTransparentStyle(TZKTUserButtonStyle style) {
   return style == ubsExplorer || style == ubsExplorerColored || style == ubsOfficeTransp;
 }
 
+// The unthemed frame of the classic and flat looks (DrawButtonFrame) first fills the whole face
+// in the button's colour, so the button need not fill it before; the see-through and office looks
+// may leave it.
+bool FrameFillsFace(TZKTUserButtonStyle style) {
+  return !IsTransparentStyle(style) && style != ubsOffice;
+}
+
 bool IsUncoloredStyle(TZKTUserButtonStyle style) {
   return style == ubsFlatUnColored || style == ubsNavigator || style == ubsExplorer;
 }
@@ -114,7 +121,7 @@ void TZKTCustomSpeedButton::Paint() {
                            : ControlStyle() - vcl::TControlStyle{vcl::csOpaque});
     if (!opaque) return Invalidate();
   }
-  if (opaque) {
+  if (opaque && (ComboInUse() || !FrameFillsFace(button_style_))) {
     canvas.Brush()->SetStyle(vcl::bsSolid);
     canvas.Brush()->SetColor(Color());
     canvas.FillRect(client);

@@ -251,6 +251,23 @@ TEST_F(SpeedButtonTest, TheComboStyleShowsOnlyItsArrow) {
   EXPECT_EQ(CountColor(b->BoundsRect(), vcl::clRed), 0) << "no caption";
 }
 
+// Whoever fills the face, the look's frame or the button itself, an opaque unthemed button
+// shows its own colour there and never the form beneath.
+TEST_F(SpeedButtonTest, AnOpaqueButtonShowsItsColourInTheFaceInEveryLook) {
+  form_->SetColor(vcl::clYellow);
+  TZKTSpeedButton* b = Add(Bounds(10, 10, 24, 24));
+  b->SetThemeMode(ttmNone);
+  b->SetColor(vcl::clTeal);
+  MoveAway();
+  for (int style = ubsWin31; style <= ubsWin40Ext; ++style) {
+    b->SetButtonStyle(static_cast<TZKTUserButtonStyle>(style));
+    b->SetTransparent(false);
+    const auto shot = Capture(*form_);
+    EXPECT_TRUE(vcl::testing::MatchesGrid(*shot, 15, 15, {"##", "##"}, {{'#', vcl::clTeal}}))
+        << "style " << style;
+  }
+}
+
 TEST_F(SpeedButtonTest, SetStateRepaintsOnlyWhenTheLookChanges) {
   const struct {
     const char* Name;
