@@ -429,6 +429,21 @@ void TCanvas::Polygon(std::span<const TPoint> points) {
   for (TPoint& p : device) p = access.ToDevice(p);
   TRect bounds{device[0].X, device[0].Y, device[0].X + 1, device[0].Y + 1};
   for (const TPoint& p : device) bounds = UnionRect(bounds, {p.X, p.Y, p.X + 1, p.Y + 1});
+  if (access.PenRop() == raster::kRop2Copy &&
+      !raster::Stroker::HasGaps(pen_->Style(), pen_->Width())) {
+    // Copied over the interior, an outline without gaps leaves each pixel as the coverage
+    // would: the outline wins.
+    raster::Painter painter = access.ShapePainter();
+    const PaintSource brush = access.BrushSource(), pen = access.PenSource();
+    const TRect& clip = access.Clip().Bounds();
+    raster::PolygonSpans(device, fillMode_ == fmWinding, {clip.Top, clip.Bottom},
+                         [&](int y, int x0, int x1) { painter.Span(y, x0, x1, brush); });
+    if (pen.IsNone()) return;
+    raster::Stroker(pen_->Style(), pen_->Width(), clip, [&](int y, int x0, int x1, bool) {
+      painter.Span(y, x0, x1, pen);
+    }).Lines(device, true);
+    return;
+  }
   const int w = access.PenWidth();
   Coverage coverage(CoverageArea(access, InflateRect(bounds, w, w)));
   raster::PolygonSpans(device, fillMode_ == fmWinding, {coverage.Top(), coverage.Bottom()},

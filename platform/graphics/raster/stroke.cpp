@@ -30,6 +30,10 @@ std::span<const int> DashesOf(TPenStyle style) {
 
 }  // namespace
 
+bool Stroker::HasGaps(TPenStyle style, int width) {
+  return width <= 1 && !DashesOf(style).empty();
+}
+
 Stroker::Stroker(TPenStyle style, int width, const TRect& window, StrokeSink sink)
     : width_(std::max(1, width)),
       dashes_(width_ == 1 ? DashesOf(style) : std::span<const int>()),

@@ -16,6 +16,8 @@ class Stroker {
  public:
   // Lines are produced only where they can reach window (device clip bounds).
   Stroker(TPenStyle style, int width, const TRect& window, StrokeSink sink);
+  // Whether lines of the pen have dash gaps.
+  static bool HasGaps(TPenStyle style, int width);
 
   // The line from a to b without b. The dash pattern runs on from the previous line.
   void Line(TPoint a, TPoint b);
