@@ -169,12 +169,6 @@ void PolygonSpans(std::span<const TPoint> points, bool winding, RowWindow window
 
 namespace {
 
-// The minor coordinate offset at step i of a line d minor over D major steps, halves rounded
-// up or down.
-long long MinorOffset(long long i, long long d, long long D, bool halvesUp) {
-  return halvesUp ? FloorDiv(2 * i * d + D, 2 * D) : CeilDiv(2 * i * d - D, 2 * D);
-}
-
 // The steps i in [0, length) whose major coordinate start + direction * i lies in [low, high).
 void StepRange(int start, int direction, long long length, int low, int high, long long& first,
                long long& end) {
@@ -200,14 +194,22 @@ void LinePoints(TPoint a, TPoint b, const TRect& window, const PointSink& sink) 
     StepRange(a.X, sx, length, window.Left, window.Right, first, end);
   else
     StepRange(a.Y, sy, length, window.Top, window.Bottom, first, end);
+  if (first >= end) return;
+  // The minor offset at step i is the ideal one rounded: floor((2 i minor + c) / (2 length)),
+  // c = length where halves round up and length - 1 where they round down. It is carried from
+  // step to step as a quotient and a remainder.
+  const long long minor = xMajor ? dy : dx;
+  const bool halvesUp = (xMajor ? sy : sx) > 0;
+  const long long denominator = 2 * length, increment = 2 * minor;
+  const long long numerator = 2 * first * minor + (halvesUp ? length : length - 1);
+  long long offset = numerator / denominator, rest = numerator % denominator;
   for (long long i = first; i < end; ++i) {
-    long long x, y;
-    if (xMajor) {
-      x = a.X + sx * i;
-      y = a.Y + sy * MinorOffset(i, dy, dx, sy > 0);
-    } else {
-      y = a.Y + sy * i;
-      x = a.X + sx * MinorOffset(i, dx, dy, sx > 0);
+    const long long x = xMajor ? a.X + sx * i : a.X + sx * offset;
+    const long long y = xMajor ? a.Y + sy * offset : a.Y + sy * i;
+    rest += increment;  // minor <= length: at most one carry
+    if (rest >= denominator) {
+      rest -= denominator;
+      ++offset;
     }
     if (x < window.Left || x >= window.Right || y < window.Top || y >= window.Bottom) continue;
     sink(static_cast<int>(x), static_cast<int>(y), static_cast<int>(i));

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -281,6 +282,40 @@ TEST(ShapesTest, CoverageRunsEndWhereTheLabelChanges) {
       EXPECT_EQ(coverage.RunEnd(y, x), end) << "row " << y << " column " << x;
     }
   }
+}
+
+TEST(ShapesTest, LinePointsRoundTheIdealLineTowardsTheLargerCoordinate) {
+  // Every line between points of a small square, whole and through a window that cuts it.
+  const TRect whole{-100, -100, 100, 100}, cut{-3, -2, 4, 5};
+  for (int ax = -5; ax <= 5; ++ax)
+    for (int ay = -5; ay <= 5; ++ay)
+      for (int bx = -5; bx <= 5; ++bx)
+        for (int by = -5; by <= 5; ++by) {
+          const TPoint a{ax, ay}, b{bx, by};
+          const long long dx = bx - ax, dy = by - ay;
+          const long long length = std::max(std::abs(dx), std::abs(dy));
+          // The pixel at step i: the ideal point a + (b - a) i / length, rounded half up.
+          const auto ideal = [&](long long i, int& x, int& y) {
+            const auto rounded = [&](long long start, long long delta) {
+              return static_cast<int>(
+                  raster::FloorDiv(2 * (start * length + delta * i) + length, 2 * length));
+            };
+            x = rounded(ax, dx);
+            y = rounded(ay, dy);
+          };
+          for (const TRect& window : {whole, cut}) {
+            std::vector<std::array<int, 3>> expected, actual;
+            for (long long i = 0; i < length; ++i) {
+              int x, y;
+              ideal(i, x, y);
+              if (PtInRect(window, {x, y})) expected.push_back({x, y, static_cast<int>(i)});
+            }
+            raster::LinePoints(a, b, window, [&](int x, int y, int step) {
+              actual.push_back({x, y, step});
+            });
+            ASSERT_EQ(actual, expected) << ax << "," << ay << " to " << bx << "," << by;
+          }
+        }
 }
 
 TEST(ShapesTest, EllipseRowsMatchTheDirectAnswer) {
