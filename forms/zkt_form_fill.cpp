@@ -1,6 +1,7 @@
 #include "forms/zkt_form_fill.h"
 
 #include "controls/zkt_list_drawing.h"
+#include "core/zkt_graph_fills.h"
 #include "core/zkt_helpers.h"
 #include "platform/base/published.h"
 #include "platform/graphics/bitmap.h"
@@ -53,6 +54,16 @@ void TZKTFormFill::ImageListChange(TObject*) {
 }
 
 void TZKTFormFill::PaintBack(vcl::TCanvas& canvas, const vcl::TRect& client) {
+  if (BackCoversClient()) {
+    // The gradient would paint a fresh bitmap of the client's size and copy it whole into the
+    // buffer, itself a fresh bitmap of that size: painted straight into the buffer, it leaves
+    // the same pixels.
+    const TZKTGradient& gradient = *fill_object_->Gradient();
+    FillGradient(canvas, client, gradient.Style(), 0,
+                 gradient.PaletteRealize() ? kGradientPalette : 0, gradient.Palette(),
+                 &gradient.ColorList());
+    return;
+  }
   // The form's colour, not black, around a picture the fill does not stretch
   // (docs/design-choices.md).
   fill_object_->FillCanvas(canvas, client, OwnerColor());

@@ -182,6 +182,30 @@ TEST_F(FormBackgroundTest, AGradientBufferIsRebuiltAtTheNewSizeAfterAResize) {
   EXPECT_FALSE(MatchesGrid(*after, 31, 0, {"B"}, kLegend));  // mid-ramp now
 }
 
+TEST_F(FormBackgroundTest, AGradientBufferHoldsTheFillsOwnPictureOfEveryStyle) {
+  form_->SetBounds(20, 20, 23, 17);
+  const int w = form_->ClientWidth(), h = form_->ClientHeight();
+  auto* fill = Add<TZKTFormFill>();
+  TZKTGradient& gradient = *fill->FillObject()->Gradient();
+  gradient.SetColor(vcl::clRed);
+  gradient.SetEndColor(vcl::clBlue);
+  fill->FillObject()->SetStyle(sfGradient);
+  for (int style = gstHorizontal; style <= gstTopRightDiagonal; ++style) {
+    gradient.SetStyle(static_cast<TZKTGradientStyle>(style));
+    Pixels();
+    ASSERT_TRUE(fill->BackBitmapCheck());
+    vcl::TBitmap expected(w, h);
+    fill->FillObject()->FillCanvas(*expected.Canvas(), vcl::Rect(0, 0, w, h), kFormColor);
+    const vcl::TBitmap& back = *fill->BackBitmap();
+    ASSERT_EQ(back.Width(), w);
+    ASSERT_EQ(back.Height(), h);
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x)
+        ASSERT_EQ(back.ScanLine(y)[x], expected.ScanLine(y)[x])
+            << "style " << style << " at " << x << "," << y;
+  }
+}
+
 TEST_F(FormBackgroundTest, AGradientWithoutColoursLeavesTheFormColourInItsBuffer) {
   auto* fill = Add<TZKTFormFill>();
   fill->FillObject()->Gradient()->SetTwoColors(false);  // and no colours of its own
