@@ -128,7 +128,9 @@ class Layouter {
             1, metrics_.Height + (format_.Has(DT_EXTERNALLEADING) ? metrics_.ExternalLeading : 0))),
         tabWidth_(format_.Has(DT_EXPANDTABS) ? format_.TabChars * metrics_.AveCharWidth : 0),
         measure_(source_.Text, AdvancesOf(font, source_.Text), tabWidth_),
-        dots_(kDots, AdvancesOf(font, kDots), 0) {
+        dots_(format_.AnyEllipsis()
+                  ? std::optional<SpanMeasure>(std::in_place, kDots, AdvancesOf(font, kDots), 0)
+                  : std::nullopt) {
     if (format_.Has(DT_HIDEPREFIX)) source_.Underlined = -1;
   }
 
@@ -191,7 +193,7 @@ class Layouter {
     const bool tooWide = measure_.Width(line.Start, line.End) > maxWidth;
     const bool marksMore = textContinuesBelow && format_.Has(DT_END_ELLIPSIS);
     if (!applies || !(tooWide || marksMore)) return std::nullopt;
-    const int dotsWidth = dots_.Width(0, dots_.Text().size());
+    const int dotsWidth = dots_->Width(0, dots_->Text().size());
     return format_.Has(DT_PATH_ELLIPSIS) && !textContinuesBelow
                ? text::PathEllipsis(measure_, line, dotsWidth, maxWidth)
                : text::EndEllipsis(measure_, line, dotsWidth, maxWidth);
@@ -203,7 +205,7 @@ class Layouter {
       shown.Append(measure_, line.Start, line.End, source_.Underlined);
     } else {
       shown.Append(measure_, line.Start, ellipsis->HeadEnd, source_.Underlined);
-      shown.Append(dots_, 0, dots_.Text().size(), -1);
+      shown.Append(*dots_, 0, dots_->Text().size(), -1);
       shown.Append(measure_, ellipsis->TailStart, line.End, source_.Underlined);
     }
     return format_.Has(DT_RTLREADING) ? ReadRightToLeft(shown) : shown;
@@ -232,7 +234,8 @@ class Layouter {
   const int lineHeight_;
   const int tabWidth_;
   const SpanMeasure measure_;
-  const SpanMeasure dots_;
+  // Measured only for the formats that may shorten a line.
+  const std::optional<SpanMeasure> dots_;
 };
 
 }  // namespace
