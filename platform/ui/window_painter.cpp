@@ -185,8 +185,12 @@ TRegion TWindowPainter::VisibleWindowRegion(const TWindow& window) const {
   TRegion visible = ShapeInTopLevel(window);
   for (const TWindow* current = &window; current->Parent(); current = current->Parent()) {
     const TWindow& parent = *current->Parent();
-    visible = TRegion::Combine(visible, TRegion(ClientRectInTopLevel(parent)), RGN_AND);
-    visible = TRegion::Combine(visible, ShapeInTopLevel(parent), RGN_AND);
+    // Mostly the parent's client area holds all that is left, and a parent without a shape
+    // takes nothing more away: its rectangle holds its client area.
+    if (const TRect client = ClientRectInTopLevel(parent);
+        IntersectRect(visible.Bounds(), client) != visible.Bounds())
+      visible = TRegion::Combine(visible, TRegion(client), RGN_AND);
+    if (parent.Shape()) visible = TRegion::Combine(visible, ShapeInTopLevel(parent), RGN_AND);
     // Only siblings above that overlap what is still visible take anything away.
     for (const TWindow* sibling : parent.Children()) {
       if (sibling == current || visible.IsEmpty()) break;
