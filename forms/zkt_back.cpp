@@ -1,9 +1,13 @@
 #include "forms/zkt_back.h"
 
+#include <algorithm>
+
 #include "controls/zkt_list_drawing.h"
 #include "core/zkt_custom_image_list.h"
 #include "core/zkt_fill_types.h"
 #include "platform/base/published.h"
+#include "platform/graphics/canvas.h"
+#include "platform/graphics/image_list.h"
 
 namespace zkt {
 
@@ -29,7 +33,21 @@ bool TZKTBack::BackCoversClient() const {
 
 void TZKTBack::PaintBack(vcl::TCanvas& canvas, const vcl::TRect& client) {
   // Our screens have more than 8 bits a pixel, so the palette is always realized.
-  DrawListImage(canvas, client, kDrawTile | kDrawPalette, ImageIndex(), ListIndex(), ImageList());
+  constexpr unsigned kFlags = kDrawTile | kDrawPalette;
+  if (!BackCoversClient()) {
+    DrawListImage(canvas, client, kFlags, ImageIndex(), ListIndex(), ImageList());
+    return;
+  }
+  // The tiles repeat every picture height from the client's top: one band of them is drawn,
+  // then the rows drawn so far are copied below themselves until the client is full.
+  const int band = std::min(ImageList()->Height(), client.Height());
+  DrawListImage(canvas, vcl::Bounds(client.Left, client.Top, client.Width(), band), kFlags,
+                ImageIndex(), ListIndex(), ImageList());
+  for (int done = band; done < client.Height(); done *= 2) {
+    const int rows = std::min(done, client.Height() - done);
+    canvas.CopyRect(vcl::Bounds(client.Left, client.Top + done, client.Width(), rows), canvas,
+                    vcl::Bounds(client.Left, client.Top, client.Width(), rows));
+  }
 }
 
 }  // namespace zkt

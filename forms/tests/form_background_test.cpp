@@ -68,6 +68,9 @@ TEST_F(FormBackgroundTest, BackTilesTheListPictureFromTheClientOrigin) {
   EXPECT_TRUE(MatchesGrid(*Pixels(), 0, 0, {"RGRGRG", "BWBWBW", "RGRGRG", "BWBWBW"}, kLegend));
   ASSERT_TRUE(back->BackBitmapCheck());  // transparent controls read the tile from it
   EXPECT_EQ(back->BackBitmap()->Width(), 6);
+  form_->SetBounds(20, 20, 5, 7);  // odd sides: the last tiles are cut
+  EXPECT_TRUE(MatchesGrid(
+      *Pixels(), 0, 0, {"RGRGR", "BWBWB", "RGRGR", "BWBWB", "RGRGR", "BWBWB", "RGRGR"}, kLegend));
 }
 
 TEST_F(FormBackgroundTest, WithoutAPictureToPaintTheFormShowsItsOwnColour) {
