@@ -81,6 +81,11 @@ void TWinControl::AlignControls(TControl* control, TRect& rect) {
     if (present[i] && child->Align() == alNone && child->Visible()) child->ApplyAnchorRules(size);
     if (!alive) return;
   }
+  // Most parents hold no aligned child: then the passes below would do nothing.
+  bool anyAligned = false;
+  for (size_t i = 0; i < children.size() && !anyAligned; ++i)
+    anyAligned = present[i] && children[i]->Align() != alNone && children[i]->Visible();
+  if (!anyAligned) return;
 
   for (TAlign align : {alTop, alBottom, alLeft, alRight, alClient, alCustom}) {
     std::vector<size_t> list;
