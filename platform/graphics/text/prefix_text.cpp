@@ -4,6 +4,8 @@ namespace vcl::text {
 
 PrefixedText StripPrefixes(StringView text) {
   PrefixedText result;
+  result.Text.reserve(text.size());
+  result.Source.reserve(text.size() + 1);
   for (size_t i = 0; i < text.size(); ++i) {
     const size_t from = i;
     if (text[i] == u'&') {
