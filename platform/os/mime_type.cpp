@@ -1,78 +1,72 @@
 #include "platform/os/mime_type.h"
 
-#include <fnmatch.h>
+#include <sys/stat.h>
 
-#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
+#include <memory>
+#include <mutex>
 #include <sstream>
-#include <string_view>
 
+#include "platform/os/mime_globs.h"
 #include "platform/os/standard_folders.h"
 
 namespace vcl {
 
 namespace {
 
-constexpr size_t kMaxDatabaseLine = 4096;
-
-std::string ToLower(std::string text) {
-  for (char& c : text)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return text;
-}
-
 std::string ReadWholeFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-// Most patterns are "*.extension", matched by comparing the end of the name; the others go to
-// fnmatch. subject is the name as it stands for a case-sensitive pattern, else in lower case.
-bool GlobMatches(std::string_view glob, const std::string& subject, bool caseSensitive) {
-  const bool plain_suffix =
-      glob.size() > 1 && glob[0] == '*' && glob.find_first_of("*?[\\", 1) == glob.npos;
-  if (!plain_suffix) {
-    const std::string pattern(glob);
-    return fnmatch((caseSensitive ? pattern : ToLower(pattern)).c_str(), subject.c_str(), 0) == 0;
+// What tells one version of a file from another without reading it.
+struct FileStamp {
+  dev_t device;
+  ino_t inode;
+  off_t size;
+  timespec modified;
+  bool operator==(const FileStamp& other) const {
+    return device == other.device && inode == other.inode && size == other.size &&
+           modified.tv_sec == other.modified.tv_sec && modified.tv_nsec == other.modified.tv_nsec;
   }
-  const std::string_view suffix = glob.substr(1);
-  if (subject.size() < suffix.size()) return false;
-  const std::string_view end = std::string_view(subject).substr(subject.size() - suffix.size());
-  return caseSensitive ? end == suffix : end == ToLower(std::string(suffix));
+};
+
+// The patterns of MIMEFOLDER/globs2, read again only when the file has changed since the last
+// call for that folder; none when it cannot be read.
+std::shared_ptr<const TMimeGlobs> CurrentGlobs(const std::string& mimeFolder) {
+  struct Entry {
+    FileStamp stamp;
+    std::shared_ptr<const TMimeGlobs> globs;
+  };
+  static std::mutex mutex;
+  static std::map<std::string, Entry> read;
+  const std::string file = mimeFolder + "/globs2";
+  struct stat facts {};
+  if (stat(file.c_str(), &facts) != 0) {
+    const std::lock_guard<std::mutex> guard(mutex);
+    read.erase(mimeFolder);
+    return nullptr;
+  }
+  const FileStamp stamp{facts.st_dev, facts.st_ino, facts.st_size, facts.st_mtim};
+  {
+    const std::lock_guard<std::mutex> guard(mutex);
+    const auto found = read.find(mimeFolder);
+    if (found != read.end() && found->second.stamp == stamp) return found->second.globs;
+  }
+  auto globs = std::make_shared<const TMimeGlobs>(ReadWholeFile(file));
+  const std::lock_guard<std::mutex> guard(mutex);
+  read[mimeFolder] = {stamp, globs};
+  return globs;
 }
 
 // The glob type for `name`, empty when no pattern of MIMEFOLDER/globs2 matches.
 std::string GlobType(const std::string& name, const std::string& mimeFolder) {
-  const std::string database = ReadWholeFile(mimeFolder + "/globs2");
-  const std::string lower_name = ToLower(name);
-  std::string_view best;
-  int best_weight = -1;
-  size_t best_length = 0;
-  for (size_t start = 0, end = 0; start < database.size(); start = end + 1) {
-    end = std::min(database.find('\n', start), database.size());
-    const std::string_view line = std::string_view(database).substr(start, end - start);
-    if (line.empty() || line[0] == '#' || line.size() > kMaxDatabaseLine) continue;
-    // weight:type:glob[:flags]
-    const size_t type_at = line.find(':');
-    const size_t glob_at = type_at == line.npos ? line.npos : line.find(':', type_at + 1);
-    if (glob_at == line.npos) continue;
-    const size_t flags_at = line.find(':', glob_at + 1);
-    const std::string_view glob =
-        line.substr(glob_at + 1, flags_at == line.npos ? line.npos : flags_at - glob_at - 1);
-    const bool case_sensitive =
-        flags_at != line.npos && line.substr(flags_at + 1).find("cs") != line.npos;
-    if (!GlobMatches(glob, case_sensitive ? name : lower_name, case_sensitive)) continue;
-    const int weight = std::atoi(std::string(line.substr(0, type_at)).c_str());
-    if (weight > best_weight || (weight == best_weight && glob.size() > best_length)) {
-      best = line.substr(type_at + 1, glob_at - type_at - 1);
-      best_weight = weight;
-      best_length = glob.size();
-    }
-  }
-  return std::string(best);
+  const auto globs = CurrentGlobs(mimeFolder);
+  return globs == nullptr ? std::string() : std::string(globs->TypeOf(name));
 }
 
 std::string UntypedFileType(const std::string& path) {
