@@ -6,6 +6,7 @@
 #include "core/zkt_custom_image_list.h"
 #include "core/zkt_fill_types.h"
 #include "platform/base/published.h"
+#include "platform/graphics/bitmap.h"
 #include "platform/graphics/canvas.h"
 #include "platform/graphics/image_list.h"
 
@@ -38,16 +39,14 @@ void TZKTBack::PaintBack(vcl::TCanvas& canvas, const vcl::TRect& client) {
     DrawListImage(canvas, client, kFlags, ImageIndex(), ListIndex(), ImageList());
     return;
   }
-  // The tiles repeat every picture height from the client's top: one band of them is drawn,
-  // then the rows drawn so far are copied below themselves until the client is full.
-  const int band = std::min(ImageList()->Height(), client.Height());
-  DrawListImage(canvas, vcl::Bounds(client.Left, client.Top, client.Width(), band), kFlags,
-                ImageIndex(), ListIndex(), ImageList());
-  for (int done = band; done < client.Height(); done *= 2) {
-    const int rows = std::min(done, client.Height() - done);
-    canvas.CopyRect(vcl::Bounds(client.Left, client.Top + done, client.Width(), rows), canvas,
-                    vcl::Bounds(client.Left, client.Top, client.Width(), rows));
-  }
+  // The tiles repeat every picture height from the client's top: one band of them is drawn
+  // into a bitmap of its own (a copy within one bitmap would copy the whole bitmap first) and
+  // copied down the client.
+  const int pitch = ImageList()->Height();
+  vcl::TBitmap band(client.Width(), std::min(pitch, client.Height()));
+  DrawListImage(*band.Canvas(), vcl::Rect(0, 0, band.Width(), band.Height()), kFlags, ImageIndex(),
+                ListIndex(), ImageList());
+  for (int y = client.Top; y < client.Bottom; y += pitch) canvas.Draw(client.Left, y, band);
 }
 
 }  // namespace zkt
