@@ -97,10 +97,21 @@ void TCanvas::ExcludeClipRect(const TRect& rect) {
 const TRegion& TCanvas::EffectiveClip() const {
   const TSize size{target_.Width(), target_.Height()};
   if (!clipDirty_ && size == clipForSize_) return effectiveClip_;
-  TRegion clip({0, 0, size.cx, size.cy});
-  if (deviceClip_) clip = TRegion::Combine(clip, *deviceClip_, RGN_AND);
-  if (clip_) clip = TRegion::Combine(clip, clip_->Offsetted(origin_.X, origin_.Y), RGN_AND);
-  effectiveClip_ = std::move(clip);
+  const auto simple = [](const std::optional<TRegion>& region) {
+    return !region || region->Rects().size() <= 1;
+  };
+  if (simple(deviceClip_) && simple(clip_)) {
+    // Mostly each clip is one rectangle or none: the clip is where the rectangles meet.
+    TRect box{0, 0, size.cx, size.cy};
+    if (deviceClip_) box = IntersectRect(box, deviceClip_->Bounds());
+    if (clip_) box = IntersectRect(box, OffsetRect(clip_->Bounds(), origin_.X, origin_.Y));
+    effectiveClip_ = TRegion(box);
+  } else {
+    TRegion clip({0, 0, size.cx, size.cy});
+    if (deviceClip_) clip = TRegion::Combine(clip, *deviceClip_, RGN_AND);
+    if (clip_) clip = TRegion::Combine(clip, clip_->Offsetted(origin_.X, origin_.Y), RGN_AND);
+    effectiveClip_ = std::move(clip);
+  }
   clipForSize_ = size;
   clipDirty_ = false;
   return effectiveClip_;

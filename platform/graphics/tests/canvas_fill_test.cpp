@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "platform/graphics/bitmap.h"
@@ -171,6 +172,53 @@ TEST_F(FillTest, DeviceClipBoundsEveryLogicalClip) {
   canvas->SelectClipRegion(&inner);
   EXPECT_TRUE(canvas->RectVisible({0, 0, 2, 2}));
   EXPECT_FALSE(canvas->RectVisible({0, 0, 1, 1}));
+}
+
+// The device clip, the logical clip (moved by the origin) and the bitmap meet, whether each clip
+// is one rectangle, none, empty or of several rectangles.
+TEST_F(FillTest, TheClipIsWhereDeviceClipLogicalClipAndBitmapMeet) {
+  struct Case {
+    const char* what;
+    std::optional<TRegion> device;
+    std::optional<TRegion> logical;
+    TPoint origin;
+    testing::Grid grid;
+  };
+  const TRegion twoColumns = TRegion::Combine(TRegion({0, 0, 2, 4}), TRegion({4, 0, 6, 4}), RGN_OR);
+  const Case cases[] = {
+      {"no clip", {}, {}, {0, 0}, {"RRRRRR", "RRRRRR", "RRRRRR", "RRRRRR"}},
+      {"two rectangles",
+       TRegion({1, 0, 5, 3}),
+       TRegion({0, 0, 2, 4}),
+       {1, 0},
+       {".RR...", ".RR...", ".RR...", "......"}},
+      {"a logical clip beyond the bitmap",
+       {},
+       TRegion({-2, -2, 2, 2}),
+       {0, 0},
+       {"RR....", "RR....", "......", "......"}},
+      {"an empty logical clip", {}, TRegion(), {0, 0}, {"......", "......", "......", "......"}},
+      {"an empty device clip", TRegion(), {}, {0, 0}, {"......", "......", "......", "......"}},
+      {"a device clip of two rectangles",
+       twoColumns,
+       TRegion({1, 1, 5, 3}),
+       {0, 0},
+       {"......", ".R..R.", ".R..R.", "......"}},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.what);
+    Use(6, 4);
+    canvas->SetOrigin(test.origin);
+    if (test.device) canvas->SetDeviceClipRegion(*test.device);
+    canvas->SelectClipRegion(test.logical ? &*test.logical : nullptr);
+    canvas->Brush()->SetColor(clRed);
+    canvas->FillRect({-10, -10, 10, 10});
+    EXPECT_TRUE(MatchesGrid(bitmap, 0, 0, test.grid, kLegend));
+    canvas->ClearDeviceClipRegion();
+    canvas->SelectClipRegion(nullptr);
+    canvas->SetOrigin({0, 0});
+    bitmap.Fill(RGBToPixel(clWhite));
+  }
 }
 
 TEST_F(FillTest, FillRegionUsesLogicalCoordinates) {
