@@ -76,7 +76,9 @@ void TFont::Changed() {
 }
 
 void TFont::Assign(const TPersistent* source) {
-  const auto* other = dynamic_cast<const TFont*>(source);
+  // By the class chain: canvases and controls copy fonts at every paint and parenting, and a
+  // dynamic_cast costs several times the copy.
+  const auto* other = source && source->Is<TFont>() ? static_cast<const TFont*>(source) : nullptr;
   if (other == nullptr) {
     TPersistent::Assign(source);
     return;
