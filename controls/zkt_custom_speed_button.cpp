@@ -6,6 +6,7 @@
 #include "platform/base/reader.h"
 #include "platform/graphics/canvas.h"
 #include "platform/ui/application.h"
+#include "platform/ui/themes/theme_services.h"
 
 namespace zkt {
 
@@ -50,6 +51,9 @@ TZKTCustomSpeedButton::TZKTCustomSpeedButton(vcl::TComponent* owner)
 }
 
 TZKTThemeMode TZKTCustomSpeedButton::UsedThemeMode() const {
+  // Every mode themes only while the theme service is on; then the parent's mode need not be
+  // looked up.
+  if (!vcl::ThemeServices().Enabled()) return ttmNone;
   const TZKTThemeMode mode =
       EffectiveThemeMode(*this, ThemeMode(), ThemeGlobalMode(), ParentThemeMode());
   return ThemeModeThemes(mode) ? mode : ttmNone;

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "controls/tests/buttons_test_support.h"
+#include "controls/zkt_simple_panel.h"
 #include "controls/zkt_speed_button.h"
 #include "platform/base/form_streaming.h"
 #include "platform/graphics/canvas.h"
@@ -266,6 +267,22 @@ TEST_F(SpeedButtonTest, AnOpaqueButtonShowsItsColourInTheFaceInEveryLook) {
     EXPECT_TRUE(vcl::testing::MatchesGrid(*shot, 15, 15, {"##", "##"}, {{'#', vcl::clTeal}}))
         << "style " << style;
   }
+}
+
+// A button follows its parent's theme mode, which themes only while the theme service is on.
+TEST_F(SpeedButtonTest, TheParentsThemeModeThemesOnlyWhileTheThemeServiceIsOn) {
+  auto* panel = new TZKTSimplePanel(form_);
+  panel->SetParent(form_);
+  panel->SetThemeMode(ttmNative);
+  auto* b = new TZKTSpeedButton(form_);
+  b->SetParent(panel);
+  b->SetThemeMode(ttmNone);
+  const bool wasOn = vcl::ThemeServices().Enabled();
+  vcl::ThemeServices().SetEnabled(true);
+  EXPECT_EQ(b->UsedThemeMode(), ttmNative);
+  vcl::ThemeServices().SetEnabled(false);
+  EXPECT_EQ(b->UsedThemeMode(), ttmNone);
+  vcl::ThemeServices().SetEnabled(wasOn);
 }
 
 TEST_F(SpeedButtonTest, SetStateRepaintsOnlyWhenTheLookChanges) {
