@@ -1,5 +1,6 @@
 #include "platform/graphics/raster/stroke.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "platform/graphics/raster/scan_convert.h"
@@ -54,6 +55,16 @@ bool Stroker::InGap(long long step) const {
 
 void Stroker::Plot(int x, int y, bool xMajor, bool gap) {
   const int before = width_ / 2;
+  if (width_ == 1) {
+    if (run_ && run_->y == y && run_->gap == gap && (x == run_->x1 || x + 1 == run_->x0)) {
+      run_->x0 = std::min(run_->x0, x);
+      run_->x1 = std::max(run_->x1, x + 1);
+      return;
+    }
+    Flush();
+    run_ = Run{y, x, x + 1, gap};
+    return;
+  }
   if (xMajor) {
     for (int i = 0; i < width_; ++i) sink_(y - before + i, x, x + 1, gap);
   } else {
@@ -67,7 +78,14 @@ void Stroker::Line(TPoint a, TPoint b) {
   const bool xMajor = dx >= dy;
   LinePoints(a, b, window_,
              [&](int x, int y, int step) { Plot(x, y, xMajor, InGap(steps_ + step)); });
+  Flush();
   steps_ += std::max(dx, dy);
+}
+
+void Stroker::Flush() {
+  if (!run_) return;
+  sink_(run_->y, run_->x0, run_->x1, run_->gap);
+  run_.reset();
 }
 
 void Stroker::Lines(std::span<const TPoint> points, bool closed) {

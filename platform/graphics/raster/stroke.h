@@ -2,6 +2,7 @@
 // Lines drawn with a pen: width and dash pattern.
 
 #include <functional>
+#include <optional>
 #include <span>
 
 #include "platform/base/geometry.h"
@@ -26,6 +27,8 @@ class Stroker {
 
  private:
   void Plot(int x, int y, bool xMajor, bool gap);
+  // Hands the pixels gathered into a run to the sink.
+  void Flush();
   // Whether step (counted over all lines so far) falls in a gap of the dash pattern.
   bool InGap(long long step) const;
 
@@ -35,6 +38,12 @@ class Stroker {
   TRect window_;
   StrokeSink sink_;
   long long steps_ = 0;
+  // Pixels of a thin line that follow each other along a row, gathered into one span.
+  struct Run {
+    int y = 0, x0 = 0, x1 = 0;
+    bool gap = false;
+  };
+  std::optional<Run> run_;
 };
 
 }  // namespace vcl::raster
