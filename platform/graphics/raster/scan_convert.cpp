@@ -59,6 +59,27 @@ struct Edge {
   int yTop, yBottom;         // rows yTop .. yBottom-1 cross this edge
   long long x0, y0, dx, dy;  // dy > 0
   int direction;
+  // Where the edge crosses the row at hand: crossing = ceil(n / dy) for n = x0 dy + (y - y0) dx,
+  // kept as n = crossing dy - rest with 0 <= rest < dy and stepped from row to row, where n
+  // grows by dx = whole dy + part (0 <= part < dy).
+  long long crossing = 0, rest = 0, whole = 0, part = 0;
+
+  void StartAt(int y) {
+    const long long n = x0 * dy + (y - y0) * dx;
+    crossing = CeilDiv(n, dy);
+    rest = crossing * dy - n;
+    whole = FloorDiv(dx, dy);
+    part = dx - whole * dy;
+  }
+  void Step() {
+    crossing += whole;
+    if (part > rest) {
+      ++crossing;
+      rest += dy - part;
+    } else {
+      rest -= part;
+    }
+  }
 };
 
 }  // namespace
@@ -131,16 +152,20 @@ void PolygonSpans(std::span<const TPoint> points, bool winding, RowWindow window
     long long x;  // first pixel column at or right of the crossing
     int direction;
   };
-  std::vector<const Edge*> active;
+  std::vector<Edge*> active;
   std::vector<Crossing> crossings;
   size_t nextEdge = 0;
   for (int y = top; y < bottom; ++y) {
-    while (nextEdge < edges.size() && edges[nextEdge].yTop <= y)
+    while (nextEdge < edges.size() && edges[nextEdge].yTop <= y) {
+      edges[nextEdge].StartAt(y);
       active.push_back(&edges[nextEdge++]);
+    }
     std::erase_if(active, [y](const Edge* e) { return e->yBottom <= y; });
     crossings.clear();
-    for (const Edge* e : active)
-      crossings.push_back({CeilDiv(e->x0 * e->dy + (y - e->y0) * e->dx, e->dy), e->direction});
+    for (Edge* e : active) {
+      crossings.push_back({e->crossing, e->direction});
+      e->Step();
+    }
     std::sort(crossings.begin(), crossings.end(),
               [](const Crossing& a, const Crossing& b) { return a.x < b.x; });
     int count = 0;

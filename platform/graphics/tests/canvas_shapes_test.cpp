@@ -318,6 +318,47 @@ TEST(ShapesTest, LinePointsRoundTheIdealLineTowardsTheLargerCoordinate) {
         }
 }
 
+TEST(ShapesTest, PolygonSpansHoldThePixelsWhosePointIsInside) {
+  // Pixel (x, y) is inside when the edges crossing row y (top end in, bottom end out) at or
+  // left of x, counted (even-odd) or summed by direction (winding), say so; compared exactly,
+  // without division, for scrambled polygons whose edges run at every slope.
+  unsigned seed = 12345;
+  const auto next = [&seed](int low, int high) {
+    seed = seed * 1103515245u + 12345u;
+    return low + static_cast<int>((seed >> 8) % static_cast<unsigned>(high - low + 1));
+  };
+  for (int n = 0; n < 300; ++n) {
+    std::vector<TPoint> points(static_cast<size_t>(next(3, 8)));
+    for (TPoint& p : points) p = {next(-9, 9), next(-9, 9)};
+    const raster::RowWindow window = n % 3 == 0 ? raster::RowWindow{-3, 4} : raster::RowWindow{};
+    for (const bool winding : {false, true}) {
+      std::vector<std::pair<int, int>> actual, expected;  // (y, x) of each pixel inside
+      raster::PolygonSpans(points, winding, window, [&](int y, int x0, int x1) {
+        for (int x = x0; x < x1; ++x) actual.push_back({y, x});
+      });
+      for (int y = std::max(-10, window.top); y < std::min(10, window.bottom); ++y)
+        for (int x = -12; x < 12; ++x) {
+          int count = 0;
+          for (size_t i = 0; i < points.size(); ++i) {
+            TPoint a = points[i], b = points[(i + 1) % points.size()];
+            int direction = 1;
+            if (a.Y > b.Y) {
+              std::swap(a, b);
+              direction = -1;
+            }
+            if (y < a.Y || y >= b.Y) continue;
+            // The crossing a.X + (y - a.Y) (b.X - a.X) / (b.Y - a.Y) lies at or left of x.
+            if (static_cast<long long>(x - a.X) * (b.Y - a.Y) >=
+                static_cast<long long>(y - a.Y) * (b.X - a.X))
+              count += winding ? direction : 1;
+          }
+          if (winding ? count != 0 : count % 2 != 0) expected.push_back({y, x});
+        }
+      ASSERT_EQ(actual, expected) << "polygon " << n << (winding ? " winding" : " even-odd");
+    }
+  }
+}
+
 TEST(ShapesTest, EllipseRowsMatchTheDirectAnswer) {
   // Boxes below 2^15 a side take the floating root, larger ones the direct answer. Every box up
   // to 40 x 40 meets rows whose half width is an exact root; rows also lie far outside.
