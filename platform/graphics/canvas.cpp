@@ -107,10 +107,19 @@ const TRegion& TCanvas::EffectiveClip() const {
     if (clip_) box = IntersectRect(box, OffsetRect(clip_->Bounds(), origin_.X, origin_.Y));
     effectiveClip_ = TRegion(box);
   } else {
-    TRegion clip({0, 0, size.cx, size.cy});
-    if (deviceClip_) clip = TRegion::Combine(clip, *deviceClip_, RGN_AND);
-    if (clip_) clip = TRegion::Combine(clip, clip_->Offsetted(origin_.X, origin_.Y), RGN_AND);
-    effectiveClip_ = std::move(clip);
+    // A window's device clip lies inside the bitmap: it is its own meeting with the bitmap.
+    const TRect bitmapRect{0, 0, size.cx, size.cy};
+    TRegion bounded;
+    const TRegion* device = &bounded;
+    if (deviceClip_ && IntersectRect(deviceClip_->Bounds(), bitmapRect) == deviceClip_->Bounds())
+      device = &*deviceClip_;
+    else if (deviceClip_)
+      bounded = TRegion::Combine(TRegion(bitmapRect), *deviceClip_, RGN_AND);
+    else
+      bounded = TRegion(bitmapRect);
+    effectiveClip_ =
+        clip_ ? TRegion::Combine(*device, clip_->Offsetted(origin_.X, origin_.Y), RGN_AND)
+              : *device;
   }
   clipForSize_ = size;
   clipDirty_ = false;

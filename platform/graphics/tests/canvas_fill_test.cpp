@@ -185,6 +185,8 @@ TEST_F(FillTest, TheClipIsWhereDeviceClipLogicalClipAndBitmapMeet) {
     testing::Grid grid;
   };
   const TRegion twoColumns = TRegion::Combine(TRegion({0, 0, 2, 4}), TRegion({4, 0, 6, 4}), RGN_OR);
+  const TRegion wideColumns =
+      TRegion::Combine(TRegion({-3, 1, 1, 3}), TRegion({5, 1, 9, 3}), RGN_OR);
   const Case cases[] = {
       {"no clip", {}, {}, {0, 0}, {"RRRRRR", "RRRRRR", "RRRRRR", "RRRRRR"}},
       {"two rectangles",
@@ -204,6 +206,11 @@ TEST_F(FillTest, TheClipIsWhereDeviceClipLogicalClipAndBitmapMeet) {
        TRegion({1, 1, 5, 3}),
        {0, 0},
        {"......", ".R..R.", ".R..R.", "......"}},
+      {"a device clip of two rectangles reaching past the bitmap",
+       wideColumns,
+       {},
+       {0, 0},
+       {"......", "R....R", "R....R", "......"}},
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.what);
