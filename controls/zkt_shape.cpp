@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "platform/base/published.h"
 #include "platform/graphics/bitmap.h"
@@ -361,12 +362,22 @@ void DrawPictureFace(vcl::TCanvas& canvas, const TZKTShapePoints& points, const 
   const vcl::TBitmap& picture = *look.Picture;
   const int w = std::min(mask.Width(), picture.Width()),
             h = std::min(mask.Height(), picture.Height());
+  // Each run of the mask's white pixels takes the picture's pixels, made opaque.
+  std::vector<vcl::TPixel> run;
   for (int y = 0; y < h; ++y) {
     const vcl::TPixel* m = mask.ScanLine(y);
     const vcl::TPixel* src = picture.ScanLine(y);
-    for (int x = 0; x < w; ++x)
-      if (vcl::PixelToRGB(m[x]) == vcl::clWhite)
-        canvas.SetPixel(x + fx + points.Depth, y + fy + points.Depth, vcl::PixelToRGB(src[x]));
+    for (int x = 0; x < w;) {
+      if (vcl::PixelToRGB(m[x]) != vcl::clWhite) {
+        ++x;
+        continue;
+      }
+      const int start = x;
+      run.clear();
+      for (; x < w && vcl::PixelToRGB(m[x]) == vcl::clWhite; ++x)
+        run.push_back(src[x] | vcl::kAlphaMask);
+      canvas.DrawPixelRow(start + fx + points.Depth, y + fy + points.Depth, run);
+    }
   }
 }
 

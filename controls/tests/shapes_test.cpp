@@ -405,14 +405,19 @@ TEST(ShapeDrawing, TeethFillUpToTheirZigzag) {
 
 TEST(ShapeDrawing, APictureShowsOnlyInsideTheShape) {
   const TZKTShapePoints p = CalcShapePoints(stDirectDown, 6, 4, 0, 0, false, 33);
+  // Columns of two colours, without alpha: the face shows each pixel in its place, opaque.
   vcl::TBitmap picture(6, 4);
-  picture.Fill(vcl::RGBToPixel(kDark));
+  for (int y = 0; y < 4; ++y)
+    for (int x = 0; x < 6; ++x)
+      picture.ScanLine(y)[x] = vcl::RGBToPixel(x % 2 == 0 ? kDark : kLight) & vcl::kColorMask;
   TZKTShapeLook look = Look(0, sbNormal);
   look.Picture = &picture;
-  EXPECT_TRUE(MatchesGrid(*Draw(p, look, 6, 4), 0, 0,
-                          {"DDDDDD",  //
-                           ".DDDDD", "..DDD.", "...D.."},
+  const auto drawn = Draw(p, look, 6, 4);
+  EXPECT_TRUE(MatchesGrid(*drawn, 0, 0,
+                          {"DLDLDL",  //
+                           ".LDLDL", "..DLD.", "...L.."},
                           kLegend));
+  EXPECT_EQ(vcl::PixelAlpha(drawn->ScanLine(2)[3]), 255);
 }
 
 // ---- Controls ----
