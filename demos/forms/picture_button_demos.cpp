@@ -219,20 +219,10 @@ std::unique_ptr<vcl::TBitmap> ShapeMask(TKeyShape shape, int w, int h) {
 
 namespace {
 
-// A button's three pictures and its shape's mask, as rows of pixels.
+// A button's three pictures and its shape's mask.
 struct TCellPictures {
-  std::vector<vcl::TPixel> Up, Down, Greyed, Mask;
+  std::unique_ptr<vcl::TBitmap> Up, Down, Greyed, Mask;
 };
-
-std::vector<vcl::TPixel> PixelsOf(const vcl::TBitmap& bitmap) {
-  return {bitmap.Bits(), bitmap.Bits() + static_cast<size_t>(bitmap.Width()) * bitmap.Height()};
-}
-
-std::unique_ptr<vcl::TBitmap> BitmapOf(const std::vector<vcl::TPixel>& pixels, int w, int h) {
-  auto bitmap = std::make_unique<vcl::TBitmap>(w, h);
-  std::copy(pixels.begin(), pixels.end(), bitmap->Bits());
-  return bitmap;
-}
 
 TCellPictures DrawCells(TKeyShape shape, int w, int h, int bevel, TColor face, TColor light,
                         TColor shadow, TColor outline, TColor disabled) {
@@ -247,7 +237,8 @@ TCellPictures DrawCells(TKeyShape shape, int w, int h, int bevel, TColor face, T
   };
   // picture 0: up, 1: down (light and shade change places), 2: disabled.
   const auto cell = [&](int picture) {
-    vcl::TBitmap bitmap(w, h);
+    auto drawn = std::make_unique<vcl::TBitmap>(w, h);
+    vcl::TBitmap& bitmap = *drawn;
     bitmap.Fill(vcl::RGBToPixel(kFaceKey));
     const bool down = picture == 1, greyed = picture == 2;
     const TColor body = greyed ? Mix(Grey(face), disabled, 0.5) : face;
@@ -281,9 +272,12 @@ TCellPictures DrawCells(TKeyShape shape, int w, int h, int bevel, TColor face, T
         row[x] = vcl::RGBToPixel(vcl::ColorToRGB(c));
       }
     }
-    return PixelsOf(bitmap);
+    return drawn;
   };
-  return {cell(0), cell(1), cell(2), PixelsOf(*mask)};
+  // The cache outlives every session: it keeps bitmaps that never made a canvas.
+  auto bareMask = std::make_unique<vcl::TBitmap>(w, h);
+  std::copy_n(mask->Bits(), static_cast<size_t>(w) * h, bareMask->Bits());
+  return {cell(0), cell(1), cell(2), std::move(bareMask)};
 }
 
 }  // namespace
@@ -313,9 +307,7 @@ void Make3DCells(zkt::TZKTCustom3DButton& button, TKeyShape shape, TColor face) 
             .first;
   }
   const TCellPictures& cells = found->second;
-  const auto up = BitmapOf(cells.Up, w, h), pressed = BitmapOf(cells.Down, w, h),
-             greyed = BitmapOf(cells.Greyed, w, h), mask = BitmapOf(cells.Mask, w, h);
-  button.Set3DPics(*up, *pressed, *greyed, *mask, *mask, *mask);
+  button.Set3DPics(*cells.Up, *cells.Down, *cells.Greyed, *cells.Mask, *cells.Mask, *cells.Mask);
 }
 
 }  // namespace panoshow
