@@ -135,8 +135,8 @@ void TZKTCustomControl::SetParentThemeMode(bool value) {
 }
 
 bool TZKTCustomControl::IsThemed() const {
-  // Every mode themes only while the theme service is on; then the parent's mode need not be
-  // looked up.
+  // Every mode themes only while the theme service is on: while it is off, the parent's mode
+  // need not be looked up.
   if (!vcl::ThemeServices().Enabled()) return false;
   return ThemeModeThemes(
       EffectiveThemeMode(*this, theme_mode_, theme_global_mode_, parent_theme_mode_));
