@@ -142,6 +142,12 @@ void TZKTFormStyler::WndProc(TMessage& message) {
   const bool ownText = !options_.Contains(fsUseFormCaption);
   switch (message.Msg) {
     case vcl::WM_GETTEXT:
+      // Nothing while the frame paints a caption that the ramp covers after it.
+      if (covering_) {
+        if (message.LParam != 0) reinterpret_cast<vcl::String*>(message.LParam)->clear();
+        message.Result = 0;
+        return;
+      }
       // Blank only while the styler draws the caption in its place.
       if (ownText && WillPaint()) {
         if (message.LParam != 0) *reinterpret_cast<vcl::String*>(message.LParam) = u" ";
@@ -156,7 +162,14 @@ void TZKTFormStyler::WndProc(TMessage& message) {
       }
       break;
     case vcl::WM_NCPAINT:
-      CallPreviousWndProc(message);
+      covering_ = message.WParam != 0 && paint_mode_ == pcControl && !painting_ && WillPaint();
+      try {
+        CallPreviousWndProc(message);
+      } catch (...) {
+        covering_ = false;
+        throw;
+      }
+      covering_ = false;
       if (message.WParam != 0 && WillPaint())
         Paint(*reinterpret_cast<TCanvas*>(message.WParam), true);
       message.Result = 0;

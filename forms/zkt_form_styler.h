@@ -89,6 +89,8 @@ class TZKTFormStyler : public TZKTWndProcComponent {
   vcl::String caption_;
   std::unique_ptr<vcl::TBitmap> icon_;
   bool painting_ = false;
+  // While the frame paints under a ramp that covers its caption bar, caption text included.
+  bool covering_ = false;
 };
 
 }  // namespace zkt

@@ -100,5 +100,23 @@ TEST_F(FormStylerTest, TwoColoursPaintBlackThenTheCaptionColour) {
   EXPECT_NE(At(*shot, bar.Left + width / 4, y), vcl::clBlack);
 }
 
+TEST_F(FormStylerTest, AnOwnerDrawnBarKeepsTheFramesCaptionUnderIt) {
+  styler_->SetHideGradient(false);
+  styler_->SetPaintMode(pcOwnerDraw);
+  styler_->OnPaint = [](vcl::TObject*, vcl::TCanvas&, const TRect&) {};
+  styler_->HookWindow();
+  vcl::TWindowSystem::Current().SendMessage(form_->Handle(), vcl::WM_NCACTIVATE, 1);
+  Pump();
+  const TRect free = vcl::FreeCaptionRect(form_->Handle());
+  auto shot = session_.Backend().CaptureWindow(form_->Handle());
+  ASSERT_NE(shot, nullptr);
+  int text = 0;
+  for (int y = free.Top; y < free.Bottom; ++y)
+    for (int x = free.Left; x < free.Right; ++x)
+      text += At(*shot, x, y) == vcl::ColorToRGB(vcl::clCaptionText);
+  EXPECT_GT(text, 10);
+  EXPECT_EQ(FrameText(), u"Styled");
+}
+
 }  // namespace
 }  // namespace zkt
