@@ -1,11 +1,15 @@
 // Outlines of windowed controls: injected clicks outside an elliptic panel reach its parent,
 // the outline follows the control's size and window re-creation, and pictures without a
-// usable outline leave the control rectangular.
+// usable outline leave the control rectangular; the border has the pixels of an outline border.
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "core/zkt_region.h"
 #include "forms/zkt_control_shape.h"
 #include "platform/graphics/canvas.h"
+#include "platform/graphics/pixel.h"
 #include "platform/ui/tests/ui_test_support.h"
 #include "platform/ui/window_system.h"
 
@@ -99,6 +103,36 @@ TEST_F(ControlShapeTest, TheBorderIsPaintedInsideTheOutline) {
   EXPECT_NE(picture.Canvas()->Pixel(2, mid), vcl::clRed);
   EXPECT_NE(picture.Canvas()->Pixel(panel_->Width() / 2, mid), vcl::clRed);
   EXPECT_NE(picture.Canvas()->Pixel(1, 1), vcl::clRed);  // outside the outline
+}
+
+TEST_F(ControlShapeTest, TheBorderCoversThePixelsOfAnOutlineBorderOfItsWidth) {
+  auto* shape = new TZKTPanelShape(form_);
+  shape->SetBorderColor(vcl::clRed);
+  shape->SetControl(panel_);
+  const int w = panel_->Width(), h = panel_->Height();
+  auto redPixels = [&](const vcl::TBitmap& b) {
+    std::vector<bool> red;
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) red.push_back(vcl::PixelToRGB(b.ScanLine(y)[x]) == vcl::clRed);
+    return red;
+  };
+  for (TZKTShapeType type : {stEllipse, stRectangle, stDiamond, stComb, stStar})
+    for (int width : {1, 3, 45}) {
+      SCOPED_TRACE(testing::Message() << "shape " << type << ", width " << width);
+      shape->Shape()->SetShape(type);
+      shape->SetBorderWidth(width);
+      vcl::TBitmap painted(w, h);
+      painted.Fill(vcl::RGBToPixel(vcl::clWhite));
+      session_.Windows().SendMessage(panel_->Handle(), vcl::WM_PAINT,
+                                     reinterpret_cast<vcl::WPARAM>(painted.Canvas()));
+      vcl::TBitmap expected(w, h);
+      expected.Fill(vcl::RGBToPixel(vcl::clWhite));
+      const vcl::TRegion outline =
+          shape->ControlRegion().value_or(vcl::TRegion(vcl::Rect(0, 0, w, h)));
+      PaintRegionBorder(*expected.Canvas(), outline, rbSingle, width, vcl::clRed, vcl::clRed,
+                        vcl::clRed);
+      EXPECT_EQ(redPixels(painted), redPixels(expected));
+    }
 }
 
 TEST_F(ControlShapeTest, PicturesWithoutAnOutlineLeaveTheControlRectangular) {
