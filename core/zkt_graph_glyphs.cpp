@@ -5,6 +5,7 @@
 
 #include "core/zkt_graph_fills.h"
 #include "core/zkt_graph_text3d.h"
+#include "core/zkt_measured_caption.h"
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/canvas.h"
 #include "platform/graphics/text/draw_text.h"
@@ -121,9 +122,10 @@ void DrawGlyphAndText(TCanvas& canvas, vcl::StringView text, TZKT3DCaption* capt
   const int spacing = has_text && has_glyph ? layout.Spacing() : 0;
   TRect g = has_glyph ? TRect{0, 0, glyphRect.Width(), glyphRect.Height()} : TRect{};
   TRect t{};
+  TZKTMeasuredCaption measured;
   if (has_text) {
     t.Right = std::abs(destRect.Width() - spacing - g.Width());
-    Calc3DTextRect(text, caption, t, format, 0, processAccel, wordWrap, *canvas.Font());
+    Calc3DTextRect(text, caption, t, format, 0, processAccel, wordWrap, *canvas.Font(), measured);
   }
 
   const auto* button = dynamic_cast<const TZKTButtonLayout*>(&layout);
@@ -166,7 +168,8 @@ void DrawGlyphAndText(TCanvas& canvas, vcl::StringView text, TZKT3DCaption* capt
     if (has_text) {
       canvas.SaveState();
       canvas.Brush()->SetStyle(vcl::bsClear);
-      Draw3DText(canvas, text, caption, nullptr, static_cast<unsigned>(extFlags.Bits()), format, t);
+      Draw3DText(canvas, text, caption, nullptr, static_cast<unsigned>(extFlags.Bits()), format, t,
+                 measured);
       canvas.RestoreState();
     }
     if (arrow && arrow_at == apRightText)

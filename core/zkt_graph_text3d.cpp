@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/zkt_graph_fills.h"
+#include "core/zkt_measured_caption.h"
 #include "platform/base/arith.h"
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/canvas.h"
@@ -18,6 +19,11 @@ using vcl::TCanvas;
 using vcl::TRect;
 
 namespace {
+
+// The format bits that make the lines or their places depend on the rectangle's size.
+constexpr unsigned kSizeDependent =
+    vcl::DT_CENTER | vcl::DT_RIGHT | vcl::DT_VCENTER | vcl::DT_BOTTOM | vcl::DT_WORDBREAK |
+    vcl::DT_EDITCONTROL | vcl::DT_END_ELLIPSIS | vcl::DT_PATH_ELLIPSIS | vcl::DT_WORD_ELLIPSIS;
 
 struct Layer {
   int Dx, Dy;
@@ -244,16 +250,18 @@ void StrokeWide(TCanvas& canvas, int width, TColor color) {
 
 class LayerPainter {
  public:
-  // Lines laid out by hand stay inside clip.
+  // Lines laid out by hand stay inside clip. measured, when given, is text laid out with format
+  // in a rectangle of any size.
   LayerPainter(TCanvas& canvas, StringView text, unsigned format, int angle, bool manual,
-               const TRect& clip)
+               const TRect& clip, const vcl::DrawTextLayout* measured)
       : canvas_(canvas),
         text_(text),
         format_(format),
         turn_(angle),
         rotated_(angle != 0),
         manual_(manual),
-        clip_(clip) {}
+        clip_(clip),
+        laid_out_(measured) {}
 
   void Paint(const TRect& rect, TColor color) {
     canvas_.Font()->SetColor(color);
@@ -267,8 +275,33 @@ class LayerPainter {
   void PaintFormatted(TRect rect) {
     if (format_ & kSimpleTextOutput)
       canvas_.ExtTextOut(rect.Left, rect.Top, format_ & ~kSimpleTextOutput, &rect, text_);
-    else
+    else if (!PaintLaidOut(rect))
       canvas_.DrawText(text_, rect, format_);
+  }
+
+  // The layers differ only in colour and offset, so the text is laid out once and its lines
+  // are moved to each layer's rectangle. Prefix underlines are left to DrawText.
+  bool PaintLaidOut(const TRect& rect) {
+    if (format_ & vcl::DT_CALCRECT) return false;
+    const bool may_underline = !(format_ & (vcl::DT_NOPREFIX | vcl::DT_HIDEPREFIX)) &&
+                               text_.find(u'&') != StringView::npos;
+    if (laid_out_ == nullptr && may_underline) return false;
+    if (laid_out_ == nullptr ||
+        (laid_out_ == &own_ && (own_size_.cx != rect.Width() || own_size_.cy != rect.Height()))) {
+      own_ = vcl::LayoutDrawText(*canvas_.Font(), text_, rect, format_);
+      own_size_ = {rect.Width(), rect.Height()};
+      laid_out_ = &own_;
+    }
+    for (const vcl::DrawTextRun& run : laid_out_->Runs)
+      if (run.UnderlineRight > run.UnderlineLeft) return false;
+    const int dx = rect.Left - laid_out_->Bounds.Left, dy = rect.Top - laid_out_->Bounds.Top;
+    canvas_.SaveState();
+    if (!(format_ & vcl::DT_NOCLIP)) canvas_.IntersectClipRect(rect);
+    canvas_.SetTextAlign(vcl::TA_LEFT | vcl::TA_TOP);
+    for (const vcl::DrawTextRun& run : laid_out_->Runs)
+      canvas_.TextOut(run.X + dx, run.Y + dy, run.Text);
+    canvas_.RestoreState();
+    return true;
   }
 
   void PaintLines(const TRect& rect) {
@@ -311,27 +344,20 @@ class LayerPainter {
   bool rotated_;
   bool manual_;
   TRect clip_;
+  // The measured layout or own_, laid out in a rectangle of own_size_.
+  const vcl::DrawTextLayout* laid_out_;
+  vcl::DrawTextLayout own_{};
+  vcl::TSize own_size_{};
 };
 
-}  // namespace
-
-TColor InterpolateColor(TColor c1, TColor c2, int k, int n) {
-  const TColor a = vcl::ColorToRGB(c1), b = vcl::ColorToRGB(c2);
-  if (n == 0) return a;
-  const auto channel = [&](int from, int to) {
-    return static_cast<int>(vcl::Trunc(static_cast<double>(k) * (to - from) / n + from));
-  };
-  return vcl::RGB(channel(vcl::GetRValue(a), vcl::GetRValue(b)),
-                  channel(vcl::GetGValue(a), vcl::GetGValue(b)),
-                  channel(vcl::GetBValue(a), vcl::GetBValue(b)));
-}
-
-void Draw3DText(TCanvas& canvas, StringView text, const TZKT3DCaption* caption,
-                const TRect* clipRect, unsigned flags, unsigned format, const TRect& textRect) {
+void Paint3DText(TCanvas& canvas, StringView text, const TZKT3DCaption* caption,
+                 const TRect* clipRect, unsigned flags, unsigned format, const TRect& textRect,
+                 const vcl::DrawTextLayout* measured) {
   if (text.empty() || textRect.IsEmpty()) return;
   canvas.SaveState();
   if (caption == nullptr) {
-    LayerPainter(canvas, text, format, 0, false, textRect).Paint(textRect, canvas.Font()->Color());
+    LayerPainter(canvas, text, format, 0, false, textRect, measured)
+        .Paint(textRect, canvas.Font()->Color());
     canvas.RestoreState();
     return;
   }
@@ -353,7 +379,7 @@ void Draw3DText(TCanvas& canvas, StringView text, const TZKT3DCaption* caption,
 
   // Rotated text runs up or left from its start, so it is kept to the caller's rectangle, not
   // to the one that begins at the start.
-  LayerPainter painter(canvas, text, format, angle, manual, textRect);
+  LayerPainter painter(canvas, text, format, angle, manual, textRect, measured);
   rect.Right -= RightReduction(*caption, effect.Style);
   if (effect.Style == tdOutline) {
     const int half = caption->ShadowDepth() / 2;
@@ -370,6 +396,33 @@ void Draw3DText(TCanvas& canvas, StringView text, const TZKT3DCaption* caption,
   canvas.RestoreState();
 }
 
+}  // namespace
+
+TColor InterpolateColor(TColor c1, TColor c2, int k, int n) {
+  const TColor a = vcl::ColorToRGB(c1), b = vcl::ColorToRGB(c2);
+  if (n == 0) return a;
+  const auto channel = [&](int from, int to) {
+    return static_cast<int>(vcl::Trunc(static_cast<double>(k) * (to - from) / n + from));
+  };
+  return vcl::RGB(channel(vcl::GetRValue(a), vcl::GetRValue(b)),
+                  channel(vcl::GetGValue(a), vcl::GetGValue(b)),
+                  channel(vcl::GetBValue(a), vcl::GetBValue(b)));
+}
+
+void Draw3DText(TCanvas& canvas, StringView text, const TZKT3DCaption* caption,
+                const TRect* clipRect, unsigned flags, unsigned format, const TRect& textRect) {
+  Paint3DText(canvas, text, caption, clipRect, flags, format, textRect, nullptr);
+}
+
+void Draw3DText(TCanvas& canvas, StringView text, const TZKT3DCaption* caption,
+                const TRect* clipRect, unsigned flags, unsigned format, const TRect& textRect,
+                const TZKTMeasuredCaption& measured) {
+  const bool reusable = measured.Valid && !(format & (kSizeDependent | kSimpleTextOutput)) &&
+                        (measured.Format & ~vcl::DT_CALCRECT) == format && measured.Text == text;
+  Paint3DText(canvas, text, caption, clipRect, flags, format, textRect,
+              reusable ? &measured.Layout : nullptr);
+}
+
 void DrawCaptionText(TCanvas& canvas, StringView text, const TZKT3DCaption* caption,
                      unsigned format, const TRect& textRect) {
   Draw3DText(canvas, text, caption, nullptr, k3DTextEnabled, format, textRect);
@@ -377,16 +430,28 @@ void DrawCaptionText(TCanvas& canvas, StringView text, const TZKT3DCaption* capt
 
 void Calc3DTextRect(StringView text, TZKT3DCaption* caption, TRect& rect, unsigned format,
                     int margin, bool processAccel, bool wordWrap, const vcl::TFont& font) {
-  vcl::TBitmap probe(1, 1);
-  TCanvas& canvas = *probe.Canvas();
-  canvas.Font()->Assign(&font);
+  TZKTMeasuredCaption measured;
+  Calc3DTextRect(text, caption, rect, format, margin, processAccel, wordWrap, font, measured);
+}
+
+void Calc3DTextRect(StringView text, TZKT3DCaption* caption, TRect& rect, unsigned format,
+                    int margin, bool processAccel, bool wordWrap, const vcl::TFont& font,
+                    TZKTMeasuredCaption& measured) {
+  measured.Valid = false;
   const int tracing = caption ? caption->Tracing() : 0;
   const int extra = caption ? ExtraSize(*caption) : 0;
-  if (tracing != 0) canvas.SetTextCharacterExtra(tracing);
   auto* fx = dynamic_cast<TZKTFxCaption*>(caption);
+  // Lines laid out by hand are measured on a canvas carrying the font and the tracing.
+  const auto manual_extent = [&](StringView manual_text) {
+    vcl::TBitmap probe(1, 1);
+    TCanvas& canvas = *probe.Canvas();
+    canvas.Font()->Assign(&font);
+    if (tracing != 0) canvas.SetTextCharacterExtra(tracing);
+    return ManualExtent(canvas, manual_text);
+  };
 
   if (fx != nullptr && fx->Angle() != 0) {
-    const vcl::TSize size = ManualExtent(canvas, text);
+    const vcl::TSize size = manual_extent(text);
     const int hw = size.cx / 2, hh = size.cy / 2;
     const int w = size.cx + extra, h = size.cy + extra;
     // The bounding box of the w x h box turned about its centre.
@@ -414,11 +479,15 @@ void Calc3DTextRect(StringView text, TZKT3DCaption* caption, TRect& rect, unsign
     if (!processAccel) format |= vcl::DT_NOPREFIX;
     if (text.empty() || (processAccel && text == u"&")) text = u" ";
     if (tracing != 0) {
-      const vcl::TSize size = ManualExtent(canvas, text);
+      const vcl::TSize size = manual_extent(text);
       rect.Right = rect.Left + size.cx;
       rect.Bottom = rect.Top + size.cy;
     } else {
-      canvas.DrawText(text, rect, format);
+      measured.Layout = vcl::LayoutDrawText(font, text, rect, format);
+      measured.Text = text;
+      measured.Format = format;
+      measured.Valid = true;
+      rect = measured.Layout.Bounds;
     }
     rect.Right += extra;
     rect.Bottom += extra;

@@ -6,6 +6,7 @@
 #include <climits>
 
 #include "core/zkt_graph_text3d.h"
+#include "core/zkt_measured_caption.h"
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/canvas.h"
 #include "platform/graphics/system_colors.h"
@@ -157,6 +158,73 @@ TEST_F(Text3DTest, CaptionClipNarrowsTheCallersClip) {
       MatchesGrid(bitmap, 0, 0, {"........", "..F.....", "..F.....", "........"}, Colors()));
   // The caller's clip is back afterwards.
   EXPECT_EQ(canvas->ClipRect(), (TRect{0, 0, 3, 7}));
+}
+
+// Each layer lays its lines out in its own rectangle and is clipped to it: the raised face
+// is the light copy moved by one pixel, wrapped lines and centring included.
+TEST_F(Text3DTest, WrappedCentredLayersKeepTheirLinesAndOwnClip) {
+  bitmap.SetSize(10, 7);
+  caption.SetStyle(tdRaised);
+  struct Case {
+    TRect Rect;
+    vcl::testing::Grid Expected;
+  };
+  // Width 6 less the light depth: "A" is centred at 1 + (5 - 2) / 2, "AB" at 1 + 1 / 2.
+  const Case cases[] = {
+      {{1, 1, 7, 8},
+       {"..........", "..LL......", "..LFF.....", ".LLFF.....", ".LFFFF....", "..FFFF....",
+        ".........."}},
+      // Three rows: the light copy loses the second line's lower half, the face its upper.
+      {{1, 1, 7, 4},
+       {"..........", "..LL......", "..LFF.....", ".LLFF.....", "..FFFF....", "..........",
+        ".........."}},
+  };
+  for (const Case& c : cases) {
+    bitmap.Fill(vcl::RGBToPixel(vcl::clWhite));
+    Draw3DText(*canvas, u"A AB", &caption, nullptr, k3DTextEnabled,
+               vcl::DT_WORDBREAK | vcl::DT_CENTER, c.Rect);
+    EXPECT_TRUE(MatchesGrid(bitmap, 0, 0, c.Expected, Colors())) << c.Rect.Bottom;
+  }
+}
+
+TEST_F(Text3DTest, PrefixUnderlineFollowsEachLayer) {
+  caption.SetStyle(tdRaised);
+  // The cells are 2 x 2 with the ascent 2: the underline runs along the row under "A".
+  Draw(u"&A");
+  EXPECT_TRUE(MatchesGrid(bitmap, 0, 0,
+                          {"........", ".LL.....", ".LFF....", ".LFF....", "..FF....", "........"},
+                          Colors()));
+}
+
+// The layout made while measuring "A" is drawn only for the same text in a format whose lines
+// cannot depend on the rectangle; the others are laid out anew.
+TEST_F(Text3DTest, MeasuredLayoutIsDrawnOnlyWhereItCannotDiffer) {
+  caption.SetStyle(tdNone);
+  TZKTMeasuredCaption measured;
+  TRect measuredRect{0, 0, 100, 0};
+  Calc3DTextRect(u"A", &caption, measuredRect, 0, 0, true, false, *canvas->Font(), measured);
+  ASSERT_TRUE(measured.Valid);
+  struct Case {
+    vcl::StringView Text;
+    unsigned Format;
+    TRect Rect;
+    vcl::testing::Grid Expected;
+  };
+  const Case cases[] = {
+      {u"A", vcl::DT_EXPANDTABS, {3, 1, 8, 7}, {"........", "...FF...", "...FF...", "........"}},
+      // Centred in 1..8 at 1 + (7 - 2) / 2.
+      {u"A",
+       vcl::DT_EXPANDTABS | vcl::DT_CENTER,
+       {1, 1, 8, 7},
+       {"........", "...FF...", "...FF...", "........"}},
+      {u"AB", vcl::DT_EXPANDTABS, {1, 1, 8, 7}, {"........", ".FFFF...", ".FFFF...", "........"}},
+  };
+  for (const Case& c : cases) {
+    bitmap.Fill(vcl::RGBToPixel(vcl::clWhite));
+    Draw3DText(*canvas, c.Text, &caption, nullptr, k3DTextEnabled, c.Format, c.Rect, measured);
+    EXPECT_TRUE(MatchesGrid(bitmap, 0, 0, c.Expected, Colors()))
+        << vcl::StringToUtf8(c.Text) << " format " << c.Format;
+  }
 }
 
 TEST_F(Text3DTest, TracedLinesBreakAtLineFeedsKeepingTheirCharacters) {
