@@ -29,9 +29,8 @@ VCL_PUBLISH(TZKTAlarmComponent, p) {
 
 TZKTAlarmComponent::TZKTAlarmComponent(TComponent* owner)
     : TZKTCustomComponent(owner), items_(std::make_unique<TZKTAlarmItems>(this)) {
-  const bool designing = ComponentState().Contains(vcl::csDesigning);
-  alarm_thread_ = std::make_unique<TZKTAlarmThread>(this, designing);
-  alarm_timer_thread_ = std::make_unique<TZKTAlarmTimerThread>(this, designing);
+  alarm_thread_ = std::make_unique<TZKTAlarmThread>(this);
+  alarm_timer_thread_ = std::make_unique<TZKTAlarmTimerThread>(this);
 }
 
 TZKTAlarmComponent::~TZKTAlarmComponent() {

@@ -9,16 +9,13 @@ namespace zkt {
 
 // ---- TZKTAlarmThread ----
 
-TZKTAlarmThread::TZKTAlarmThread(TZKTAlarmComponent* owner, bool createSuspended)
-    : vcl::TThread(true), owner_(owner) {
-  if (!createSuspended) Start();
-}
+TZKTAlarmThread::TZKTAlarmThread(TZKTAlarmComponent* owner) : vcl::TThread(true), owner_(owner) {}
 
 TZKTAlarmThread::~TZKTAlarmThread() {
   SetOwner(nullptr);
   Terminate();
   event_list_semaphore_.Release();
-  if (!FreeOnTerminate()) WaitFor();
+  if (!FreeOnTerminate() && Started()) WaitFor();
 }
 
 void TZKTAlarmThread::Detach() {
@@ -26,6 +23,8 @@ void TZKTAlarmThread::Detach() {
   Terminate();
   SetFreeOnTerminate(true);
   event_list_semaphore_.Release();
+  // Only a running thread can end and free itself.
+  Start();
 }
 
 void TZKTAlarmThread::SetOwner(TZKTAlarmComponent* owner) {
@@ -46,6 +45,7 @@ void TZKTAlarmThread::AddEvents(const std::vector<TZKTAlarmListItem>& newEvents,
                        });
   }
   event_list_semaphore_.Release(static_cast<int64_t>(newEvents.size()));
+  Start();
 }
 
 void TZKTAlarmThread::ClearEvents() {
@@ -94,16 +94,14 @@ void TZKTAlarmThread::ExecuteTheEvent() {
 
 // ---- TZKTAlarmTimerThread ----
 
-TZKTAlarmTimerThread::TZKTAlarmTimerThread(TZKTAlarmComponent* owner, bool createSuspended)
-    : vcl::TThread(true), owner_(owner) {
-  if (!createSuspended) Start();
-}
+TZKTAlarmTimerThread::TZKTAlarmTimerThread(TZKTAlarmComponent* owner)
+    : vcl::TThread(true), owner_(owner) {}
 
 TZKTAlarmTimerThread::~TZKTAlarmTimerThread() {
   SetOwner(nullptr);
   Terminate();
   sleeper_.Wake();
-  WaitFor();
+  if (Started()) WaitFor();
 }
 
 void TZKTAlarmTimerThread::SetOwner(TZKTAlarmComponent* owner) {
@@ -119,6 +117,7 @@ void TZKTAlarmTimerThread::Suspend() {
 void TZKTAlarmTimerThread::Resume() {
   suspended_ = false;
   sleeper_.Wake();
+  Start();
 }
 
 uint32_t TZKTAlarmTimerThread::SleepSpan() {

@@ -2,7 +2,8 @@
 // The alarm component's two workers. The timer thread wakes every SleepTime milliseconds of the
 // process clock and has the component check its due alarms on the main thread; the alarm
 // thread takes the alarms handed to it, in order or by priority, and has each fired on the
-// main thread. Neither touches an alarm item itself.
+// main thread. Neither touches an alarm item itself, and neither runs before it has work: the
+// alarm thread starts with the first alarms handed to it, the timer thread when first resumed.
 
 #include <cstddef>
 #include <vector>
@@ -16,7 +17,7 @@ namespace zkt {
 
 class TZKTAlarmThread : public vcl::TThread {
  public:
-  explicit TZKTAlarmThread(TZKTAlarmComponent* owner, bool createSuspended = false);
+  explicit TZKTAlarmThread(TZKTAlarmComponent* owner);
   ~TZKTAlarmThread() override;
 
   void SetOwner(TZKTAlarmComponent* owner);
@@ -51,7 +52,7 @@ class TZKTAlarmThread : public vcl::TThread {
 
 class TZKTAlarmTimerThread : public vcl::TThread {
  public:
-  explicit TZKTAlarmTimerThread(TZKTAlarmComponent* owner, bool createSuspended = false);
+  explicit TZKTAlarmTimerThread(TZKTAlarmComponent* owner);
   ~TZKTAlarmTimerThread() override;
 
   void SetOwner(TZKTAlarmComponent* owner);

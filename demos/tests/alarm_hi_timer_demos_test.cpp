@@ -56,13 +56,14 @@ class TimingDemosTest : protected VirtualTime, public panoshow::testing::DemoTes
 
 class AlarmDemoTest : public TimingDemosTest {
  protected:
-  // The page's alarm component and the showcase's sleep on the clock.
+  // The page's alarm component sleeps on the clock once activated; the showcase's never runs.
   void Run(TfrmTZKTAlarmComponent& form, uint32_t ms) {
     const auto idle = [&] { return form.demo->PendingAlarms() == 0; };
-    Settle(2, idle);
+    const size_t sleepers = form.demo->Active() ? 1 : 0;
+    Settle(sleepers, idle);
     for (uint32_t done = 0; done < ms; done += 250) {
       clock_.Advance(250);
-      Settle(2, idle);
+      Settle(sleepers, idle);
     }
   }
   // The log's lines without their times.

@@ -34,6 +34,7 @@ class TThread {
 
   // Starts a thread that was created suspended; no effect once started.
   void Start();
+  bool Started() const { return started_; }
   // Asks Execute to end; Execute checks Terminated().
   void Terminate() { terminated_ = true; }
   bool Terminated() const { return terminated_; }
@@ -70,7 +71,7 @@ class TThread {
   std::thread thread_;
   std::thread::id id_;
   std::mutex startMutex_;
-  bool started_ = false;
+  std::atomic<bool> started_{false};
   std::atomic<bool> terminated_{false};
   std::atomic<bool> finished_{false};
   std::atomic<bool> freeOnTerminate_{false};

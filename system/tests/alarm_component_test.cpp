@@ -1,6 +1,7 @@
 // The alarm component on the virtual clock: fixed alarms before and after the activation,
 // repeat limits, priority order, calendar steps, intervals that end a series, a start decades
-// back, items changed or deleted while their alarms are due, and the sleep time.
+// back, items changed or deleted while their alarms are due, the sleep time, and workers that
+// start with their first work.
 
 #include <gtest/gtest.h>
 
@@ -244,14 +245,15 @@ TEST_F(AlarmTest, AComponentFreedInItsOwnOnAlarmGoesQuietly) {
     own = nullptr;
   };
   own->SetActive(true);
-  Settle(2);
+  Settle();
   clock_.Advance(1500);
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
   while (own != nullptr && std::chrono::steady_clock::now() < deadline)
     vcl::MainThreadQueue::Instance().RunPending();
   EXPECT_EQ(own, nullptr);
-  Settle();
-  Run(2000);
+  // No timer thread is left to wait for: the fixture's own component never ran.
+  clock_.Advance(2000);
+  Settle(0);
   EXPECT_EQ(calls, 1);
 }
 
@@ -261,7 +263,7 @@ TEST_F(AlarmTest, NoAlarmFiresOnceDestructionBegins) {
   int calls = 0;
   own->OnAlarm = [&calls](vcl::TObject*, TZKTAlarmItem*) { ++calls; };
   own->SetActive(true);
-  Settle(2);
+  Settle();
   clock_.Advance(1500);
   // Serve the main thread until the check handed the alarm over, not yet fired.
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
@@ -269,8 +271,28 @@ TEST_F(AlarmTest, NoAlarmFiresOnceDestructionBegins) {
     vcl::MainThreadQueue::Instance().RunPending();
   ASSERT_EQ(own->PendingAlarms(), 1u);
   delete own;
-  Settle();
+  Settle(0);
   EXPECT_EQ(calls, 0);
+}
+
+// Pages and forms hold alarm components that never ring: their workers start with their first
+// work, and one that never started is freed without waiting for it.
+TEST(AlarmThreads, StartWithTheirFirstWork) {
+  TZKTAlarmThread alarms(nullptr);
+  TZKTAlarmTimerThread timer(nullptr);
+  timer.Suspend();
+  EXPECT_FALSE(alarms.Started());
+  EXPECT_FALSE(timer.Started());
+  alarms.AddEvents({}, false);
+  EXPECT_FALSE(alarms.Started());
+  alarms.AddEvent(TZKTAlarmListItem{}, false);
+  timer.Resume();
+  EXPECT_TRUE(alarms.Started());
+  EXPECT_TRUE(timer.Started());
+  {
+    const TZKTAlarmThread idleAlarms(nullptr);
+    const TZKTAlarmTimerThread idleTimer(nullptr);
+  }
 }
 
 TEST_F(AlarmTest, AFormFileSetsTheItemsAndOlderFilesTheirDateAndTimeAsText) {

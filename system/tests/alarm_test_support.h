@@ -28,12 +28,14 @@ class AlarmTest : public vcl::testing::UiTest {
     vcl::Application->OnException = [this](vcl::TObject*, const std::exception& e) {
       errors_.push_back(e.what());
     };
-    Settle();
+    // The component's timer thread starts, and sleeps on the clock, once it is first activated.
+    Settle(0);
   }
   ~AlarmTest() override { vcl::Application->OnException = nullptr; }
 
-  // Waits (in real time, at most ten seconds) until `sleepers` clock sleepers saw the latest
-  // advance and the alarm thread has nothing left to fire, serving the main thread meanwhile.
+  // Waits (in real time, at most ten seconds) until `sleepers` clock sleepers (the timer threads
+  // of the components activated so far) saw the latest advance and the alarm thread has nothing
+  // left to fire, serving the main thread meanwhile.
   void Settle(size_t sleepers = 1) {
     auto& queue = vcl::MainThreadQueue::Instance();
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
