@@ -2,7 +2,7 @@
 // bevelled inset and offset with solid and traced shadows, teeth on each side, shape buttons
 // in every state of both styles, a button panel, and 3D-effect and multimedia buttons in
 // their states.
-//   special_gallery [output.png]
+//   shape_gallery [output.png]
 
 #include <memory>
 #include <string>
@@ -63,7 +63,7 @@ std::unique_ptr<vcl::TBitmap> Mask(int w, int h) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const std::string output = argc > 1 ? argv[1] : "special_gallery.png";
+  const std::string output = argc > 1 ? argv[1] : "shape_gallery.png";
   vcl::THeadlessSession session({1600, 1200});
   TZKTApplicationScope application;
   vcl::TForm* form = gallery::ShowHostForm(1000, 760, vcl::clBtnFace);
