@@ -275,33 +275,22 @@ class LayerPainter {
   void PaintFormatted(TRect rect) {
     if (format_ & kSimpleTextOutput)
       canvas_.ExtTextOut(rect.Left, rect.Top, format_ & ~kSimpleTextOutput, &rect, text_);
-    else if (!PaintLaidOut(rect))
-      canvas_.DrawText(text_, rect, format_);
+    else if (!(format_ & vcl::DT_CALCRECT))
+      PaintLaidOut(rect);
   }
 
   // The layers differ only in colour and offset, so the text is laid out once and its lines
-  // are moved to each layer's rectangle. Prefix underlines are left to DrawText.
-  bool PaintLaidOut(const TRect& rect) {
-    if (format_ & vcl::DT_CALCRECT) return false;
-    const bool may_underline = !(format_ & (vcl::DT_NOPREFIX | vcl::DT_HIDEPREFIX)) &&
-                               text_.find(u'&') != StringView::npos;
-    if (laid_out_ == nullptr && may_underline) return false;
+  // are moved to each layer's rectangle.
+  void PaintLaidOut(const TRect& rect) {
     if (laid_out_ == nullptr ||
         (laid_out_ == &own_ && (own_size_.cx != rect.Width() || own_size_.cy != rect.Height()))) {
       own_ = vcl::LayoutDrawText(*canvas_.Font(), text_, rect, format_);
       own_size_ = {rect.Width(), rect.Height()};
       laid_out_ = &own_;
     }
-    for (const vcl::DrawTextRun& run : laid_out_->Runs)
-      if (run.UnderlineRight > run.UnderlineLeft) return false;
-    const int dx = rect.Left - laid_out_->Bounds.Left, dy = rect.Top - laid_out_->Bounds.Top;
-    canvas_.SaveState();
-    if (!(format_ & vcl::DT_NOCLIP)) canvas_.IntersectClipRect(rect);
-    canvas_.SetTextAlign(vcl::TA_LEFT | vcl::TA_TOP);
-    for (const vcl::DrawTextRun& run : laid_out_->Runs)
-      canvas_.TextOut(run.X + dx, run.Y + dy, run.Text);
-    canvas_.RestoreState();
-    return true;
+    canvas_.DrawLaidOutText(*laid_out_,
+                            {rect.Left - laid_out_->Bounds.Left, rect.Top - laid_out_->Bounds.Top},
+                            rect, format_);
   }
 
   void PaintLines(const TRect& rect) {

@@ -43,6 +43,7 @@ namespace vcl {
 class TBitmap;
 class TGraphic;
 struct CanvasPath;
+struct DrawTextLayout;
 
 // Ternary raster operations of the blits, by their classic values: the high byte of the low
 // word is the truth table over pattern (brush), source and destination bits.
@@ -310,6 +311,10 @@ class TCanvas : public TPersistent {
   // Lays out and draws with the DT_ flags; returns the text height. With DT_CALCRECT writes
   // the needed rectangle into rect and draws nothing.
   int DrawText(StringView text, TRect& rect, unsigned format);
+  // Draws what LayoutDrawText laid out with format, moved by offset, clipped to rect unless
+  // format holds DT_NOCLIP: one layout serves several places of the same text.
+  void DrawLaidOutText(const DrawTextLayout& layout, TPoint offset, const TRect& rect,
+                       unsigned format);
 
   // Fired before and after every drawing operation.
   TNotifyEvent OnChanging;

@@ -180,22 +180,28 @@ int TCanvas::DrawText(StringView text, TRect& rect, unsigned format) {
     rect = layout.Bounds;
     return layout.Height;
   }
+  DrawLaidOutText(layout, {0, 0}, rect, format);
+  return layout.Height;
+}
+
+void TCanvas::DrawLaidOutText(const DrawTextLayout& layout, TPoint offset, const TRect& rect,
+                              unsigned format) {
   CanvasChange change(*this);
   SaveState();
   if (!(format & DT_NOCLIP)) IntersectClipRect(rect);
   textAlign_ = TA_LEFT | TA_TOP;
   const int ascent = GetTextMetrics(*font_).Ascent;
   for (const DrawTextRun& run : layout.Runs) {
-    TextOut(run.X, run.Y, run.Text);
+    const int y = run.Y + offset.Y;
+    TextOut(run.X + offset.X, y, run.Text);
     if (run.UnderlineRight > run.UnderlineLeft) {
       const CanvasPainter access(*this);
-      const TPoint p = access.ToDevice({run.UnderlineLeft, run.Y + ascent});
+      const TPoint p = access.ToDevice({run.UnderlineLeft + offset.X, y + ascent});
       access.CopyPainter().Span(p.Y, p.X, p.X + (run.UnderlineRight - run.UnderlineLeft),
                                 raster::PaintSource::Solid(RGBToPixel(ColorToRGB(font_->Color()))));
     }
   }
   RestoreState();
-  return layout.Height;
 }
 
 }  // namespace vcl
