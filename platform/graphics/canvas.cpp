@@ -13,7 +13,6 @@ VCL_IMPLEMENT_CLASS(TCanvas, TPersistent)
 // pen, brush and font instead of making new ones: a paint saves and restores around every
 // graphic child and every text.
 struct TCanvas::State {
-  bool live = false;
   std::unique_ptr<TPen> pen;
   std::unique_ptr<TBrush> brush;
   std::unique_ptr<TFont> font;
@@ -136,19 +135,8 @@ bool TCanvas::RectVisible(const TRect& rect) const {
 
 // --- Saved states ---
 
-namespace {
-
-template <typename States>
-size_t LiveCount(const States& states) {
-  size_t count = 0;
-  while (count < states.size() && states[count].live) ++count;
-  return count;
-}
-
-}  // namespace
-
 int TCanvas::SaveState() {
-  const size_t depth = LiveCount(saved_);
+  const size_t depth = liveStates_++;
   if (depth == saved_.size()) {
     saved_.emplace_back();
     saved_.back().pen = std::make_unique<TPen>();
@@ -156,7 +144,6 @@ int TCanvas::SaveState() {
     saved_.back().font = std::make_unique<TFont>();
   }
   State& state = saved_[depth];
-  state.live = true;
   state.pen->Assign(pen_.get());
   state.brush->Assign(brush_.get());
   state.font->Assign(font_.get());
@@ -174,7 +161,7 @@ int TCanvas::SaveState() {
 }
 
 bool TCanvas::RestoreState(int depth) {
-  const int count = static_cast<int>(LiveCount(saved_));
+  const int count = static_cast<int>(liveStates_);
   const int index = depth < 0 ? count + depth : depth - 1;
   if (index < 0 || index >= count) return false;
   State& state = saved_[static_cast<size_t>(index)];
@@ -192,8 +179,7 @@ bool TCanvas::RestoreState(int depth) {
   origin_ = state.origin;
   clip_ = std::move(state.clip);
   ClipChanged();
-  for (size_t i = static_cast<size_t>(index); i < static_cast<size_t>(count); ++i)
-    saved_[i].live = false;
+  liveStates_ = static_cast<size_t>(index);
   return true;
 }
 

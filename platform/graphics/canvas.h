@@ -363,7 +363,8 @@ class TCanvas : public TPersistent {
   };
   std::optional<SolidFill> lastFill_;
 
-  std::vector<State> saved_;
+  std::vector<State> saved_;  // the first liveStates_ are saved; the rest wait for reuse
+  size_t liveStates_ = 0;
   std::unique_ptr<CanvasPath> path_;
 };
 
