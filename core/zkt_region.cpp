@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <numbers>
+#include <utility>
 
 #include "core/zkt_lz_payload.h"
 #include "platform/base/published.h"
@@ -411,38 +412,47 @@ class Mask {
   std::vector<uint8_t*> peeled_;
 };
 
-void FillPeeled(vcl::TCanvas& canvas, vcl::TRegionBuilder& builder, TColor color) {
-  if (color == vcl::clNone) return;
-  const TRegion region = builder.Finish();
-  if (region.IsEmpty()) return;
+void FillInColor(vcl::TCanvas& canvas, const TRegion& region, TColor color) {
+  if (color == vcl::clNone || region.IsEmpty()) return;
   canvas.Brush()->SetColor(color);
   canvas.Brush()->SetStyle(vcl::bsSolid);
   canvas.FillRegion(region);
 }
 
-}  // namespace
+// The pixels of the region whose four neighbours all lie in it too.
+TRegion Inner(const TRegion& region) {
+  TRegion inner = region;
+  for (const auto& [dx, dy] :
+       {std::pair{1, 0}, std::pair{-1, 0}, std::pair{0, 1}, std::pair{0, -1}})
+    inner = TRegion::Combine(inner, region.Offsetted(dx, dy), vcl::RGN_AND);
+  return inner;
+}
 
-void PaintRegionBorder(vcl::TCanvas& canvas, const TRegion& region, TZKTRegionBorderStyle style,
-                       int width, TColor light, TColor shadow, TColor single) {
-  if (style == rbNone || width <= 0 || region.IsEmpty()) return;
-  Mask mask(region);
-  // Each ring, outermost first, painted in (upper-left colour, lower-right colour); clNone
-  // leaves that half alone.
+// One colour all round: the rings are the region less its inside peeled width times, found by
+// region intersections and filled at once.
+void PaintSingleRings(vcl::TCanvas& canvas, const TRegion& region, int width, TColor color) {
+  TRegion inner = region;
+  for (int ring = 0; ring < width && !inner.IsEmpty(); ++ring) inner = Inner(inner);
+  FillInColor(canvas, TRegion::Combine(region, inner, vcl::RGN_DIFF), color);
+}
+
+// Each ring, outermost first, painted in (upper-left colour, lower-right colour); clNone leaves
+// that half alone.
+void PaintPeeledRings(vcl::TCanvas& canvas, const TRegion& region, TZKTRegionBorderStyle style,
+                      int width, TColor light, TColor shadow, TColor single) {
   std::vector<std::pair<TColor, TColor>> rings;
   auto add = [&](TColor ul, TColor lr) {
     for (int i = 0; i < width; ++i) rings.emplace_back(ul, lr);
   };
   switch (style) {
     case rbNone:
+    case rbSingle:
       return;
     case rbRaised:
       add(light, shadow);
       break;
     case rbLowered:
       add(shadow, light);
-      break;
-    case rbSingle:
-      add(single, single);
       break;
     case rbSingleRaised:
       add(single, single);
@@ -461,14 +471,26 @@ void PaintRegionBorder(vcl::TCanvas& canvas, const TRegion& region, TZKTRegionBo
       add(vcl::clNone, light);
       break;
   }
-  const vcl::TBrushStyle oldStyle = canvas.Brush()->Style();
-  const TColor oldColor = canvas.Brush()->Color();
+  Mask mask(region);
   for (const auto& [ul, lr] : rings) {
     vcl::TRegionBuilder upperLeft, lowerRight;
     mask.Peel(upperLeft, lowerRight);
-    FillPeeled(canvas, upperLeft, ul);
-    FillPeeled(canvas, lowerRight, lr);
+    FillInColor(canvas, upperLeft.Finish(), ul);
+    FillInColor(canvas, lowerRight.Finish(), lr);
   }
+}
+
+}  // namespace
+
+void PaintRegionBorder(vcl::TCanvas& canvas, const TRegion& region, TZKTRegionBorderStyle style,
+                       int width, TColor light, TColor shadow, TColor single) {
+  if (style == rbNone || width <= 0 || region.IsEmpty()) return;
+  const vcl::TBrushStyle oldStyle = canvas.Brush()->Style();
+  const TColor oldColor = canvas.Brush()->Color();
+  if (style == rbSingle)
+    PaintSingleRings(canvas, region, width, single);
+  else
+    PaintPeeledRings(canvas, region, style, width, light, shadow, single);
   canvas.Brush()->SetColor(oldColor);
   canvas.Brush()->SetStyle(oldStyle);
 }

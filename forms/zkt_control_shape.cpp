@@ -1,7 +1,6 @@
 #include "forms/zkt_control_shape.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "core/zkt_region.h"
 #include "platform/base/published.h"
@@ -13,35 +12,6 @@ namespace zkt {
 
 using vcl::TMessage;
 using vcl::TRegion;
-
-namespace {
-
-// The pixels of the region whose four neighbours all lie in it too.
-TRegion Inner(const TRegion& region) {
-  TRegion inner = region;
-  for (const auto& [dx, dy] :
-       {std::pair{1, 0}, std::pair{-1, 0}, std::pair{0, 1}, std::pair{0, -1}})
-    inner = TRegion::Combine(inner, region.Offsetted(dx, dy), vcl::RGN_AND);
-  return inner;
-}
-
-// The rings of a single border in one colour: what is left of the outline after peeling its
-// edge pixels width times, taken away from it, filled at once.
-void PaintSingleBorder(vcl::TCanvas& canvas, const TRegion& outline, int width, TColor color) {
-  if (width <= 0 || outline.IsEmpty()) return;
-  TRegion inner = outline;
-  for (int ring = 0; ring < width && !inner.IsEmpty(); ++ring) inner = Inner(inner);
-  const TRegion border = TRegion::Combine(outline, inner, vcl::RGN_DIFF);
-  const vcl::TBrushStyle oldStyle = canvas.Brush()->Style();
-  const TColor oldColor = canvas.Brush()->Color();
-  canvas.Brush()->SetColor(color);
-  canvas.Brush()->SetStyle(vcl::bsSolid);
-  canvas.FillRegion(border);
-  canvas.Brush()->SetColor(oldColor);
-  canvas.Brush()->SetStyle(oldStyle);
-}
-
-}  // namespace
 
 VCL_IMPLEMENT_CLASS(TZKTControlShape, TZKTCustomComponent)
 VCL_IMPLEMENT_CLASS(TZKTPanelShape, TZKTControlShape)
@@ -194,7 +164,8 @@ void TZKTControlShape::PaintBorder(vcl::TCanvas& canvas) const {
   if (border_width_ <= 0 || border_color_ == vcl::clNone || control_ == nullptr) return;
   const TRegion outline =
       region_ ? *region_ : TRegion(vcl::TRect{0, 0, control_->Width(), control_->Height()});
-  PaintSingleBorder(canvas, outline, border_width_, border_color_);
+  PaintRegionBorder(canvas, outline, rbSingle, border_width_, border_color_, border_color_,
+                    border_color_);
 }
 
 void TZKTControlShape::Invalidate() const {

@@ -129,8 +129,9 @@ TEST_F(ControlShapeTest, TheBorderCoversThePixelsOfAnOutlineBorderOfItsWidth) {
       expected.Fill(vcl::RGBToPixel(vcl::clWhite));
       const vcl::TRegion outline =
           shape->ControlRegion().value_or(vcl::TRegion(vcl::Rect(0, 0, w, h)));
-      PaintRegionBorder(*expected.Canvas(), outline, rbSingle, width, vcl::clRed, vcl::clRed,
-                        vcl::clRed);
+      // Rings peeled one by one, in one colour on both halves.
+      PaintRegionBorder(*expected.Canvas(), outline, rbRaised, width, vcl::clRed, vcl::clRed,
+                        vcl::clNone);
       EXPECT_EQ(redPixels(painted), redPixels(expected));
     }
 }
